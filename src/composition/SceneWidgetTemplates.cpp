@@ -1,5 +1,6 @@
 #include "composition/SceneWidgetTemplates.h"
 
+#include "creatures/sound/AudioButtonBehaviour.h"
 #include "economy/offers/spinner/SlotMachineItem.h"
 #include "economy/store/shop/deals/DealButtonTemplates.h"
 #include "economy/store/shop/deals/TimedDealButtonTemplates.h"
@@ -234,6 +235,12 @@ void BuildButton(SceneObject& object, const InterfaceServices& services) {
     Ui::Styles::BuildStyledButton<TButton>(object, services.Style);
 }
 
+// The plain button clicks as it is pressed; the pool's hook wires the sound.
+void BuildSoundButton(SceneObject& object, const InterfaceServices& services) {
+    BuildButton<Ui::Styles::UiButtonBehaviour>(object, services);
+    object.AddBehaviour<Audio::AudioButtonBehaviour>(Audio::SoundId("SimpleBtn"));
+}
+
 // The spinner's and slot machines' cell: its glow turns on the tweens, its text takes the style's colours.
 void BuildSlotMachineItem(SceneObject& object, const InterfaceServices& services) {
     Ui::Offers::BuildSlotMachineItemView(object, Given(services.Tweens, Ui::Offers::SlotMachineItemAddress, "tweens"),
@@ -266,7 +273,7 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(Ui::Quests::QuestTypeButtonAddress, [](SceneObject& object, const InterfaceServices& services) {
         Ui::Quests::BuildQuestTypeButton(object, Given(services.Tweens, Ui::Quests::QuestTypeButtonAddress, "tweens"));
     });
-    templates.emplace(UiButtonAddress, &BuildButton<Ui::Styles::UiButtonBehaviour>);
+    templates.emplace(UiButtonAddress, &BuildSoundButton);
     templates.emplace(UiButtonLocalizedAddress, &BuildButton<Ui::Styles::UiButtonLocalizedBehaviour>);
     templates.emplace(QuestListButtonAddress, &BuildQuestListButton);
     templates.emplace(Ui::Hud::AuraIconViewAddress, &BuildAuraIcon);

@@ -3,6 +3,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/di/catalog/Registration.h"
+#include "startup/pools/InitializeSoundButtonInPoolObjectSystem.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/scenes/AsyncSceneWithProgressLoader.h"
 #include "startup/scenes/GameInitializeSystem.h"
@@ -46,6 +47,7 @@ void RegisterStartup2(Composition::Registry& registry) {
     registry.Add<Zelk::LoadedSplashScreen>("SplashScreenBehaviour");
     registry.Add<Zelk::SplashScreenProvider>("SplashScreenProvider");
     registry.Add<Zelk::PoolFactoryProcessor>("PoolFactoryProcessor");
+    registry.Add<Zelk::InitializeSoundButtonInPoolObjectSystem>("InitializeSoundButtonInPoolObjectSystem");
     registry.Add<Ecs::Games::CreateInventoryPlayerSystem>("CreateInventoryPlayerSystem");
     registry.Add<Ecs::Games::OnCreatePlayerSystem>("OnCreatePlayerSystem");
     registry.Add<Ecs::Games::InventoryPlayerChangeLayerSystem>("InventoryPlayerChangeLayerSystem");

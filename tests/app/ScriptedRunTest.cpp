@@ -332,7 +332,7 @@ TEST_F(ScriptedRun, TheArenasKeeperStartsAFightWhoseWinPaysTheBatchsTokens) {
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 35u);
+    ASSERT_EQ(lines.size(), 37u);
     EXPECT_NE(lines[3].find("send Ellie Location.Arena Outdoor.Keeper Other"), std::string::npos) << lines[3];
     EXPECT_NE(lines[12].find("wait-until location Location.Arena"), std::string::npos) << lines[12];
     EXPECT_NE(lines[20].find("tap-action Ellie"), std::string::npos) << lines[20];

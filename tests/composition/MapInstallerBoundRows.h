@@ -90,6 +90,7 @@ inline std::vector<std::string> MapInstallerBoundRows() {
         "None 33 89500 MutantAttackFailListener",
         "None 34 90000 MapLocationRefreshSystem",
         "None 35 99000 BonusSetModel",
+        "None 36 100000 InitializeSoundButtonInPoolObjectSystem",
         "None 37 100000 PlaySceneThemeSystem",
         "None 38 100000 MusicSoundProvider",
         "None 39 100000 GameplaySoundProvider",

@@ -172,8 +172,9 @@ void FirearmEffectsWeaponEventsProcessor::ProcessEvent(GameEntity& agent, ItemsE
 
 void ASoundWeaponEventsProcessor::Play(const ItemsEntity& item, EItemSoundName slot) {
     const EItemSoundType type = item.hasItemSoundType() ? item.itemSoundType().Type : EItemSoundType::None;
-    if (!_sounds.Has(type)) return;
-    const ::Audio::SoundId& sound = _sounds.Get(type).Get(slot);
+    const Sound::ItemSounds::Entry* row = nullptr;
+    if (!_sounds.TryGet(type, row)) return;
+    const ::Audio::SoundId& sound = row->Get(slot);
     if (sound.Value().empty() || sound == ::Audio::SoundId::None()) return;
     Sound::SoundContextExtensions::Play(_context.Context(), sound, Sound::ESoundType::Sound, 0.0f);
 }

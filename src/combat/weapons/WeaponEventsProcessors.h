@@ -4,6 +4,7 @@
 #include "combat/weapons/IWeaponState.h"
 #include "combat/weapons/WeaponBehaviours.h"
 #include "combat/weapons/WeaponSettings.h"
+#include "creatures/sound/ItemSounds.h"
 #include "ecs/Combat/CombatFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "items/configuration/ItemsDatabase.h"
@@ -19,10 +20,6 @@ class ITime;
 
 namespace Shared {
 class SoundContextProvider;
-}
-
-namespace Ecs::Sound {
-class IItemSounds;
 }
 
 namespace Ecs::Games {

@@ -1,6 +1,7 @@
 // The action selection, tap and highlight systems and the camera's drag handler, as the gameplay
 
 #include "commands/selection/ActionInteractionSystems.h"
+#include "commands/selection/ActionVisibilitySoundSystem.h"
 #include "commands/selection/ActionVisionSystem.h"
 #include "commands/selection/CameraSwipeHandler.h"
 #include "commands/selection/HighlightIconUi.h"
@@ -13,6 +14,7 @@ void RegisterSelection(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::ActionInteractedSystem>("ActionInteractedSystem");
     registry.Add<Ecs::Handlers::CameraSwipeHandler>("CameraSwipeHandler");
     registry.Add<Ecs::Structures::ActionVisionSystem>("ActionVisionSystem");
+    registry.Add<Ecs::Structures::ActionVisibilitySoundSystem>("ActionVisibilitySoundSystem");
     registry.Add<Ecs::Structures::GameActionInRadiusSystem>("GameActionInRadiusSystem");
     registry.Add<Ecs::Structures::HighlightIconUiSystem>("HighlightIconUiSystem");
     registry.Add<Ecs::Structures::HighlightIconUiListener>("HighlightIconUiListener");

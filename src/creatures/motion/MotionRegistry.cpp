@@ -1,3 +1,4 @@
+#include "creatures/motion/PlayerFootstepSystem.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "creatures/motion/SpeedSystems.h"
 #include "creatures/motion/TransformSystems.h"
@@ -10,6 +11,7 @@ void RegisterMotion(Composition::Registry& registry) {
     registry.Add<Ecs::Games::Agents::SpeedModificationSystem>("SpeedModificationSystem");
     registry.Add<Ecs::Games::Agents::PlayerMovementJoystickExecuteSystem>("PlayerMovementJoystickExecuteSystem");
     registry.Add<Ecs::Games::Agents::AgentRotateByRootMotionSystem>("AgentRotateByRootMotionSystem");
+    registry.Add<Ecs::Games::Agents::PlayerFootstepSystem>("PlayerFootstepSystem");
     registry.Add<Ecs::Games::Agents::AgentRotateByRootMotionSystem::Settings>(
         "Ecs.Games.Agents.AgentRotateByRootMotionSystem.Settings");
     registry.Add<Ecs::Games::Agents::PositionTransformSystem>("PositionTransformSystem");

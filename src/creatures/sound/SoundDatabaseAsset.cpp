@@ -1,5 +1,6 @@
 #include "creatures/sound/SoundDatabaseAsset.h"
 
+#include "creatures/sound/SoundNames.h"
 #include "platform/core/Exception.h"
 #include "services/databases/ContentTable.h"
 
@@ -101,8 +102,82 @@ const TableSchema<WindowSoundsTypes::Entry>& WindowSoundsSchema() {
     return schema;
 }
 
-constexpr std::string_view Tables[] = {"AudioSettings",   "All",         "References",  "AudioMixers",
-                                       "RandomGenerator", "SceneSounds", "WindowSounds"};
+// Refuses any field of the object but the given ones, naming the place.
+template <std::size_t N>
+void OnlyFields(const nlohmann::json& object, const std::string& where, const std::string_view (&fields)[N]) {
+    for (const auto& item : object.items()) {
+        bool known = false;
+        for (std::string_view field : fields) known = known || item.key() == field;
+        if (!known) throw Platform::DataException(where + "field \"" + item.key() + "\": unknown field");
+    }
+}
+
+template <class T>
+T ReadField(const nlohmann::json& object, const std::string& where, const char* field) {
+    auto found = object.find(field);
+    if (found == object.end()) throw Platform::DataException(where + "field \"" + field + "\": missing");
+    auto value = Content::ReadValue<T>(*found);
+    if (!value) throw Platform::DataException(where + "field \"" + field + "\": " + value.Error());
+    return std::move(value).Value();
+}
+
+// {"All": [{"Type", "All": [{"Name", "Id"}]}]}: one row per kind, its sounds in the order written.
+template <class TEntry>
+std::vector<TEntry> SoundRows(const nlohmann::json& table, const std::string& fileName) {
+    using Sound = typename TEntry::Sound;
+    using Type = decltype(TEntry::Type);
+    using Name = decltype(Sound::Name);
+    static constexpr std::string_view TableFields[] = {"All"};
+    static constexpr std::string_view RowFields[] = {"Type", "All"};
+    static constexpr std::string_view SoundFields[] = {"Name", "Id"};
+    if (!table.is_object())
+        throw Platform::DataException(fileName + ": expected an object with \"All\", found " + Content::Found(table));
+    OnlyFields(table, fileName + ": ", TableFields);
+    auto rows = table.find("All");
+    if (rows == table.end()) return {};
+    if (!rows->is_array())
+        throw Platform::DataException(fileName + ": field \"All\": expected an array of rows, found " +
+                                      Content::Found(*rows));
+    std::vector<TEntry> entries;
+    entries.reserve(rows->size());
+    for (std::size_t index = 0; index < rows->size(); ++index) {
+        const nlohmann::json& row = (*rows)[index];
+        if (!row.is_object())
+            throw Platform::DataException(Content::Where(fileName, index, {}, {}) + "expected an object, found " +
+                                          Content::Found(row));
+        TEntry entry;
+        entry.Type = ReadField<Type>(row, Content::Where(fileName, index, {}, {}), "Type");
+        const std::string idText = row.at("Type").dump();
+        const std::string where = Content::Where(fileName, index, idText, {});
+        for (std::size_t first = 0; first < entries.size(); ++first) {
+            if (entries[first].Type == entry.Type)
+                throw Platform::DataException(Content::Where(fileName, index, idText, "Type") +
+                                              "duplicate id, first in row [" + std::to_string(first) + "]");
+        }
+        OnlyFields(row, where, RowFields);
+        const auto sounds = row.find("All");
+        if (sounds != row.end()) {
+            if (!sounds->is_array())
+                throw Platform::DataException(Content::Where(fileName, index, idText, "All") +
+                                              "expected an array, found " + Content::Found(*sounds));
+            for (std::size_t item = 0; item < sounds->size(); ++item) {
+                const nlohmann::json& sound = (*sounds)[item];
+                const std::string at = where + "sound [" + std::to_string(item) + "]: ";
+                if (!sound.is_object())
+                    throw Platform::DataException(at + "expected an object, found " + Content::Found(sound));
+                OnlyFields(sound, at, SoundFields);
+                Sound read{ReadField<Name>(sound, at, "Name"), ReadField<::Audio::SoundId>(sound, at, "Id")};
+                if (read.Id.Value().empty()) throw Platform::DataException(at + "field \"Id\": empty");
+                entry.All.push_back(std::move(read));
+            }
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+constexpr std::string_view Tables[] = {"AudioSettings", "All",        "References",   "AudioMixers", "RandomGenerator",
+                                       "AgentSounds",   "ItemSounds", "ActionSounds", "SceneSounds", "WindowSounds"};
 
 } // namespace
 
@@ -133,6 +208,12 @@ std::shared_ptr<SoundDatabaseAsset> SoundDatabaseAsset::Read(const nlohmann::jso
         asset->AudioMixers = MixerSchema().Rows(*rows, fileName + " AudioMixers");
     if (const auto* rows = table("RandomGenerator"))
         asset->RandomGenerator = RandomSchema().Rows(*rows, fileName + " RandomGenerator");
+    if (const auto* rows = table("AgentSounds"))
+        asset->AgentSounds.All = SoundRows<AgentSoundsTypes::Entry>(*rows, fileName + " AgentSounds");
+    if (const auto* rows = table("ItemSounds"))
+        asset->ItemSounds.All = SoundRows<ItemSoundsTypes::Entry>(*rows, fileName + " ItemSounds");
+    if (const auto* rows = table("ActionSounds"))
+        asset->ActionSounds.All = SoundRows<ActionSoundsTypes::Entry>(*rows, fileName + " ActionSounds");
     if (const auto* rows = table("SceneSounds"))
         asset->SceneSounds.All = SceneSchema().Rows(*rows, fileName + " SceneSounds");
     if (const auto* rows = table("WindowSounds"))

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "combat/keys/Weapons/EItemSoundName.h"
+#include "combat/keys/Weapons/EItemSoundType.h"
 #include "creatures/sound/SoundTables.h"
 #include "creatures/sound/keys/Audio/SoundId.h"
+#include "creatures/sound/keys/Sound/EActionSoundName.h"
+#include "creatures/sound/keys/Sound/EActionSoundType.h"
+#include "creatures/sound/keys/Sound/EAgentSoundName.h"
+#include "creatures/sound/keys/Sound/EAgentSoundType.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -25,8 +31,54 @@ struct Data {
 
 } // namespace WindowSoundsTypes
 
-// The sound configuration asset: its tables in their declared order. The creature, item and action
-// tables are filled in code by their own classes until their rows ship.
+// A row of the creature, item or action sound table: the sounds of one kind, by occasion. The row
+// keeps its list as written; an occasion named twice plays its first sound.
+template <class TType, class TName>
+struct SoundRow {
+    struct Sound {
+        TName Name{};
+        ::Audio::SoundId Id;
+    };
+
+    TType Type{};
+    std::vector<Sound> All;
+
+    // SoundId.None when the row has no sound of that name.
+    const ::Audio::SoundId& Get(TName name) const {
+        for (const Sound& sound : All)
+            if (sound.Name == name) return sound.Id;
+        static const ::Audio::SoundId none = ::Audio::SoundId::None();
+        return none;
+    }
+    bool Has(TName name) const {
+        for (const Sound& sound : All)
+            if (sound.Name == name) return true;
+        return false;
+    }
+};
+
+namespace AgentSoundsTypes {
+using Entry = SoundRow<EAgentSoundType, EAgentSoundName>;
+struct Data {
+    std::vector<Entry> All;
+};
+} // namespace AgentSoundsTypes
+
+namespace ItemSoundsTypes {
+using Entry = SoundRow<Games::Weapons::EItemSoundType, Games::Weapons::EItemSoundName>;
+struct Data {
+    std::vector<Entry> All;
+};
+} // namespace ItemSoundsTypes
+
+namespace ActionSoundsTypes {
+using Entry = SoundRow<EActionSoundType, EActionSoundName>;
+struct Data {
+    std::vector<Entry> All;
+};
+} // namespace ActionSoundsTypes
+
+// The sound configuration asset: its tables in their declared order.
 class SoundDatabaseAsset final {
 public:
     static constexpr const char* FileName = "sounds.json";
@@ -36,13 +88,17 @@ public:
     std::vector<::Audio::AudioClipReference> References;
     std::vector<::Audio::AudioMixerEntry> AudioMixers;
     std::vector<::Audio::RandomAudioClip> RandomGenerator;
+    AgentSoundsTypes::Data AgentSounds;
+    ItemSoundsTypes::Data ItemSounds;
+    ActionSoundsTypes::Data ActionSounds;
     SceneSoundsTypes::Data SceneSounds;
     WindowSoundsTypes::Data WindowSounds;
 
     // {"AudioSettings": [...], "All": [...], "References": [...], "AudioMixers": [...],
-    //  "RandomGenerator": [...], "SceneSounds": [...], "WindowSounds": [...]}, each table optional.
-    // Throws Platform::DataException naming the file, the table, the row and the field at the first
-    // fault; a random-clip row without clips is one.
+    //  "RandomGenerator": [...], "AgentSounds": {"All": [...]}, "ItemSounds": {"All": [...]},
+    //  "ActionSounds": {"All": [...]}, "SceneSounds": [...], "WindowSounds": [...]}, each table
+    // optional. Throws Platform::DataException naming the file, the table, the row and the field at
+    // the first fault; a random-clip row without clips is one, and so is a kind given two rows.
     static std::shared_ptr<SoundDatabaseAsset> Read(const nlohmann::json& document, const std::string& fileName);
 };
 

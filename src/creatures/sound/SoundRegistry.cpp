@@ -1,3 +1,4 @@
+#include "creatures/sound/AgentSoundSystems.h"
 #include "creatures/sound/AudioControllers.h"
 #include "creatures/sound/AudioPools.h"
 #include "creatures/sound/SoundClipProvider.h"
@@ -47,6 +48,14 @@ void RegisterSound(Composition::Registry& registry) {
     registry.Add<Ecs::Sound::ChangeSoundVolumeSystem>("ChangeSoundVolumeSystem");
     registry.Add<Ecs::Sound::ChangeMusicVolumeSystem>("ChangeMusicVolumeSystem");
     registry.Add<Ecs::Sound::AudioListenerSetPositionSystem>("AudioListenerSetPositionSystem");
+    registry.Add<Ecs::Sound::AgentSoundsSystem>("AgentSoundsSystem");
+    registry.Add<Ecs::Sound::AgentHostileSoundSystem>("AgentHostileSoundSystem");
+    registry.Add<Ecs::Sound::AgentScaredSoundSystem>("AgentScaredSoundSystem");
+    registry.Add<Ecs::Sound::AgentRetreatSoundSystem>("AgentRetreatSoundSystem");
+    registry.Add<Ecs::Sound::AgentDeadSoundSystem>("AgentDeadSoundSystem");
+    registry.Add<Ecs::Sound::AgentPatrolSoundSystem>("AgentPatrolSoundSystem");
+    registry.Add<Ecs::Sound::AgentDamagedSoundSystem>("AgentDamagedSoundSystem");
+    registry.Add<Ecs::Sound::ReloadWeaponSoundSystem>("ReloadWeaponSoundSystem");
 }
 
 } // namespace Registries

@@ -14,6 +14,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Material.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderers.h"
 
 #include <memory>
@@ -78,6 +79,12 @@ constexpr GameTemplate Templates[] = {
      [](SceneObject& object) {
          object.AddBehaviour<Games::Behaviours::GameBehaviour>();
          AddCamera(object, false);
+     }},
+    // The glow over the player when a level is reached.
+    {"PlayerLevelUpEffect", "Prefabs/Effects/PlayerLevelUp",
+     [](SceneObject& object) {
+         object.AddBehaviour<Games::Behaviours::GameBehaviour>();
+         object.AddBehaviour<Platform::Render::ParticleSystem>().Play();
      }},
 };
 

@@ -2,8 +2,10 @@
 
 #include "items/entities/builders/ItemsContextFactory.h"
 #include "items/entities/cells/CellHandlers.h"
+#include "items/entities/cells/DragAndDropSoundSystem.h"
 #include "items/entities/consumables/ConsumableEvaluators.h"
 #include "items/entities/consumables/ConsumableUseProvider.h"
+#include "items/entities/consumables/ItemUseSoundProvider.h"
 #include "items/entities/containers/CellEntityFactory.h"
 #include "items/entities/containers/ContainerRefreshSignalHandler.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
@@ -36,6 +38,8 @@ void RegisterItemsEntities3(Composition::Registry& registry) {
     registry.Add<Zelk::Storekeeper::StackCellsManipulator>("StackCellsManipulator");
     registry.Add<Zelk::Storekeeper::ContainerFilterBlocked>("ContainerFilterBlocked");
     registry.Add<Ecs::Storekeeper::ConsumableUseProvider>("ConsumableUseProvider");
+    registry.Add<Ecs::Storekeeper::ItemUseSoundProvider>("ItemUseSoundProvider");
+    registry.Add<Zelk::Storekeeper::DragAndDropSoundSystem>("DragAndDropSoundSystem");
     registry.Add<Ecs::Analytics::UseItemsAnalytics>("UseItemsAnalytics");
     registry.Add<Ecs::Analytics::ToolUseAnalyticsSystem>("ToolUseAnalyticsSystem");
     registry.Add<Storekeeper::ConsumableEffectsEvaluator>("ConsumableEffectsEvaluator");

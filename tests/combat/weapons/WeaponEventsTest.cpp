@@ -81,8 +81,9 @@ TEST_F(Schedule, DeliveryEmptiesTheListWhetherOrNotAProcessorTookTheAgent) {
 
 struct Strikes : WeaponsWorld {
     Strikes() {
-        sounds.Add(Ecs::Games::Weapons::EItemSoundType::Punch).Add(EItemSoundName::Damage, Audio::SoundId("Punch.Hit"));
-        sounds.Add(Ecs::Games::Weapons::EItemSoundType::Range).Add(EItemSoundName::Damage, Audio::SoundId("Shot"));
+        soundRows.Add(Ecs::Games::Weapons::EItemSoundType::Punch,
+                      {{EItemSoundName::Damage, Audio::SoundId("Punch.Hit")}});
+        soundRows.Add(Ecs::Games::Weapons::EItemSoundType::Range, {{EItemSoundName::Damage, Audio::SoundId("Shot")}});
         noises.rows["Noise.Punch"] = {Ecs::Games::NoiseSourceId("Noise.Punch"), 5.0f, 0.5f, 1.0f};
         noises.rows["Noise.Shot"] = {Ecs::Games::NoiseSourceId("Noise.Shot"), 20.0f, 1.0f, 2.0f};
         Row("Weapon.Fists", EWeaponType::Fists, "Projectile.Punch", "Noise.Punch");

@@ -1,6 +1,7 @@
 // The weapon state machine's world, wired once for every weapons test.
 
 #include "WeaponsWorld.h"
+#include "support/sound/SoundRows.h"
 
 #include "combat/weapons/WeaponAnimations.h"
 #include "combat/weapons/WeaponEventsProcessors.h"
@@ -70,7 +71,9 @@ struct WeaponsWorld::Impl {
     WeaponAnimations animations{{asset}};
     Weapons weapons;
     Noises noises;
-    Ecs::Sound::ItemSounds sounds;
+    Ecs::Sound::SoundDatabaseAsset soundAsset;
+    Ecs::Sound::ItemSounds sounds{{soundAsset}};
+    Support::Sound::SoundRows<Ecs::Sound::ItemSounds> soundRows{sounds};
     Shared::SoundContextProvider soundContext{contexts};
 
     FistsEffectsWeaponEventsProcessor fistsEffects{combat};
@@ -98,11 +101,12 @@ WeaponsWorld::WeaponsWorld()
     : _impl(std::make_unique<Impl>()), host(_impl->host), contexts(_impl->contexts), game(_impl->game),
       items(_impl->items), combat(_impl->combat), time(_impl->time), settings(_impl->settings), asset(_impl->asset),
       animations(_impl->animations), weapons(_impl->weapons), noises(_impl->noises), sounds(_impl->sounds),
-      soundContext(_impl->soundContext), fistsEffects(_impl->fistsEffects), meleeEffects(_impl->meleeEffects),
-      firearmEffects(_impl->firearmEffects), fistsSound(_impl->fistsSound), meleeSound(_impl->meleeSound),
-      firearmSound(_impl->firearmSound), ik(_impl->ik), noise(_impl->noise), melee(_impl->melee), fists(_impl->fists),
-      firearm(_impl->firearm), parameters(_impl->parameters), fsm(_impl->fsm), triggers(_impl->triggers),
-      change(_impl->change), apply(_impl->apply), pass(_impl->pass), refresh(_impl->refresh) {}
+      soundRows(_impl->soundRows), soundContext(_impl->soundContext), fistsEffects(_impl->fistsEffects),
+      meleeEffects(_impl->meleeEffects), firearmEffects(_impl->firearmEffects), fistsSound(_impl->fistsSound),
+      meleeSound(_impl->meleeSound), firearmSound(_impl->firearmSound), ik(_impl->ik), noise(_impl->noise),
+      melee(_impl->melee), fists(_impl->fists), firearm(_impl->firearm), parameters(_impl->parameters), fsm(_impl->fsm),
+      triggers(_impl->triggers), change(_impl->change), apply(_impl->apply), pass(_impl->pass),
+      refresh(_impl->refresh) {}
 
 WeaponsWorld::~WeaponsWorld() = default;
 

@@ -22,6 +22,7 @@
 #include "items/storekeeper/ItemId.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
+#include "support/sound/SoundRows.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,7 @@ public:
     Weapons& weapons;
     Noises& noises;
     Ecs::Sound::ItemSounds& sounds;
+    Support::Sound::SoundRows<Ecs::Sound::ItemSounds>& soundRows;
     Shared::SoundContextProvider& soundContext;
 
     FistsEffectsWeaponEventsProcessor& fistsEffects;

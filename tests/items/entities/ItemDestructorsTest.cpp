@@ -20,6 +20,7 @@
 #include "platform/tasks/Task.h"
 #include "support/items/ContainerWorld.h"
 #include "support/sound/SoundRequests.h"
+#include "support/sound/SoundRows.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
 
@@ -88,8 +89,8 @@ struct Destructors : ::testing::Test, Scene {
         body.isPlayer(true);
         body.AddId(Player);
         umpire.playerEntity()->AddBuffModifications(queue);
-        sounds.Add(Ecs::Games::Weapons::EItemSoundType::Melee)
-            .Add(Ecs::Games::Weapons::EItemSoundName::Destroy, Audio::SoundId("KnifeBreaks"));
+        soundRows.Add(Ecs::Games::Weapons::EItemSoundType::Melee,
+                      {{Ecs::Games::Weapons::EItemSoundName::Destroy, Audio::SoundId("KnifeBreaks")}});
     }
 
     std::vector<std::string> log;
@@ -101,7 +102,9 @@ struct Destructors : ::testing::Test, Scene {
     Ecs::Storekeeper::ClothBonusSetsChange bonusSets{umpire};
     ::Contexts contexts;
     ::Shared::SoundContextProvider soundProvider{contexts};
-    Ecs::Sound::ItemSounds sounds;
+    Ecs::Sound::SoundDatabaseAsset soundAsset;
+    Ecs::Sound::ItemSounds sounds{{soundAsset}};
+    Support::Sound::SoundRows<Ecs::Sound::ItemSounds> soundRows{sounds};
 
     Ecs::Storekeeper::ReplaceableItemDestructor replaceable{world.storekeeper, give};
     Ecs::Storekeeper::WeaponItemDestructor weapon{game, weapons, modificators};

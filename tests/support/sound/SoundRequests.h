@@ -21,6 +21,7 @@ struct Request {
     Ecs::Sound::ESoundType Type = Ecs::Sound::ESoundType::Sound;
     float Delay = 0.0f;
     std::optional<Platform::Vector3> Position;
+    std::optional<int> Index;
 };
 
 inline std::vector<Request> Requests(SoundContext& sound) {
@@ -34,6 +35,7 @@ inline std::vector<Request> Requests(SoundContext& sound) {
         if (entity->hasAudioSourceType()) request.Type = entity->audioSourceType().Type;
         if (entity->hasDelay()) request.Delay = entity->delay().Value;
         if (entity->hasPosition()) request.Position = entity->position().Vector;
+        if (entity->hasIndex()) request.Index = entity->index().Value;
         requests.push_back(request);
     }
     return requests;

@@ -65,7 +65,8 @@ TEST_F(PlanFile, ACorpseIsTheKindItsTypeLinksAsAndADoorStartsClosed) {
 
 TEST_F(PlanFile, AResourceBuildsAsAGatherableOneCellResourceUnderItsName) {
     const PlanContent plan = PlanContent::Parse(R"({"Outdoor": {"Objects": [
-        {"Kind": "Resource", "Name": "Pine", "ResourceName": "Tree",
+        {"Kind": "Resource", "Name": "Pine", "ResourceName": "Tree", "Sound": "Tree",
+         "Children": ["AlwaysVisible", {"Kind": "RadarIcon", "Id": "Radar.Tree"}],
          "Action": {"Id": "FellingTrees", "ActionRadius": 1.5, "Offset": [0, 0.5, 0]}},
         {"Kind": "Resource", "Name": "Stump"}]}})",
                                                 "City.plan.json", world.Layers());
@@ -76,10 +77,19 @@ TEST_F(PlanFile, AResourceBuildsAsAGatherableOneCellResourceUnderItsName) {
     Initialize(content.Build(
         root, world, scheduler, [] { return nullptr; }, "Forest.plan.json"));
     StructureEntity* pine = nullptr;
+    StructureEntity* stump = nullptr;
     for (StructureEntity* entity : structures.GetEntities()) {
         if (entity->hasName() && entity->name().Value == "Outdoor.Pine") pine = entity;
+        if (entity->hasName() && entity->name().Value == "Outdoor.Stump") stump = entity;
     }
     ASSERT_NE(pine, nullptr);
+    ASSERT_NE(stump, nullptr);
+    ASSERT_TRUE(pine->hasActionSoundType());
+    EXPECT_EQ(pine->actionSoundType().Type, Ecs::Sound::EActionSoundType::Tree);
+    EXPECT_FALSE(stump->hasActionSoundType());
+    EXPECT_TRUE(pine->isSpawnNpcAlwaysVisible());
+    ASSERT_TRUE(pine->hasRadarIcon());
+    EXPECT_EQ(pine->radarIcon().Id.Value(), "Radar.Tree");
     EXPECT_EQ(pine->structure().Type, EStructureType::Resource);
     EXPECT_EQ(pine->resourceName().Value, EResourceName::Tree);
     EXPECT_EQ(pine->actionId().Value, ActionId(std::string("FellingTrees")));
@@ -159,6 +169,10 @@ TEST_F(PlanFile, AMalformedPlanNamesTheFileAndTheRow) {
          "City.plan.json: row Outdoor.Objects[0] (\"X\"): unknown kind \"Spaceship\""},
         {R"({"Outdoor": {"Objects": [{"Kind": "Floor", "Name": "X"}]}})",
          "City.plan.json: row Outdoor.Objects[0] (\"X\"): unknown kind \"Floor\""},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Resource", "Name": "X", "Sound": "Thunder"}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"X\"): unknown sound kind \"Thunder\""},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Resource", "Name": "X", "Children": [{"Kind": "RadarIcon"}]}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"X\"): a radar icon child names no \"Id\""},
         {R"({"Outdoor": {}, "Buildings": [{"Name": "H", "Floors": [{"Name": "F", "Index": 0,
              "Rooms": [{"Name": "R", "Triggers": [{"Name": "T"}]}]}]}]})",
          "City.plan.json: row Buildings[0].Floors[0].Rooms[0].Triggers[0] (\"T\"): the trigger has no collider"},

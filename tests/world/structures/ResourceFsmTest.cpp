@@ -4,6 +4,7 @@
 
 #include "RunSystems.h"
 #include "SignalFixture.h"
+#include "support/sound/SoundRows.h"
 
 #include "creatures/sound/ActionSounds.h"
 #include "ecs/ProjectContextProviders.h"
@@ -74,9 +75,8 @@ public:
 
 struct Resources : SignalFixture {
     Resources() {
-        Ecs::Sound::ActionSoundsEntry& entry = sounds.Add(TreeSounds);
-        entry.Add(EActionSoundName::GatherHit, Audio::SoundId("Tree.Hit"));
-        entry.Add(EActionSoundName::Destroy, Audio::SoundId("Tree.Fall"));
+        soundRows.Add(TreeSounds, {{EActionSoundName::GatherHit, Audio::SoundId("Tree.Hit")},
+                                   {EActionSoundName::Destroy, Audio::SoundId("Tree.Fall")}});
         states.push_back(std::make_unique<Ecs::Structures::ResourceState>(Needs()));
         states.push_back(std::make_unique<Ecs::Structures::TreeState>(Needs()));
         states.push_back(std::make_unique<Ecs::Structures::BerriesState>(Needs()));
@@ -115,7 +115,9 @@ struct Resources : SignalFixture {
         return played;
     }
 
-    Ecs::Sound::ActionSounds sounds;
+    Ecs::Sound::SoundDatabaseAsset soundAsset;
+    Ecs::Sound::ActionSounds sounds{{soundAsset}};
+    Support::Sound::SoundRows<Ecs::Sound::ActionSounds> soundRows{sounds};
     SoundContext sound;
     ::Shared::SoundContextProvider soundProvider{Platform::Di::byHand, sound};
     std::vector<std::unique_ptr<Ecs::Structures::IResourceState>> states;

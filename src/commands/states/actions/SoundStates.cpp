@@ -43,15 +43,15 @@ void SoundPlayHumanState::Exit(GameEntity&, CommandEntity& command) {
     const StructureEntity* structure = Support::StructureOf(_actions, _structures, command);
     if (structure == nullptr || !structure->hasActionSoundType()) return;
     const Sound::EActionSoundType type = structure->actionSoundType().Type;
-    if (!_sounds.Has(type)) return;
-    const Sound::ActionSoundsEntry& row = _sounds.Get(type);
+    const Sound::ActionSounds::Entry* row = nullptr;
+    if (!_sounds.TryGet(type, row)) return;
     const Sound::EActionSoundName name = command.actionSoundName().Value;
-    if (!row.Has(name) || IsSilent(row.Get(name))) return;
+    if (!row->Has(name) || IsSilent(row->Get(name))) return;
     if (structure->hasPosition()) {
-        Sound::SoundContextExtensions::Play(_sound.Context(), row.Get(name), Sound::ESoundType::Sound,
+        Sound::SoundContextExtensions::Play(_sound.Context(), row->Get(name), Sound::ESoundType::Sound,
                                             structure->position().Vector, DelayOf(command));
     } else {
-        Sound::SoundContextExtensions::Play(_sound.Context(), row.Get(name), Sound::ESoundType::Sound,
+        Sound::SoundContextExtensions::Play(_sound.Context(), row->Get(name), Sound::ESoundType::Sound,
                                             DelayOf(command));
     }
 }
@@ -63,8 +63,9 @@ void SoundPlayAgentHumanState::Exit(GameEntity&, CommandEntity& command) {
     const GameEntity* creature = Support::CreatureOf(_actions, _game, command);
     if (creature == nullptr || !creature->hasAgentSoundType()) return;
     const Sound::EAgentSoundType type = creature->agentSoundType().Type;
-    if (!_sounds.Has(type)) return;
-    const ::Audio::SoundId& clip = _sounds.Get(type).Get(command.agentSoundName().Value);
+    const Sound::AgentSounds::Entry* row = nullptr;
+    if (!_sounds.TryGet(type, row)) return;
+    const ::Audio::SoundId& clip = row->Get(command.agentSoundName().Value);
     if (IsSilent(clip)) return;
     if (creature->hasPosition()) {
         Sound::SoundContextExtensions::Play(_sound.Context(), clip, Sound::ESoundType::Sound,

@@ -5,6 +5,8 @@
 // non-player characters perceives.
 
 #include "commands/IHumanState.h"
+#include "creatures/sound/ActionSounds.h"
+#include "creatures/sound/AgentSounds.h"
 #include "ecs/Actions/ActionsFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
@@ -19,11 +21,6 @@ class ITime;
 namespace Shared {
 class SoundContextProvider;
 }
-
-namespace Ecs::Sound {
-class IActionSounds;
-class IAgentSounds;
-} // namespace Ecs::Sound
 
 namespace Ecs::Games {
 class INoiseSourcesDatabase;

@@ -47,12 +47,12 @@ void DroneDeferredMessageHandler::Apply(DeferredMessageEntity& message) {
                     animator->SetTrigger(PlayTrigger());
             }
         }
-        if (chest->hasActionSoundType() && _actionSounds.Has(chest->actionSoundType().Type)) {
-            const Sound::ActionSoundsEntry& sounds = _actionSounds.Get(chest->actionSoundType().Type);
-            if (sounds.Has(Sound::EActionSoundName::LootboxDronePickup)) {
+        const Sound::ActionSounds::Entry* sounds = nullptr;
+        if (chest->hasActionSoundType() && _actionSounds.TryGet(chest->actionSoundType().Type, sounds)) {
+            if (sounds->Has(Sound::EActionSoundName::LootboxDronePickup)) {
                 const Platform::Vector3 position =
                     chest->hasPosition() ? chest->position().Vector : Platform::Vector3{};
-                Sound::SoundContextExtensions::Play(_sound, sounds.Get(Sound::EActionSoundName::LootboxDronePickup),
+                Sound::SoundContextExtensions::Play(_sound, sounds->Get(Sound::EActionSoundName::LootboxDronePickup),
                                                     Sound::ESoundType::Sound, position, 0.0f);
             }
         }

@@ -3,6 +3,7 @@
 // The burglar drone's visit after the player took a loot-crate chest: the chest plays its drone, its
 // pick-up sound sounds, a crate of its grade fills the first free slot and the player says so.
 
+#include "creatures/sound/ActionSounds.h"
 #include "platform/di/Injection.h"
 #include "progression/quests/deferred/IDeferredMessageHandler.h"
 
@@ -13,10 +14,6 @@ class StructureContext;
 namespace Shared {
 class SoundContextProvider;
 }
-namespace Ecs::Sound {
-class IActionSounds;
-}
-
 namespace Ecs::Lootbox {
 
 class LootboxFactory;

@@ -68,7 +68,9 @@ bool ItemDestroySound::Accepts(const ItemsEntity& item) {
 }
 
 void ItemDestroySound::ProcessBeforeDestroy(ItemsEntity& item) {
-    const auto& clip = _sounds.Get(item.itemSoundType().Type).Get(Games::Weapons::EItemSoundName::Destroy);
+    const Sound::ItemSounds::Entry* row = nullptr;
+    if (!_sounds.TryGet(item.itemSoundType().Type, row)) return;
+    const auto& clip = row->Get(Games::Weapons::EItemSoundName::Destroy);
     Sound::SoundContextExtensions::Play(_sound.Context(), clip, Sound::ESoundType::Sound, 0.0F);
 }
 

@@ -4,6 +4,7 @@
 // replacement of a used-up consumable, the switch to fists when a weapon in hand goes, the
 // withdrawal of a worn garment's effects, and the destroy sound of gear that wears out in play.
 
+#include "creatures/sound/ItemSounds.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/ProjectContextProviders.h"
@@ -19,9 +20,6 @@
 
 namespace Ecs::Games::Weapons {
 class IWeaponChangeHelper;
-}
-namespace Ecs::Sound {
-class IItemSounds;
 }
 namespace Storekeeper::Tools {
 class InstrumentsChangeModificators;

@@ -50,11 +50,10 @@ void ResourceState::ProcessEvent(StructureEntity& structure, std::string_view ke
 void ResourceState::PlaySound(StructureEntity& structure, Sound::EActionSoundName name) {
     if (!structure.hasActionSoundType()) return;
     const Sound::EActionSoundType type = structure.actionSoundType().Type;
-    if (!_sounds.Has(type)) return;
-    const Sound::ActionSoundsEntry& entry = _sounds.Get(type);
-    if (!entry.Has(name)) return;
+    const Sound::ActionSounds::Entry* entry = nullptr;
+    if (!_sounds.TryGet(type, entry) || !entry->Has(name)) return;
     const Platform::Vector3 position = structure.hasPosition() ? structure.position().Vector : Platform::Vector3{};
-    Sound::SoundContextExtensions::Play(_sound.Context(), entry.Get(name), Sound::ESoundType::Sound, position, 0.0f);
+    Sound::SoundContextExtensions::Play(_sound.Context(), entry->Get(name), Sound::ESoundType::Sound, position, 0.0f);
 }
 
 void ResourceState::Enter(StructureEntity& structure) { structure.isChangeAnimationState(true); }

@@ -1,5 +1,6 @@
 #include "world/structures/plan/PlanContent.h"
 
+#include "creatures/sound/SoundNames.h"
 #include "ecs/Structure/StructureTexts.h"
 #include "platform/core/Exception.h"
 #include "platform/core/JsonReader.h"
@@ -17,6 +18,9 @@
 #include "world/structures/signals/SignalStructureBehaviours.h"
 #include "world/structures/signals/TransformSync.h"
 #include "world/structures/signals/Triggers.h"
+#include "world/structures/view/PropsBehaviour.h"
+#include "world/structures/view/SoundBehaviour.h"
+#include "world/structures/view/StructureChildViews.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +43,9 @@ constexpr std::int32_t LastKind = static_cast<std::int32_t>(EStructureType::Cage
 constexpr std::string_view SynchronizeRotation = "SynchronizeRotation";
 constexpr std::string_view ParentChanged = "ParentChanged";
 constexpr std::string_view Damagable = "Damagable";
+constexpr std::string_view AlwaysVisible = "AlwaysVisible";
+constexpr std::string_view StructureEffect = "StructureEffect";
+constexpr std::string_view RadarIcon = "RadarIcon";
 constexpr std::string_view RotateReceiver = "Rotate";
 
 class Reader {
@@ -163,10 +170,10 @@ public:
             const std::string at = row + ".Objects[" + std::to_string(i) + "]";
             const Json& entry =
                 Object((*list)[i], at,
-                       {"Kind",          "Name",        "Position", "Angle",       "Active",      "Persistent",
-                        "PlaceholderId", "Children",    "Objects",  "Action",      "Operate",     "LockedByDefault",
-                        "Collider",      "Destination", "Targets",  "Filter",      "StartSignal", "Receivers",
-                        "Closed",        "CorpseType",  "Settings", "ResourceName"});
+                       {"Kind",          "Name",        "Position", "Angle",        "Active",      "Persistent",
+                        "PlaceholderId", "Children",    "Objects",  "Action",       "Operate",     "LockedByDefault",
+                        "Collider",      "Destination", "Targets",  "Filter",       "StartSignal", "Receivers",
+                        "Closed",        "CorpseType",  "Settings", "ResourceName", "Sound"});
             PlanObjectContent object;
             object.Name = Name(entry, at);
             Unique(names, object.Name, *this, at);
@@ -192,6 +199,12 @@ public:
             }
             object.Operate = OperateBits(entry, at);
             object.LockedByDefault = Value<bool>(entry, "LockedByDefault", at, false);
+            if (entry.contains("Sound")) {
+                Sound::EActionSoundType sound{};
+                const std::string name = Value<std::string>(entry, "Sound", at, {});
+                if (!Sound::TryParse(name, sound)) Fail(at, object.Name, "unknown sound kind \"" + name + "\"");
+                object.SoundType = sound;
+            }
             SignalSettings(entry, at, object);
             KindSettings(entry, at, object);
             OtherSettings(entry, at, object);
@@ -222,6 +235,15 @@ public:
         if (child.is_string() && std::find(kinds.begin(), kinds.end(), child.get<std::string>()) != kinds.end()) {
             object.Children.emplace_back(child.get<std::string>());
             object.ChildSettings.emplace_back();
+            return;
+        }
+        // {"Kind": "RadarIcon", "Id": the radar picture}.
+        if (child.is_object() && child.contains("Kind") && child.at("Kind") == RadarIcon) {
+            const Json& icon = Object(child, at, {"Kind", "Id"});
+            const std::string id = Value<std::string>(icon, "Id", at, {});
+            if (id.empty()) Fail(at, object.Name, "a radar icon child names no \"Id\"");
+            object.Children.emplace_back(std::string(RadarIcon));
+            object.ChildSettings.emplace_back(id);
             return;
         }
         // The other areas' children, by name or with their settings.
@@ -534,6 +556,20 @@ public:
             } else if (*child == Damagable) {
                 auto& behaviour = object.AddBehaviour<DamagableStructureBehaviour>();
                 children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
+            } else if (*child == AlwaysVisible) {
+                auto& behaviour = object.AddBehaviour<AlwaysVisibleStructureChildBehaviour>();
+                children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
+            } else if (*child == StructureEffect) {
+                // The object's own effect, when it has one.
+                Platform::Engine::Ref<Platform::Render::ParticleSystem> effect;
+                if (auto* particles = object.GetBehaviour<Platform::Render::ParticleSystem>())
+                    effect = object.GetBehaviourRefTo(*particles);
+                auto& behaviour = object.AddBehaviour<StructureEffectBehaviour>(effect);
+                children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
+            } else if (*child == RadarIcon) {
+                auto& behaviour =
+                    object.AddBehaviour<RadarIconStructureBehaviour>(Radar::RadarIconId(content.ChildSettings[slot]));
+                children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
             } else {
                 children.push_back(OtherChild(object, content, slot));
             }
@@ -546,6 +582,7 @@ public:
                 children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(trigger));
             }
         }
+        if (content.SoundType) object.AddBehaviour<SoundBehaviour>(*content.SoundType);
         AddSettings(object, content, children);
         const bool other = std::any_of(_kinds.begin(), _kinds.end(), [&](const IPlanKinds* kinds) {
             return kinds->MakesStructure(content.Kind) && kinds->AddStructure(object, content, children, _services);
@@ -596,6 +633,9 @@ public:
                                                                   std::move(receivers));
             return;
         }
+        case EStructureType::Props:
+            object.AddBehaviour<PropsBehaviour>(std::move(children), content.Persistent);
+            return;
         default:
             object.AddBehaviour<StructureBehaviour>(content.Kind, std::move(children), content.Persistent);
             return;
@@ -649,7 +689,8 @@ private:
 } // namespace
 
 const std::vector<std::string_view>& PlanContent::ChildKinds() {
-    static const std::vector<std::string_view> kinds = {SynchronizeRotation, ParentChanged, Damagable};
+    static const std::vector<std::string_view> kinds = {SynchronizeRotation, ParentChanged, Damagable, AlwaysVisible,
+                                                        StructureEffect};
     return kinds;
 }
 

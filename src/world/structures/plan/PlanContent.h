@@ -2,6 +2,7 @@
 
 #include "combat/keys/Umpire/ETeam.h"
 #include "core/strategies/OperateFlags.h"
+#include "creatures/sound/keys/Sound/EActionSoundType.h"
 #include "platform/core/Result.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/ColliderDescription.h"
@@ -56,6 +57,7 @@ namespace Ecs::Structures {
 //             "Action"?: {"Id": action set, "Radius"?, "ActionRadius"?, "Offset"?, "IconPosition"?,
 //                         "Rotation"?, "IgnoreRotation"?, "VisibleActionIcon"? (true)},
 //             "Operate"?: [operate bits set at link], "LockedByDefault"? (false),
+//             "Sound"? (the sound kind of the structure's actions),
 //             "Collider"?: collider entry on the object (the structure's trigger volume),
 //             "Destination"? (an exit's location id),
 //             "Targets"?: [names of sibling objects] and "Filter"?: [team names] (an emitter's),
@@ -107,6 +109,8 @@ struct PlanObjectContent {
     std::optional<PlanActionContent> Action;
     EStructureOperate Operate = EStructureOperate::None;
     bool LockedByDefault = false;
+    // How the structure sounds, when it does.
+    std::optional<Sound::EActionSoundType> SoundType;
     std::optional<Platform::Physics::ColliderDescription> Collider;
     std::string Destination;
     std::vector<std::string> Targets;

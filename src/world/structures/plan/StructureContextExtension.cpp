@@ -11,6 +11,7 @@
 #include "world/structures/plan/PlanBehaviours.h"
 #include "world/structures/plan/StructurePooledList.h"
 #include "world/structures/plan/StructureTransforms.h"
+#include "world/structures/view/SoundBehaviour.h"
 
 #include <algorithm>
 #include <memory>
@@ -94,6 +95,9 @@ StructureEntity& StructureContextExtension::Create(StructureContext& context, IS
     entity.AddPosition(pose.position);
     entity.AddRotation(YawDegrees(pose.rotation));
     entity.AddMatrix(LocalToWorld(pose));
+    // Before the links, which may read how the structure sounds.
+    if (const auto* sound = component.Owner().GetBehaviour<ISoundBehaviour>())
+        entity.ReplaceActionSoundType(sound->Type());
     // Creation copies the parent's level; kept for callers that add a level of their own first.
     if (!entity.hasLevel() && parent.hasLevel()) entity.AddLevel(parent.level().Index);
     behaviour.Link(entity);

@@ -45,6 +45,7 @@
 #include "platform/di/Injection.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
+#include "support/sound/SoundRows.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/ActionLogMessageBuilder.h"
 
@@ -195,8 +196,11 @@ struct ActionStatesWorld : ::testing::Test {
     Ui::Hud::ActionLogMessageBuilder log{{texts}};
     RecordingOpener opener;
     Shared::SoundContextProvider soundContext{contexts};
-    Ecs::Sound::ActionSounds actionSounds;
-    Ecs::Sound::AgentSounds agentSounds;
+    Ecs::Sound::SoundDatabaseAsset soundAsset;
+    Ecs::Sound::ActionSounds actionSounds{{soundAsset}};
+    Ecs::Sound::AgentSounds agentSounds{{soundAsset}};
+    Support::Sound::SoundRows<Ecs::Sound::ActionSounds> actionSoundRows{actionSounds};
+    Support::Sound::SoundRows<Ecs::Sound::AgentSounds> agentSoundRows{agentSounds};
     Ecs::Games::NoiseSourcesDatabase noises;
     ToolRows tools;
     Switches switches;

@@ -301,7 +301,7 @@ struct ActionSoundCase {
 };
 
 TEST_F(ActionStatesWorld, TheStructuresSoundPlaysAtItAfterTheDelay) {
-    actionSounds.Add(EActionSoundType::Tree).Add(EActionSoundName::GatherHit, SoundId("Tree.Hit"));
+    actionSoundRows.Add(EActionSoundType::Tree, {{EActionSoundName::GatherHit, SoundId("Tree.Hit")}});
     const ActionSoundCase cases[] = {
         {"after the delay", EActionSoundType::Tree, EActionSoundName::GatherHit, 0.4f, "Tree.Hit", 0.4f},
         {"without a delay", EActionSoundType::Tree, EActionSoundName::GatherHit, std::nullopt, "Tree.Hit", 0.0f},
@@ -340,8 +340,8 @@ TEST_F(ActionStatesWorld, TheStructuresSoundPlaysAtItAfterTheDelay) {
 }
 
 TEST_F(ActionStatesWorld, TheVoiceIsTheActionsCreaturesNotTheAgents) {
-    agentSounds.Add(EAgentSoundType::Player).Add(EAgentSoundName::Interact, SoundId("Player.Hey"));
-    agentSounds.Add(EAgentSoundType::Boar).Add(EAgentSoundName::Interact, SoundId("Boar.Grunt"));
+    agentSoundRows.Add(EAgentSoundType::Player, {{EAgentSoundName::Interact, SoundId("Player.Hey")}});
+    agentSoundRows.Add(EAgentSoundType::Boar, {{EAgentSoundName::Interact, SoundId("Boar.Grunt")}});
     struct Case {
         const char* name;
         EAgentSoundType creatureVoice;
@@ -445,7 +445,7 @@ TEST_F(ActionStatesWorld, TheToolInHandMakesItsNoiseAtTheAgentForItsTeam) {
 // --- Failure ---
 
 TEST_F(ActionStatesWorld, AFailedBatchChargesCountsAndPlaysNothing) {
-    actionSounds.Add(EActionSoundType::Tree).Add(EActionSoundName::Destroy, SoundId("Tree.Fall"));
+    actionSoundRows.Add(EActionSoundType::Tree, {{EActionSoundName::Destroy, SoundId("Tree.Fall")}});
     GameEntity& agent = Agent();
     SheetOf(agent).ReplaceStamina(3);
     StructureEntity& tree = Structure();
@@ -477,8 +477,8 @@ TEST_F(ActionStatesWorld, AFailedBatchChargesCountsAndPlaysNothing) {
 }
 
 TEST_F(ActionStatesWorld, EverySettlingStateSkipsAFailedCommand) {
-    actionSounds.Add(EActionSoundType::Tree).Add(EActionSoundName::Destroy, SoundId("Tree.Fall"));
-    agentSounds.Add(EAgentSoundType::Boar).Add(EAgentSoundName::Dead, SoundId("Boar.Dead"));
+    actionSoundRows.Add(EActionSoundType::Tree, {{EActionSoundName::Destroy, SoundId("Tree.Fall")}});
+    agentSoundRows.Add(EAgentSoundType::Boar, {{EAgentSoundName::Dead, SoundId("Boar.Dead")}});
     GameEntity& agent = Agent();
     SheetOf(agent).ReplaceStamina(0);
     StructureEntity& tree = Structure();

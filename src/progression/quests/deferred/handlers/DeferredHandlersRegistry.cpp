@@ -2,6 +2,7 @@
 
 #include "platform/di/catalog/Registration.h"
 #include "progression/quests/deferred/handlers/EffectDeferredMessageHandlers.h"
+#include "progression/quests/deferred/handlers/IncreaseLevelEffectSystem.h"
 #include "progression/quests/deferred/handlers/OfferWindows.h"
 #include "progression/quests/deferred/handlers/OpenNeedCraftItemProcessor.h"
 #include "progression/quests/deferred/handlers/RateUsDeferredMessageHandler.h"
@@ -22,6 +23,7 @@ void RegisterDeferredHandlers(Composition::Registry& registry) {
     registry.Add<Ecs::DeferredMessage::SoundDeferredMessageHandler>("SoundDeferredMessageHandler");
     registry.Add<Ecs::DeferredMessage::OpenNeedCraftItemProcessor>("OpenNeedCraftItemProcessor");
     registry.Add<Ui::Offers::RateUsWindow>("RateUsWindow");
+    registry.Add<Ecs::Umpire::IncreaseLevelEffectSystem>("IncreaseLevelEffectSystem");
 }
 
 } // namespace Registries
