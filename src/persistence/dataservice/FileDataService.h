@@ -137,6 +137,16 @@ public:
     // one that could not be read, or one that listed no generation) and read clean writes the sum
     // anew, so the next start checks again. Nothing to do otherwise.
     Platform::Result<> ConfirmCleanLoad();
+    // Whether the bytes load as a save of this store: its format, every chunk whole. Nothing in
+    // memory or on disk changes.
+    Platform::Result<> Check(std::string_view bytes);
+    // Puts a save made elsewhere (a cloud copy) in the file's place for the next start: bytes that
+    // do not check change nothing. They are written atomically, their digest in the sum first, and
+    // the file they replace is kept as the previous generation as a save would keep it. Memory
+    // keeps what it holds, and from then on this store writes no save in this run: the game still
+    // running on the old state would write it over the installed one.
+    Platform::Result<> InstallSave(std::string_view bytes);
+    bool InstalledSave() const { return _installed; }
     // The bytes the last successful Save wrote; nothing before one.
     std::optional<std::size_t> LastSavedBytes() const { return _lastSavedBytes; }
     // How many saves this store has written.
@@ -202,6 +212,8 @@ private:
     // Writes the sum: newest as the save's digest, and the good generations known besides.
     Platform::Result<> WriteSum(const std::string& newest);
     std::filesystem::path Sibling(std::string_view name) const { return _path.parent_path() / name; }
+    // A damaged load's save is kept under its own name before anything takes its place.
+    Platform::Result<> KeepDamagedSave();
     // Logs why and gives it back as the save's failure.
     static Platform::Result<> NotSaved(const std::string& reason);
 
@@ -250,6 +262,8 @@ private:
     std::string _readDigest;
     std::optional<std::size_t> _lastSavedBytes;
     std::uint64_t _savesWritten = 0;
+    // A save put in place by InstallSave waits for the next start.
+    bool _installed = false;
 };
 
 } // namespace Zelk::DataService
