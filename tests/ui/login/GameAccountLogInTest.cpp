@@ -2,6 +2,8 @@
 // status signal, the stored record at start and at every save, and the cloud check a sign-in during
 // play makes on a loopback service.
 
+#include "SignInScene.h"
+
 #include "ecs/Dudero/DuderoContext.h"
 #include "persistence/saves/ServerSaveUtils.h"
 #include "platform/core/LogSink.h"
@@ -39,37 +41,9 @@ using Ui::LogIn::Saves::LogInSaveProcessor;
 using Ui::LogIn::Signals::OnGameAccountLogInStatusChangedSignal;
 using Zelk::ServerSave::ServerSaveUtils;
 using namespace std::chrono_literals;
-
-class NotingOpener final : public Tarvesk::Windows::IWindowOpener {
-public:
-    void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::EOpenWindowType) override {
-        opened.push_back(type.Name());
-    }
-    void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::WindowArgument,
-                    Tarvesk::Windows::EOpenWindowType) override {
-        opened.push_back(type.Name());
-    }
-    void RootWindow() override {}
-    void BackWindow() override {}
-    std::vector<std::string> opened;
-};
-
-// The project's sign-in: the Android service, the facade and the bus, with every status signal noted.
-struct SignIn {
-    SignIn() {
-        service.Initialize();
-        facade.Initialize();
-        bus.Subscribe<OnGameAccountLogInStatusChangedSignal>(
-            [this](const OnGameAccountLogInStatusChangedSignal& signal) { signals.push_back(signal.IsLoggedIn); });
-    }
-    ~SignIn() { facade.Dispose(); }
-
-    Support::Services::ScriptedGameServices services;
-    Ui::LogIn::AndroidGameAccountLoginService service{services};
-    Platform::Di::SignalBus bus{"Project"};
-    Ui::LogIn::GameAccountLogInFacade facade{{service, bus}};
-    std::vector<bool> signals;
-};
+using LogInTests::NotingOpener;
+using LogInTests::PlayScene;
+using LogInTests::SignIn;
 
 TEST(GameAccountSignIn, TheAndroidServiceRaisesTheInteractiveAnswerAndTheSignOut) {
     SignIn sign;
@@ -190,43 +164,6 @@ TEST(GameAccountSignIn, EverySaveStoresTheStatusAndTheId) {
     EXPECT_TRUE(back.IsLoggedIn);
     EXPECT_EQ(back.GameAccountId, "acc \"7\"");
 }
-
-// A play scene's reaction over the loopback cloud.
-struct PlayScene {
-    PlayScene() {
-        dudero.SetPurchaseOverlay(true);
-        reaction.Initialize();
-    }
-    ~PlayScene() { reaction.Dispose(); }
-
-    // Signs in through the prompt as the player.
-    void SignInAs(const std::string& id) {
-        sign.facade.LogIn();
-        sign.services.Respond(ESignInResult::Success, id);
-    }
-    bool Offered() const {
-        for (const auto& line : capture.Lines())
-            if (line.text.find("save selection window") != std::string::npos) return true;
-        return false;
-    }
-    // Frames until the cloud check is over, or the limit.
-    void Settle(std::chrono::milliseconds limit = 3000ms) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (dudero.purchaseOverlay().IsVisible && std::chrono::steady_clock::now() < end) {
-            cloud.engine.loop.RunFrame();
-            std::this_thread::sleep_for(1ms);
-        }
-    }
-
-    Platform::LogCapture capture;
-    Support::Persistence::CloudSaveWorld cloud;
-    Platform::Engine::PreferenceStore preferences{cloud.folder.Path()};
-    SignIn sign;
-    NotingOpener opener;
-    DuderoContext dudero;
-    Ui::LogIn::OnGameAccountLoggedShowPopup reaction{
-        {opener, cloud.facade, sign.facade, dudero, sign.bus, preferences}};
-};
 
 TEST(GameAccountSignIn, SigningOutHidesTheOverlayAndAsksNothing) {
     PlayScene scene;
