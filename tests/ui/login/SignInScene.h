@@ -6,6 +6,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "platform/core/LogSink.h"
+#include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Preferences.h"
 #include "support/persistence/cloud/CloudSaveWorld.h"
@@ -91,8 +92,10 @@ struct PlayScene {
     SignIn sign;
     NotingOpener opener;
     DuderoContext dudero;
+    // The scene's container, where the save selection window is looked for.
+    Platform::Di::Container container{"Scene"};
     Ui::LogIn::OnGameAccountLoggedShowPopup reaction{
-        {opener, cloud.facade, sign.facade, dudero, sign.bus, preferences}};
+        {opener, cloud.facade, sign.facade, dudero, sign.bus, preferences, container}};
 };
 
 } // namespace LogInTests
