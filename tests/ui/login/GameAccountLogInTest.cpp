@@ -5,14 +5,20 @@
 #include "SignInScene.h"
 
 #include "ecs/Dudero/DuderoContext.h"
+#include "persistence/cloud/ServerSaveRecords.h"
 #include "persistence/saves/ServerSaveUtils.h"
 #include "platform/core/LogSink.h"
+#include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Preferences.h"
+#include "platform/tasks/Task.h"
 #include "support/persistence/cloud/CloudSaveWorld.h"
 #include "support/persistence/saves/NullSaveFacade.h"
 #include "support/platform/services/ScriptedServices.h"
+#include "ui/framework/windows/keys/IOpenWindow.h"
+#include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/framework/windows/keys/WindowTypeKey.h"
 #include "ui/login/AnalyticsIdProvider.h"
 #include "ui/login/GameAccountLogInFacade.h"
 #include "ui/login/GameAccountLoginServices.h"
@@ -220,9 +226,48 @@ TEST(GameAccountSignIn, ASignInSetsTheFlagOnlyOnceTheCloudAnswered) {
         EXPECT_FALSE(scene.dudero.purchaseOverlay().IsVisible) << c.name;
         EXPECT_EQ(ServerSaveUtils::HasLoadedServerSave(scene.preferences), c.loaded) << c.name;
         EXPECT_EQ(scene.preferences.HasKey(ServerSaveUtils::HasLoadedKey), c.loaded) << c.name;
-        EXPECT_EQ(scene.Offered(), c.offered) << c.name;
+        EXPECT_EQ(scene.NoWindowLogged(), c.offered) << c.name;
         EXPECT_TRUE(scene.opener.opened.empty()) << c.name;
     }
+}
+
+// The save selection window as the sign-in finds it, by its name: its class sits above the sign-in.
+class NamedSaveSelection final : public Tarvesk::Windows::IWindow,
+                                 public Tarvesk::Windows::IOpenWindow<Zelk::ServerSave::OutputDataFromServer> {
+public:
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
+
+    const std::string& Name() const override { return _name; }
+    bool InProcessLoaded() const override { return false; }
+    void Initialize() override {}
+    void Dispose() override {}
+    Platform::Tasks::Task<> OnShow() override { co_return; }
+    Platform::Tasks::Task<> OnHide() override { co_return; }
+    void OnBack(bool, bool) override {}
+    void OnFocusLost() override {}
+    void Open(const Zelk::ServerSave::OutputDataFromServer& entry) override { opened.push_back(entry); }
+
+    std::vector<Zelk::ServerSave::OutputDataFromServer> opened;
+
+private:
+    std::string _name = "SaveSelection";
+};
+
+TEST(GameAccountSignIn, AFoundCloudSaveOpensTheSaveSelectionWindowWithIt) {
+    PlayScene scene;
+    NamedSaveSelection window;
+    scene.container.BindInstance(window);
+    scene.cloud.server.Answer("/data", LoopbackAnswer("[{\"plid\":\"acc-7\",\"level\":4,\"time\":\"5\"}]"));
+    scene.SignInAs("acc-7");
+    scene.Settle();
+    ASSERT_EQ(scene.opener.arguments.size(), 1u);
+    EXPECT_EQ(scene.opener.opened, (std::vector<std::string>{Ui::WindowTypeKey::OfObject(window).Name()}));
+    EXPECT_FALSE(scene.NoWindowLogged());
+    scene.opener.arguments[0].HandTo(window);
+    ASSERT_EQ(window.opened.size(), 1u);
+    EXPECT_EQ(window.opened[0].plid, "acc-7");
+    EXPECT_EQ(window.opened[0].level, 4);
+    EXPECT_EQ(window.opened[0].time, "5");
 }
 
 TEST(GameAccountSignIn, ACheckStillRunningWhenTheSceneGoesNeverComesBack) {

@@ -12,6 +12,7 @@
 #include "support/persistence/cloud/CloudSaveWorld.h"
 #include "support/platform/services/ScriptedServices.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/framework/windows/keys/WindowArgument.h"
 #include "ui/login/GameAccountLogInFacade.h"
 #include "ui/login/GameAccountLoginServices.h"
 #include "ui/login/OnGameAccountLogInStatusChangedSignal.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace LogInTests {
@@ -33,13 +35,15 @@ public:
     void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::EOpenWindowType) override {
         opened.push_back(type.Name());
     }
-    void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::WindowArgument,
+    void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::WindowArgument argument,
                     Tarvesk::Windows::EOpenWindowType) override {
         opened.push_back(type.Name());
+        arguments.push_back(std::move(argument));
     }
     void RootWindow() override {}
     void BackWindow() override {}
     std::vector<std::string> opened;
+    std::vector<Tarvesk::Windows::WindowArgument> arguments;
 };
 
 // The project's sign-in: the Android service, the facade and the bus, with every status signal noted.
@@ -72,7 +76,8 @@ struct PlayScene {
         sign.facade.LogIn();
         sign.services.Respond(ESignInResult::Success, id);
     }
-    bool Offered() const {
+    // A cloud save found while the scene has no save selection window: logged, not offered.
+    bool NoWindowLogged() const {
         for (const auto& line : capture.Lines())
             if (line.text.find("save selection window") != std::string::npos) return true;
         return false;
