@@ -72,10 +72,8 @@ void SaveSelectionPanel::OnData() {
 
 void SaveSelectionPanel::Open(const OutputDataFromServer& data) { _presenter.Data.Value(data); }
 
-void SaveSelectionPanel::Dispose() {
-    _subscriptions.Dispose();
-    _modelBound = false;
-}
+// The model's subscriptions go with the presenter, which the scene disposes too.
+void SaveSelectionPanel::Dispose() { _subscriptions.Dispose(); }
 
 void SaveSelectionPanelWindow::AddControllers() { (void)AddController<SaveSelectionPanel>(); }
 
