@@ -137,6 +137,7 @@
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/PlayerMutationPanel.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
+#include "ui/saveselection/SaveSelectionPanel.h"
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
