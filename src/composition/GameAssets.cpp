@@ -60,6 +60,7 @@
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/mutations/MutationScreenTemplates.h"
+#include "ui/saveselection/SaveSelectionPanelTemplate.h"
 #include "ui/stations/ScoutStationWindow.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/building/ui/BuildingTouchPanel.h"
@@ -110,6 +111,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Hud::RegisterCommonPanels(assets, project.CommonPanelViews, tweens, scheduler);
     ::Ui::Download::RegisterDownloadPanel(assets, project.DownloadPanelViews, tweens, scheduler);
     ::Ui::Windows::RegisterOptionsPanel(assets, project.OptionsPanelViews, tweens, scheduler);
+    ::Ui::SaveSelectionUi::RegisterSaveSelectionPanel(assets, tweens, scheduler);
     ::Ui::PurchaseGift::RegisterPurchaseGiftPanel(assets, tweens, scheduler);
     ::Ui::Subscriptions::RegisterSubscriptionPanel(assets, tweens, scheduler);
     TradeImplementation::Ui::RegisterProductPanel(assets, tweens, scheduler, loop);

@@ -31,6 +31,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The content download's window panel.
     const std::string download{TypeName<Ui::Download::DownloadPanel>()};
     const std::string options{TypeName<Ui::Windows::OptionsPanel>()};
+    const std::string saveSelection{TypeName<Ui::SaveSelectionUi::SaveSelectionPanel>()};
     const std::string levelUp{TypeName<Ui::Hud::LevelUpPanel>()};
     const std::string upgradeItem{TypeName<Stations::Ui::UpgradeItemPanel>()};
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
@@ -360,6 +361,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           dialoguePanel,
           panelFactory,
+          saveSelection,
+          panelFactory,
           repair,
           panelFactory,
           questTypeSelector,
@@ -639,6 +642,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           slotMachineItem,
           panelFactory,
           selectDropboxCount,
+          panelFactory,
+          saveSelection,
           panelFactory,
           questTypeSelector,
           taskIconView,

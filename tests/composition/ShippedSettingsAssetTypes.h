@@ -144,6 +144,7 @@
 #include "ui/mutations/MutationSettingsDatabase.h"
 #include "ui/mutations/MutationUpgradePanel.h"
 #include "ui/mutations/PlayerMutationPanel.h"
+#include "ui/saveselection/SaveSelectionPanel.h"
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"

@@ -178,6 +178,11 @@ std::span<const std::uint8_t> FileDataService::BuildFile() {
 }
 
 Platform::Result<> FileDataService::Save() {
+    if (_installed) {
+        std::string message = "[FileDataService] Not saved: the save put in place in this run loads at the next start";
+        D::Log(message);
+        return Platform::Fail(std::move(message));
+    }
     const std::optional<std::uint64_t> free = _settings.FreeSpaceBytes(_path.parent_path());
     if (free && *free < _settings.MinimumFreeMegabytes * Megabyte) {
         std::string message = "[FileDataService] Not saved: only " + std::to_string(*free / Megabyte) +
@@ -199,17 +204,7 @@ Platform::Result<> FileDataService::Save() {
     // a file that was not read through.
     const bool damaged = DamagedLoad();
     const bool unproven = _sumOwed && _source != ESource::Nothing;
-    if (damaged && _source == ESource::Save && !_damagedKept) {
-        if (Platform::Engine::Files::Exists(_path)) {
-            const auto moved = Platform::Engine::Files::MoveAside(_path, Sibling(DamagedFileName));
-            if (!moved) return NotSaved("the damaged save can't be kept: " + moved.Error());
-            D::Warning("[FileDataService] The save " + Quoted(_path) + " held unreadable records; it is kept as " +
-                       Quoted(*moved));
-            _damagedKeptAt = *moved;
-        }
-        _damagedKept = true;
-        _saveDigest.reset();
-    }
+    if (auto kept = KeepDamagedSave(); !kept) return NotSaved(kept.Error());
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const std::string digest = Platform::Engine::Files::Sha256Hex(text);
     // The sum goes first and names every generation that may be on disk after this save, so an
@@ -228,6 +223,60 @@ Platform::Result<> FileDataService::Save() {
     return {};
 }
 
+Platform::Result<> FileDataService::KeepDamagedSave() {
+    if (!DamagedLoad() || _source != ESource::Save || _damagedKept) return {};
+    if (Platform::Engine::Files::Exists(_path)) {
+        const auto moved = Platform::Engine::Files::MoveAside(_path, Sibling(DamagedFileName));
+        if (!moved) return Platform::Fail("the damaged save can't be kept: " + moved.Error());
+        D::Warning("[FileDataService] The save " + Quoted(_path) + " held unreadable records; it is kept as " +
+                   Quoted(*moved));
+        _damagedKeptAt = *moved;
+    }
+    _damagedKept = true;
+    _saveDigest.reset();
+    return {};
+}
+
+Platform::Result<> FileDataService::Check(std::string_view bytes) {
+    if (bytes.empty()) return Platform::Fail("no bytes");
+    if (!Parses(bytes)) return Platform::Fail("not a whole save file");
+    return {};
+}
+
+Platform::Result<> FileDataService::InstallSave(std::string_view bytes) {
+    const auto refused = [](const std::string& why) {
+        return Platform::Fail("[FileDataService] The save is not put in place: " + why);
+    };
+    if (auto checked = Check(bytes); !checked) return refused(checked.Error());
+    if (_installed) return refused("one was put in place in this run already");
+    if (_unreadable) return refused("the save file could not be read, so it is not replaced: " + *_unreadable);
+    if (auto aside = SetAsidePending(); !aside) return refused(aside.Error());
+    if (auto folder = Platform::Engine::Files::CreateFolders(_path.parent_path()); !folder)
+        return refused(folder.Error());
+    if (auto cleared = ClearNames(); !cleared) return refused(cleared.Error());
+    if (auto kept = KeepDamagedSave(); !kept) return refused(kept.Error());
+    // The generation rules of a save: only a file that loaded clean and was checked becomes the
+    // previous generation. An unproven one is not named in the sum either.
+    const bool unproven = _sumOwed && _source != ESource::Nothing;
+    const bool keepPrevious = !DamagedLoad() && !unproven && !_setAside;
+    if (unproven) {
+        _saveDigest.reset();
+        _backupDigest.reset();
+    }
+    const std::string digest = Platform::Engine::Files::Sha256Hex(bytes);
+    // The sum first: an interrupted install leaves files that all check.
+    if (auto summed = WriteSum(digest); !summed) return refused(summed.Error());
+    const auto written = keepPrevious
+                             ? Platform::Engine::Files::WriteKeepingPrevious(_path, Sibling(BackupFileName), bytes)
+                             : Platform::Engine::Files::WriteAtomically(_path, bytes);
+    if (!written) return refused(written.Error());
+    if (keepPrevious && _saveDigest) _backupDigest = _saveDigest;
+    _saveDigest = digest;
+    _sumOwed = false;
+    _installed = true;
+    return {};
+}
+
 Platform::Result<> FileDataService::WriteSum(const std::string& newest) {
     std::string sums = newest + "  " + std::string(FileName) + "\n";
     for (const std::optional<std::string>* known : {&_saveDigest, &_backupDigest}) {
@@ -237,7 +286,7 @@ Platform::Result<> FileDataService::WriteSum(const std::string& newest) {
 }
 
 Platform::Result<> FileDataService::ConfirmCleanLoad() {
-    if (!_sumOwed || DamagedLoad() || _setAside || _unreadable) return {};
+    if (_installed || !_sumOwed || DamagedLoad() || _setAside || _unreadable) return {};
     const std::optional<std::string>& newest = _source == ESource::Save ? _saveDigest : _backupDigest;
     if (!newest) return {};
     if (auto summed = WriteSum(*newest); !summed) return Platform::Fail(summed.Error());
@@ -321,6 +370,7 @@ std::string FileDataService::SumPassedOver() const {
 bool FileDataService::HasPreviousSave() const { return Platform::Engine::Files::IsFile(Sibling(BackupFileName)); }
 
 Platform::Result<std::filesystem::path> FileDataService::SetAsideDamagedSave() {
+    if (_installed) return Platform::Fail("a save was put in place in this run");
     if (_source != ESource::Save) return Platform::Fail("the save was not what loaded");
     auto moved = Platform::Engine::Files::MoveAside(_path, Sibling(DamagedFileName));
     if (!moved) return Platform::Fail(moved.Error());
@@ -344,6 +394,7 @@ void FileDataService::Dropped(const std::string& what) {
 }
 
 Platform::Result<> FileDataService::PutBackSetAsideSave(const std::filesystem::path& kept) {
+    if (_installed) return Platform::Fail("a save was put in place in this run");
     if (!Platform::Engine::Files::IsFile(kept)) return Platform::Fail("nothing was set aside at " + Quoted(kept));
     if (Platform::Engine::Files::Exists(_path)) {
         const auto moved = Platform::Engine::Files::MoveAside(_path, Sibling(DamagedFileName));

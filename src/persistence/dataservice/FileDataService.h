@@ -4,6 +4,7 @@
 #include "persistence/binary/NetDataWriter.h"
 #include "persistence/crypto/SimpleEncryption.h"
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/dataservice/IInstallSave.h"
 #include "persistence/dataservice/ILoadReport.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/di/Injection.h"
@@ -46,6 +47,7 @@ struct FileDataServiceNeeds {
 // loaders report that here, and such a load counts as damaged too.
 class FileDataService final : public IDataService,
                               public ILoadReport,
+                              public IInstallSave,
                               private Platform::Di::Keeps<FileDataServiceNeeds> {
 public:
     static constexpr std::string_view FileName = "save.sqlite";
@@ -73,7 +75,7 @@ public:
         Eof = 255
     };
 
-    using Injection = Platform::Di::Interfaces<IDataService, ILoadReport>;
+    using Injection = Platform::Di::Interfaces<IDataService, ILoadReport, IInstallSave>;
 
     // The project's one store: the file lives in the application's persistent data folder.
     FileDataService(const FileDataServiceNeeds& needs, const Platform::Engine::IApplication& application)
@@ -137,6 +139,16 @@ public:
     // one that could not be read, or one that listed no generation) and read clean writes the sum
     // anew, so the next start checks again. Nothing to do otherwise.
     Platform::Result<> ConfirmCleanLoad();
+    // Whether the bytes load as a save of this store: its format, every chunk whole. Nothing in
+    // memory or on disk changes.
+    Platform::Result<> Check(std::string_view bytes) override;
+    // Puts a save made elsewhere (a cloud copy) in the file's place for the next start: bytes that
+    // do not check change nothing. They are written atomically, their digest in the sum first, and
+    // the file they replace is kept as the previous generation as a save would keep it. Memory
+    // keeps what it holds, and from then on this store writes no save in this run: the game still
+    // running on the old state would write it over the installed one.
+    Platform::Result<> InstallSave(std::string_view bytes) override;
+    bool InstalledSave() const { return _installed; }
     // The bytes the last successful Save wrote; nothing before one.
     std::optional<std::size_t> LastSavedBytes() const { return _lastSavedBytes; }
     // How many saves this store has written.
@@ -202,6 +214,8 @@ private:
     // Writes the sum: newest as the save's digest, and the good generations known besides.
     Platform::Result<> WriteSum(const std::string& newest);
     std::filesystem::path Sibling(std::string_view name) const { return _path.parent_path() / name; }
+    // A damaged load's save is kept under its own name before anything takes its place.
+    Platform::Result<> KeepDamagedSave();
     // Logs why and gives it back as the save's failure.
     static Platform::Result<> NotSaved(const std::string& reason);
 
@@ -250,6 +264,8 @@ private:
     std::string _readDigest;
     std::optional<std::size_t> _lastSavedBytes;
     std::uint64_t _savesWritten = 0;
+    // A save put in place by InstallSave waits for the next start.
+    bool _installed = false;
 };
 
 } // namespace Zelk::DataService

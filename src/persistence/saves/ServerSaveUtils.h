@@ -1,6 +1,6 @@
 #pragma once
 
-// The cloud save's small helpers: its two preference flags, the internet check, the save file's
+// The cloud save's small helpers: its three preference flags, the internet check, the save file's
 // path and the byte comparison of two saves.
 
 #include "platform/engine/DeviceStatus.h"
@@ -22,6 +22,9 @@ struct ServerSaveUtils {
     // Set when the running save came from the cloud, which the cloud save sets when it replaces the
     // local file.
     static constexpr std::string_view IsRestoredKey = "ServerSave.IsRestored";
+    // Set when a cloud save has replaced the local file: the restored save still needs its
+    // after-restore steps, which the next project start runs once.
+    static constexpr std::string_view IsLoadedKey = "ServerSave.IsLoaded";
 
     static bool IsInternetAvailable(const Platform::Engine::INetworkStatus& network) { return network.IsReachable(); }
 

@@ -5,14 +5,22 @@
 #include "persistence/saves/ServerSaveUtils.h"
 #include "platform/engine/Preferences.h"
 #include "services/logging/D.h"
+#include "ui/framework/windows/WindowLookup.h"
 #include "ui/login/GameAccountLogInFacade.h"
 #include "ui/login/OnGameAccountLogInStatusChangedSignal.h"
 
 #include <string>
+#include <string_view>
 
 namespace Ui::LogIn {
 
 using Signals::OnGameAccountLogInStatusChangedSignal;
+
+namespace OnGameAccountLoggedShowPopupParts {
+// The window's name; its class is the save selection screen's, above this area.
+constexpr std::string_view SaveSelectionWindowName = "SaveSelection";
+} // namespace OnGameAccountLoggedShowPopupParts
+using OnGameAccountLoggedShowPopupParts::SaveSelectionWindowName;
 
 OnGameAccountLoggedShowPopup::OnGameAccountLoggedShowPopup(const OnGameAccountLoggedShowPopupNeeds& needs)
     : Keeps(needs) {}
@@ -59,9 +67,14 @@ void OnGameAccountLoggedShowPopup::TurnOffLoadSpinner() {
 }
 
 void OnGameAccountLoggedShowPopup::OpenSaveSelection(const Zelk::ServerSave::OutputDataFromServer& save) {
-    D::Warning("[OnGameAccountLoggedShowPopup] Refused: the save selection window is not in the game yet; the cloud "
-               "save of level",
-               std::to_string(save.level), "stays unoffered");
+    Tarvesk::Windows::IWindow* window = Tarvesk::Windows::FindWindowNamed(_container, SaveSelectionWindowName);
+    if (window == nullptr) {
+        D::Warning("[OnGameAccountLoggedShowPopup] The scene has no save selection window; the cloud save of level",
+                   std::to_string(save.level), "stays unoffered");
+        return;
+    }
+    _windowOpener.OpenWindow(Ui::WindowTypeKey::OfObject(*window), Tarvesk::Windows::WindowArgument::Of(save),
+                             Tarvesk::Windows::EOpenWindowType::Default);
 }
 
 } // namespace Ui::LogIn

@@ -10,6 +10,9 @@
 #include "platform/tasks/Task.h"
 
 class DuderoContext;
+namespace Platform::Di {
+class Container;
+}
 namespace Platform::Engine {
 class IPreferences;
 }
@@ -36,6 +39,8 @@ struct OnGameAccountLoggedShowPopupNeeds {
     DuderoContext& _dudero;
     Platform::Di::SignalBus& _bus;
     Platform::Engine::IPreferences& _preferences;
+    // The scene's, where the save selection window is found by its name: it sits above this area.
+    Platform::Di::Container& _container;
 };
 
 // A signed-out status only hides the overlay. A signed-in one asks the cloud for the account's
@@ -62,7 +67,7 @@ public:
     void TurnOffLoadSpinner();
 
 private:
-    // The save selection window is not in the game yet: the opening is refused with a log.
+    // A scene without the save selection window leaves the save unoffered, with a log.
     void OpenSaveSelection(const Zelk::ServerSave::OutputDataFromServer& save);
 
     Platform::Di::SignalToken _token{};

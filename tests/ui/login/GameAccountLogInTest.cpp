@@ -2,15 +2,23 @@
 // status signal, the stored record at start and at every save, and the cloud check a sign-in during
 // play makes on a loopback service.
 
+#include "SignInScene.h"
+
 #include "ecs/Dudero/DuderoContext.h"
+#include "persistence/cloud/ServerSaveRecords.h"
 #include "persistence/saves/ServerSaveUtils.h"
 #include "platform/core/LogSink.h"
+#include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Preferences.h"
+#include "platform/tasks/Task.h"
 #include "support/persistence/cloud/CloudSaveWorld.h"
 #include "support/persistence/saves/NullSaveFacade.h"
 #include "support/platform/services/ScriptedServices.h"
+#include "ui/framework/windows/keys/IOpenWindow.h"
+#include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/framework/windows/keys/WindowTypeKey.h"
 #include "ui/login/AnalyticsIdProvider.h"
 #include "ui/login/GameAccountLogInFacade.h"
 #include "ui/login/GameAccountLoginServices.h"
@@ -39,37 +47,9 @@ using Ui::LogIn::Saves::LogInSaveProcessor;
 using Ui::LogIn::Signals::OnGameAccountLogInStatusChangedSignal;
 using Zelk::ServerSave::ServerSaveUtils;
 using namespace std::chrono_literals;
-
-class NotingOpener final : public Tarvesk::Windows::IWindowOpener {
-public:
-    void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::EOpenWindowType) override {
-        opened.push_back(type.Name());
-    }
-    void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::WindowArgument,
-                    Tarvesk::Windows::EOpenWindowType) override {
-        opened.push_back(type.Name());
-    }
-    void RootWindow() override {}
-    void BackWindow() override {}
-    std::vector<std::string> opened;
-};
-
-// The project's sign-in: the Android service, the facade and the bus, with every status signal noted.
-struct SignIn {
-    SignIn() {
-        service.Initialize();
-        facade.Initialize();
-        bus.Subscribe<OnGameAccountLogInStatusChangedSignal>(
-            [this](const OnGameAccountLogInStatusChangedSignal& signal) { signals.push_back(signal.IsLoggedIn); });
-    }
-    ~SignIn() { facade.Dispose(); }
-
-    Support::Services::ScriptedGameServices services;
-    Ui::LogIn::AndroidGameAccountLoginService service{services};
-    Platform::Di::SignalBus bus{"Project"};
-    Ui::LogIn::GameAccountLogInFacade facade{{service, bus}};
-    std::vector<bool> signals;
-};
+using LogInTests::NotingOpener;
+using LogInTests::PlayScene;
+using LogInTests::SignIn;
 
 TEST(GameAccountSignIn, TheAndroidServiceRaisesTheInteractiveAnswerAndTheSignOut) {
     SignIn sign;
@@ -191,43 +171,6 @@ TEST(GameAccountSignIn, EverySaveStoresTheStatusAndTheId) {
     EXPECT_EQ(back.GameAccountId, "acc \"7\"");
 }
 
-// A play scene's reaction over the loopback cloud.
-struct PlayScene {
-    PlayScene() {
-        dudero.SetPurchaseOverlay(true);
-        reaction.Initialize();
-    }
-    ~PlayScene() { reaction.Dispose(); }
-
-    // Signs in through the prompt as the player.
-    void SignInAs(const std::string& id) {
-        sign.facade.LogIn();
-        sign.services.Respond(ESignInResult::Success, id);
-    }
-    bool Offered() const {
-        for (const auto& line : capture.Lines())
-            if (line.text.find("save selection window") != std::string::npos) return true;
-        return false;
-    }
-    // Frames until the cloud check is over, or the limit.
-    void Settle(std::chrono::milliseconds limit = 3000ms) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (dudero.purchaseOverlay().IsVisible && std::chrono::steady_clock::now() < end) {
-            cloud.engine.loop.RunFrame();
-            std::this_thread::sleep_for(1ms);
-        }
-    }
-
-    Platform::LogCapture capture;
-    Support::Persistence::CloudSaveWorld cloud;
-    Platform::Engine::PreferenceStore preferences{cloud.folder.Path()};
-    SignIn sign;
-    NotingOpener opener;
-    DuderoContext dudero;
-    Ui::LogIn::OnGameAccountLoggedShowPopup reaction{
-        {opener, cloud.facade, sign.facade, dudero, sign.bus, preferences}};
-};
-
 TEST(GameAccountSignIn, SigningOutHidesTheOverlayAndAsksNothing) {
     PlayScene scene;
     scene.dudero.ReplacePurchaseOverlay(false);
@@ -283,9 +226,48 @@ TEST(GameAccountSignIn, ASignInSetsTheFlagOnlyOnceTheCloudAnswered) {
         EXPECT_FALSE(scene.dudero.purchaseOverlay().IsVisible) << c.name;
         EXPECT_EQ(ServerSaveUtils::HasLoadedServerSave(scene.preferences), c.loaded) << c.name;
         EXPECT_EQ(scene.preferences.HasKey(ServerSaveUtils::HasLoadedKey), c.loaded) << c.name;
-        EXPECT_EQ(scene.Offered(), c.offered) << c.name;
+        EXPECT_EQ(scene.NoWindowLogged(), c.offered) << c.name;
         EXPECT_TRUE(scene.opener.opened.empty()) << c.name;
     }
+}
+
+// The save selection window as the sign-in finds it, by its name: its class sits above the sign-in.
+class NamedSaveSelection final : public Tarvesk::Windows::IWindow,
+                                 public Tarvesk::Windows::IOpenWindow<Zelk::ServerSave::OutputDataFromServer> {
+public:
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
+
+    const std::string& Name() const override { return _name; }
+    bool InProcessLoaded() const override { return false; }
+    void Initialize() override {}
+    void Dispose() override {}
+    Platform::Tasks::Task<> OnShow() override { co_return; }
+    Platform::Tasks::Task<> OnHide() override { co_return; }
+    void OnBack(bool, bool) override {}
+    void OnFocusLost() override {}
+    void Open(const Zelk::ServerSave::OutputDataFromServer& entry) override { opened.push_back(entry); }
+
+    std::vector<Zelk::ServerSave::OutputDataFromServer> opened;
+
+private:
+    std::string _name = "SaveSelection";
+};
+
+TEST(GameAccountSignIn, AFoundCloudSaveOpensTheSaveSelectionWindowWithIt) {
+    PlayScene scene;
+    NamedSaveSelection window;
+    scene.container.BindInstance(window);
+    scene.cloud.server.Answer("/data", LoopbackAnswer("[{\"plid\":\"acc-7\",\"level\":4,\"time\":\"5\"}]"));
+    scene.SignInAs("acc-7");
+    scene.Settle();
+    ASSERT_EQ(scene.opener.arguments.size(), 1u);
+    EXPECT_EQ(scene.opener.opened, (std::vector<std::string>{Ui::WindowTypeKey::OfObject(window).Name()}));
+    EXPECT_FALSE(scene.NoWindowLogged());
+    scene.opener.arguments[0].HandTo(window);
+    ASSERT_EQ(window.opened.size(), 1u);
+    EXPECT_EQ(window.opened[0].plid, "acc-7");
+    EXPECT_EQ(window.opened[0].level, 4);
+    EXPECT_EQ(window.opened[0].time, "5");
 }
 
 TEST(GameAccountSignIn, ACheckStillRunningWhenTheSceneGoesNeverComesBack) {

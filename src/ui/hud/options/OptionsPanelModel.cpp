@@ -12,10 +12,10 @@
 #include "services/localization/Language.h"
 #include "services/logging/D.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
-#include "ui/hud/options/AccountStandIns.h"
 #include "ui/hud/options/OptionsPanelPresenter.h"
 #include "ui/login/GameAccountLogInFacade.h"
 #include "ui/login/OnGameAccountLogInStatusChangedSignal.h"
+#include "ui/login/ServerSavePopups.h"
 #include "ui/services/UserIdProvider.h"
 
 namespace Ui::Windows {

@@ -24,7 +24,10 @@ namespace Ui {
 class IUserIdProvider;
 }
 namespace Ui::LogIn {
+class DisconnectAccountPopupBuilder;
 class IGameAccountLogInFacade;
+class NoInternetPopupBuilder;
+class SaveAccountConnectionPopupBuilder;
 namespace Signals {
 struct OnGameAccountLogInStatusChangedSignal;
 }
@@ -38,17 +41,14 @@ class ILocalizationLanguage;
 
 namespace Ui::Windows {
 
-class DisconnectAccountPopupBuilder;
-class NoInternetPopupBuilder;
 class OptionsLinks;
 class OptionsPanelPresenter;
-class SaveAccountConnectionPopupBuilder;
 
 // What OptionsPanelModel keeps.
 struct OptionsPanelModelNeeds {
-    SaveAccountConnectionPopupBuilder& _saveAccountConnectionPopup;
-    DisconnectAccountPopupBuilder& _disconnectAccountPopup;
-    NoInternetPopupBuilder& _noInternetPopup;
+    LogIn::SaveAccountConnectionPopupBuilder& _saveAccountConnectionPopup;
+    LogIn::DisconnectAccountPopupBuilder& _disconnectAccountPopup;
+    LogIn::NoInternetPopupBuilder& _noInternetPopup;
     LogIn::IGameAccountLogInFacade& _logInFacade;
     Platform::Di::SignalBus& _signalBus;
     Zelk::Analytics::IAnalytics& _analytics;

@@ -1,6 +1,5 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
-#include "ui/hud/options/AccountStandIns.h"
 #include "ui/hud/options/OptionsPanel.h"
 #include "ui/hud/options/OptionsPanelModel.h"
 #include "ui/hud/options/OptionsPanelPresenter.h"
@@ -15,9 +14,6 @@ void RegisterOptions(Composition::Registry& registry) {
     registry.Add<Ui::Windows::OptionsPanelModel>("OptionsPanelModel");
     registry.Add<Ui::Windows::OptionsWindow>("OptionsWindow");
     Tarvesk::Windows::AddPanel<Ui::Windows::OptionsPanel>(registry, "OptionsPanel");
-    registry.Add<Ui::Windows::SaveAccountConnectionPopupBuilder>("SaveAccountConnectionPopupBuilder");
-    registry.Add<Ui::Windows::DisconnectAccountPopupBuilder>("DisconnectAccountPopupBuilder");
-    registry.Add<Ui::Windows::NoInternetPopupBuilder>("NoInternetPopupBuilder");
 }
 
 } // namespace Registries

@@ -8,6 +8,7 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/settings/GameSettingsSave.h"
 #include "persistence/saves/settings/SettingsProcessors.h"
 #include "platform/core/Exception.h"
@@ -28,17 +29,20 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "support/persistence/MemoryDataService.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/localization/TextTable.h"
+#include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/listeners/ListenerSystems.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
+#include "ui/framework/popups/blocks/TextPopupBlock.h"
+#include "ui/framework/popups/keys/PopupData.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
-#include "ui/hud/options/AccountStandIns.h"
 #include "ui/hud/options/OptionsPanel.h"
 #include "ui/hud/options/OptionsPanelModel.h"
 #include "ui/hud/options/OptionsPanelPresenter.h"
@@ -46,6 +50,7 @@
 #include "ui/hud/options/SettingsSystems.h"
 #include "ui/login/GameAccountLogInFacade.h"
 #include "ui/login/OnGameAccountLogInStatusChangedSignal.h"
+#include "ui/login/ServerSavePopups.h"
 #include "ui/services/UserIdProvider.h"
 
 #include <gtest/gtest.h>
@@ -106,24 +111,31 @@ public:
     bool loggedIn = false;
 };
 
-// The popups write down that they were asked for.
+// The account popups themselves over a popup builder that keeps what it was given; each shown
+// popup is named by its header.
 struct Popups {
-    std::vector<std::string> shown;
-    struct Save final : Ui::Windows::SaveAccountConnectionPopupBuilder {
-        explicit Save(Popups& owner) : popups(owner) {}
-        void BuildPopup() override { popups.shown.push_back("SaveAccountConnection"); }
-        Popups& popups;
-    } save{*this};
-    struct Disconnect final : Ui::Windows::DisconnectAccountPopupBuilder {
-        explicit Disconnect(Popups& owner) : popups(owner) {}
-        void BuildPopup() override { popups.shown.push_back("DisconnectAccount"); }
-        Popups& popups;
-    } disconnect{*this};
-    struct NoInternet final : Ui::Windows::NoInternetPopupBuilder {
-        explicit NoInternet(Popups& owner) : popups(owner) {}
-        void BuildPopup() override { popups.shown.push_back("NoInternet"); }
-        Popups& popups;
-    } noInternet{*this};
+    explicit Popups(Ui::LogIn::IGameAccountLogInFacade& logIn)
+        : disconnect{{base, logIn, saves}}, save{{texts, base, logIn, dudero}} {}
+
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> names;
+        for (const auto& popup : builder.flushed) {
+            const auto* header = dynamic_cast<const Ui::Popup::TextPopupBlock*>(popup.data->Blocks.at(1).get());
+            names.push_back(header == nullptr ? "?" : header->Label.Text);
+        }
+        return names;
+    }
+
+    struct NoSaves final : Saves::ISaveBridge {
+        void Save(bool) override {}
+    } saves;
+    PopupTests::RecordingPopupBuilder builder;
+    Testing::TextTable texts;
+    DuderoContext dudero;
+    Ui::LogIn::BaseServerSavePopupBuilder base{{builder}};
+    Ui::LogIn::DisconnectAccountPopupBuilder disconnect;
+    Ui::LogIn::SaveAccountConnectionPopupBuilder save;
+    Ui::LogIn::NoInternetPopupBuilder noInternet{{base}};
 };
 
 const std::filesystem::path UiFolder = std::filesystem::path(VARNHOLT_CONTENT_DIR) / "ui";
@@ -218,8 +230,8 @@ protected:
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
     Platform::Di::SignalBus bus{"Options test"};
-    Popups popups;
     SwitchableLogIn logIn;
+    Popups popups{logIn};
     Support::Analytics::RecordingAnalyticsProvider sent;
     Zelk::Analytics::CompoundAnalyticsProvider compound{{&sent}};
     Platform::Engine::EngineTime time;
@@ -346,7 +358,9 @@ TEST_F(OptionsScreen, TheSignInStatusSwitchesTheAccountButtons) {
     network.Set(Platform::Engine::ENetworkReachability::LocalNetwork);
     Tap(View().SaveProgress);
     EXPECT_EQ(analytics.GetValue("CloudSaving.Save"), "Settings");
-    EXPECT_EQ(popups.shown, (std::vector<std::string>{"DisconnectAccount", "NoInternet", "SaveAccountConnection"}));
+    EXPECT_EQ(popups.Shown(),
+              (std::vector<std::string>{"Ui.ServerSave.AccountDisconnect.Header", "Ui.ServerSave.NoInternet.Header",
+                                        "Ui.ServerSave.AccountConnection.Header"}));
     // Disposed, the model no longer listens.
     model.Dispose();
     EXPECT_EQ(bus.SubscriberCount<Ui::LogIn::Signals::OnGameAccountLogInStatusChangedSignal>(), 0u);

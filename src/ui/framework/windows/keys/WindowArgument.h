@@ -6,6 +6,7 @@
 #include "platform/ecs/EntityRef.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/framework/windows/keys/IWindow.h"
+#include "ui/framework/windows/keys/WindowMarkers.h"
 
 #include <memory>
 #include <string>
@@ -40,11 +41,15 @@ public:
     // The argument's full type name; empty when there is none.
     std::string TypeName() const { return _holder != nullptr ? Platform::TypeText(_holder->Type()) : std::string(); }
 
-    // Whether the window opens with an argument of this type (true when there is no argument).
-    bool IsAcceptedBy(IWindow& window) const { return _holder == nullptr || _holder->Accepts(window); }
+    // Whether the window opens with an argument of this type; with none, whether it opens without.
+    bool IsAcceptedBy(IWindow& window) const {
+        if (_holder == nullptr) return dynamic_cast<IArgumentWindow*>(&window) == nullptr;
+        return _holder->Accepts(window);
+    }
 
-    // What a window that does not take the argument's type is refused with.
+    // What a window that does not take the argument's type, or none, is refused with.
     std::string RefusalText(const IWindow& window) const {
+        if (_holder == nullptr) return "Window " + Platform::TypeText(typeid(window)) + " opens only with an argument";
         return "Invalid cast: window " + Platform::TypeText(typeid(window)) +
                " does not open with an argument of type " + TypeName();
     }

@@ -29,6 +29,12 @@ public:
     virtual ~IMultitouchWindow() = default;
 };
 
+// Opens only with an argument: an open without one is refused before the stack changes.
+class IArgumentWindow {
+public:
+    virtual ~IArgumentWindow() = default;
+};
+
 // A window the scene builds ahead of its first showing.
 class IPrebuildWindow {
 public:

@@ -1,0 +1,93 @@
+// A save made elsewhere (a cloud copy) put in the file's place: only bytes that load as a save are
+// taken, they go in atomically with their digest in the sum and the replaced file as the previous
+// generation, the next start loads them, and the run that put them there saves no more.
+
+#include "persistence/dataservice/FileDataService.h"
+
+#include "platform/engine/Files.h"
+#include "support/persistence/SaveFileFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace SaveInstallTest {
+
+using Zelk::DataService::FileDataService;
+
+std::string Read(const std::filesystem::path& path) { return Platform::Engine::Files::ReadWhole(path).ValueOr(""); }
+
+struct Install : ::testing::Test {
+    // The local save at level 5, loaded by the running game, and a cloud copy at level 9 made by
+    // another store of the same format.
+    Install() {
+        auto first = local.Make();
+        first->SetInt("level", 5);
+        EXPECT_TRUE(first->Save());
+        localBytes = Read(Path(FileDataService::FileName));
+        running = local.Make();
+        running->Load();
+        auto uploader = cloud.Make();
+        uploader->SetInt("level", 9);
+        EXPECT_TRUE(uploader->Save());
+        cloudBytes = Read(uploader->Path());
+    }
+    std::filesystem::path Path(std::string_view name) const { return local.folder.Path() / name; }
+
+    Support::Persistence::SaveFileFixture local;
+    Support::Persistence::SaveFileFixture cloud;
+    std::unique_ptr<FileDataService> running;
+    std::string localBytes;
+    std::string cloudBytes;
+};
+
+TEST_F(Install, TheBytesTakeTheSavesPlaceAndTheNextStartLoadsThem) {
+    ASSERT_TRUE(running->InstallSave(cloudBytes));
+    EXPECT_EQ(Read(Path(FileDataService::FileName)), cloudBytes);
+    EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), localBytes) << "the replaced file is the previous one";
+    const std::string sum = Read(Path(FileDataService::DigestFileName));
+    EXPECT_NE(sum.find(Platform::Engine::Files::Sha256Hex(cloudBytes) + "  save.sqlite\n"), std::string::npos) << sum;
+    EXPECT_EQ(running->GetInt("level"), 5) << "memory keeps the running game";
+
+    auto next = local.Make();
+    next->Load();
+    EXPECT_EQ(next->LoadedFrom(), FileDataService::ESource::Save) << "listed in the sum, so not set aside";
+    EXPECT_EQ(next->GetInt("level"), 9);
+}
+
+TEST_F(Install, NoSaveOfTheRunWritesOverTheInstalledFile) {
+    ASSERT_TRUE(running->InstallSave(cloudBytes));
+    running->SetInt("level", 6);
+    EXPECT_FALSE(running->Save());
+    const std::string sum = Read(Path(FileDataService::DigestFileName));
+    EXPECT_TRUE(running->ConfirmCleanLoad());
+    EXPECT_EQ(Read(Path(FileDataService::DigestFileName)), sum);
+    EXPECT_EQ(Read(Path(FileDataService::FileName)), cloudBytes);
+    EXPECT_EQ(Read(Path(FileDataService::BackupFileName)), localBytes);
+    EXPECT_FALSE(running->InstallSave(cloudBytes)) << "once per run";
+}
+
+TEST_F(Install, BytesThatDoNotLoadAsASaveChangeNothing) {
+    const std::string sum = Read(Path(FileDataService::DigestFileName));
+    const std::string cut = cloudBytes.substr(0, cloudBytes.size() - 7);
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"not the save format", "{\"level\": 9}"},
+        {"cut short", cut},
+        {"a chunk's length past the end", std::string("\xff\xff", 2) + cloudBytes},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(running->Check(bytes));
+        EXPECT_FALSE(running->InstallSave(bytes));
+        EXPECT_EQ(Read(Path(FileDataService::FileName)), localBytes);
+        EXPECT_EQ(Read(Path(FileDataService::DigestFileName)), sum);
+        EXPECT_FALSE(running->InstalledSave());
+    }
+    EXPECT_TRUE(running->Check(cloudBytes));
+    EXPECT_TRUE(running->Save()) << "a refused install leaves saving on";
+}
+
+} // namespace SaveInstallTest
