@@ -43,6 +43,8 @@ enum class ECheck : std::uint8_t {
     Tutorial,     // tutorial LOCATION active|inactive|complete|index N: the location's chapter
     PlayerPart,   // player part NAME shown|hidden: an object of that name under the player's model
     Cursor,       // cursor VERDICT|none: the placement verdict of building mode's piece under the cursor
+    // element NAME animating|resting: a button animation runs on the element, or it stands at rest
+    ElementAnimating,
 };
 
 struct Check {

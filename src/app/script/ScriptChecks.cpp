@@ -38,6 +38,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return ElementHint(check);
     case ECheck::ElementShown:
         return ElementShown(check);
+    case ECheck::ElementAnimating:
+        return ElementAnimating(check);
     case ECheck::Pointer:
         return Pointer(check);
     case ECheck::Cursor:
@@ -172,6 +174,17 @@ CheckResult ScriptChecks::ElementShown(const Check& check) {
     if (!shown) return Saw(shown.Error());
     if (*shown == check.Active) return Pass();
     return Saw("element " + check.Id + (*shown ? " shown" : " hidden"));
+}
+
+CheckResult ScriptChecks::ElementAnimating(const Check& check) {
+    const auto motion = _game.ElementMotion(check.Id);
+    if (!motion) return Saw(motion.Error());
+    const bool passed = check.Active ? *motion == EElementMotion::Animating : *motion == EElementMotion::Resting;
+    if (passed) return Pass();
+    return Saw("element " + check.Id +
+               (*motion == EElementMotion::Animating ? " animating"
+                : *motion == EElementMotion::Resting ? " resting"
+                                                     : " off its rest pose with no animation"));
 }
 
 CheckResult ScriptChecks::Pointer(const Check& check) {
