@@ -354,9 +354,11 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(
         Ui::Dropboxes::SelectDropboxCountWidgetAddress,
         [](SceneObject& object, const InterfaceServices&) { Ui::Dropboxes::BuildSelectDropboxCountWidget(object); });
-    templates.emplace(Ui::Dropboxes::DropboxRewardWidgetAddress, [](SceneObject& object, const InterfaceServices&) {
-        Ui::Dropboxes::BuildDropboxRewardWidget(object);
-    });
+    templates.emplace(Ui::Dropboxes::DropboxRewardWidgetAddress,
+                      [](SceneObject& object, const InterfaceServices& services) {
+                          Ui::Dropboxes::BuildDropboxRewardWidget(
+                              object, Given(services.Tweens, Ui::Dropboxes::DropboxRewardWidgetAddress, "tweens"));
+                      });
     templates.emplace(RainAddress, &BuildRain);
     templates.emplace(PlayerTargetPointAddress, [](SceneObject& object, const InterfaceServices& services) {
         BuildTargetPoint<Ecs::Duderos::PlayerTargetPointBehaviour>(
