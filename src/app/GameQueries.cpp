@@ -56,6 +56,8 @@
 #include "platform/di/Container.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/WorldPose.h"
+#include "platform/tween/Rotation.h"
 #include "platform/ui/TextMetrics.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/keys/EQuestCondition.h"
@@ -68,6 +70,7 @@
 #include "world/map/keys/EMapPointPathType.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Ecs::Bootstrap {
 
@@ -294,6 +297,26 @@ Platform::Result<std::string> GameQueries::ElementText(std::string_view name) co
         if (const auto* label = rect->Owner().GetBehaviour<Platform::Ui::Label>()) return label->Text();
     if (found.hasLabel()) return found.label().Value;
     return Platform::Fail("the element " + std::string(name) + " shows no text");
+}
+
+Platform::Result<Script::EElementMotion> GameQueries::ElementMotion(std::string_view name) const {
+    const Platform::Result<DuderoEntity*> element = Element(name);
+    if (!element) return Platform::Fail(element.Error());
+    DuderoEntity& found = **element;
+    if (found.hasButtonAnimation()) return Script::EElementMotion::Animating;
+    if (!found.hasTransformData()) return Script::EElementMotion::Resting;
+    const Platform::Engine::SceneObject* node = Duderos::DuderoContextExtensions::ElementNode(found);
+    if (node == nullptr) return Script::EElementMotion::Resting;
+    // At rest within a thousandth: the rest pose went through a world placement and back.
+    const Ecs::Duderos::TransformData& rest = found.transformData().Transform;
+    const Platform::Engine::WorldPose pose = Platform::Engine::PoseOf(*node);
+    const auto near = [](const Platform::Vector3& a, const Platform::Vector3& b) {
+        return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f && std::fabs(a.z - b.z) < 1e-3f;
+    };
+    const float angle = Platform::Tween::ToEuler(pose.rotation).z;
+    const float turn = std::fabs(std::remainder(angle - rest.Angle, 360.0f));
+    const bool resting = near(pose.position, rest.Position) && near(node->LocalScale(), rest.Scale) && turn < 1e-2f;
+    return resting ? Script::EElementMotion::Resting : Script::EElementMotion::Moved;
 }
 
 Platform::Result<std::optional<Script::TutorialChapter>> GameQueries::Tutorial(std::string_view location) const {

@@ -15,6 +15,7 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/combatpower/CombatPowerWidget.h"
 #include "ui/elements/scene/SceneElementBehaviours.h"
+#include "ui/elements/scene/TargetPointBehaviour.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"
@@ -35,6 +36,7 @@
 #include "ui/hud/shared/QuestListButton.h"
 #include "ui/hud/shared/StorageButtonBehaviour.h"
 #include "ui/hud/shared/TaskIcon.h"
+#include "ui/hud/worldcanvas/tweens/TweenBehaviour.h"
 #include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/SmallLabels.h"
@@ -229,6 +231,31 @@ void BuildRain(SceneObject& object, const InterfaceServices&) {
     object.AddBehaviour<Ecs::Duderos::RainBehaviour>().ParticleSystem(RefTo(effect));
 }
 
+// A quarter of a second to grow the point in or shrink it out, on real time.
+constexpr float TargetPointTweenSeconds = 0.25f;
+
+Ecs::WorldCanvas::TweenBehaviour& TargetPointTween(SceneObject& object, Platform::Engine::FrameLoop& loop,
+                                                   SceneObject& point, const char* from, const char* to) {
+    auto& tween = object.AddBehaviour<Ecs::WorldCanvas::TweenBehaviour>(loop.Time(), &loop);
+    tween.Duration(TargetPointTweenSeconds);
+    tween._values = {{"Hidden", Platform::Vector3(0.0f, 0.0f, 0.0f), 0.0f},
+                     {"Shown", Platform::Vector3(1.0f, 1.0f, 1.0f), 0.0f}};
+    Ecs::WorldCanvas::TweenBehaviourCurve& scale = tween._curves.emplace_back();
+    scale._gameObject = point.GetRef();
+    scale._target = Ecs::WorldCanvas::ETweenGetter::Scale;
+    scale._valueStart = from;
+    scale._valueDestination = to;
+    return tween;
+}
+
+template <typename TPoint>
+void BuildTargetPoint(SceneObject& object, Platform::Engine::FrameLoop& loop) {
+    SceneObject& point = object.CreateChild("Point");
+    auto& show = TargetPointTween(object, loop, point, "Hidden", "Shown");
+    auto& hide = TargetPointTween(object, loop, point, "Shown", "Hidden");
+    object.AddBehaviour<TPoint>().SetParts(point.GetRef(), RefTo(show), RefTo(hide));
+}
+
 template <typename TButton>
 void BuildButton(SceneObject& object, const InterfaceServices& services) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
@@ -343,10 +370,20 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(
         Ui::Dropboxes::SelectDropboxCountWidgetAddress,
         [](SceneObject& object, const InterfaceServices&) { Ui::Dropboxes::BuildSelectDropboxCountWidget(object); });
-    templates.emplace(Ui::Dropboxes::DropboxRewardWidgetAddress, [](SceneObject& object, const InterfaceServices&) {
-        Ui::Dropboxes::BuildDropboxRewardWidget(object);
-    });
+    templates.emplace(Ui::Dropboxes::DropboxRewardWidgetAddress,
+                      [](SceneObject& object, const InterfaceServices& services) {
+                          Ui::Dropboxes::BuildDropboxRewardWidget(
+                              object, Given(services.Tweens, Ui::Dropboxes::DropboxRewardWidgetAddress, "tweens"));
+                      });
     templates.emplace(RainAddress, &BuildRain);
+    templates.emplace(PlayerTargetPointAddress, [](SceneObject& object, const InterfaceServices& services) {
+        BuildTargetPoint<Ecs::Duderos::PlayerTargetPointBehaviour>(
+            object, Given(services.Loop, PlayerTargetPointAddress, "frame loop"));
+    });
+    templates.emplace(NpcTargetPointAddress, [](SceneObject& object, const InterfaceServices& services) {
+        BuildTargetPoint<Ecs::Duderos::NpcTargetPointBehaviour>(
+            object, Given(services.Loop, NpcTargetPointAddress, "frame loop"));
+    });
     templates.emplace(Ui::InventoryUi::CellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::InventoryUi::BuildCellDrawerView(object);
     });

@@ -12,6 +12,9 @@
 
 namespace Ecs::Bootstrap::Script {
 
+// A button animation on an element, or where its transform stands without one.
+enum class EElementMotion { Animating, Resting, Moved };
+
 struct Cell {
     // Empty for an empty cell.
     std::string Item;
@@ -157,6 +160,10 @@ public:
     // The text the element of that dotted name shows: its object's label, or its own label value
     // where its object has none; fails when there is no such element, or it shows no text.
     virtual Platform::Result<std::string> ElementText(std::string_view name) const = 0;
+    // Whether a button animation runs on the element, or none does and its transform stands at the
+    // rest pose the animations took (an element never animated stands at rest); fails when there is
+    // no such element.
+    virtual Platform::Result<EElementMotion> ElementMotion(std::string_view name) const = 0;
     // The chapter of the location (its id, "Location.City"); none while the location has no tutorial
     // entity.
     virtual Platform::Result<std::optional<TutorialChapter>> Tutorial(std::string_view location) const = 0;

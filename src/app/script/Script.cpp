@@ -149,17 +149,22 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         return check;
     }
     if (kind == "element") {
-        if (auto ok = arity(2, 2, "element NAME active|inactive|shown|hidden|hint|no-hint"); !ok)
+        if (auto ok = arity(2, 2, "element NAME active|inactive|shown|hidden|hint|no-hint|animating|resting"); !ok)
             return Bad(ok.Error());
         const bool hint = words[2] == "hint" || words[2] == "no-hint";
         const bool shown = words[2] == "shown" || words[2] == "hidden";
-        if (words[2] != "active" && words[2] != "inactive" && !hint && !shown) {
-            return Bad("an element is 'active', 'inactive', 'shown', 'hidden', 'hint' or 'no-hint', got " +
+        const bool animating = words[2] == "animating" || words[2] == "resting";
+        if (words[2] != "active" && words[2] != "inactive" && !hint && !shown && !animating) {
+            return Bad("an element is 'active', 'inactive', 'shown', 'hidden', 'hint', 'no-hint', 'animating' or "
+                       "'resting', got " +
                        Quoted(words[2]));
         }
-        check.Kind = hint ? ECheck::ElementHint : shown ? ECheck::ElementShown : ECheck::Element;
+        check.Kind = hint        ? ECheck::ElementHint
+                     : shown     ? ECheck::ElementShown
+                     : animating ? ECheck::ElementAnimating
+                                 : ECheck::Element;
         check.Id = std::string(words[1]);
-        check.Active = words[2] == "active" || words[2] == "hint" || words[2] == "shown";
+        check.Active = words[2] == "active" || words[2] == "hint" || words[2] == "shown" || words[2] == "animating";
         return check;
     }
     if (kind == "pointer") {
@@ -586,6 +591,8 @@ std::string Describe(const Check& check) {
         return "element " + check.Id + (check.Active ? " hint" : " no-hint");
     case ECheck::ElementShown:
         return "element " + check.Id + (check.Active ? " shown" : " hidden");
+    case ECheck::ElementAnimating:
+        return "element " + check.Id + (check.Active ? " animating" : " resting");
     case ECheck::Pointer:
         return "pointer " + (check.Id.empty() ? std::string("none") : check.Id);
     case ECheck::Cursor:

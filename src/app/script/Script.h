@@ -45,6 +45,8 @@ enum class ECheck : std::uint8_t {
     Cursor,       // cursor VERDICT|none: the placement verdict of building mode's piece under the cursor
     Label,        // label NAME TEXT: the interface element's shown text is TEXT
     Mutation,     // mutation ID N: the level of that mutation the player holds
+    // element NAME animating|resting: a button animation runs on the element, or it stands at rest
+    ElementAnimating,
 };
 
 struct Check {

@@ -40,6 +40,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return ElementShown(check);
     case ECheck::Label:
         return Label(check);
+    case ECheck::ElementAnimating:
+        return ElementAnimating(check);
     case ECheck::Pointer:
         return Pointer(check);
     case ECheck::Cursor:
@@ -183,6 +185,17 @@ CheckResult ScriptChecks::Label(const Check& check) {
     if (!text) return Saw(text.Error());
     if (*text == check.Text) return Pass();
     return Saw("element " + check.Id + " shows \"" + *text + "\"");
+}
+
+CheckResult ScriptChecks::ElementAnimating(const Check& check) {
+    const auto motion = _game.ElementMotion(check.Id);
+    if (!motion) return Saw(motion.Error());
+    const bool passed = check.Active ? *motion == EElementMotion::Animating : *motion == EElementMotion::Resting;
+    if (passed) return Pass();
+    return Saw("element " + check.Id +
+               (*motion == EElementMotion::Animating ? " animating"
+                : *motion == EElementMotion::Resting ? " resting"
+                                                     : " off its rest pose with no animation"));
 }
 
 CheckResult ScriptChecks::Pointer(const Check& check) {

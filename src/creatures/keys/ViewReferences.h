@@ -23,9 +23,11 @@ class Camera;
 class VirtualCamera;
 } // namespace Platform::Cameras
 
-namespace Ecs::Games {
-
+namespace Ecs::Duderos {
 class TargetPointBehaviour;
+}
+
+namespace Ecs::Games {
 
 // The animation package's assets, as the Game components name them.
 using AnimationClip = Platform::Anim::AnimationClip;
@@ -38,7 +40,7 @@ using ColliderRef = Platform::Engine::Ref<Platform::Physics::ACollider>;
 using AnimationPlayerRef = Platform::Engine::Ref<Platform::Anim::AnimationPlayer>;
 using CameraRef = Platform::Engine::Ref<Platform::Cameras::Camera>;
 using VirtualCameraRef = Platform::Engine::Ref<Platform::Cameras::VirtualCamera>;
-using TargetPointBehaviourRef = Platform::Engine::Ref<TargetPointBehaviour>;
+using TargetPointBehaviourRef = Platform::Engine::Ref<Duderos::TargetPointBehaviour>;
 
 // Meshes are shared assets.
 using MeshRef = std::shared_ptr<const Platform::Engine::Mesh>;

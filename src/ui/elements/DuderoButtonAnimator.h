@@ -1,44 +1,33 @@
 #pragma once
 
-// The least form of the styled button animator: the styles' tweens are not played yet, so it only
-// keeps the most recent animation it was asked for, and how many it was asked for.
-
-#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Dudero/DuderoFwd.h"
 #include "platform/di/Injection.h"
 #include "ui/framework/styles/keys/EButtonAnimationType.h"
 
-#include <cstddef>
-#include <optional>
-#include <string>
+namespace Ui::Styles {
+class StyleConfig;
+}
 
-namespace Dudero {
+namespace Ecs::Duderos {
 
+// Starts the styled button animations on elements at once, without a request component; the
+// animation system then plays them.
 class DuderoButtonAnimator {
 public:
-    struct Request {
-        // The element's full name when it was asked for.
-        std::string Element;
-        Ui::Styles::EButtonAnimationType Type = Ui::Styles::EButtonAnimationType::Spring;
-        float Delay = 0.0f;
-        float Duration = 0.0f;
-    };
+    explicit DuderoButtonAnimator(const Ui::Styles::StyleConfig& style) : _style(style) {}
 
-    virtual ~DuderoButtonAnimator() = default;
+    // Starts the style's animation of that type on the element after delay seconds, lasting
+    // duration seconds. A type the style has no row for fails with "No style for [{0}]!".
+    void AddAnimationById(DuderoEntity& element, Ui::Styles::EButtonAnimationType type, float delay, float duration);
 
-    // Starts the styled animation of that type on the element after delay seconds, lasting
-    // duration seconds.
-    virtual void AddAnimationById(DuderoEntity& element, Ui::Styles::EButtonAnimationType type, float delay,
-                                  float duration) {
-        _last = Request{element.hasName() ? element.name().Value : std::string(), type, delay, duration};
-        ++_count;
-    }
-
-    const std::optional<Request>& Last() const { return _last; }
-    std::size_t Count() const { return _count; }
+    // The start both the animator and the request system make: the element's rest pose is taken
+    // once, from its first animation on, and a running animation is cut back to it first. The
+    // element must have UiElement; one whose scene node is gone is left alone.
+    static void Start(const Ui::Styles::StyleConfig& style, DuderoEntity& element,
+                      Ui::Styles::EButtonAnimationType type, float delay, float duration);
 
 private:
-    std::optional<Request> _last;
-    std::size_t _count = 0;
+    const Ui::Styles::StyleConfig& _style;
 };
 
-} // namespace Dudero
+} // namespace Ecs::Duderos

@@ -288,17 +288,22 @@ void DuderoContextExtensions::SetLocalizationFormat(DuderoEntity& element, const
 }
 
 void DuderoContextExtensions::ResetToTransformData(DuderoEntity& element) {
-    if (!element.hasUiElement() || !element.hasTransformData()) return;
-    Dudero::IUiElement* owner = element.uiElement().Reference.Get();
-    auto* behaviour = dynamic_cast<Platform::Engine::ABehaviour*>(owner);
-    if (behaviour == nullptr) return;
-    Platform::Engine::SceneObject& node = behaviour->Owner();
-    if (node.IsDestroyed()) return;
+    if (!element.hasTransformData()) return;
+    Platform::Engine::SceneObject* found = ElementNode(element);
+    if (found == nullptr) return;
+    Platform::Engine::SceneObject& node = *found;
     const TransformData& data = element.transformData().Transform;
     Platform::Engine::SetWorldPosition(node, data.Position);
     Platform::Engine::SetWorldRotation(
         node, Platform::Quaternion::AngleAxis(data.Angle, Platform::Vector3(0.0f, 0.0f, 1.0f)));
     node.LocalScale(data.Scale);
+}
+
+Platform::Engine::SceneObject* DuderoContextExtensions::ElementNode(DuderoEntity& element) {
+    if (!element.hasUiElement()) return nullptr;
+    auto* behaviour = dynamic_cast<Platform::Engine::ABehaviour*>(element.uiElement().Reference.Get());
+    if (behaviour == nullptr || behaviour->Owner().IsDestroyed()) return nullptr;
+    return &behaviour->Owner();
 }
 
 const Blueprints::Ingredient*

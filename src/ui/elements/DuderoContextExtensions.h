@@ -84,6 +84,9 @@ struct DuderoContextExtensions final {
     static void SetLocalizationFormat(DuderoEntity& element, const std::string& key, std::vector<AnyObject> arguments);
     // Puts the element's scene node back where TransformData saved it; nothing when the node is gone.
     static void ResetToTransformData(DuderoEntity& element);
+    // The scene node of the component that built the element; none when it has no UiElement, was
+    // not built by a scene component or the node is gone.
+    static Platform::Engine::SceneObject* ElementNode(DuderoEntity& element);
 
     // parent's name + "." + name.
     static std::string ChildName(const DuderoEntity& parent, std::string_view name);

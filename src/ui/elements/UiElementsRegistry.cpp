@@ -1,4 +1,5 @@
 #include "platform/di/catalog/Registration.h"
+#include "ui/elements/ButtonAnimationSystems.h"
 #include "ui/elements/DuderoButtonAnimator.h"
 #include "ui/elements/DuderoDestroySystem.h"
 #include "ui/elements/SceneUiElementViewSystem.h"
@@ -16,7 +17,9 @@ namespace Registries {
 
 void RegisterUiElements(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::UiHierarchyBuilder>("UiHierarchyBuilder");
-    registry.Add<Dudero::DuderoButtonAnimator>("DuderoButtonAnimator");
+    registry.Add<Ecs::Duderos::DuderoButtonAnimator>("DuderoButtonAnimator");
+    registry.Add<Ecs::Duderos::ButtonAnimationIdSystem>("ButtonAnimationIdSystem");
+    registry.Add<Ecs::Duderos::ButtonAnimationSystem>("ButtonAnimationSystem");
     registry.Add<Ecs::Duderos::SceneUiElementViewSystem>("SceneUiElementViewSystem");
     registry.Add<Ecs::Duderos::DuderoDestroySystem>("DuderoDestroySystem");
     registry.Add<Dudero::WindowOpenerFacade>("WindowOpenerFacade");

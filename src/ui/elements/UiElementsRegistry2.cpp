@@ -1,5 +1,4 @@
 #include "platform/di/catalog/Registration.h"
-#include "ui/elements/DuderoButtonAnimator.h"
 #include "ui/elements/DuderoDestroySystem.h"
 #include "ui/elements/SceneUiElementViewSystem.h"
 #include "ui/elements/TimerProgressDuderoSystem.h"

@@ -11,7 +11,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "support/ui/framework/windows/PanelScene.h"
-#include "ui/elements/DuderoButtonAnimator.h"
+#include "ui/elements/keys/AnimationData.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/framework/styles/keys/ETextType.h"
 #include "ui/framework/windows/WindowsController.h"
@@ -162,12 +162,11 @@ TEST_F(ActionsPanel, ThePrimaryIconSpringsWhenItChanges) {
     hud.Open<HudWindow>();
     ActionsEntity& door = Action(40, "Door");
     HighlightOnly(&door, {&door});
-    const auto& last = hud.Get<Dudero::DuderoButtonAnimator>().Last();
-    ASSERT_TRUE(last.has_value());
-    EXPECT_EQ(last->Element, Panel + "PrimaryIcon");
-    EXPECT_EQ(last->Type, Ui::Styles::EButtonAnimationType::InPointSpring);
-    EXPECT_FLOAT_EQ(last->Delay, 0.0f);
-    EXPECT_FLOAT_EQ(last->Duration, 0.3f);
+    ASSERT_TRUE(Element("PrimaryIcon").hasButtonAnimation());
+    const Ecs::Duderos::AnimationData& spring = *Element("PrimaryIcon").buttonAnimation().Animation;
+    EXPECT_EQ(spring.Animation.Type, Ui::Styles::EButtonAnimationType::InPointSpring);
+    EXPECT_FLOAT_EQ(spring.Delay, 0.0f);
+    EXPECT_FLOAT_EQ(spring.Duration, 0.3f);
 }
 
 TEST_F(ActionsPanel, APressUsesThePrimaryActionOnlyWithoutAPendingCommandAndWhileItIsFullyVisible) {
@@ -254,14 +253,15 @@ TEST_F(ActionsPanel, TheCrouchButtonTogglesUnlessCrouchingIsAutomaticOrBlocked) 
 
 TEST_F(ActionsPanel, TheCrouchButtonShowsWhatAPressWillDoAndSprings) {
     hud.Open<HudWindow>();
-    auto& animator = hud.Get<Dudero::DuderoButtonAnimator>();
     for (bool crouching : {true, false, false}) {
-        const std::size_t before = animator.Count();
+        const Ecs::Duderos::AnimationData* before = Element("CrouchButton").hasButtonAnimation()
+                                                        ? Element("CrouchButton").buttonAnimation().Animation.get()
+                                                        : nullptr;
         Presenter().Crouch.Value(crouching);
         EXPECT_EQ(Element("CrouchButton").iconId().Value, crouching ? "CrouchState.Stand" : "CrouchState.Crouch");
-        // Also an unchanged value springs the button again.
-        EXPECT_EQ(animator.Count(), before + 1);
-        EXPECT_EQ(animator.Last()->Element, Panel + "CrouchButton");
+        // Also an unchanged value springs the button again: a new animation from its start.
+        ASSERT_TRUE(Element("CrouchButton").hasButtonAnimation());
+        EXPECT_NE(Element("CrouchButton").buttonAnimation().Animation.get(), before);
     }
 }
 
@@ -317,7 +317,7 @@ TEST_F(ActionsPanel, TheWeaponReadoutReachesItsElements) {
     auto& presenter = Presenter();
     presenter.WeaponIcon.Value("Weapon.Axe");
     EXPECT_EQ(Element("WeaponIcon").iconId().Value, "Weapon.Axe");
-    EXPECT_EQ(hud.Get<Dudero::DuderoButtonAnimator>().Last()->Element, Panel + "WeaponIcon");
+    EXPECT_TRUE(Element("WeaponIcon").hasButtonAnimation());
     presenter.WeaponDurability.Value(0.75f);
     EXPECT_FLOAT_EQ(Element("WeaponDurability").float_().Value, 0.75f);
     for (bool on : {true, false}) {

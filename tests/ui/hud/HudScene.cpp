@@ -94,6 +94,12 @@ HudScene::Impl::Impl(HudScene& owner, const std::function<void(Platform::Di::Con
     for (auto type : {Ui::Styles::ETextType::Orange, Ui::Styles::ETextType::GrayC3C3C3, Ui::Styles::ETextType::Red,
                       Ui::Styles::ETextType::LightGreen})
         style.WindowStyle.LabelStyles.push_back({type, {1.0f, 1.0f, 1.0f, 1.0f}});
+    // The springs the panels start on their elements.
+    for (auto type : {Ui::Styles::EButtonAnimationType::Spring, Ui::Styles::EButtonAnimationType::InPointSpring}) {
+        Ui::Styles::ButtonAnimStyle spring;
+        spring.Type = type;
+        style.ButtonAnims.push_back(spring);
+    }
     Ui::Hud::Tracking::RegisterHudTrackingPanel(scene.engine.assets, scene.tweens, scene.scheduler);
     container.BindInstance(questProvider);
     container.BindInstance(style);

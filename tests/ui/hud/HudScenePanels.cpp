@@ -58,7 +58,7 @@ void HudScene::Impl::BindPanels(HudScene& owner) {
     container.Bind<Ui::Hud::GraphicStatusPanelListener>();
     container.Bind<Ui::Hud::ActionHudPanelPresenter>();
     container.Bind<Ui::Hud::ActionHudPanelModel>();
-    container.Bind<Dudero::DuderoButtonAnimator>();
+    container.Bind<Ecs::Duderos::DuderoButtonAnimator>();
     BindTouchWorldIconsExitAndBuilders();
     container.Bind<Ui::Hud::OrganizerHudPanelPresenter>();
     container.Bind<Ui::Hud::OrganizerHudPanelModel>();

@@ -21,7 +21,6 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
-#include "ui/elements/DuderoButtonAnimator.h"
 #include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/feed/HudPresenters.h"
 
@@ -204,13 +203,12 @@ TEST_F(HudWindowScene, TheWeaponButtonShowsTheEmptyStateAndPlaysNoEffectWhenBuil
     EXPECT_TRUE(hud.Find("Root.Hud.ChangeWeaponPanel.Empty")->isVisible());
     EXPECT_FALSE(hud.Find("Root.Hud.ChangeWeaponPanel.CanChange")->isVisible());
     EXPECT_FALSE(hud.Find("Root.Hud.ChangeWeaponPanel.IconVisible")->isVisible());
-    EXPECT_EQ(hud.Get<Dudero::DuderoButtonAnimator>().Count(), 0u);
+    EXPECT_FALSE(hud.Find("Root.Hud.ChangeWeaponPanel.IconVisible")->hasButtonAnimation());
     EXPECT_FALSE(hud.Find("Root.Hud.ChangeWeaponPanel.ActionButton")->flag().Value);
 
     // A completed switch plays the spring on the icon once.
     presenter.Refresh.Value(true);
-    ASSERT_EQ(hud.Get<Dudero::DuderoButtonAnimator>().Count(), 1u);
-    EXPECT_EQ(hud.Get<Dudero::DuderoButtonAnimator>().Last()->Element, "Root.Hud.ChangeWeaponPanel.IconVisible");
+    EXPECT_TRUE(hud.Find("Root.Hud.ChangeWeaponPanel.IconVisible")->hasButtonAnimation());
     EXPECT_TRUE(hud.Find("Root.Hud.ChangeWeaponPanel.ActionButton")->boolean().Value);
 
     hud.Click("Root.Hud.ChangeWeaponPanel.ActionButton");

@@ -4,6 +4,8 @@
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Game/GameMatcher.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/engine/WorldPose.h"
+#include "platform/math/Quaternion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +105,45 @@ void NpcVisualIndicatorSystem::React(std::vector<GameEntity*>& entities) {
             auto* indicator = dynamic_cast<VisionIndicatorBehaviour*>(part->behaviour().Component.Get());
             if (indicator != nullptr) indicator->Visibility(visibility);
         }
+    }
+}
+
+void VisionIndicatorBehaviour::SetParts(NodeRef transform, NodeRef spriteContainer, NodeRef indicator) {
+    _transform = std::move(transform);
+    _spriteContainer = std::move(spriteContainer);
+    _indicator = std::move(indicator);
+    _target = _spriteContainer;
+}
+
+void VisionIndicatorBehaviour::Visibility(float value) {
+    if (Platform::Engine::SceneObject* indicator = _indicator.Get())
+        indicator->LocalScale(_scale * value + Platform::Vector3(0.0f, 0.0f, 1.0f));
+    const bool visible = value > 0.0f && value < 1.0f;
+    if (visible == _isVisible) return;
+    _isVisible = visible;
+    if (Platform::Engine::SceneObject* target = _target.Get()) target->SetActive(visible);
+}
+
+void VisionIndicatorBehaviour::SetParent(Platform::Engine::SceneObject& parent, float distance, float /*angle*/) {
+    if (Platform::Engine::SceneObject* target = _target.Get()) target->SetActive(_isVisible);
+    if (Platform::Engine::SceneObject* root = _transform.Get()) {
+        const Platform::Engine::WorldPose pose = Platform::Engine::PoseOf(*root);
+        root->SetParent(&parent);
+        Platform::Engine::PlaceInWorld(*root, pose);
+        root->LocalPosition(Platform::Vector3(0.0f, _distanceFromFloor, 0.0f));
+        root->LocalRotation(Platform::Quaternion::Identity());
+    }
+    if (Platform::Engine::SceneObject* indicator = _indicator.Get())
+        indicator->LocalRotation(Platform::Quaternion::Identity());
+    if (Platform::Engine::SceneObject* container = _spriteContainer.Get())
+        container->LocalScale(Platform::Vector3(distance, distance, distance));
+}
+
+void VisionIndicatorBehaviour::Link(GameEntity& entity) { AEcsBehaviour::Link(entity); }
+
+void VisionIndicatorBehaviour::Unlink() {
+    for (const auto& child : _children) {
+        if (Games::AGameChildBehaviour* part = child.Get()) part->Unlink();
     }
 }
 

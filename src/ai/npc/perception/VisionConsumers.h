@@ -6,6 +6,8 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Systems.h"
+#include "ecs/views/AEcsBehaviour.h"
+#include "ecs/views/IGameBehaviour.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -13,21 +15,49 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 
+#include <utility>
 #include <vector>
 
 namespace Ecs::Npc {
 
-// The indicator over a creature's head: grown by how sure the creature is, shown only while it is
-// neither calm (0) nor certain (1).
-class VisionIndicatorBehaviour final : public Platform::Engine::ABehaviour {
+// The indicator over a creature's head: grown by how sure the creature is, its picture shown only
+// while the creature is neither calm (0) nor certain (1).
+class VisionIndicatorBehaviour final : public AEcsBehaviour, public IGameBehaviour {
 public:
-    float Visibility() const { return _visibility; }
-    void Visibility(float value) { _visibility = value; }
-    bool IsShown() const { return _visibility > 0.0f && _visibility < 1.0f; }
-    float Scale() const { return _visibility; }
+    using NodeRef = Platform::Engine::Ref<Platform::Engine::SceneObject>;
+
+    // The template's parts.
+    void SetParts(NodeRef transform, NodeRef spriteContainer, NodeRef indicator);
+    void SetChildren(ChildList children) { _children = std::move(children); }
+    void DistanceFromFloor(float value) { _distanceFromFloor = value; }
+    void IndicatorScale(const Platform::Vector3& value) { _scale = value; }
+
+    // The indicator grows to _scale x value (depth kept at 1); the picture shows or hides only when
+    // whether 0 < value < 1 changes.
+    void Visibility(float value);
+    bool IsVisible() const { return _isVisible; }
+
+    // Moves the marker under parent keeping its world placement, then sets it _distanceFromFloor
+    // above the parent's origin, unrotated, its picture scaled by distance. The angle is not used.
+    void SetParent(Platform::Engine::SceneObject& parent, float distance, float angle);
+
+    const ChildList& Children() const override { return _children; }
+    void Link(GameEntity& entity) override;
+    using AEcsBehaviour::Link;
+
+protected:
+    void Unlink() override;
 
 private:
-    float _visibility = 0.0f;
+    ChildList _children;
+    NodeRef _transform;
+    NodeRef _spriteContainer;
+    NodeRef _indicator;
+    float _distanceFromFloor = 0.05f;
+    bool _isVisible = false;
+    // The sprite container's object, taken with the parts.
+    NodeRef _target;
+    Platform::Vector3 _scale{1.0f, 1.0f, 0.0f};
 };
 
 // What NpcLookTowardsVigilantSystem keeps.

@@ -5,6 +5,7 @@
 #include "ui/elements/scene/RainPool.h"
 #include "ui/elements/scene/SceneElementBehaviours.h"
 #include "ui/elements/scene/SceneElementSystems.h"
+#include "ui/elements/scene/TargetPointBehaviour.h"
 
 namespace Registries {
 
@@ -15,6 +16,8 @@ void RegisterSceneElements(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::RainBehaviour>("RainBehaviour");
     registry.Add<Ecs::Duderos::RainFactory>("RainFactory");
     registry.Add<Ecs::Duderos::RainPool>("RainPool");
+    registry.Add<Ecs::Duderos::PlayerTargetPointBehaviour>("PlayerTargetPointBehaviour");
+    registry.Add<Ecs::Duderos::NpcTargetPointBehaviour>("NpcTargetPointBehaviour");
 }
 
 } // namespace Registries

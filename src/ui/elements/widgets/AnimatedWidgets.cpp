@@ -10,6 +10,7 @@
 #include "platform/tween/SceneTweens.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
+#include "ui/elements/listeners/ListenerSystems.h"
 #include "ui/elements/widgets/WidgetParts.h"
 
 #include <cmath>
@@ -257,6 +258,30 @@ void SequenceDirectorWidget::OnDestroy() {
     _director = {};
     _entity.Reset();
     AWidget::OnDestroy();
+}
+
+DuderoEntity* PlayAnimationWidgetPart::BuildEntity(DuderoEntity& element) {
+    _element.Follow(element);
+    element.AddOnMarkChangedListener(this);
+    return &element;
+}
+
+void PlayAnimationWidgetPart::OnMarkChanged(DuderoEntity& element) {
+    const bool mark = element.mark().Value;
+    Zelk::TweenEditor::TweenAnimationBehaviour* play = (mark ? _animationOnTrue : _animationOnFalse).Get();
+    Zelk::TweenEditor::TweenAnimationBehaviour* other = (mark ? _animationOnFalse : _animationOnTrue).Get();
+    if (play != nullptr) {
+        (void)play->Play();
+    } else if (other != nullptr && _stopAnimation) {
+        other->Stop();
+    }
+}
+
+void PlayAnimationWidgetPart::OnDestroy() {
+    // The element may outlive the part; the listener systems must never call it afterwards.
+    if (DuderoEntity* element = _element.Get())
+        Ecs::Duderos::RemoveListenersOf(*element, dynamic_cast<const void*>(this));
+    _element.Reset();
 }
 
 } // namespace Dudero

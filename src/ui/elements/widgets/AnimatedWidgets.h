@@ -12,6 +12,7 @@
 #include "platform/ui/FrameStep.h"
 #include "ui/elements/AWidget.h"
 #include "ui/elements/ElementHandle.h"
+#include "ui/framework/tweeneditor/TweenAnimationBehaviour.h"
 
 #include <vector>
 
@@ -192,6 +193,26 @@ private:
     std::vector<Platform::Engine::Ref<Platform::Engine::ABehaviour>> _list;
     ElementHandle _entity;
     bool _isPlayed = false;
+};
+
+// A part of a widget that plays one authored animation when its element's Mark is set and another
+// when it is cleared; with only one of them, _stopAnimation stops it on the other value.
+class PlayAnimationWidgetPart final : public AWidgetPart, public Ecs::Duderos::IOnMarkChangedListener {
+public:
+    using AnimationRef = Platform::Engine::Ref<Zelk::TweenEditor::TweenAnimationBehaviour>;
+
+    AnimationRef _animationOnTrue;
+    AnimationRef _animationOnFalse;
+    bool _stopAnimation = false;
+
+    DuderoEntity* BuildEntity(DuderoEntity& element) override;
+    void OnMarkChanged(DuderoEntity& element) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    ElementHandle _element;
 };
 
 } // namespace Dudero

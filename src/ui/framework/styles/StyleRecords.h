@@ -9,6 +9,7 @@
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/Image.h"
 #include "ui/framework/styles/StyleEnums.h"
+#include "ui/framework/styles/keys/ButtonAnimStyle.h"
 #include "ui/framework/styles/keys/EButtonAnimationType.h"
 #include "ui/framework/styles/keys/ETextType.h"
 #include "ui/framework/styles/keys/EUiButtonType.h"
@@ -152,17 +153,6 @@ struct SetStyle {
     ::Storekeeper::BonusSetId SetId;
     Platform::Color Color;
     Platform::Ui::SpriteRef Icon;
-};
-
-// The curves a button animation of one type plays over normalised time 0..1.
-class ButtonAnimStyle {
-public:
-    EButtonAnimationType Type = EButtonAnimationType::Spring;
-    Platform::Tween::AnimationCurve ScaleX;
-    Platform::Tween::AnimationCurve ScaleY;
-    Platform::Tween::AnimationCurve PositionX;
-    Platform::Tween::AnimationCurve PositionY;
-    Platform::Tween::AnimationCurve RotateZ;
 };
 
 } // namespace Ui::Styles

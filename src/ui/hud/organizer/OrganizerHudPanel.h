@@ -22,7 +22,7 @@
 class DuderoContext;
 class DuderoEntity;
 class SharedContext;
-namespace Dudero {
+namespace Ecs::Duderos {
 class DuderoButtonAnimator;
 }
 namespace Shared {
@@ -87,7 +87,7 @@ public:
 struct OrganizerHudPanelNeeds {
     OrganizerHudPanelModel& _model;
     OrganizerHudPanelPresenter& _presenter;
-    Dudero::DuderoButtonAnimator& _animator;
+    Ecs::Duderos::DuderoButtonAnimator& _animator;
 };
 
 class OrganizerHudPanel final : public Tarvesk::Windows::APanelBuilder,

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Dudero {
+namespace Ecs::Duderos {
 class DuderoButtonAnimator;
 }
 
@@ -86,7 +86,7 @@ public:
 struct ActionsHudPanelNeeds {
     ActionHudPanelPresenter& _presenter;
     ActionHudPanelModel& _model;
-    Dudero::DuderoButtonAnimator& _animator;
+    Ecs::Duderos::DuderoButtonAnimator& _animator;
 };
 
 // The cluster of combat and interaction buttons and the weapon readout: binds the presenter to the

@@ -18,7 +18,7 @@ class DuderoEntity;
 class GameContext;
 class ItemsContext;
 
-namespace Dudero {
+namespace Ecs::Duderos {
 class DuderoButtonAnimator;
 }
 namespace Ecs::Games::Weapons {
@@ -60,7 +60,7 @@ public:
 struct ChangeWeaponButtonPanelNeeds {
     ChangeWeaponPresenter& _presenter;
     ChangeWeaponModel& _model;
-    Dudero::DuderoButtonAnimator& _animator;
+    Ecs::Duderos::DuderoButtonAnimator& _animator;
 };
 
 class ChangeWeaponButtonPanel final : public Tarvesk::Windows::APanelBuilder,

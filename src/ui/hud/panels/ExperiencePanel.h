@@ -24,7 +24,7 @@ class UmpireContext;
 namespace Blueprints {
 class IBlueprintDatabase;
 }
-namespace Dudero {
+namespace Ecs::Duderos {
 class DuderoButtonAnimator;
 }
 namespace Platform {
@@ -104,7 +104,7 @@ public:
 struct ExperiencePanelNeeds {
     ExperiencePanelPresenter& _presenter;
     ExperiencePanelModel& _model;
-    Dudero::DuderoButtonAnimator& _animator;
+    Ecs::Duderos::DuderoButtonAnimator& _animator;
 };
 
 class ExperiencePanel final : public Tarvesk::Windows::APanelBuilder,

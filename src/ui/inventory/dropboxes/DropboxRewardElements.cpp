@@ -37,34 +37,15 @@ Platform::Engine::Ref<T> RefOrNone(T* part) {
     return part != nullptr ? RefTo(*part) : Platform::Engine::Ref<T>();
 }
 
-void PlayIf(const Platform::Engine::Ref<RewardElementAnimation>& animation) {
-    if (RewardElementAnimation* live = animation.Get()) live->Play();
+void PlayIf(const Platform::Engine::Ref<Zelk::TweenEditor::TweenAnimationBehaviour>& animation) {
+    if (Zelk::TweenEditor::TweenAnimationBehaviour* live = animation.Get()) (void)live->Play();
 }
 
-void ResetIf(const Platform::Engine::Ref<RewardElementAnimation>& animation) {
-    if (RewardElementAnimation* live = animation.Get()) live->Reset();
+void ResetIf(const Platform::Engine::Ref<Zelk::TweenEditor::TweenAnimationBehaviour>& animation) {
+    if (Zelk::TweenEditor::TweenAnimationBehaviour* live = animation.Get()) live->Clear();
 }
 
 } // namespace
-
-void RewardElementAnimation::FadeTo(Platform::Ui::CanvasGroup& group, float alpha) {
-    _group = RefTo(group);
-    _alpha = alpha;
-    _fades = true;
-}
-
-void RewardElementAnimation::Play() {
-    ++_plays;
-    _playing = true;
-    if (Platform::Ui::CanvasGroup* group = _fades ? _group.Get() : nullptr) group->Alpha(_alpha);
-}
-
-void RewardElementAnimation::Reset() {
-    ++_resets;
-    _playing = false;
-    // A reset fade stands as if it never ran.
-    if (Platform::Ui::CanvasGroup* group = _fades ? _group.Get() : nullptr) group->Alpha(1.0f);
-}
 
 DuderoEntity* DropboxRewardWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = AHintWidget::BuildHierarchy(context, parent);

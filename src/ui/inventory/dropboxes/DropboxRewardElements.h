@@ -12,6 +12,7 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/elements/ABehaviourFactory.h"
 #include "ui/elements/ADuderoPool.h"
+#include "ui/framework/tweeneditor/TweenAnimationBehaviour.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/dropboxes/IDropboxElementsFactory.h"
 #include "ui/inventory/dropboxes/keys/DropboxEntry.h"
@@ -48,29 +49,6 @@ namespace Ui::Dropboxes {
 
 class DropboxRewardsEntry;
 
-// One of the reward element's animations. Their look is scene content; what the game fixes is when
-// each plays or is reset, which this keeps, and the group's fade it leaves behind.
-class RewardElementAnimation final : public Platform::Engine::ABehaviour {
-public:
-    // The fade the animation leaves on the element's group; none keeps the group as it is.
-    void FadeTo(Platform::Ui::CanvasGroup& group, float alpha);
-
-    void Play();
-    void Reset();
-
-    bool IsPlaying() const { return _playing; }
-    std::int32_t Plays() const { return _plays; }
-    std::int32_t Resets() const { return _resets; }
-
-private:
-    Platform::Engine::Ref<Platform::Ui::CanvasGroup> _group;
-    float _alpha = 1.0f;
-    bool _fades = false;
-    bool _playing = false;
-    std::int32_t _plays = 0;
-    std::int32_t _resets = 0;
-};
-
 // The parts of a reward widget, every one optional.
 struct DropboxRewardWidgetParts {
     Platform::Ui::Image* Icon = nullptr;
@@ -78,15 +56,15 @@ struct DropboxRewardWidgetParts {
     Platform::Ui::Image* Grade = nullptr;
     Platform::Ui::CanvasGroup* Group = nullptr;
     Ui::Blueprints::RecipeLevelStarBehaviour* Stars = nullptr;
-    RewardElementAnimation* ShowAnimation = nullptr;
-    RewardElementAnimation* HideAnimation = nullptr;
-    RewardElementAnimation* PickAnimation = nullptr;
-    RewardElementAnimation* SelectAnimation = nullptr;
-    RewardElementAnimation* RewardedAnimation = nullptr;
+    Zelk::TweenEditor::TweenAnimationBehaviour* ShowAnimation = nullptr;
+    Zelk::TweenEditor::TweenAnimationBehaviour* HideAnimation = nullptr;
+    Zelk::TweenEditor::TweenAnimationBehaviour* PickAnimation = nullptr;
+    Zelk::TweenEditor::TweenAnimationBehaviour* SelectAnimation = nullptr;
+    Zelk::TweenEditor::TweenAnimationBehaviour* RewardedAnimation = nullptr;
 };
 
 // A reward element: its icon, quantity (above 1), grade frame and level stars; a tap asks for the
-// hint of its kind. The roll's values play its animations.
+// hint of its kind. The roll's values play its authored animations, and a reset is their Clear.
 class DropboxRewardWidget final : public Ui::InventoryUi::AHintWidget,
                                   public Ecs::Duderos::IOnIconChangedListener,
                                   public Ecs::Duderos::IOnIndexChangedListener,
@@ -115,11 +93,11 @@ private:
     Platform::Engine::Ref<Platform::Ui::Image> _grade;
     Platform::Engine::Ref<Platform::Ui::CanvasGroup> _group;
     Platform::Engine::Ref<Ui::Blueprints::RecipeLevelStarBehaviour> _stars;
-    Platform::Engine::Ref<RewardElementAnimation> _showAnimation;
-    Platform::Engine::Ref<RewardElementAnimation> _hideAnimation;
-    Platform::Engine::Ref<RewardElementAnimation> _pickAnimation;
-    Platform::Engine::Ref<RewardElementAnimation> _selectAnimation;
-    Platform::Engine::Ref<RewardElementAnimation> _rewardedAnimation;
+    Platform::Engine::Ref<Zelk::TweenEditor::TweenAnimationBehaviour> _showAnimation;
+    Platform::Engine::Ref<Zelk::TweenEditor::TweenAnimationBehaviour> _hideAnimation;
+    Platform::Engine::Ref<Zelk::TweenEditor::TweenAnimationBehaviour> _pickAnimation;
+    Platform::Engine::Ref<Zelk::TweenEditor::TweenAnimationBehaviour> _selectAnimation;
+    Platform::Engine::Ref<Zelk::TweenEditor::TweenAnimationBehaviour> _rewardedAnimation;
 };
 
 // Makes a reward widget from its template under the requested transform.

@@ -29,6 +29,6 @@ void RegisterDropboxPanel(Platform::Engine::AssetSystem& assets, Platform::Tween
 void BuildDropboxPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler);
 // A reward element: its group, icon, grade frame, quantity, stars and five animations.
-void BuildDropboxRewardWidget(Platform::Engine::SceneObject& object);
+void BuildDropboxRewardWidget(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens);
 
 } // namespace Ui::Dropboxes

@@ -105,7 +105,11 @@ TEST(VisionIndicator, ShowsTheWarinessOfItsOwnerWhileItIsNeitherCalmNorCertain) 
     GameEntity& owner = *game.CreateEntity();
     owner.AddId(InstanceId(4));
     owner.AddVisionWariness(0.0f, {});
-    auto& indicator = scene.CreateObject("Indicator").AddBehaviour<Ecs::Npc::VisionIndicatorBehaviour>();
+    Platform::Engine::SceneObject& root = scene.CreateObject("Indicator");
+    auto& indicator = root.AddBehaviour<Ecs::Npc::VisionIndicatorBehaviour>();
+    Platform::Engine::SceneObject& sprite = root.CreateChild("Sprite");
+    Platform::Engine::SceneObject& grows = sprite.CreateChild("Grows");
+    indicator.SetParts(root.GetRef(), sprite.GetRef(), grows.GetRef());
     GameEntity& view = *game.CreateEntity();
     view.AddOwner(InstanceId(4));
     view.AddBehaviour(Ecs::Games::SceneBehaviourRef{}); // a view without an indicator
@@ -126,9 +130,47 @@ TEST(VisionIndicator, ShowsTheWarinessOfItsOwnerWhileItIsNeitherCalmNorCertain) 
         owner.isHostile(step.hostile);
         owner.ReplaceVisionWariness(step.maximum, {});
         system.Execute();
-        EXPECT_FLOAT_EQ(indicator.Visibility(), step.visibility);
-        EXPECT_EQ(indicator.IsShown(), step.shown);
+        EXPECT_FLOAT_EQ(grows.LocalScale().x, step.visibility);
+        EXPECT_EQ(indicator.IsVisible(), step.shown);
+        EXPECT_EQ(sprite.ActiveSelf(), step.shown);
     }
+}
+
+// The marker alone: its picture follows the open range, its growth every value.
+TEST(VisionIndicator, ShowsOnlyInsideTheOpenRangeAndTogglesOnlyOnAChange) {
+    Platform::Engine::SceneHost host;
+    Platform::Engine::Scene& scene = host.AddScene("Marker");
+    Platform::Engine::SceneObject& root = scene.CreateObject("Indicator");
+    auto& indicator = root.AddBehaviour<Ecs::Npc::VisionIndicatorBehaviour>();
+    Platform::Engine::SceneObject& sprite = root.CreateChild("Sprite");
+    Platform::Engine::SceneObject& grows = sprite.CreateChild("Grows");
+    indicator.SetParts(root.GetRef(), sprite.GetRef(), grows.GetRef());
+    sprite.SetActive(false); // as the template has it
+
+    struct Case {
+        float value;
+        bool visible;
+    };
+    for (const Case& c : {Case{0.0f, false}, Case{0.5f, true}, Case{1.0f, false}, Case{0.25f, true}}) {
+        indicator.Visibility(c.value);
+        EXPECT_EQ(indicator.IsVisible(), c.visible) << c.value;
+        EXPECT_EQ(sprite.ActiveSelf(), c.visible) << c.value;
+        EXPECT_EQ(grows.LocalScale(), Platform::Vector3(c.value, c.value, 1.0f)) << c.value;
+    }
+    // Inside the range again: only the growth changes, the container is left as it is.
+    sprite.SetActive(false);
+    indicator.Visibility(0.75f);
+    EXPECT_FALSE(sprite.ActiveSelf());
+    EXPECT_EQ(grows.LocalScale(), Platform::Vector3(0.75f, 0.75f, 1.0f));
+
+    // Parented: world placement kept through the move, then set above the origin, picture scaled.
+    Platform::Engine::SceneObject& head = scene.CreateObject("Head");
+    head.LocalPosition(Platform::Vector3(5.0f, 0.0f, 0.0f));
+    indicator.SetParent(head, 2.0f, 90.0f);
+    EXPECT_EQ(root.Parent(), &head);
+    EXPECT_TRUE(sprite.ActiveSelf()); // as the marker last said
+    EXPECT_EQ(root.LocalPosition(), Platform::Vector3(0.0f, 0.05f, 0.0f));
+    EXPECT_EQ(sprite.LocalScale(), Platform::Vector3(2.0f, 2.0f, 2.0f));
 }
 
 class Gizmos : public testing::Test, protected PerceptionWorld {};

@@ -253,3 +253,60 @@ TEST_F(Sequences, APlayerThatOutlivesTheWidgetNoLongerCallsIt) {
 }
 
 } // namespace AnimatedWidgetsTest
+
+namespace AnimatedWidgetsTest {
+
+// Each animation marks, at its build, the alpha it stands for, so the group shows which one played.
+std::shared_ptr<const Zelk::TweenEditor::TweenAnimation> MarkAnimation(float alpha) {
+    auto animation = std::make_shared<Zelk::TweenEditor::TweenAnimation>();
+    animation->LinkRequests = {{"Group", Zelk::TweenEditor::TweenLinkRequest::EType::CanvasGroup}};
+    auto fade = std::make_unique<Zelk::TweenEditor::CanvasGroupAlphaTweenAnimationStep>();
+    fade->Target = "Group";
+    fade->From = alpha;
+    fade->To = alpha;
+    fade->Duration = 10.0f;
+    fade->IsResetBeforePlay = true;
+    animation->Steps.push_back(std::move(fade));
+    return animation;
+}
+
+TEST_F(Animated, AMarkPlaysTheAnimationOfItsValueOrStopsTheOther) {
+    struct Case {
+        const char* name;
+        bool onTrue;
+        bool onFalse;
+        bool stop;
+        float alphaAfterFalse; // the group's alpha once Mark went true, then false
+        std::size_t runningAfterFalse;
+    };
+    for (const Case& c :
+         {Case{"both", true, true, false, 0.8f, 2u}, Case{"true only, stopping", true, false, true, 0.2f, 0u},
+          Case{"true only, not stopping", true, false, false, 0.2f, 1u},
+          Case{"neither", false, false, true, 1.0f, 0u}}) {
+        SCOPED_TRACE(c.name);
+        tweens.KillAll();
+        SceneObject& object = Child(*canvasObject, c.name);
+        auto& group = object.AddBehaviour<Platform::Ui::CanvasGroup>();
+        auto& onTrue = object.AddBehaviour<Zelk::TweenEditor::TweenAnimationBehaviour>(tweens);
+        auto& onFalse = object.AddBehaviour<Zelk::TweenEditor::TweenAnimationBehaviour>(tweens);
+        onTrue._animation = MarkAnimation(0.2f);
+        onFalse._animation = MarkAnimation(0.8f);
+        onTrue._links = onFalse._links = {{"Group", object.GetRef()}};
+        auto& part = object.AddBehaviour<Dudero::PlayAnimationWidgetPart>();
+        if (c.onTrue) part._animationOnTrue = object.GetBehaviourRefTo(onTrue);
+        if (c.onFalse) part._animationOnFalse = object.GetBehaviourRefTo(onFalse);
+        part._stopAnimation = c.stop;
+        auto& widget = object.AddBehaviour<Dudero::ScaleAnimatedWidget>(tweens);
+        widget.AddPart(part);
+        DuderoEntity* element = widget.BuildHierarchy(dudero, panel);
+        element->ReplaceMark(true);
+        Systems();
+        EXPECT_FLOAT_EQ(group.Alpha(), c.onTrue ? 0.2f : 1.0f);
+        element->ReplaceMark(false);
+        Systems();
+        EXPECT_FLOAT_EQ(group.Alpha(), c.alphaAfterFalse);
+        EXPECT_EQ(tweens.PlayingCount(), c.runningAfterFalse);
+    }
+}
+
+} // namespace AnimatedWidgetsTest

@@ -12,7 +12,7 @@
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "platform/core/Exception.h"
 #include "support/ui/framework/windows/PanelScene.h"
-#include "ui/elements/DuderoButtonAnimator.h"
+#include "ui/elements/keys/AnimationData.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/guidance/quests/QuestOpener.h"
 #include "ui/guidance/quests/QuestsWindow.h"
@@ -126,9 +126,9 @@ TEST(OrganizerHudPanel, TheGameplayButtonsStandInBindingOrderAndEachTapOpensItsS
     EXPECT_EQ(scene.Tap("Storage"), "OnlyShop");
     EXPECT_EQ(scene.hud.Get<Ui::Store::OnlyShopWindow>().OpenedCategory, Trade::EProductCategory::Mail);
     // Each tap springs the button it was made on.
-    ASSERT_TRUE(scene.hud.Get<Dudero::DuderoButtonAnimator>().Last().has_value());
-    EXPECT_EQ(scene.hud.Get<Dudero::DuderoButtonAnimator>().Last()->Element, Panel + "Storage");
-    EXPECT_EQ(scene.hud.Get<Dudero::DuderoButtonAnimator>().Count(), 2u);
+    EXPECT_TRUE(scene.hud.Find(Panel + "Storage")->hasButtonAnimation());
+    EXPECT_TRUE(scene.hud.Find(Panel + "Quests")->hasButtonAnimation());
+    EXPECT_FALSE(scene.hud.Find(Panel + "Mutations")->hasButtonAnimation());
 }
 
 // Outside the base no entry stands for the building button, so its element keeps what the
@@ -162,21 +162,20 @@ TEST(OrganizerHudPanel, TheBuildingButtonShowsAndWorksOnlyAtTheBase) {
 TEST(OrganizerHudPanel, ATapRunsTheButtonBeforeItsSpring) {
     auto button = std::make_shared<RecordingButton>();
     HudScene hud([&button](Platform::Di::Container& c) { c.BindInstance<Ui::Hud::IOrganizerButton>(*button); });
-    std::vector<std::size_t> springsAtClick;
-    auto& animator = hud.Get<Dudero::DuderoButtonAnimator>();
-    button->onClick = [&] { springsAtClick.push_back(animator.Count()); };
+    std::vector<bool> springingAtClick;
+    button->onClick = [&] { springingAtClick.push_back(hud.Find(Panel + "Inventory")->hasButtonAnimation()); };
     hud.Open<HudWindow>();
     hud.Click(Panel + "Inventory");
-    EXPECT_EQ(springsAtClick, std::vector<std::size_t>{0u});
-    ASSERT_EQ(animator.Count(), 1u);
-    EXPECT_EQ(animator.Last()->Element, Panel + "Inventory");
-    EXPECT_EQ(animator.Last()->Type, Ui::Styles::EButtonAnimationType::Spring);
-    EXPECT_EQ(animator.Last()->Delay, 0.0f);
-    EXPECT_EQ(animator.Last()->Duration, 0.5f);
+    EXPECT_EQ(springingAtClick, std::vector<bool>{false});
+    DuderoEntity& inventory = *hud.Find(Panel + "Inventory");
+    ASSERT_TRUE(inventory.hasButtonAnimation());
+    EXPECT_EQ(inventory.buttonAnimation().Animation->Animation.Type, Ui::Styles::EButtonAnimationType::Spring);
+    EXPECT_EQ(inventory.buttonAnimation().Animation->Delay, 0.0f);
+    EXPECT_EQ(inventory.buttonAnimation().Animation->Duration, 0.5f);
     // A button the scene did not bind takes no taps.
     hud.Click(Panel + "Quests");
     EXPECT_EQ(button->clicks, 1);
-    EXPECT_EQ(animator.Count(), 1u);
+    EXPECT_FALSE(hud.Find(Panel + "Quests")->hasButtonAnimation());
 }
 
 TEST(OrganizerHudPanel, AMarkShowsOnItsMarkElementAndGoesWhenCleared) {

@@ -7,6 +7,7 @@
 #include "platform/core/Exception.h"
 #include "platform/di/Container.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -221,7 +222,8 @@ class DropboxRewardWidgetTest : public ::testing::Test {
 protected:
     DropboxRewardWidgetTest() {
         engine.host.AddScene("Ui");
-        Ui::Dropboxes::BuildDropboxRewardWidget(object);
+        engine.loop.Tweens(&tweens);
+        Ui::Dropboxes::BuildDropboxRewardWidget(object, tweens);
         widget = object.GetBehaviour<Ui::Dropboxes::DropboxRewardWidget>();
         element = dudero.CreateEntity();
         element->ReplaceName("Reward");
@@ -232,19 +234,16 @@ protected:
             if (parent.Child(i).Name() == name) return parent.Child(i);
         throw Platform::Exception("no part " + name);
     }
-    Ui::Dropboxes::RewardElementAnimation& Animation(const char* name) {
-        return *PartNamed(object, name).GetBehaviour<Ui::Dropboxes::RewardElementAnimation>();
+    ~DropboxRewardWidgetTest() override { engine.loop.Tweens(nullptr); }
+
+    // Frames of 0.1 s.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine.loop.RunFrame();
     }
-    // Plays and resets of the five animations, in field order.
-    std::vector<std::int32_t> Plays() {
-        std::vector<std::int32_t> plays;
-        for (const char* name :
-             {"ShowAnimation", "HideAnimation", "PickAnimation", "SelectAnimation", "RewardedAnimation"})
-            plays.push_back(Animation(name).Plays());
-        return plays;
-    }
+    float Scale() const { return object.LocalScale().x; }
 
     Support::Engine::HeadlessEngine engine;
+    Platform::Tween::TweenManager tweens{engine.time};
     Platform::Engine::SceneObject& object = engine.host.CreateObject("Reward");
     Ui::Dropboxes::DropboxRewardWidget* widget = nullptr;
     DuderoContext dudero;
@@ -265,8 +264,9 @@ TEST_F(DropboxRewardWidgetTest, TheQuantityShowsAboveOneTheGradeColoursTheFrameT
 
     element->ReplaceGrade(EGrade::Legendary);
     widget->OnGradeChanged(*element);
-    EXPECT_EQ(PartNamed(object, "Grade").GetBehaviour<Platform::Ui::Image>()->GetColor(),
-              Ui::Styles::ColorExtensions::GradeCellColor(EGrade::Legendary));
+    const Platform::Ui::Image* grade = PartNamed(object, "Grade").GetBehaviour<Platform::Ui::Image>();
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->GetColor(), Ui::Styles::ColorExtensions::GradeCellColor(EGrade::Legendary));
 
     element->ReplaceLevel(2);
     widget->OnLevelChanged(*element);
@@ -278,41 +278,67 @@ TEST_F(DropboxRewardWidgetTest, TheQuantityShowsAboveOneTheGradeColoursTheFrameT
 
 // Boolean false hides (and the group stops taking touches); true shows, or for a received item
 // undoes the hide without the show. Flag and Selected play only on true; Mark true plays the
-// rewarded animation and false resets it.
+// rewarded pulse and false resets it.
 TEST_F(DropboxRewardWidgetTest, TheRollsValuesPlayTheAnimations) {
-    auto& group = *object.GetBehaviour<Platform::Ui::CanvasGroup>();
+    Platform::Ui::CanvasGroup* found = object.GetBehaviour<Platform::Ui::CanvasGroup>();
+    ASSERT_NE(found, nullptr);
+    Platform::Ui::CanvasGroup& group = *found;
     element->ReplaceBoolean(false);
     widget->OnBooleanChanged(*element);
     EXPECT_FALSE(group.Interactable());
     EXPECT_FALSE(group.BlocksRaycasts());
-    EXPECT_EQ(group.Alpha(), 0.0f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
 
+    // A received item: the hide is reset at once, with no show (which would start small).
     element->ReplaceMark(true);
     element->ReplaceBoolean(true);
     widget->OnBooleanChanged(*element);
     EXPECT_TRUE(group.Interactable());
-    EXPECT_EQ(Animation("HideAnimation").Resets(), 1);
-    EXPECT_EQ(Plays(), (std::vector<std::int32_t>{0, 1, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Scale(), 1.0f);
+    EXPECT_EQ(tweens.PlayingCount(), 0u);
 
+    // Otherwise the show fades in from nothing as it grows.
     element->ReplaceMark(false);
     widget->OnBooleanChanged(*element);
-    EXPECT_EQ(Plays(), (std::vector<std::int32_t>{1, 1, 0, 0, 0}));
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(Scale(), 0.8f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(group.Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(Scale(), 1.0f);
 
-    for (bool value : {false, true}) {
-        element->ReplaceFlag(value);
-        widget->OnFlagChanged(*element);
-        element->isSelected(value);
-        widget->OnSelectedChanged(*element);
+    struct Case {
+        const char* name;
+        bool value;
+        bool bumps;
+    };
+    for (const Case& c : {Case{"pick false", false, false}, Case{"pick true", true, true},
+                          Case{"select false", false, false}, Case{"select true", true, true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.name[0] == 'p') {
+            element->ReplaceFlag(c.value);
+            widget->OnFlagChanged(*element);
+        } else {
+            element->isSelected(c.value);
+            widget->OnSelectedChanged(*element);
+        }
+        Frames(1);
+        EXPECT_EQ(Scale() > 1.0f, c.bumps);
+        Frames(3);
+        EXPECT_FLOAT_EQ(Scale(), 1.0f);
+        EXPECT_EQ(tweens.PlayingCount(), 0u);
     }
-    EXPECT_EQ(Plays(), (std::vector<std::int32_t>{1, 1, 1, 1, 0}));
 
+    // The pulse runs until the mark is taken away, which puts the element back at its size.
     element->ReplaceMark(true);
     widget->OnMarkChanged(*element);
+    Frames(20);
+    EXPECT_EQ(tweens.PlayingCount(), 1u);
     element->ReplaceMark(false);
     widget->OnMarkChanged(*element);
-    EXPECT_EQ(Animation("RewardedAnimation").Plays(), 1);
-    EXPECT_EQ(Animation("RewardedAnimation").Resets(), 1);
-    EXPECT_FALSE(Animation("RewardedAnimation").IsPlaying());
+    EXPECT_EQ(tweens.PlayingCount(), 0u);
+    EXPECT_FLOAT_EQ(Scale(), 1.0f);
 }
 
 // At build the widget becomes a hint of an item, listens to the roll's values and applies the
@@ -327,7 +353,7 @@ TEST_F(DropboxRewardWidgetTest, TheBuildListensAndAppliesTheSelectionOnce) {
     EXPECT_EQ(built->hintType().Type, EHintType::ItemInfo);
     EXPECT_TRUE(built->hasOnSelectedChangedListener());
     EXPECT_TRUE(built->hasOnMarkChangedListener());
-    EXPECT_EQ(Plays(), (std::vector<std::int32_t>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(tweens.PlayingCount(), 0u);
 }
 
 } // namespace
