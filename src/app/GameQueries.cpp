@@ -64,6 +64,7 @@
 #include "ui/hud/worldcanvas/bars/HealthBarWorldBehaviour.h"
 #include "world/building/keys/EBuildingFailingReason.h"
 #include "world/map/keys/EMapPointPathType.h"
+#include "world/structures/view/Cameras.h"
 
 #include <algorithm>
 
@@ -580,6 +581,19 @@ Platform::Result<std::optional<bool>> GameQueries::StructureOpen(std::string_vie
         return std::optional(structure->signal().IsActive());
     }
     return std::optional<bool>();
+}
+
+Platform::Result<std::optional<bool>> GameQueries::CameraLive(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    StructureEntity* structure = GetEntityWithName(gameplay->Resolve<StructureContext>(), std::string(name));
+    if (structure == nullptr || !structure->hasBehaviour()) return std::optional<bool>();
+    const auto* behaviour =
+        dynamic_cast<const Ecs::Structures::CameraBehaviour*>(structure->behaviour().Component.Get());
+    if (behaviour == nullptr) return std::optional<bool>();
+    const Platform::Cameras::VirtualCamera* camera = behaviour->Camera().Get();
+    return std::optional(camera != nullptr && camera->IsEnabled() &&
+                         camera->Priority() == Ecs::Structures::CameraBehaviour::ActivePriority);
 }
 
 Platform::Result<std::string> GameQueries::WeaponInHand() const {

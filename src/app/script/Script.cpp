@@ -304,6 +304,16 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Id = std::string(words[1]);
         return check;
     }
+    if (kind == "camera") {
+        if (auto ok = arity(2, 2, "camera NAME live|idle"); !ok) return Bad(ok.Error());
+        if (words[2] != "live" && words[2] != "idle") {
+            return Bad("a camera is 'live' or 'idle', got " + Quoted(words[2]));
+        }
+        check.Kind = ECheck::Camera;
+        check.Id = std::string(words[1]);
+        check.Active = words[2] == "live";
+        return check;
+    }
     if (kind == "camera-target") {
         if (auto ok = arity(2, 2, "camera-target away METRES"); !ok) return Bad(ok.Error());
         if (words[1] != "away") return Bad("a camera-target check is 'away', got " + Quoted(words[1]));
@@ -572,6 +582,8 @@ std::string Describe(const Check& check) {
         return "structure " + check.Id + (check.Active ? " shown" : " hidden");
     case ECheck::Gate:
         return "structure " + check.Id + (check.Active ? " open" : " shut");
+    case ECheck::Camera:
+        return "camera " + check.Id + (check.Active ? " live" : " idle");
     case ECheck::CreatureBar:
         return "creature " + check.Id + " bar" + (check.Active ? " shown" : " hidden");
     case ECheck::ActionIcons:

@@ -43,6 +43,7 @@ enum class ECheck : std::uint8_t {
     Tutorial,     // tutorial LOCATION active|inactive|complete|index N: the location's chapter
     PlayerPart,   // player part NAME shown|hidden: an object of that name under the player's model
     Cursor,       // cursor VERDICT|none: the placement verdict of building mode's piece under the cursor
+    Camera,       // camera NAME live|idle: the camera structure has the view, or not
 };
 
 struct Check {
@@ -62,8 +63,8 @@ struct Check {
     std::string Flag;
     // Tutorial: active, inactive, complete or index (the chapter's step Index is Count then).
     // Pointer: the element's name, empty for none. Cursor: the verdict, empty for none.
-    // Element: active (true) or inactive; element hint: shown (true) or not; element shown, structure
-    // and creature bar: shown (true) or hidden; gate: open (true) or shut; player part: shown (true)
+    // Camera: live (true) or idle. Element: active (true) or inactive; element hint: shown (true) or not; element
+    // shown, structure and creature bar: shown (true) or hidden; gate: open (true) or shut; player part: shown (true)
     // or hidden.
     bool Active = false;
 };

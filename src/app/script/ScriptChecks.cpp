@@ -63,6 +63,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Structure(check);
     case ECheck::Gate:
         return Gate(check);
+    case ECheck::Camera:
+        return Camera(check);
     case ECheck::Weapon:
         return Weapon(check);
     case ECheck::PlayerPart:
@@ -226,6 +228,14 @@ CheckResult ScriptChecks::Gate(const Check& check) {
     if (!*open) return Saw("no structure " + check.Id + " with a signal");
     if (**open == check.Active) return Pass();
     return Saw("structure " + check.Id + (**open ? " open" : " shut"));
+}
+
+CheckResult ScriptChecks::Camera(const Check& check) {
+    const auto live = _game.CameraLive(check.Id);
+    if (!live) return Saw(live.Error());
+    if (!*live) return Saw("no camera structure " + check.Id);
+    if (**live == check.Active) return Pass();
+    return Saw("camera " + check.Id + (**live ? " live" : " idle"));
 }
 
 CheckResult ScriptChecks::Weapon(const Check& check) {

@@ -16,6 +16,7 @@
 #include "world/structures/creatures/Traps.h"
 #include "world/structures/plan/LocationNavigator.h"
 #include "world/structures/signals/Tutorials.h"
+#include "world/structures/view/Cameras.h"
 
 namespace Registries {
 
@@ -38,6 +39,10 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::StationResultContainerFilter>("StationResultContainerFilter");
     registry.Add<Ecs::Structures::ContainersDestroyedSystem>("ContainersDestroyedSystem");
     registry.Add<Ecs::Structures::ShelfFillerDatabase>("ShelfFillerDatabase");
+    registry.Add<Ecs::Structures::CameraPrioritySystem>("CameraPrioritySystem");
+    registry.Add<Ecs::Structures::CameraTargetSystem>("CameraTargetSystem");
+    registry.Add<Ecs::Structures::SetStructureInCameraFrustumSystem>("SetStructureInCameraFrustumSystem");
+    registry.Add<Ecs::Structures::PointOfInterestSystem>("PointOfInterestSystem");
     registry.Add<Ecs::Structures::RegisterShelfFillerSystem>("RegisterShelfFillerSystem");
     registry.Add<Ecs::Structures::ContentFillerSystem>("ContentFillerSystem");
     registry.Add<Ecs::Structures::FillBuildingContainerFirstRunSystem>("FillBuildingContainerFirstRunSystem");

@@ -17,6 +17,7 @@
 #include "world/structures/signals/SignalStructureBehaviours.h"
 #include "world/structures/signals/TransformSync.h"
 #include "world/structures/signals/Triggers.h"
+#include "world/structures/view/Cameras.h"
 
 #include <nlohmann/json.hpp>
 
@@ -575,6 +576,13 @@ public:
         case EStructureType::Exit:
             object.AddBehaviour<ExitBehaviour>(std::move(children), content.Destination);
             return;
+        case EStructureType::Camera: {
+            // A shot of the plan: its virtual camera waits, off, until a command or a step gives it the view.
+            auto& camera = object.AddBehaviour<Platform::Cameras::VirtualCamera>();
+            camera.IsEnabled(false);
+            object.AddBehaviour<CameraBehaviour>(std::move(children), object.GetBehaviourRefTo(camera));
+            return;
+        }
         case EStructureType::SignalEmitter: {
             std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>> targets;
             for (const std::string& target : content.Targets) {
