@@ -16,6 +16,7 @@
 #include "world/structures/creatures/Traps.h"
 #include "world/structures/plan/LocationNavigator.h"
 #include "world/structures/signals/Tutorials.h"
+#include "world/structures/view/Backlights.h"
 #include "world/structures/view/Cameras.h"
 
 namespace Registries {
@@ -43,6 +44,18 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::CameraTargetSystem>("CameraTargetSystem");
     registry.Add<Ecs::Structures::SetStructureInCameraFrustumSystem>("SetStructureInCameraFrustumSystem");
     registry.Add<Ecs::Structures::PointOfInterestSystem>("PointOfInterestSystem");
+    registry.Add<Ecs::Views::Backlights::BacklightBehaviour>("BacklightBehaviour");
+    registry.Add<Ecs::Views::Backlights::BacklightFactory>("BacklightFactory");
+    registry.Add<Ecs::Views::Backlights::BacklightPool>("BacklightPool");
+    registry.Add<Ecs::Views::Backlights::BacklightsActivateHelper>("BacklightsActivateHelper");
+    registry.Add<Ecs::Views::Backlights::BacklightFactorySystem>("BacklightFactorySystem");
+    registry.Add<Ecs::Views::Backlights::BacklightUpdatePositionSystem>("BacklightUpdatePositionSystem");
+    registry.Add<Ecs::Views::Backlights::StartActiveBacklightSystem>("StartActiveBacklightSystem");
+    registry.Add<Ecs::Views::Backlights::InCameraFrustumChangedBacklightsStructureSystem>(
+        "InCameraFrustumChangedBacklightsStructureSystem");
+    registry.Add<Ecs::Views::Backlights::InCameraFrustumChangedBacklightsGameSystem>(
+        "InCameraFrustumChangedBacklightsGameSystem");
+    registry.Add<Ecs::Views::Backlights::PoolBacklightsInitializeSystem>("PoolBacklightsInitializeSystem");
     registry.Add<Ecs::Structures::RegisterShelfFillerSystem>("RegisterShelfFillerSystem");
     registry.Add<Ecs::Structures::ContentFillerSystem>("ContentFillerSystem");
     registry.Add<Ecs::Structures::FillBuildingContainerFirstRunSystem>("FillBuildingContainerFirstRunSystem");
