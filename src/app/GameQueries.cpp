@@ -64,6 +64,7 @@
 #include "ui/hud/worldcanvas/bars/HealthBarWorldBehaviour.h"
 #include "world/building/keys/EBuildingFailingReason.h"
 #include "world/map/keys/EMapPointPathType.h"
+#include "world/structures/view/Backlights.h"
 #include "world/structures/view/Cameras.h"
 
 #include <algorithm>
@@ -594,6 +595,29 @@ Platform::Result<std::optional<bool>> GameQueries::CameraLive(std::string_view n
     const Platform::Cameras::VirtualCamera* camera = behaviour->Camera().Get();
     return std::optional(camera != nullptr && camera->IsEnabled() &&
                          camera->Priority() == Ecs::Structures::CameraBehaviour::ActivePriority);
+}
+
+Platform::Result<std::optional<bool>> GameQueries::HighlightShown(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    StructureEntity* structure = GetEntityWithName(gameplay->Resolve<StructureContext>(), std::string(name));
+    if (structure == nullptr || !structure->hasId()) return std::optional<bool>();
+    GameContext& game = gameplay->Resolve<GameContext>();
+    std::optional<bool> shown;
+    for (ActionsEntity* action :
+         GetEntitiesWithActionTarget(gameplay->Resolve<ActionsContext>(), structure->id().Value)) {
+        if (!action->hasId()) continue;
+        for (GameEntity* backlight : GetEntitiesWithOwner(game, action->id().Value)) {
+            if (!backlight->isBacklight()) continue;
+            const auto* view = backlight->hasBehaviour()
+                                   ? dynamic_cast<const Ecs::Views::Backlights::BacklightBehaviour*>(
+                                         backlight->behaviour().Component.Get())
+                                   : nullptr;
+            const bool drawn = view != nullptr && !view->IsHidden();
+            shown = shown.value_or(false) || drawn;
+        }
+    }
+    return shown;
 }
 
 Platform::Result<std::string> GameQueries::WeaponInHand() const {

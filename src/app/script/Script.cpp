@@ -314,6 +314,16 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Active = words[2] == "live";
         return check;
     }
+    if (kind == "highlight") {
+        if (auto ok = arity(2, 2, "highlight NAME shown|hidden"); !ok) return Bad(ok.Error());
+        if (words[2] != "shown" && words[2] != "hidden") {
+            return Bad("a highlight is 'shown' or 'hidden', got " + Quoted(words[2]));
+        }
+        check.Kind = ECheck::Highlight;
+        check.Id = std::string(words[1]);
+        check.Active = words[2] == "shown";
+        return check;
+    }
     if (kind == "camera-target") {
         if (auto ok = arity(2, 2, "camera-target away METRES"); !ok) return Bad(ok.Error());
         if (words[1] != "away") return Bad("a camera-target check is 'away', got " + Quoted(words[1]));
@@ -584,6 +594,8 @@ std::string Describe(const Check& check) {
         return "structure " + check.Id + (check.Active ? " open" : " shut");
     case ECheck::Camera:
         return "camera " + check.Id + (check.Active ? " live" : " idle");
+    case ECheck::Highlight:
+        return "highlight " + check.Id + (check.Active ? " shown" : " hidden");
     case ECheck::CreatureBar:
         return "creature " + check.Id + " bar" + (check.Active ? " shown" : " hidden");
     case ECheck::ActionIcons:

@@ -44,6 +44,7 @@ enum class ECheck : std::uint8_t {
     PlayerPart,   // player part NAME shown|hidden: an object of that name under the player's model
     Cursor,       // cursor VERDICT|none: the placement verdict of building mode's piece under the cursor
     Camera,       // camera NAME live|idle: the camera structure has the view, or not
+    Highlight,    // highlight NAME shown|hidden: a ground highlight of an action aimed at the structure shows
 };
 
 struct Check {
@@ -63,9 +64,9 @@ struct Check {
     std::string Flag;
     // Tutorial: active, inactive, complete or index (the chapter's step Index is Count then).
     // Pointer: the element's name, empty for none. Cursor: the verdict, empty for none.
-    // Camera: live (true) or idle. Element: active (true) or inactive; element hint: shown (true) or not; element
-    // shown, structure and creature bar: shown (true) or hidden; gate: open (true) or shut; player part: shown (true)
-    // or hidden.
+    // Camera: live (true) or idle; highlight: shown (true) or hidden. Element: active (true) or inactive; element hint:
+    // shown (true) or not; element shown, structure and creature bar: shown (true) or hidden; gate: open (true) or
+    // shut; player part: shown (true) or hidden.
     bool Active = false;
 };
 

@@ -65,6 +65,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Gate(check);
     case ECheck::Camera:
         return Camera(check);
+    case ECheck::Highlight:
+        return Highlight(check);
     case ECheck::Weapon:
         return Weapon(check);
     case ECheck::PlayerPart:
@@ -236,6 +238,14 @@ CheckResult ScriptChecks::Camera(const Check& check) {
     if (!*live) return Saw("no camera structure " + check.Id);
     if (**live == check.Active) return Pass();
     return Saw("camera " + check.Id + (**live ? " live" : " idle"));
+}
+
+CheckResult ScriptChecks::Highlight(const Check& check) {
+    const auto shown = _game.HighlightShown(check.Id);
+    if (!shown) return Saw(shown.Error());
+    if (!*shown) return Saw("no highlight of an action aimed at " + check.Id);
+    if (**shown == check.Active) return Pass();
+    return Saw("highlight " + check.Id + (**shown ? " shown" : " hidden"));
 }
 
 CheckResult ScriptChecks::Weapon(const Check& check) {
