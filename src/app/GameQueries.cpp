@@ -64,6 +64,7 @@
 #include "ui/hud/worldcanvas/bars/HealthBarWorldBehaviour.h"
 #include "world/building/keys/EBuildingFailingReason.h"
 #include "world/map/keys/EMapPointPathType.h"
+#include "world/structures/containers/IShelfBehaviour.h"
 #include "world/structures/view/Backlights.h"
 #include "world/structures/view/Cameras.h"
 
@@ -618,6 +619,19 @@ Platform::Result<std::optional<bool>> GameQueries::HighlightShown(std::string_vi
         }
     }
     return shown;
+}
+
+Platform::Result<std::optional<std::int64_t>> GameQueries::ShelfProps(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    StructureEntity* structure = GetEntityWithName(gameplay->Resolve<StructureContext>(), std::string(name));
+    if (structure == nullptr || !structure->hasBehaviour()) return std::optional<std::int64_t>();
+    auto* shelf = dynamic_cast<Ecs::Structures::IShelfBehaviour*>(structure->behaviour().Component.Get());
+    if (shelf == nullptr) return std::optional<std::int64_t>();
+    std::int64_t standing = 0;
+    for (const Ecs::Structures::ShelfPostReserved& post : shelf->Reserved())
+        standing += post.Instance.IsAlive() ? 1 : 0;
+    return std::optional(standing);
 }
 
 Platform::Result<std::string> GameQueries::WeaponInHand() const {

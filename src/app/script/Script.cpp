@@ -184,6 +184,15 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         }
         return check;
     }
+    if (kind == "structure" && arguments >= 2 && words[2] == "props") {
+        if (auto ok = arity(3, 3, "structure NAME props N"); !ok) return Bad(ok.Error());
+        const auto count = Count(kind, words[3]);
+        if (!count) return Bad(count.Error());
+        check.Kind = ECheck::Props;
+        check.Id = std::string(words[1]);
+        check.Count = *count;
+        return check;
+    }
     if (kind == "structure") {
         if (auto ok = arity(2, 2, "structure NAME shown|hidden|open|shut"); !ok) return Bad(ok.Error());
         const bool gate = words[2] == "open" || words[2] == "shut";
@@ -594,6 +603,8 @@ std::string Describe(const Check& check) {
         return "structure " + check.Id + (check.Active ? " open" : " shut");
     case ECheck::Camera:
         return "camera " + check.Id + (check.Active ? " live" : " idle");
+    case ECheck::Props:
+        return "structure " + check.Id + " props " + std::to_string(check.Count);
     case ECheck::Highlight:
         return "highlight " + check.Id + (check.Active ? " shown" : " hidden");
     case ECheck::CreatureBar:

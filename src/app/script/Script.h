@@ -45,6 +45,7 @@ enum class ECheck : std::uint8_t {
     Cursor,       // cursor VERDICT|none: the placement verdict of building mode's piece under the cursor
     Camera,       // camera NAME live|idle: the camera structure has the view, or not
     Highlight,    // highlight NAME shown|hidden: a ground highlight of an action aimed at the structure shows
+    Props,        // structure NAME props N: the props standing on the shelf's posts
 };
 
 struct Check {

@@ -67,6 +67,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Camera(check);
     case ECheck::Highlight:
         return Highlight(check);
+    case ECheck::Props:
+        return Props(check);
     case ECheck::Weapon:
         return Weapon(check);
     case ECheck::PlayerPart:
@@ -246,6 +248,14 @@ CheckResult ScriptChecks::Highlight(const Check& check) {
     if (!*shown) return Saw("no highlight of an action aimed at " + check.Id);
     if (**shown == check.Active) return Pass();
     return Saw("highlight " + check.Id + (**shown ? " shown" : " hidden"));
+}
+
+CheckResult ScriptChecks::Props(const Check& check) {
+    const auto props = _game.ShelfProps(check.Id);
+    if (!props) return Saw(props.Error());
+    if (!*props) return Saw("no shelf " + check.Id);
+    if (**props == check.Count) return Pass();
+    return Saw("structure " + check.Id + " props " + std::to_string(**props));
 }
 
 CheckResult ScriptChecks::Weapon(const Check& check) {

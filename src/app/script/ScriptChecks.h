@@ -59,6 +59,7 @@ private:
     CheckResult Gate(const Check& check);
     CheckResult Camera(const Check& check);
     CheckResult Highlight(const Check& check);
+    CheckResult Props(const Check& check);
     CheckResult CellShows(const Check& check);
     CheckResult Weapon(const Check& check);
     CheckResult Progress(const Check& check);

@@ -8,6 +8,7 @@
 #include "world/structures/containers/ContainerEntityFactory.h"
 #include "world/structures/containers/ContainerFilters.h"
 #include "world/structures/containers/LootboxChests.h"
+#include "world/structures/containers/ShelfFiller.h"
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/containers/SpawnLootboxAnalytics.h"
 #include "world/structures/containers/Stashes.h"
@@ -40,6 +41,8 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::StationResultContainerFilter>("StationResultContainerFilter");
     registry.Add<Ecs::Structures::ContainersDestroyedSystem>("ContainersDestroyedSystem");
     registry.Add<Ecs::Structures::ShelfFillerDatabase>("ShelfFillerDatabase");
+    registry.Add<Ecs::Structures::ShelfFillerSystem>("ShelfFillerSystem");
+    registry.Add<Ecs::Structures::ShelfPool>("ShelfPool");
     registry.Add<Ecs::Structures::CameraPrioritySystem>("CameraPrioritySystem");
     registry.Add<Ecs::Structures::CameraTargetSystem>("CameraTargetSystem");
     registry.Add<Ecs::Structures::SetStructureInCameraFrustumSystem>("SetStructureInCameraFrustumSystem");
