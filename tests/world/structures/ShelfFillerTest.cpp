@@ -150,8 +150,8 @@ TEST_F(ShelfFiller, TheSameItemKeepsItsPropAndAnotherItemTakesANewOne) {
     EXPECT_EQ(pool.gets, 2);
     EXPECT_EQ(pool.returnedNames, (std::vector<std::string>{"Planks"}));
     EXPECT_EQ(shelf->placed.at(0), "Cloth.Shelf");
-    ASSERT_NE(shelf->GetReservedByIndex(0), nullptr);
-    EXPECT_EQ(shelf->GetReservedByIndex(0)->Id.Target, ItemId("Cloth"));
+    ASSERT_EQ(Shown(), 1u);
+    EXPECT_TRUE(shelf->reserved.front().Id.Target == ItemId("Cloth"));
 }
 
 TEST_F(ShelfFiller, ACellChangedTwiceWhileItsPropComesEndsOnItsLastItem) {
