@@ -105,6 +105,14 @@ TEST(ScriptTest, TheCameraAndHighlightChecksReadTheirStructureAndState) {
     }
 }
 
+TEST(ScriptTest, TheShelfPropsCheckReadsItsShelfAndCount) {
+    const Line line = Only("wait-until structure Shelf.Base props 4 5");
+    EXPECT_EQ(line.Step.Condition.Kind, ECheck::Props);
+    EXPECT_EQ(line.Step.Condition.Id, "Shelf.Base");
+    EXPECT_EQ(line.Step.Condition.Count, 4);
+    EXPECT_EQ(Describe(line.Step.Condition), "structure Shelf.Base props 4");
+}
+
 TEST(ScriptTest, TheScenarioCheckReadsItsIdAndState) {
     for (const char* state : {"running", "stopped", "completed"}) {
         const Line line = Only(std::string("expect scenario Tutorial.Base.Arrival ") + state);
@@ -299,6 +307,7 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"expect camera Outdoor.FirstCamera on", "line 1: a camera is 'live' or 'idle', got 'on'"},
         {"expect camera Outdoor.FirstCamera", "line 1: the check is 'camera NAME live|idle'"},
         {"expect highlight Outdoor.Workbench lit", "line 1: a highlight is 'shown' or 'hidden', got 'lit'"},
+        {"expect structure Shelf.Base props", "line 1: the check is 'structure NAME props N'"},
         {"expect scenario A done", "line 1: a scenario is 'running', 'stopped' or 'completed', got 'done'"},
         {"expect scenario A", "line 1: the check is 'scenario ID running|stopped|completed'"},
         // A whole check with no timeout after it.

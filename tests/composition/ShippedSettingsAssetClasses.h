@@ -56,6 +56,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string buildingPrefabs{TypeName<Ecs::Building::BuildingPrefabsDatabase>()};
     const std::string buildings{TypeName<Ecs::Building::BuildingsDatabaseAsset>()};
     const std::string wallMeshes{TypeName<Ecs::Building::DynamicMeshListDatabase>()};
+    const std::string backlight{TypeName<Ecs::Views::Backlights::BacklightBehaviour>()};
     const std::string wallNodes{TypeName<Ecs::Building::MeshRendererBehaviour>()};
     const std::string buildingParticles{TypeName<Ecs::Building::BuildingParticlesBehaviour>()};
     const std::string buildingGrid{TypeName<Ecs::Building::BuildingGridBehaviour>()};
@@ -316,10 +317,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // factory and itself.
     return {
         {"GameplayPrefabs",
-         withPopupAsset({icons,         sleepConfig,     dialogues, selectionFrame, locations,       actions,
-                         updateInfo,    scaleAnimation,  mapConfig, popupPresenter, assetReferences, prewarm,
-                         subscriptions, lootSpawn,       rain,      tutorialData,   buildingGrid,    buildingParticles,
-                         wallNodes,     buildingPrefabs, buildings, wallMeshes,     radar,           animations})},
+         withPopupAsset({icons,           sleepConfig,  dialogues,         selectionFrame, locations,
+                         actions,         updateInfo,   scaleAnimation,    mapConfig,      popupPresenter,
+                         assetReferences, prewarm,      subscriptions,     lootSpawn,      rain,
+                         tutorialData,    buildingGrid, buildingParticles, wallNodes,      buildingPrefabs,
+                         buildings,       wallMeshes,   backlight,         radar,          animations})},
         {"GameplayUiPrefabs",
          {panelFactory,
           stashSlots,
