@@ -68,6 +68,9 @@
 #include "ui/hud/worldcanvas/bars/HealthBarWorldBehaviour.h"
 #include "world/building/keys/EBuildingFailingReason.h"
 #include "world/map/keys/EMapPointPathType.h"
+#include "world/structures/containers/IShelfBehaviour.h"
+#include "world/structures/view/Backlights.h"
+#include "world/structures/view/Cameras.h"
 
 #include <algorithm>
 #include <cmath>
@@ -625,6 +628,55 @@ Platform::Result<std::optional<bool>> GameQueries::StructureOpen(std::string_vie
         return std::optional(structure->signal().IsActive());
     }
     return std::optional<bool>();
+}
+
+Platform::Result<std::optional<bool>> GameQueries::CameraLive(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    StructureEntity* structure = GetEntityWithName(gameplay->Resolve<StructureContext>(), std::string(name));
+    if (structure == nullptr || !structure->hasBehaviour()) return std::optional<bool>();
+    const auto* behaviour =
+        dynamic_cast<const Ecs::Structures::CameraBehaviour*>(structure->behaviour().Component.Get());
+    if (behaviour == nullptr) return std::optional<bool>();
+    const Platform::Cameras::VirtualCamera* camera = behaviour->Camera().Get();
+    return std::optional(camera != nullptr && camera->IsEnabled() &&
+                         camera->Priority() == Ecs::Structures::CameraBehaviour::ActivePriority);
+}
+
+Platform::Result<std::optional<bool>> GameQueries::HighlightShown(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    StructureEntity* structure = GetEntityWithName(gameplay->Resolve<StructureContext>(), std::string(name));
+    if (structure == nullptr || !structure->hasId()) return std::optional<bool>();
+    GameContext& game = gameplay->Resolve<GameContext>();
+    std::optional<bool> shown;
+    for (ActionsEntity* action :
+         GetEntitiesWithActionTarget(gameplay->Resolve<ActionsContext>(), structure->id().Value)) {
+        if (!action->hasId()) continue;
+        for (GameEntity* backlight : GetEntitiesWithOwner(game, action->id().Value)) {
+            if (!backlight->isBacklight()) continue;
+            const auto* view = backlight->hasBehaviour()
+                                   ? dynamic_cast<const Ecs::Views::Backlights::BacklightBehaviour*>(
+                                         backlight->behaviour().Component.Get())
+                                   : nullptr;
+            const bool drawn = view != nullptr && !view->IsHidden();
+            shown = shown.value_or(false) || drawn;
+        }
+    }
+    return shown;
+}
+
+Platform::Result<std::optional<std::int64_t>> GameQueries::ShelfProps(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    StructureEntity* structure = GetEntityWithName(gameplay->Resolve<StructureContext>(), std::string(name));
+    if (structure == nullptr || !structure->hasBehaviour()) return std::optional<std::int64_t>();
+    auto* shelf = dynamic_cast<Ecs::Structures::IShelfBehaviour*>(structure->behaviour().Component.Get());
+    if (shelf == nullptr) return std::optional<std::int64_t>();
+    std::int64_t standing = 0;
+    for (const Ecs::Structures::ShelfPostReserved& post : shelf->Reserved())
+        standing += post.Instance.IsAlive() ? 1 : 0;
+    return std::optional(standing);
 }
 
 Platform::Result<std::string> GameQueries::WeaponInHand() const {

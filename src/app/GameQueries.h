@@ -46,6 +46,9 @@ public:
     Platform::Result<std::optional<bool>> StructureShown(std::string_view name) const override;
     Platform::Result<std::optional<bool>> PlayerPartShown(std::string_view name) const override;
     Platform::Result<std::optional<bool>> StructureOpen(std::string_view name) const override;
+    Platform::Result<std::optional<bool>> CameraLive(std::string_view name) const override;
+    Platform::Result<std::optional<bool>> HighlightShown(std::string_view name) const override;
+    Platform::Result<std::optional<std::int64_t>> ShelfProps(std::string_view name) const override;
     Platform::Result<std::string> WeaponInHand() const override;
     Platform::Result<std::vector<Script::Station>> Stations() const override;
     Platform::Result<std::vector<Script::StoredContainer>> LocationContainers() const override;

@@ -68,6 +68,7 @@
 #include "world/map/ui/MapPointTemplates.h"
 #include "world/map/ui/raid/RaidPanel.h"
 #include "world/map/ui/results/LocationResultPanelTemplate.h"
+#include "world/structures/containers/ShelfFiller.h"
 
 namespace Ecs::Scenes {
 
@@ -86,6 +87,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     Combat::CombatEffectTemplates::Register(assets, combat);
     Games::Weapons::RegisterWeaponModelTemplates(assets, *project.AssetReferences);
     Loot::RegisterLootTemplates(assets, scheduler, loop.Time());
+    Structures::RegisterShelfTemplates(assets);
     ::Dialogs::RegisterDialoguePanel(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::Hud::RegisterHudPanels(assets, tweens, scheduler, loop);
     ::Ui::Guidance::RegisterGuidanceTemplates(assets, loop);

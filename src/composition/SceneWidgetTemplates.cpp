@@ -45,6 +45,7 @@
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/mutations/MutationButtonBehaviour.h"
+#include "world/structures/view/Backlights.h"
 
 #include <string>
 
@@ -256,6 +257,18 @@ void BuildTargetPoint(SceneObject& object, Platform::Engine::FrameLoop& loop) {
     object.AddBehaviour<TPoint>().SetParts(point.GetRef(), RefTo(show), RefTo(hide));
 }
 
+// A flat disc on the ground that the highlight colours; it starts off, as the pool keeps it. Built
+// without the tweens it shows each change at once.
+void BuildBacklight(SceneObject& object, const InterfaceServices& services) {
+    SceneObject& shape = Child(object, "Shape");
+    auto& disc = shape.AddBehaviour<Platform::Render::Disc>();
+    auto& backlight = object.AddBehaviour<Ecs::Views::Backlights::BacklightBehaviour>(services.Tweens);
+    backlight._shape = RefTo(disc);
+    backlight._gradient = Platform::Tween::Gradient(
+        {{{1.0f, 1.0f, 1.0f, 1.0f}, 0.0f}, {{1.0f, 0.85f, 0.3f, 1.0f}, 1.0f}}, {{0.5f, 0.0f}, {0.9f, 1.0f}});
+    object.SetActive(false);
+}
+
 template <typename TButton>
 void BuildButton(SceneObject& object, const InterfaceServices& services) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
@@ -384,6 +397,7 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
         BuildTargetPoint<Ecs::Duderos::NpcTargetPointBehaviour>(
             object, Given(services.Loop, NpcTargetPointAddress, "frame loop"));
     });
+    templates.emplace(BacklightAddress, &BuildBacklight);
     templates.emplace(Ui::InventoryUi::CellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::InventoryUi::BuildCellDrawerView(object);
     });

@@ -28,6 +28,7 @@ inline constexpr std::string_view RainAddress = "Prefabs/Rain";
 // The pooled markers on the creature an attacker aims at: a point that grows in and shrinks out.
 inline constexpr std::string_view PlayerTargetPointAddress = "Prefabs/PlayerTargetPoint";
 inline constexpr std::string_view NpcTargetPointAddress = "Prefabs/NpcTargetPoint";
+inline constexpr std::string_view BacklightAddress = "Prefabs/Backlight";
 
 // Adds those templates to the given table. A template whose widget moves (the reward item's ring,
 // the filter tab's colours) refuses to build, naming its address, without the frame loop or the

@@ -75,11 +75,11 @@ bool GameContextExtensions::IsInFrontOf(const GameEntity& agent, const Vector3& 
     return IsInFrontOfAt(agent.position().Vector, Radians(agent), target, offset);
 }
 
-VisionLine GameContextExtensions::GetVisionLine(const GameEntity& agent, float offset) {
+Structures::VisionLine GameContextExtensions::GetVisionLine(const GameEntity& agent, float offset) {
     const float a = Radians(agent);
     const Vector3& position = agent.position().Vector;
     const Vector2 front{std::sin(a), std::cos(a)};
-    return {{position.x + front.x * offset, position.z + front.y * offset}, {-std::cos(a), std::sin(a)}};
+    return {position.x + front.x * offset, position.z + front.y * offset, -std::cos(a), std::sin(a)};
 }
 
 bool GameContextExtensions::IsBackstab(const Vector3& dealer, const GameEntity& target) {

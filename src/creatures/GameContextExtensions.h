@@ -9,7 +9,6 @@
 #include "core/strategies/OperateFlags.h"
 #include "creatures/GamePooledLists.h"
 #include "creatures/NoiseSourceEntry.h"
-#include "creatures/VisionLine.h"
 #include "creatures/keys/ECharacterType.h"
 #include "creatures/keys/EImmobilizedReasonType.h"
 #include "creatures/keys/EMessageType.h"
@@ -21,6 +20,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Queries.h"
+#include "world/structures/keys/VisionLine.h"
 
 #include <array>
 #include <cstdint>
@@ -146,7 +146,8 @@ struct GameContextExtensions {
     static Platform::Vector2 GetFrontVector2D(const GameEntity& agent);
     static Platform::Vector3 GetLeftVector(const GameEntity& agent);
     static bool IsInFrontOf(const GameEntity& agent, const Platform::Vector3& target, float offset);
-    static VisionLine GetVisionLine(const GameEntity& agent, float offset);
+    // Across the facing, offset ahead; points ahead of it lie on its right.
+    static Structures::VisionLine GetVisionLine(const GameEntity& agent, float offset);
     // The dealer stands 0.1 or more behind the target along the target's facing.
     static bool IsBackstab(const Platform::Vector3& dealer, const GameEntity& target);
     static float LookAtAngleDifference(const GameEntity& agent, const GameEntity& target);

@@ -105,6 +105,32 @@ TEST(ScriptTest, TheDragAndTheCameraTargetCheckReadTheirArguments) {
     EXPECT_EQ(Describe(away.Step.Condition), "camera-target away 1.5");
 }
 
+TEST(ScriptTest, TheCameraAndHighlightChecksReadTheirStructureAndState) {
+    struct Case {
+        const char* text;
+        ECheck kind;
+        bool active;
+    };
+    for (const Case& c : {Case{"expect camera Outdoor.FirstCamera live", ECheck::Camera, true},
+                          Case{"expect camera Outdoor.FirstCamera idle", ECheck::Camera, false},
+                          Case{"expect highlight Outdoor.FirstCamera shown", ECheck::Highlight, true},
+                          Case{"expect highlight Outdoor.FirstCamera hidden", ECheck::Highlight, false}}) {
+        const Line line = Only(c.text);
+        EXPECT_EQ(line.Step.Condition.Kind, c.kind) << c.text;
+        EXPECT_EQ(line.Step.Condition.Id, "Outdoor.FirstCamera") << c.text;
+        EXPECT_EQ(line.Step.Condition.Active, c.active) << c.text;
+        EXPECT_EQ("expect " + Describe(line.Step.Condition), c.text);
+    }
+}
+
+TEST(ScriptTest, TheShelfPropsCheckReadsItsShelfAndCount) {
+    const Line line = Only("wait-until structure Shelf.Base props 4 5");
+    EXPECT_EQ(line.Step.Condition.Kind, ECheck::Props);
+    EXPECT_EQ(line.Step.Condition.Id, "Shelf.Base");
+    EXPECT_EQ(line.Step.Condition.Count, 4);
+    EXPECT_EQ(Describe(line.Step.Condition), "structure Shelf.Base props 4");
+}
+
 TEST(ScriptTest, TheScenarioCheckReadsItsIdAndState) {
     for (const char* state : {"running", "stopped", "completed"}) {
         const Line line = Only(std::string("expect scenario Tutorial.Base.Arrival ") + state);
@@ -301,6 +327,10 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"expect cursor", "line 1: the check is 'cursor VERDICT|none'"},
         {"expect camera-target away -1", "line 1: a camera-target check needs metres from 0 to 1000, got '-1'"},
         {"expect camera-target away", "line 1: the check is 'camera-target away METRES'"},
+        {"expect camera Outdoor.FirstCamera on", "line 1: a camera is 'live' or 'idle', got 'on'"},
+        {"expect camera Outdoor.FirstCamera", "line 1: the check is 'camera NAME live|idle'"},
+        {"expect highlight Outdoor.Workbench lit", "line 1: a highlight is 'shown' or 'hidden', got 'lit'"},
+        {"expect structure Shelf.Base props", "line 1: the check is 'structure NAME props N'"},
         {"expect scenario A done", "line 1: a scenario is 'running', 'stopped' or 'completed', got 'done'"},
         {"expect scenario A", "line 1: the check is 'scenario ID running|stopped|completed'"},
         // A whole check with no timeout after it.

@@ -57,6 +57,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string buildingPrefabs{TypeName<Ecs::Building::BuildingPrefabsDatabase>()};
     const std::string buildings{TypeName<Ecs::Building::BuildingsDatabaseAsset>()};
     const std::string wallMeshes{TypeName<Ecs::Building::DynamicMeshListDatabase>()};
+    const std::string backlight{TypeName<Ecs::Views::Backlights::BacklightBehaviour>()};
     const std::string wallNodes{TypeName<Ecs::Building::MeshRendererBehaviour>()};
     const std::string buildingParticles{TypeName<Ecs::Building::BuildingParticlesBehaviour>()};
     const std::string buildingGrid{TypeName<Ecs::Building::BuildingGridBehaviour>()};
@@ -330,8 +331,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                                             scaleAnimation,  mapConfig,     popupPresenter,    assetReferences,
                                             prewarm,         subscriptions, lootSpawn,         rain,
                                             tutorialData,    buildingGrid,  buildingParticles, wallNodes,
-                                            buildingPrefabs, buildings,     wallMeshes,        radar,
-                                            animations})},
+                                            buildingPrefabs, buildings,     wallMeshes,        backlight,
+                                            radar,           animations})},
         {"GameplayUiPrefabs",
          {panelFactory,
           stashSlots,

@@ -181,3 +181,4 @@
 #include "world/map/ui/raid/RaidPanel.h"
 #include "world/map/ui/results/LocationResultPanel.h"
 #include "world/structures/actions/ActionsDatabase.h"
+#include "world/structures/view/Backlights.h"

@@ -70,7 +70,7 @@ TEST_F(CreatureQueries, InFrontAndTheVisionLineAgree) {
     for (const Case& c : {Case{{5.0f, 0.0f, 2.0f}, true}, Case{{3.5f, 7.0f, -4.0f}, true},
                           Case{{3.0f, 0.0f, 2.0f}, false}, Case{{0.0f, 0.0f, 2.0f}, false}}) {
         EXPECT_EQ(GameContextExtensions::IsInFrontOf(guard, c.target, 1.0f), c.ahead) << c.target.x;
-        EXPECT_EQ(line.IsOnRightSide({c.target.x, c.target.z}), c.ahead) << c.target.x;
+        EXPECT_EQ(line.IsRight(c.target.x, c.target.z), c.ahead) << c.target.x;
     }
 }
 

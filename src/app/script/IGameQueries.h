@@ -187,6 +187,15 @@ public:
     // Whether the signal of the current location's structure of exactly that name is active (a gate or
     // a door open); none when there is no such structure or it carries no signal.
     virtual Platform::Result<std::optional<bool>> StructureOpen(std::string_view name) const = 0;
+    // Whether the current location's camera structure of exactly that name has the view (its camera
+    // switched on at the top priority); none when there is no such camera structure.
+    virtual Platform::Result<std::optional<bool>> CameraLive(std::string_view name) const = 0;
+    // Whether a ground highlight of an action aimed at the current location's structure of exactly
+    // that name shows (its object given and not fading out); none when no such action has one.
+    virtual Platform::Result<std::optional<bool>> HighlightShown(std::string_view name) const = 0;
+    // How many props stand on the posts of the current location's shelf of exactly that name; none
+    // when there is no such structure or it is no shelf.
+    virtual Platform::Result<std::optional<std::int64_t>> ShelfProps(std::string_view name) const = 0;
     // The item id the interface cell element of that dotted name shows; empty for an empty cell.
     // Fails when there is no such element or it is no cell.
     virtual Platform::Result<std::string> CellItem(std::string_view name) const = 0;

@@ -189,6 +189,15 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         }
         return check;
     }
+    if (kind == "structure" && arguments >= 2 && words[2] == "props") {
+        if (auto ok = arity(3, 3, "structure NAME props N"); !ok) return Bad(ok.Error());
+        const auto count = Count(kind, words[3]);
+        if (!count) return Bad(count.Error());
+        check.Kind = ECheck::Props;
+        check.Id = std::string(words[1]);
+        check.Count = *count;
+        return check;
+    }
     if (kind == "structure") {
         if (auto ok = arity(2, 2, "structure NAME shown|hidden|open|shut"); !ok) return Bad(ok.Error());
         const bool gate = words[2] == "open" || words[2] == "shut";
@@ -307,6 +316,26 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
             return Bad("a cursor check names a placement verdict (Success, FailedDuePosition, ...) or none, got " +
                        Quoted(words[1]));
         check.Id = std::string(words[1]);
+        return check;
+    }
+    if (kind == "camera") {
+        if (auto ok = arity(2, 2, "camera NAME live|idle"); !ok) return Bad(ok.Error());
+        if (words[2] != "live" && words[2] != "idle") {
+            return Bad("a camera is 'live' or 'idle', got " + Quoted(words[2]));
+        }
+        check.Kind = ECheck::Camera;
+        check.Id = std::string(words[1]);
+        check.Active = words[2] == "live";
+        return check;
+    }
+    if (kind == "highlight") {
+        if (auto ok = arity(2, 2, "highlight NAME shown|hidden"); !ok) return Bad(ok.Error());
+        if (words[2] != "shown" && words[2] != "hidden") {
+            return Bad("a highlight is 'shown' or 'hidden', got " + Quoted(words[2]));
+        }
+        check.Kind = ECheck::Highlight;
+        check.Id = std::string(words[1]);
+        check.Active = words[2] == "shown";
         return check;
     }
     if (kind == "camera-target") {
@@ -606,6 +635,12 @@ std::string Describe(const Check& check) {
         return "structure " + check.Id + (check.Active ? " shown" : " hidden");
     case ECheck::Gate:
         return "structure " + check.Id + (check.Active ? " open" : " shut");
+    case ECheck::Camera:
+        return "camera " + check.Id + (check.Active ? " live" : " idle");
+    case ECheck::Props:
+        return "structure " + check.Id + " props " + std::to_string(check.Count);
+    case ECheck::Highlight:
+        return "highlight " + check.Id + (check.Active ? " shown" : " hidden");
     case ECheck::CreatureBar:
         return "creature " + check.Id + " bar" + (check.Active ? " shown" : " hidden");
     case ECheck::ActionIcons:

@@ -47,6 +47,9 @@ enum class ECheck : std::uint8_t {
     Mutation,     // mutation ID N: the level of that mutation the player holds
     // element NAME animating|resting: a button animation runs on the element, or it stands at rest
     ElementAnimating,
+    Camera,       // camera NAME live|idle: the camera structure has the view, or not
+    Highlight,    // highlight NAME shown|hidden: a ground highlight of an action aimed at the structure shows
+    Props,        // structure NAME props N: the props standing on the shelf's posts
 };
 
 struct Check {
@@ -68,9 +71,9 @@ struct Check {
     std::string Flag;
     // Tutorial: active, inactive, complete or index (the chapter's step Index is Count then).
     // Pointer: the element's name, empty for none. Cursor: the verdict, empty for none.
-    // Element: active (true) or inactive; element hint: shown (true) or not; element shown, structure
-    // and creature bar: shown (true) or hidden; gate: open (true) or shut; player part: shown (true)
-    // or hidden.
+    // Camera: live (true) or idle; highlight: shown (true) or hidden. Element: active (true) or inactive; element hint:
+    // shown (true) or not; element shown, structure and creature bar: shown (true) or hidden; gate: open (true) or
+    // shut; player part: shown (true) or hidden.
     bool Active = false;
 };
 

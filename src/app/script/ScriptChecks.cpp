@@ -69,6 +69,12 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Structure(check);
     case ECheck::Gate:
         return Gate(check);
+    case ECheck::Camera:
+        return Camera(check);
+    case ECheck::Highlight:
+        return Highlight(check);
+    case ECheck::Props:
+        return Props(check);
     case ECheck::Weapon:
         return Weapon(check);
     case ECheck::PlayerPart:
@@ -250,6 +256,30 @@ CheckResult ScriptChecks::Gate(const Check& check) {
     if (!*open) return Saw("no structure " + check.Id + " with a signal");
     if (**open == check.Active) return Pass();
     return Saw("structure " + check.Id + (**open ? " open" : " shut"));
+}
+
+CheckResult ScriptChecks::Camera(const Check& check) {
+    const auto live = _game.CameraLive(check.Id);
+    if (!live) return Saw(live.Error());
+    if (!*live) return Saw("no camera structure " + check.Id);
+    if (**live == check.Active) return Pass();
+    return Saw("camera " + check.Id + (**live ? " live" : " idle"));
+}
+
+CheckResult ScriptChecks::Highlight(const Check& check) {
+    const auto shown = _game.HighlightShown(check.Id);
+    if (!shown) return Saw(shown.Error());
+    if (!*shown) return Saw("no highlight of an action aimed at " + check.Id);
+    if (**shown == check.Active) return Pass();
+    return Saw("highlight " + check.Id + (**shown ? " shown" : " hidden"));
+}
+
+CheckResult ScriptChecks::Props(const Check& check) {
+    const auto props = _game.ShelfProps(check.Id);
+    if (!props) return Saw(props.Error());
+    if (!*props) return Saw("no shelf " + check.Id);
+    if (**props == check.Count) return Pass();
+    return Saw("structure " + check.Id + " props " + std::to_string(**props));
 }
 
 CheckResult ScriptChecks::Weapon(const Check& check) {

@@ -59,6 +59,9 @@ private:
     CheckResult Structure(const Check& check);
     CheckResult PlayerPart(const Check& check);
     CheckResult Gate(const Check& check);
+    CheckResult Camera(const Check& check);
+    CheckResult Highlight(const Check& check);
+    CheckResult Props(const Check& check);
     CheckResult CellShows(const Check& check);
     CheckResult Weapon(const Check& check);
     CheckResult Progress(const Check& check);

@@ -1,11 +1,11 @@
 #include "combat/area/AreaDamageFilters.h"
 
-#include "ai/npc/perception/HorizontalVisionCone.h"
 #include "creatures/GamePooledLists.h"
 #include "ecs/Combat/CombatEntity.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameMatcher.h"
 #include "platform/math/Ray.h"
+#include "world/structures/keys/HorizontalVisionCone.h"
 
 #include <algorithm>
 #include <cmath>

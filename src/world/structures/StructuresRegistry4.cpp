@@ -8,6 +8,7 @@
 #include "world/structures/containers/ContainerEntityFactory.h"
 #include "world/structures/containers/ContainerFilters.h"
 #include "world/structures/containers/LootboxChests.h"
+#include "world/structures/containers/ShelfFiller.h"
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/containers/SpawnLootboxAnalytics.h"
 #include "world/structures/containers/Stashes.h"
@@ -16,6 +17,8 @@
 #include "world/structures/creatures/Traps.h"
 #include "world/structures/plan/LocationNavigator.h"
 #include "world/structures/signals/Tutorials.h"
+#include "world/structures/view/Backlights.h"
+#include "world/structures/view/Cameras.h"
 
 namespace Registries {
 
@@ -38,6 +41,24 @@ void RegisterStructures4(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::StationResultContainerFilter>("StationResultContainerFilter");
     registry.Add<Ecs::Structures::ContainersDestroyedSystem>("ContainersDestroyedSystem");
     registry.Add<Ecs::Structures::ShelfFillerDatabase>("ShelfFillerDatabase");
+    registry.Add<Ecs::Structures::ShelfFillerSystem>("ShelfFillerSystem");
+    registry.Add<Ecs::Structures::ShelfPool>("ShelfPool");
+    registry.Add<Ecs::Structures::CameraPrioritySystem>("CameraPrioritySystem");
+    registry.Add<Ecs::Structures::CameraTargetSystem>("CameraTargetSystem");
+    registry.Add<Ecs::Structures::SetStructureInCameraFrustumSystem>("SetStructureInCameraFrustumSystem");
+    registry.Add<Ecs::Structures::PointOfInterestSystem>("PointOfInterestSystem");
+    registry.Add<Ecs::Views::Backlights::BacklightBehaviour>("BacklightBehaviour");
+    registry.Add<Ecs::Views::Backlights::BacklightFactory>("BacklightFactory");
+    registry.Add<Ecs::Views::Backlights::BacklightPool>("BacklightPool");
+    registry.Add<Ecs::Views::Backlights::BacklightsActivateHelper>("BacklightsActivateHelper");
+    registry.Add<Ecs::Views::Backlights::BacklightFactorySystem>("BacklightFactorySystem");
+    registry.Add<Ecs::Views::Backlights::BacklightUpdatePositionSystem>("BacklightUpdatePositionSystem");
+    registry.Add<Ecs::Views::Backlights::StartActiveBacklightSystem>("StartActiveBacklightSystem");
+    registry.Add<Ecs::Views::Backlights::InCameraFrustumChangedBacklightsStructureSystem>(
+        "InCameraFrustumChangedBacklightsStructureSystem");
+    registry.Add<Ecs::Views::Backlights::InCameraFrustumChangedBacklightsGameSystem>(
+        "InCameraFrustumChangedBacklightsGameSystem");
+    registry.Add<Ecs::Views::Backlights::PoolBacklightsInitializeSystem>("PoolBacklightsInitializeSystem");
     registry.Add<Ecs::Structures::RegisterShelfFillerSystem>("RegisterShelfFillerSystem");
     registry.Add<Ecs::Structures::ContentFillerSystem>("ContentFillerSystem");
     registry.Add<Ecs::Structures::FillBuildingContainerFirstRunSystem>("FillBuildingContainerFirstRunSystem");

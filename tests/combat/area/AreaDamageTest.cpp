@@ -3,7 +3,6 @@
 
 #include "AreaWorld.h"
 
-#include "ai/npc/perception/HorizontalVisionCone.h"
 #include "character/Character.h"
 #include "combat/area/AoeDamageDealer.h"
 #include "combat/area/AreaDamageFilters.h"
@@ -22,6 +21,7 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/Exception.h"
+#include "world/structures/keys/HorizontalVisionCone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "ai/npc/perception/NpcVisionSystem.h"
 
-#include "ai/npc/perception/HorizontalVisionCone.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Game/GameMatcher.h"
 #include "platform/engine/Time.h"
 #include "platform/nav/ActiveNavigation.h"
 #include "platform/nav/NavigationService.h"
+#include "world/structures/keys/HorizontalVisionCone.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 #include "ai/npc/perception/PerceptionGizmos.h"
 
-#include "ai/npc/perception/HorizontalVisionCone.h"
 #include "ai/npc/perception/WarinessExtensions.h"
 #include "combat/GizmosSettings.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Fsm/FsmMatcher.h"
 #include "ecs/Game/GameMatcher.h"
 #include "platform/engine/DebugRecorders.h"
+#include "world/structures/keys/HorizontalVisionCone.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +18,8 @@ using Platform::Vector3;
 
 namespace {
 
-Vector3 Ahead(const Vector3& origin, const Games::VisionLine& side, float length) {
-    return origin + Vector3{side.Direction.x, 0.0f, side.Direction.y} * length;
+Vector3 Ahead(const Vector3& origin, const Structures::VisionLine& side, float length) {
+    return origin + Vector3{side.X(), 0.0f, side.Z()} * length;
 }
 
 void Circle(Platform::Engine::IDebugDraw& draw, const Vector3& center, float radius, const Platform::Color& color) {

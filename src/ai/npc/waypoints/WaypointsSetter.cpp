@@ -1,6 +1,7 @@
 #include "ai/npc/waypoints/WaypointsSetter.h"
 
 #include "ai/npc/waypoints/WaypointsHelper.h"
+#include "core/math/SelectRandomMeshPoints.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/ArgumentOutOfRange.h"
@@ -215,13 +216,7 @@ Vector3 WaypointsSetter::GetRandomPoint(const MeshData& meshData, bool useHalton
         u = _random.Value();
         v = _random.Value();
     }
-    // A point of the parallelogram over A, B, C; the half beyond the diagonal AC folds back.
-    Vector3 point = a + (b - a) * u + (c - b) * v;
-    const Vector3 ac = (c - a).Normalized();
-    const Vector3 ab = (b - a).Normalized();
-    const Vector3 towardsB = Vector3::Cross(Vector3::Cross(ac, ab).Normalized(), ac).Normalized();
-    if (Vector3::Dot((c - point).Normalized(), towardsB) >= 0.0f) point = a + c - point;
-    return point;
+    return Zelk::Extensions::SelectRandomMeshPointsExtensions::FoldIntoTriangle(a, b, c, u, v);
 }
 
 std::array<Vector3, 3> WaypointsSetter::GetLookTriangle(const Vector3& position, float angle, float length) {

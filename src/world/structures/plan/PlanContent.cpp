@@ -18,6 +18,7 @@
 #include "world/structures/signals/SignalStructureBehaviours.h"
 #include "world/structures/signals/TransformSync.h"
 #include "world/structures/signals/Triggers.h"
+#include "world/structures/view/Cameras.h"
 #include "world/structures/view/PropsBehaviour.h"
 #include "world/structures/view/SoundBehaviour.h"
 #include "world/structures/view/StructureChildViews.h"
@@ -105,6 +106,18 @@ public:
         return {parts[0], parts[1], parts[2]};
     }
 
+    // A point given as [x, y, z] by itself, in a list.
+    Platform::Vector3 VectorOf(const Json& point, const std::string& row) const {
+        if (!point.is_array() || point.size() != 3) Fail(row, {}, "a point is not [x, y, z]");
+        float parts[3];
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!point[i].is_number()) Fail(row, {}, "a point holds a non-number");
+            parts[i] = point[i].get<float>();
+            if (!std::isfinite(parts[i])) Fail(row, {}, "a point is not finite");
+        }
+        return {parts[0], parts[1], parts[2]};
+    }
+
     template <typename T>
     T Value(const Json& value, std::string_view key, const std::string& row, T fallback) const {
         const auto found = value.find(key);
@@ -173,7 +186,7 @@ public:
                        {"Kind",          "Name",        "Position", "Angle",        "Active",      "Persistent",
                         "PlaceholderId", "Children",    "Objects",  "Action",       "Operate",     "LockedByDefault",
                         "Collider",      "Destination", "Targets",  "Filter",       "StartSignal", "Receivers",
-                        "Closed",        "CorpseType",  "Settings", "ResourceName", "Sound"});
+                        "Closed",        "CorpseType",  "Settings", "ResourceName", "Sound",       "Posts"});
             PlanObjectContent object;
             object.Name = Name(entry, at);
             Unique(names, object.Name, *this, at);
@@ -290,6 +303,12 @@ public:
         only("Filter", EStructureType::SignalEmitter);
         only("StartSignal", EStructureType::SignalReceiver);
         only("Receivers", EStructureType::SignalReceiver);
+        only("Posts", EStructureType::Container);
+        if (const Json* posts = Array(entry, "Posts", at)) {
+            for (std::size_t p = 0; p < posts->size(); ++p) {
+                object.Posts.push_back(VectorOf((*posts)[p], at + ".Posts[" + std::to_string(p) + "]"));
+            }
+        }
         if (const auto collider = entry.find("Collider"); collider != entry.end()) {
             object.Collider = Platform::Physics::ReadColliderDescription(*collider, _layers, _fileName,
                                                                          at + " \"" + object.Name + "\"");
@@ -612,6 +631,13 @@ public:
         case EStructureType::Exit:
             object.AddBehaviour<ExitBehaviour>(std::move(children), content.Destination);
             return;
+        case EStructureType::Camera: {
+            // A shot of the plan: its virtual camera waits, off, until a command or a step gives it the view.
+            auto& camera = object.AddBehaviour<Platform::Cameras::VirtualCamera>();
+            camera.IsEnabled(false);
+            object.AddBehaviour<CameraBehaviour>(std::move(children), object.GetBehaviourRefTo(camera));
+            return;
+        }
         case EStructureType::SignalEmitter: {
             std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>> targets;
             for (const std::string& target : content.Targets) {

@@ -62,6 +62,7 @@ namespace Ecs::Structures {
 //             "Destination"? (an exit's location id),
 //             "Targets"?: [names of sibling objects] and "Filter"?: [team names] (an emitter's),
 //             "StartSignal"? (0) and "Receivers"?: [receiver] (a signal receiver's),
+//             "Posts"?: [[x, y, z]] (a shelf's: where the props of its cells stand),
 //             "Closed"? (true, a door's), "CorpseType"? ("Enemy", "Player" or "None", a corpse's),
 //             "Settings"?: {...} (read by the kinds of another area, below)}
 //   receiver: {"Kind": "Rotate", "From"?: [x, y, z], "To"?: [x, y, z]} (Euler angles, degrees)
@@ -114,6 +115,8 @@ struct PlanObjectContent {
     std::optional<Platform::Physics::ColliderDescription> Collider;
     std::string Destination;
     std::vector<std::string> Targets;
+    // A shelf's posts, in the shelf's space: where the props of its cells stand, cell by cell.
+    std::vector<Platform::Vector3> Posts;
     Ecs::Umpire::ETeam Filter = Ecs::Umpire::ETeam::Any;
     double StartSignal = 0.0;
     std::vector<PlanReceiverContent> Receivers;

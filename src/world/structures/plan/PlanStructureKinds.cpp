@@ -30,6 +30,7 @@ void AddShelf(Platform::Engine::SceneObject& object, const PlanObjectContent& co
               std::vector<StructureChildRef>& children, const PlanObjectServices& services) {
     auto& shelf = object.AddBehaviour<ShelfBehaviour>(services.Random);
     shelf._children = std::move(children);
+    for (const Platform::Vector3& post : content.Posts) shelf._posts.push_back(ShelfPost{post});
     if (content.Action) {
         Place(shelf._placement, *content.Action);
         shelf._position = content.Action->Offset;

@@ -1,11 +1,11 @@
 // What a creature sees: range, cone, floor, line of sight, hostility, and how much each sighting weighs.
 
 #include "PerceptionWorld.h"
-#include "ai/npc/perception/HorizontalVisionCone.h"
 #include "ai/npc/perception/NpcVisionSystem.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Game/GameMatcher.h"
 #include "platform/ecs/Collector.h"
+#include "world/structures/keys/HorizontalVisionCone.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +176,31 @@ TEST(HorizontalVisionCone, PointsOnASideAreOutside) {
     EXPECT_FALSE(cone.IsInCone({4, 0, -2})); // on the right side
     EXPECT_FALSE(cone.IsInCone({1, 0, 1}));  // the apex
     EXPECT_FALSE(cone.IsInCone({-3, 0, 1})); // behind
+}
+
+TEST(HorizontalVisionCone, TheLookOfAPointOfInterestTakesOnlyTheWedgeAhead) {
+    const Ecs::Structures::HorizontalVisionCone cone({0, 0, 0}, 0.0f, 106.0f);
+    const float off = 60.0f * 0.017453292f;
+    struct Case {
+        const char* name;
+        Platform::Vector3 point;
+        bool inside;
+    };
+    for (const Case& c :
+         {Case{"ahead", {0, 0, 3}, true}, Case{"60 to the right", {std::sin(off), 0, std::cos(off)}, false},
+          Case{"60 to the left", {-std::sin(off), 0, std::cos(off)}, false}, Case{"behind", {0, 0, -3}, false},
+          Case{"on the right side", {std::sin(53.0f * 0.017453292f), 0, std::cos(53.0f * 0.017453292f)}, false}}) {
+        EXPECT_EQ(cone.IsInCone(c.point), c.inside) << c.name;
+    }
+}
+
+TEST(VisionLine, PointsLeftRightOrOnTheLine) {
+    const Ecs::Structures::VisionLine line(1.0f, 1.0f, 0.0f, 1.0f); // through (1, 1), along +z
+    EXPECT_TRUE(line.IsLeft(0.0f, 5.0f));
+    EXPECT_FALSE(line.IsRight(0.0f, 5.0f));
+    EXPECT_TRUE(line.IsRight(2.0f, -5.0f));
+    EXPECT_FALSE(line.IsLeft(1.0f, 9.0f));
+    EXPECT_FALSE(line.IsRight(1.0f, 9.0f));
 }
 
 } // namespace
