@@ -43,6 +43,7 @@ enum class ECheck : std::uint8_t {
     Tutorial,     // tutorial LOCATION active|inactive|complete|index N: the location's chapter
     PlayerPart,   // player part NAME shown|hidden: an object of that name under the player's model
     Cursor,       // cursor VERDICT|none: the placement verdict of building mode's piece under the cursor
+    IconPart,     // icon NAME timer|progress shown|hidden: the timer or craft bar of NAME's action icons
 };
 
 struct Check {
@@ -58,13 +59,13 @@ struct Check {
     // Item: one container of the player's by its type name ("Pockets"); empty for all of them.
     std::string Container;
     // Quest: the flag expected set; empty when the quest must be absent. Scenario: running, stopped
-    // or completed. Incident: the state expected.
+    // or completed. Incident: the state expected. Icon part: timer or progress.
     std::string Flag;
     // Tutorial: active, inactive, complete or index (the chapter's step Index is Count then).
     // Pointer: the element's name, empty for none. Cursor: the verdict, empty for none.
     // Element: active (true) or inactive; element hint: shown (true) or not; element shown, structure
-    // and creature bar: shown (true) or hidden; gate: open (true) or shut; player part: shown (true)
-    // or hidden.
+    // and creature bar: shown (true) or hidden; gate: open (true) or shut; player part and icon part:
+    // shown (true) or hidden.
     bool Active = false;
 };
 
