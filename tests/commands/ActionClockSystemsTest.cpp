@@ -23,10 +23,10 @@
 #include "support/core/StillClock.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/services/analytics/NullStatistics.h"
+#include "support/ui/icons/OneIcon.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/startup/StartupWindows.h"
 #include "ui/hud/world/ActionIconDrawerBehaviour.h"
-#include "ui/icons/IIconDatabase.h"
 #include "world/stations/model/Blueprint.h"
 #include "world/structures/containers/Shelves.h"
 
@@ -59,18 +59,6 @@ public:
     Platform::Services::LocalDateTime Now() const override { return {}; }
     const Platform::Services::TimeZone& Zone() const override { return zone; }
     Platform::Services::TimeZone zone = Platform::Services::TimeZone::FixedOffset(0);
-};
-
-// Knows the picture of the axe only.
-class AxeIcons final : public Ui::IIconDatabase {
-public:
-    Ui::IconSprite Find(const ::Zelk::Storekeeper::ItemId&) const override { return nullptr; }
-    Ui::IconSprite Find(const ::Trade::TradeItemId&) const override { return nullptr; }
-    Ui::IconSprite Find(const std::string& name) const override { return name == "Axe" ? axe : nullptr; }
-    bool Has(const ::Zelk::Storekeeper::ItemId&) const override { return false; }
-    bool Has(const ::Trade::TradeItemId&) const override { return false; }
-    bool Has(const std::string& name) const override { return name == "Axe"; }
-    Ui::IconSprite axe = std::make_shared<const Platform::Ui::Sprite>("Axe", 64.0f, 64.0f);
 };
 
 std::shared_ptr<Blueprints::Blueprint> Recipe(const std::string& id, double duration, const char* result) {
@@ -145,7 +133,7 @@ protected:
     Support::Engine::HeadlessEngine engine;
     Platform::Tween::TweenManager tweens{engine.time};
     std::vector<Platform::Engine::SceneObject*> objects;
-    AxeIcons icons;
+    Support::Icons::OneIcon icons{"Axe"};
 
     Ecs::Structures::StructureClockAddedSystem added{{actions, clock}, structures};
     Ecs::Structures::StructureTimerChangeSystem changed{{actions, clock}, structures};
@@ -475,7 +463,7 @@ TEST_F(Progress, TheBarFillsWhileTheCraftRunsAndHidesWhenDoneOrGone) {
     Refresh();
     EXPECT_TRUE(icon->_craftProgressBarParent->ActiveSelf());
     EXPECT_FLOAT_EQ(icon->_craftProgressBar->FillAmount(), 0.5f);
-    EXPECT_EQ(icon->_icon->GetSprite(), icons.axe);
+    EXPECT_EQ(icon->_icon->GetSprite(), icons.sprite);
 
     station->ReplaceBlueprintQueue(
         std::make_shared<std::vector<BlueprintQueueElement>>(std::vector{Element("Blueprint.Axe", start, 0, true)}));

@@ -4,6 +4,7 @@
 
 #include "creatures/views/FieldOfViewBehaviour.h"
 #include "creatures/views/FieldOfViewMesh.h"
+#include "creatures/views/GameTemplates.h"
 
 #include "platform/engine/FrameLoop.h"
 #include "platform/math/Mathf.h"
@@ -223,6 +224,28 @@ TEST_F(Cone, TheBehaviourMakesItsMeshOnTheFirstFrameAndRedrawsItAfterTheUpdates)
     engine.loop.RunFrame();
     ExpectNear(filter.mesh->vertices[23], Along(-1.0f, 3.0f / std::cos(1.0f * Platform::Mathf::Deg2Rad)),
                "a disabled cone is not redrawn");
+}
+
+// The walker's cone: a child at knee height whose rays stop at buildings as at anything else that
+// blocks sight, and pass the creatures.
+TEST_F(Cone, AVisionConeUnderAViewStopsAtWhatBlocksSight) {
+    Support::Engine::HeadlessEngine engine;
+    Platform::Engine::SceneObject& view = world.Object("Walker");
+    Ecs::Views::AddVisionCone(view, world.Physics(), engine.loop);
+    world.Box("Body", {0.0f, 0.5f, 2.0f}, {1.0f, 2.0f, 0.5f}, "Creatures");
+    world.Box("House", {0.0f, 0.5f, 4.025f}, {40.0f, 2.0f, 0.05f}, "Buildings");
+    engine.loop.RunFrame();
+
+    ASSERT_EQ(view.ChildCount(), 1u);
+    const Platform::Engine::SceneObject& cone = view.Child(0);
+    EXPECT_EQ(cone.Name(), "FieldOfView");
+    EXPECT_FLOAT_EQ(cone.LocalPosition().y, 0.5f);
+    const auto* filter = cone.GetBehaviour<Platform::Engine::MeshFilter>();
+    ASSERT_NE(filter, nullptr);
+    const std::shared_ptr<const Platform::Engine::Mesh> shown = filter->mesh;
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->vertices.size(), 47u);
+    ExpectNear(shown->vertices[23], Along(-1.0f, 4.0f / std::cos(1.0f * Platform::Mathf::Deg2Rad)), "at the house");
 }
 
 } // namespace
