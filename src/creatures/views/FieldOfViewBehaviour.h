@@ -19,7 +19,7 @@ class IPhysics;
 namespace Behaviours {
 
 // The vision cone on its scene object: from the first frame on it rebuilds its mesh after all
-// updates, and its mesh filter shows it.
+// updates, and its mesh filter shows it. The loop must outlive it.
 class FieldOfViewBehaviour final : public Platform::Engine::ABehaviour {
 public:
     static constexpr const char* MeshName = "FieldOfViewMesh";

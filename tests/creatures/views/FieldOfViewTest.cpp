@@ -49,6 +49,8 @@ protected:
     }
     const std::vector<Vector3>& Vertices(const FieldOfViewMesh& mesh) const { return mesh.Mesh->vertices; }
 
+    // The loop outlives the cones, as the game's does: they let go of it when their objects go.
+    Support::Engine::HeadlessEngine engine;
     Support::Physics::TestWorld world;
 };
 
@@ -191,7 +193,6 @@ TEST_F(Cone, ATurnedConeKeepsItsVerticesInItsOwnSpace) {
 }
 
 TEST_F(Cone, TheBehaviourMakesItsMeshOnTheFirstFrameAndRedrawsItAfterTheUpdates) {
-    Support::Engine::HeadlessEngine engine;
     Platform::Engine::SceneObject& eye = world.Object("Eye");
     auto& filter = eye.AddBehaviour<Platform::Engine::MeshFilter>();
     auto& cone = eye.AddBehaviour<Behaviours::FieldOfViewBehaviour>(world.Physics(), engine.loop);
@@ -229,7 +230,6 @@ TEST_F(Cone, TheBehaviourMakesItsMeshOnTheFirstFrameAndRedrawsItAfterTheUpdates)
 // The walker's cone: a child at knee height whose rays stop at buildings as at anything else that
 // blocks sight, and pass the creatures.
 TEST_F(Cone, AVisionConeUnderAViewStopsAtWhatBlocksSight) {
-    Support::Engine::HeadlessEngine engine;
     Platform::Engine::SceneObject& view = world.Object("Walker");
     Ecs::Views::AddVisionCone(view, world.Physics(), engine.loop);
     world.Box("Body", {0.0f, 0.5f, 2.0f}, {1.0f, 2.0f, 0.5f}, "Creatures");
