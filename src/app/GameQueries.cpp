@@ -6,6 +6,7 @@
 #include "character/rules/mutations/MutationUpgradeProcessor.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 
@@ -65,6 +66,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/guidance/overlays/TutorialPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/world/ActionIconDrawerBehaviour.h"
 #include "ui/hud/worldcanvas/bars/HealthBarWorldBehaviour.h"
 #include "world/building/keys/EBuildingFailingReason.h"
 #include "world/map/keys/EMapPointPathType.h"
@@ -393,6 +395,25 @@ Platform::Result<std::vector<bool>> GameQueries::CreatureActionIcons(std::string
         if (!IsCreature(*creature, id) || !creature->hasId()) continue;
         for (const ActionsEntity* action : GetEntitiesWithActionTarget(actions, creature->id().Value))
             icons.push_back(action->isVisibleActionIcon());
+    }
+    return icons;
+}
+
+Platform::Result<std::vector<Script::ActionIconState>> GameQueries::ActionIcons(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    std::vector<Script::ActionIconState> icons;
+    for (const ActionsEntity* action : gameplay->Resolve<ActionsContext>().GetEntities()) {
+        if (!action->hasName() || !Script::IsActionOf(action->name().Value, name) || !action->hasIconBehaviour())
+            continue;
+        const auto* drawer =
+            dynamic_cast<const Ui::Hud::ActionIconDrawerBehaviour*>(action->iconBehaviour().Component.Get());
+        if (drawer == nullptr) continue;
+        // Faded in: asked to show, and its group's fade has reached full.
+        const Platform::Ui::CanvasGroup* timer = drawer->_timerGroup.Get();
+        const bool timerShown = drawer->TimerIsVisible() && timer != nullptr && timer->Alpha() >= 1.0f;
+        const Platform::Engine::SceneObject* bar = drawer->_craftProgressBarParent.Get();
+        icons.push_back({timerShown, bar != nullptr && bar->ActiveSelf()});
     }
     return icons;
 }

@@ -42,6 +42,7 @@ public:
     Platform::Result<Script::Creatures> CountCreatures(std::string_view id) const override;
     Platform::Result<std::vector<bool>> CreatureBars(std::string_view id) const override;
     Platform::Result<std::vector<bool>> CreatureActionIcons(std::string_view id) const override;
+    Platform::Result<std::vector<Script::ActionIconState>> ActionIcons(std::string_view name) const override;
     Platform::Result<std::vector<std::string>> CanvasTexts() const override;
     Platform::Result<std::optional<bool>> StructureShown(std::string_view name) const override;
     Platform::Result<std::optional<bool>> PlayerPartShown(std::string_view name) const override;

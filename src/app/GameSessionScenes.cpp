@@ -40,7 +40,8 @@ void GameApplication::Session::RegisterProject(const GameContent& content) {
 void GameApplication::Session::RegisterScenes(const GameContent& content) {
     // Each location's plan is built into its scene as it loads; it announces itself on the project bus.
     // The player's model walks on the content's clips.
-    const Views::PlayerAnimation playerAnimation{_engine.animations, _engine.scheduler, content.Animations};
+    const Views::PlayerAnimation playerAnimation{_engine.animations, _engine.scheduler, content.Animations,
+                                                 &_engine.loop};
     // The weapons' models, the loot piles and the interface panels the scenes' interface assets name.
     Scenes::RegisterGameAssets(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop, _engine.random,
                                content.Project, &_world->Physics());

@@ -36,6 +36,7 @@ inline std::vector<std::string> MapInstallerBoundRows() {
         "Normal 10 100000 DeferredMessageInitializer",
         "Normal 11 100000 SceneUiElementViewSystem",
         "Normal 12 100000 ClockCraftSystem",
+        "Normal 13 100000 ClockDailyRewardClockSystem",
         "Low 1 10005 PositionTransformSystem",
         "Low 2 10010 RotationTransformSystem",
         "Low 3 12000 ChestVipOpenProvider",

@@ -117,6 +117,12 @@ struct PlayerMotion {
     std::optional<Platform::Vector2> Desire;
 };
 
+// The world icon of an action: its timer faded in, its craft bar shown.
+struct ActionIconState {
+    bool TimerShown = false;
+    bool ProgressShown = false;
+};
+
 // An action's name is its target's, then "#" and the kind of action. A pile of loot is named after
 // its item, then where it dropped from ("Food.RawMeat.EnemyLoot.#1914"): the item's id names it.
 inline bool IsActionOf(std::string_view action, std::string_view target) {
@@ -177,6 +183,9 @@ public:
     // Whether the icon of each action aimed at a creature (never the player) whose NPC id or name is
     // that may show: the action's visible-icon flag.
     virtual Platform::Result<std::vector<bool>> CreatureActionIcons(std::string_view id) const = 0;
+    // The state of the icon of each action that NAME names (as tap-action takes a NAME) and that has
+    // its icon drawer.
+    virtual Platform::Result<std::vector<ActionIconState>> ActionIcons(std::string_view name) const = 0;
     // The texts shown by the world canvas's elements now, as drawn (without their rich-text tags): of
     // each element with a label that is visible and not put aside for reuse (a message whose tween
     // has ended). Where on the screen an element stands does not count.

@@ -219,6 +219,19 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Active = words[3] == "shown";
         return check;
     }
+    // The timer or the craft bar of the icons of the actions NAME names.
+    if (kind == "icon") {
+        if (auto ok = arity(3, 3, "icon NAME timer|progress shown|hidden"); !ok) return Bad(ok.Error());
+        if (words[2] != "timer" && words[2] != "progress")
+            return Bad("an icon check reads the 'timer' or the 'progress', got " + Quoted(words[2]));
+        if (words[3] != "shown" && words[3] != "hidden")
+            return Bad("an icon's " + std::string(words[2]) + " is 'shown' or 'hidden', got " + Quoted(words[3]));
+        check.Kind = ECheck::IconPart;
+        check.Id = std::string(words[1]);
+        check.Flag = std::string(words[2]);
+        check.Active = words[3] == "shown";
+        return check;
+    }
     if (kind == "weapon") {
         if (auto ok = arity(1, 1, "weapon ITEM"); !ok) return Bad(ok.Error());
         check.Kind = ECheck::Weapon;
@@ -649,6 +662,8 @@ std::string Describe(const Check& check) {
         return "canvas-text " + check.Id;
     case ECheck::Label:
         return "label " + check.Id + " " + check.Text;
+    case ECheck::IconPart:
+        return "icon " + check.Id + " " + check.Flag + (check.Active ? " shown" : " hidden");
     case ECheck::Weapon:
         return "weapon " + check.Id;
     case ECheck::PlayerPart:

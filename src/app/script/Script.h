@@ -50,6 +50,7 @@ enum class ECheck : std::uint8_t {
     Camera,       // camera NAME live|idle: the camera structure has the view, or not
     Highlight,    // highlight NAME shown|hidden: a ground highlight of an action aimed at the structure shows
     Props,        // structure NAME props N: the props standing on the shelf's posts
+    IconPart,     // icon NAME timer|progress shown|hidden: the timer or craft bar of NAME's action icons
 };
 
 struct Check {
@@ -67,13 +68,13 @@ struct Check {
     // Label: the text the element must show, its words joined by one space.
     std::string Text;
     // Quest: the flag expected set; empty when the quest must be absent. Scenario: running, stopped
-    // or completed. Incident: the state expected.
+    // or completed. Incident: the state expected. Icon part: timer or progress.
     std::string Flag;
     // Tutorial: active, inactive, complete or index (the chapter's step Index is Count then).
     // Pointer: the element's name, empty for none. Cursor: the verdict, empty for none.
     // Camera: live (true) or idle; highlight: shown (true) or hidden. Element: active (true) or inactive; element hint:
     // shown (true) or not; element shown, structure and creature bar: shown (true) or hidden; gate: open (true) or
-    // shut; player part: shown (true) or hidden.
+    // shut; player part and icon part: shown (true) or hidden.
     bool Active = false;
 };
 

@@ -91,6 +91,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return CellShows(check);
     case ECheck::CanvasText:
         return CanvasText(check);
+    case ECheck::IconPart:
+        return IconPart(check);
     }
     return Saw("an unknown check");
 }
@@ -332,6 +334,20 @@ CheckResult ScriptChecks::CreatureIcons(const Check& check) {
     if (shown == (check.Active ? icons->size() : 0u)) return Pass();
     return Saw(std::to_string(shown) + " of the " + std::to_string(icons->size()) + " icons of " + check.Id +
                "'s actions shown");
+}
+
+CheckResult ScriptChecks::IconPart(const Check& check) {
+    const auto icons = _game.ActionIcons(check.Id);
+    if (!icons) return Saw(icons.Error());
+    if (icons->empty()) return Saw("no action icon of " + check.Id);
+    const bool timer = check.Flag == "timer";
+    const auto shown =
+        static_cast<std::size_t>(std::count_if(icons->begin(), icons->end(), [timer](const ActionIconState& icon) {
+            return timer ? icon.TimerShown : icon.ProgressShown;
+        }));
+    if ((shown > 0) == check.Active) return Pass();
+    return Saw(std::to_string(shown) + " of the " + std::to_string(icons->size()) + " icons of " + check.Id +
+               " show the " + check.Flag);
 }
 
 CheckResult ScriptChecks::CanvasText(const Check& check) {

@@ -51,6 +51,8 @@ private:
     // Shown: a bar of such a creature is drawn. Hidden: none is, also once the creature is gone.
     CheckResult CreatureBar(const Check& check);
     CheckResult CreatureIcons(const Check& check);
+    // Shown: the timer (or craft bar) of one of the icons of NAME's actions shows. Hidden: none does.
+    CheckResult IconPart(const Check& check);
     // A shown world-canvas element's text holds the check's text.
     CheckResult CanvasText(const Check& check);
     // What the camera follows stands at least the check's metres from the player on the ground.

@@ -4,12 +4,14 @@
 #include "creatures/views/CharacterAnimationPlayerBehaviour.h"
 #include "creatures/views/CharacterEventReceiverBehaviour.h"
 #include "creatures/views/CharacterTriggerCollider.h"
+#include "creatures/views/FieldOfViewBehaviour.h"
 #include "creatures/views/GameBehaviours.h"
 #include "creatures/views/skins/SkinBehaviours.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/engine/Mesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -141,12 +143,13 @@ struct CreatureTemplate {
     const char* Key;
     Sound::EAgentSoundType SoundType;
     const ModelKind* Model;
+    bool VisionCone = false;
 };
 
 // Humans animate as the player does; animals with a whole-body hit reaction; a turret on the base
 // layers only, and it does not flinch.
 constexpr CreatureTemplate Creatures[] = {
-    {"Prefabs/Creatures/Walker", Sound::EAgentSoundType::Crazy, &Animal},
+    {"Prefabs/Creatures/Walker", Sound::EAgentSoundType::Crazy, &Animal, true},
     {"Prefabs/Creatures/Wolf", Sound::EAgentSoundType::Dog, &Animal},
     {"Prefabs/Creatures/Dog", Sound::EAgentSoundType::Dog, &Animal},
     {"Prefabs/Creatures/Human", Sound::EAgentSoundType::None, &Human},
@@ -154,11 +157,13 @@ constexpr CreatureTemplate Creatures[] = {
 };
 
 void BuildCreature(SceneObject& object, const CreatureTemplate& creature, const PlayerAnimation* animation,
-                   const CreatureViewParts& parts) {
+                   const CreatureViewParts& parts, Platform::Physics::PhysicsWorld* physics) {
     auto& view = object.AddBehaviour<Games::Behaviours::AnimalBehaviour>();
     view.SetAgentSoundType(creature.SoundType);
     view.AddMesh(object.CreateChild("Mesh"));
     if (animation != nullptr) view.AddChild(AddModel(object, *animation, *creature.Model));
+    if (creature.VisionCone && physics != nullptr && animation != nullptr && animation->Loop != nullptr)
+        AddVisionCone(object, *physics, *animation->Loop);
     if (parts) parts(object);
 }
 
@@ -240,10 +245,26 @@ void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAn
     std::optional<PlayerAnimation> creatureAnimation;
     if (animation != nullptr) creatureAnimation.emplace(*animation);
     for (const CreatureTemplate& creature : Creatures) {
-        assets.RegisterTemplate(creature.Key, [creature, creatureAnimation, parts](SceneObject& object) {
-            BuildCreature(object, creature, creatureAnimation ? &*creatureAnimation : nullptr, parts);
+        assets.RegisterTemplate(creature.Key, [creature, creatureAnimation, parts, physics](SceneObject& object) {
+            BuildCreature(object, creature, creatureAnimation ? &*creatureAnimation : nullptr, parts, physics);
         });
     }
+}
+
+void AddVisionCone(SceneObject& view, Platform::Physics::PhysicsWorld& physics, Platform::Engine::FrameLoop& loop) {
+    // Above the floor, so the rays run along it rather than into it.
+    constexpr float ConeHeight = 0.5f;
+    SceneObject& cone = view.CreateChild("FieldOfView");
+    cone.LocalPosition({0.0f, ConeHeight, 0.0f});
+    cone.AddBehaviour<Platform::Engine::MeshFilter>();
+    cone.AddBehaviour<Platform::Render::MeshRenderer>();
+    auto& fieldOfView = cone.AddBehaviour<::Behaviours::FieldOfViewBehaviour>(physics, loop);
+    // What blocks a creature's line of sight blocks its cone; a world without one of them skips it.
+    for (const char* layer : {"Default", "Buildings", "BuildingPlatform", "IgnoreNavmeshNotIgnoreVisible"}) {
+        if (const int index = physics.Layers().NameToLayer(layer); index >= 0)
+            fieldOfView._obstacleMask |= Platform::Physics::LayerMask{1} << index;
+    }
+    fieldOfView._meshFilter = cone.GetBehaviourRef<Platform::Engine::MeshFilter>();
 }
 
 PrefabRecordArray GameTemplateRecords() {

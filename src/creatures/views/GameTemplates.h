@@ -13,6 +13,9 @@
 namespace Platform::Anim {
 class AnimationClock;
 }
+namespace Platform::Engine {
+class FrameLoop;
+}
 namespace Platform::Physics {
 class PhysicsWorld;
 }
@@ -33,6 +36,8 @@ struct PlayerAnimation {
     Platform::Anim::AnimationClock& Clock;
     Platform::Tasks::MainThreadScheduler& Scheduler;
     std::shared_ptr<const Platform::Anim::AnimationTable> Clips;
+    // The loop whose late update redraws the walkers' vision cones; none draws no cone.
+    Platform::Engine::FrameLoop* Loop = nullptr;
 };
 
 // A camera of the gameplay camera's rig, standing at Offset under the view and looking at it. Far is
@@ -61,7 +66,8 @@ using CreatureViewParts = std::function<void(Platform::Engine::SceneObject& view
 // part (humans animate as the player does, a turret on the base layers and without a flinch, the
 // others as animals), so the locomotion's root motion
 // moves them along their paths; given the location's physics, the player's view gets its body
-// (AddPlayerBody). The parts given go on the player's view and on every creature's view alike.
+// (AddPlayerBody), and given the animation's loop too, the walker's view gets its vision cone
+// (AddVisionCone). The parts given go on the player's view and on every creature's view alike.
 void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation = nullptr,
                            CreatureViewParts parts = {}, Platform::Physics::PhysicsWorld* physics = nullptr);
 // The player's model under its view: its animation player and the behaviour that drives it, and
@@ -72,6 +78,10 @@ void AddPlayerModel(Platform::Engine::SceneObject& view, const PlayerAnimation& 
 // world has one, and the trigger that hands what the capsule touches (exits, rooms, traps) to the
 // player's entity.
 void AddPlayerBody(Platform::Engine::SceneObject& view, Platform::Physics::PhysicsWorld& physics);
+// A walker's vision cone under its view: the "FieldOfView" object at knee height, whose mesh stops
+// at what blocks sight (the sight layers the world has), redrawn after every frame's updates.
+void AddVisionCone(Platform::Engine::SceneObject& view, Platform::Physics::PhysicsWorld& physics,
+                   Platform::Engine::FrameLoop& loop);
 PrefabRecordArray GameTemplateRecords();
 // The keys of the creatures' views, in registration order.
 std::vector<std::string_view> CreatureTemplateKeys();

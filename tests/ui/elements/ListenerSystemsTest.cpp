@@ -7,6 +7,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ui/icons/OneIcon.h"
 #include "ui/elements/AWidget.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/listeners/ResolverSystems.h"
@@ -251,17 +252,6 @@ public:
     std::map<std::string, std::optional<std::string>> texts;
 };
 
-class Icons final : public Ui::IIconDatabase {
-public:
-    Ui::IconSprite Find(const ::Zelk::Storekeeper::ItemId&) const override { return nullptr; }
-    Ui::IconSprite Find(const ::Trade::TradeItemId&) const override { return nullptr; }
-    Ui::IconSprite Find(const std::string& name) const override { return name == "Axe" ? axe : nullptr; }
-    bool Has(const ::Zelk::Storekeeper::ItemId&) const override { return false; }
-    bool Has(const ::Trade::TradeItemId&) const override { return false; }
-    bool Has(const std::string& name) const override { return name == "Axe"; }
-    Ui::IconSprite axe = std::make_shared<Platform::Ui::Sprite>("Axe", 1.0f, 1.0f);
-};
-
 struct Resolvers : Listeners {
     Resolvers() {
         texts.ids = {{"Ui.Hello", "1"}, {"Ui.Count", "2"}};
@@ -283,7 +273,7 @@ struct Resolvers : Listeners {
         icon.Execute();
     }
     Texts texts;
-    Icons icons;
+    Support::Icons::OneIcon icons{"Axe"};
     Ui::Styles::StyleConfig styles;
     OnLocalizationFormatChangedDuderoSystem format{{texts}, dudero};
     OnLocalizationKeyChangedDuderoSystem key{{texts}, dudero};
@@ -344,7 +334,7 @@ TEST_F(Resolvers, AColourIdReachesColourWidgetsOneFrameLaterAndIconsTheSameFrame
     element.ReplaceIconId("Axe");
     Frame();
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"Icon"}));
-    EXPECT_EQ(element.icon().Sprite.lock(), icons.axe);
+    EXPECT_EQ(element.icon().Sprite.lock(), icons.sprite);
     EXPECT_EQ(element.color().Value.r, 1.0f);
     recorder.calls.clear();
     Frame();
@@ -357,10 +347,10 @@ TEST_F(Resolvers, AColourIdReachesColourWidgetsOneFrameLaterAndIconsTheSameFrame
     EXPECT_EQ(element.icon().Sprite.lock(), nullptr);
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"Icon"}));
     recorder.calls.clear();
-    element.ReplaceIcon(icons.axe);
+    element.ReplaceIcon(icons.sprite);
     element.RemoveIconId();
     Frame();
-    EXPECT_EQ(element.icon().Sprite.lock(), icons.axe);
+    EXPECT_EQ(element.icon().Sprite.lock(), icons.sprite);
 
     // A text type without a style names it.
     element.ReplaceColorId(Ui::Styles::ETextType::White);

@@ -80,6 +80,8 @@ public:
     // The linked action's id, None while unlinked.
     InstanceId Linked() const;
     bool IsVisible() const { return _isVisible; }
+    // The timer was last asked to show (its group fades in) rather than hide.
+    bool TimerIsVisible() const { return _timerIsVisible; }
 
     // Parts set by the icon's template.
     Platform::Engine::Ref<Platform::Engine::SceneObject> _backgroundContainer;

@@ -1,0 +1,2 @@
+varnholt_bench(field_of_view_bench field_of_view_bench.cpp LIBS varnholt_creature_views)
+target_include_directories(field_of_view_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -1,0 +1,186 @@
+#include "creatures/views/FieldOfViewMesh.h"
+
+#include "platform/engine/WorldPose.h"
+#include "platform/math/Mathf.h"
+#include "platform/physics/Queries.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Behaviours {
+
+namespace FieldOfViewMeshGeneration {
+
+using Platform::Vector3;
+
+// The object's turn about the up axis, in degrees, as DirFromAngle measures it.
+float Yaw(const Platform::Quaternion& rotation) {
+    const Vector3 forward = rotation * Vector3::Forward();
+    return std::atan2(forward.x, forward.z) * Platform::Mathf::Rad2Deg;
+}
+
+// Nearest integer, halves to the even one.
+double RoundHalfToEven(double value) {
+    const double floor = std::floor(value);
+    const double rest = value - floor;
+    if (rest > 0.5) return floor + 1.0;
+    if (rest < 0.5) return floor;
+    return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
+
+void AddRay(std::vector<Vector3>& buffer, const FieldOfViewMeshGenerator::Cast& cast) { buffer.push_back(cast.Point); }
+
+// The rays of one cone into the shared buffer, with or without the edge search between them.
+void CastRays(Platform::Physics::IPhysics& physics, FieldOfViewMesh& mesh, bool searchEdges) {
+    using Generator = FieldOfViewMeshGenerator;
+    const Platform::Engine::SceneObject* object = mesh.Transform.Get();
+    if (object == nullptr || !mesh.Mesh) return;
+    const Platform::Engine::WorldPose pose = Platform::Engine::PoseOf(*object);
+    const Vector3 origin = pose.position;
+    const std::int32_t steps = Generator::StepCount(mesh.Angle, mesh.Resolution);
+    const float start = Yaw(pose.rotation) - mesh.Angle / 2.0f;
+    std::vector<Vector3>& buffer = Generator::Buffer();
+    Generator::Cast previous = Generator::GetCast(physics, mesh, origin, start);
+    AddRay(buffer, previous);
+    // No steps: the first ray alone, and the step is never divided by zero.
+    if (steps > 0) {
+        const float step = mesh.Angle / static_cast<float>(steps);
+        for (std::int32_t i = 1; i <= steps; ++i) {
+            const Generator::Cast cast =
+                Generator::GetCast(physics, mesh, origin, start + step * static_cast<float>(i));
+            if (searchEdges) {
+                const bool jumps = cast.IsHit != previous.IsHit ||
+                                   (cast.IsHit && previous.IsHit &&
+                                    std::fabs(previous.Distance - cast.Distance) > mesh.EdgeDistanceThreshold);
+                if (jumps) Generator::ProcessEdge(Generator::FindEdge(physics, mesh, origin, previous, cast));
+            }
+            AddRay(buffer, cast);
+            previous = cast;
+        }
+    }
+    Generator::CreateMesh(mesh);
+}
+
+} // namespace FieldOfViewMeshGeneration
+
+FieldOfViewMesh::FieldOfViewMesh(float radius, float angle, float resolution, std::int32_t edgeResolveIterations,
+                                 float edgeDistanceThreshold, Platform::Physics::LayerMask obstacleMask,
+                                 std::shared_ptr<Platform::Engine::Mesh> mesh,
+                                 Platform::Engine::Ref<Platform::Engine::SceneObject> transform)
+    : Radius(radius), Angle(angle), Resolution(resolution), EdgeResolveIterations(edgeResolveIterations),
+      EdgeDistanceThreshold(edgeDistanceThreshold), ObstacleMask(obstacleMask), Mesh(std::move(mesh)),
+      Transform(std::move(transform)) {}
+
+FieldOfViewMesh::FieldOfViewMesh(float radius, float angle, float resolution,
+                                 std::shared_ptr<Platform::Engine::Mesh> mesh,
+                                 Platform::Engine::Ref<Platform::Engine::SceneObject> transform)
+    : Radius(radius), Angle(angle), Resolution(resolution), Mesh(std::move(mesh)), Transform(std::move(transform)) {}
+
+std::vector<Platform::Vector3>& FieldOfViewMeshGenerator::Buffer() {
+    static std::vector<Platform::Vector3> buffer = [] {
+        std::vector<Platform::Vector3> points;
+        points.reserve(BufferCapacity);
+        return points;
+    }();
+    return buffer;
+}
+
+std::map<std::size_t, FieldOfViewMeshGenerator::Arrays>& FieldOfViewMeshGenerator::BufferedArrays() {
+    static std::map<std::size_t, Arrays> arrays;
+    return arrays;
+}
+
+std::int32_t FieldOfViewMeshGenerator::StepCount(float angle, float resolution) {
+    const double product = static_cast<double>(angle) * static_cast<double>(resolution);
+    if (!(product > 0.0)) return 0;
+    const double rounded = FieldOfViewMeshGeneration::RoundHalfToEven(product);
+    // Past the integer range the count saturates rather than wraps.
+    constexpr double Most = static_cast<double>(std::numeric_limits<std::int32_t>::max());
+    return rounded >= Most ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(rounded);
+}
+
+Platform::Vector3 FieldOfViewMeshGenerator::DirFromAngle(float angleInDegrees) {
+    const float radians = angleInDegrees * Platform::Mathf::Deg2Rad;
+    return {std::sin(radians), 0.0f, std::cos(radians)};
+}
+
+FieldOfViewMeshGenerator::Cast FieldOfViewMeshGenerator::GetCast(Platform::Physics::IPhysics& physics,
+                                                                 const FieldOfViewMesh& mesh,
+                                                                 const Platform::Vector3& origin, float globalAngle) {
+    const Platform::Vector3 direction = DirFromAngle(globalAngle);
+    Platform::Physics::QueryOptions options;
+    options.layerMask = mesh.ObstacleMask;
+    if (const auto hit = physics.Raycast(origin, direction, mesh.Radius, options))
+        return {true, hit->point, hit->distance, globalAngle};
+    return {false, origin + direction * mesh.Radius, mesh.Radius, globalAngle};
+}
+
+FieldOfViewMeshGenerator::Edge FieldOfViewMeshGenerator::FindEdge(Platform::Physics::IPhysics& physics,
+                                                                  const FieldOfViewMesh& mesh,
+                                                                  const Platform::Vector3& origin, const Cast& minCast,
+                                                                  const Cast& maxCast) {
+    float minAngle = minCast.Angle;
+    float maxAngle = maxCast.Angle;
+    Edge edge;
+    for (std::int32_t i = 0; i < mesh.EdgeResolveIterations; ++i) {
+        const float angle = (minAngle + maxAngle) / 2.0f;
+        const Cast cast = GetCast(physics, mesh, origin, angle);
+        const bool sameSide =
+            cast.IsHit == minCast.IsHit && std::fabs(minCast.Distance - cast.Distance) <= mesh.EdgeDistanceThreshold;
+        if (sameSide) {
+            minAngle = angle;
+            edge.A = cast.Point;
+        } else {
+            maxAngle = angle;
+            edge.B = cast.Point;
+        }
+    }
+    return edge;
+}
+
+void FieldOfViewMeshGenerator::ProcessEdge(const Edge& edge) {
+    std::vector<Platform::Vector3>& buffer = Buffer();
+    if (edge.A != Platform::Vector3::Zero()) buffer.push_back(edge.A);
+    if (edge.B != Platform::Vector3::Zero()) buffer.push_back(edge.B);
+}
+
+void FieldOfViewMeshGenerator::CreateMesh(FieldOfViewMesh& mesh) {
+    std::vector<Platform::Vector3>& buffer = Buffer();
+    const Platform::Engine::SceneObject* object = mesh.Transform.Get();
+    if (object == nullptr || !mesh.Mesh || buffer.empty()) {
+        buffer.clear();
+        return;
+    }
+    const std::size_t points = buffer.size();
+    auto [found, added] = BufferedArrays().try_emplace(points + 1);
+    Arrays& arrays = found->second;
+    if (added) {
+        arrays.first.resize(points + 1);
+        arrays.second.resize(3 * (points - 1));
+        for (std::size_t k = 0; k + 1 < points; ++k) {
+            arrays.second[3 * k] = 0;
+            arrays.second[3 * k + 1] = static_cast<std::int32_t>(k + 1);
+            arrays.second[3 * k + 2] = static_cast<std::int32_t>(k + 2);
+        }
+    }
+    const Platform::Engine::WorldPose pose = Platform::Engine::PoseOf(*object);
+    arrays.first[0] = Platform::Vector3::Zero();
+    for (std::size_t k = 0; k < points; ++k) arrays.first[k + 1] = pose.InverseTransformPoint(buffer[k]);
+
+    Platform::Engine::Mesh& target = *mesh.Mesh;
+    target.Clear();
+    target.vertices.assign(arrays.first.begin(), arrays.first.end());
+    target.SetTriangles(arrays.second, 0);
+    target.RecalculateNormals();
+    buffer.clear();
+}
+
+void FieldOfViewMeshGenerator::UpdateMesh(Platform::Physics::IPhysics& physics, FieldOfViewMesh& mesh) {
+    FieldOfViewMeshGeneration::CastRays(physics, mesh, true);
+}
+
+void FieldOfViewMeshGenerator::UpdateMeshWithoutRaycast(Platform::Physics::IPhysics& physics, FieldOfViewMesh& mesh) {
+    FieldOfViewMeshGeneration::CastRays(physics, mesh, false);
+}
+
+} // namespace Behaviours
