@@ -86,6 +86,8 @@
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/stations/drawings/DrawingsDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
+#include "world/structures/lights/TimeOfDayDatabase.h"
+#include "world/structures/view/Darkness.h"
 
 #include "ui/inventory/dropboxes/DropboxSettings.h"
 
@@ -180,6 +182,10 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Styles = Ui::Styles::StyleConfig::Load(content / "ui" / Ui::Styles::StyleConfig::FileName);
     loaded.Actions =
         Ecs::Structures::ActionsDatabase::Load(content / "structures" / Ecs::Structures::ActionsDatabase::FileName);
+    loaded.TimeOfDay = Ecs::Structures::TimesOfDay::TimeOfDayDatabase::Load(
+        content / "structures" / std::filesystem::path(Ecs::Structures::TimesOfDay::TimeOfDayDatabase::FileName));
+    loaded.Darkness = Ecs::Structures::DarknessSettings::Load(
+        content / "structures" / std::filesystem::path(Ecs::Structures::DarknessSettings::FileName));
     loaded.Buildings = Ecs::Building::BuildingsDatabaseAsset::Load(content / "building" /
                                                                    Ecs::Building::BuildingsDatabaseAsset::FileName);
     loaded.BuildingPrefabs = Ecs::Building::ShippedBuildingTemplates();

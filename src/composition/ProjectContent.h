@@ -89,7 +89,11 @@ class SoundDatabaseAsset;
 }
 namespace Ecs::Structures {
 class ActionsDatabase;
+class DarknessSettings;
+namespace TimesOfDay {
+class TimeOfDayDatabase;
 }
+} // namespace Ecs::Structures
 namespace Ecs::Umpire {
 class CharacterDatabase;
 }
@@ -234,6 +238,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Npc::Ai::BehaviourTrees::TreeTableInstaller> Trees;
     // "structures/": every action set and action kind; it binds itself, for every scene to read.
     std::shared_ptr<Ecs::Structures::ActionsDatabase> Actions;
+    std::shared_ptr<Ecs::Structures::TimesOfDay::TimeOfDayDatabase> TimeOfDay;
+    std::shared_ptr<Ecs::Structures::DarknessSettings> Darkness;
     // "building/buildings.json": everything the player can build; and the templates of its pieces.
     std::shared_ptr<Ecs::Building::BuildingsDatabaseAsset> Buildings;
     std::shared_ptr<Ecs::Building::BuildingPrefabsDatabase> BuildingPrefabs;

@@ -43,6 +43,7 @@ enum class ECheck : std::uint8_t {
     Tutorial,     // tutorial LOCATION active|inactive|complete|index N: the location's chapter
     PlayerPart,   // player part NAME shown|hidden: an object of that name under the player's model
     Cursor,       // cursor VERDICT|none: the placement verdict of building mode's piece under the cursor
+    TimeOfDay,    // time-of-day PERIOD|running|stopped: the clock's part of the day, or whether it runs
 };
 
 struct Check {
@@ -61,7 +62,8 @@ struct Check {
     // or completed. Incident: the state expected.
     std::string Flag;
     // Tutorial: active, inactive, complete or index (the chapter's step Index is Count then).
-    // Pointer: the element's name, empty for none. Cursor: the verdict, empty for none.
+    // Pointer: the element's name, empty for none. Cursor: the verdict, empty for none. Time of day:
+    // the part of the day, or running or stopped.
     // Element: active (true) or inactive; element hint: shown (true) or not; element shown, structure
     // and creature bar: shown (true) or hidden; gate: open (true) or shut; player part: shown (true)
     // or hidden.
