@@ -81,6 +81,7 @@
 #include "world/building/views/ShippedWallMeshes.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
+#include "world/map/clouds/Clouds.h"
 #include "world/map/markers/LocationPreviewSettings.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
@@ -238,6 +239,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.MapLocationButtonStyles =
         Ecs::Maps::MapLocationButtonStyles::Load(content / "ui" / Ecs::Maps::MapLocationButtonStyles::FileName);
     loaded.MapConfig = Ecs::Maps::MapConfig::Load(content / "ui" / Ecs::Maps::MapConfig::FileName);
+    loaded.Clouds =
+        ::Map::Configs::CloudsSettings::Load(content / "locations" / ::Map::Configs::CloudsSettings::FileName);
     loaded.LocationPreviews = ::Map::Configs::LocationPreviewSettings::Load(
         content / "locations" / ::Map::Configs::LocationPreviewSettings::FileName);
     loaded.Sleep = ::Stations::SleepConfig::Load(content / "stations" / ::Stations::SleepConfig::FileName);
@@ -390,6 +393,7 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_serverSaveSettings", std::make_shared<Zelk::ServerSave::ServerSaveSettings>());
     settings.Set("_productAnalyticsApiSettings", ProductAnalytics);
     settings.Set("_locationPreviewSettings", LocationPreviews);
+    settings.Set("_cloudsSettings", Clouds);
     settings.Set("_mediationSettings", Adverts.Mediation);
     settings.Set("_adNetworkSettings", Adverts.AdNetwork);
     settings.Set("_refillingItems", RefillingItems);

@@ -114,8 +114,9 @@ class MiscellaneousSettings;
 class PlatformSpecificSettings;
 } // namespace GameSettings
 namespace Map::Configs {
+class CloudsSettings;
 class LocationPreviewSettings;
-}
+} // namespace Map::Configs
 namespace Plan {
 class LocationsDatabase;
 }
@@ -286,6 +287,7 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Maps::MapConfig> MapConfig;
     // "locations/location_preview_settings.json": where each location's picture sits on its splash.
     std::shared_ptr<::Map::Configs::LocationPreviewSettings> LocationPreviews;
+    std::shared_ptr<::Map::Configs::CloudsSettings> Clouds;
     // "store/subscriptions.json": what each subscription grants and how its window shows it.
     std::shared_ptr<Ecs::Subscriptions::SubscriptionDatabase> Subscriptions;
     // "store/vip.json": the VIP offer's product, showings and features.

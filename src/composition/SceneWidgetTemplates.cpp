@@ -40,6 +40,7 @@
 #include "ui/inventory/dropboxes/SelectDropboxCountTemplates.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
+#include "world/map/clouds/Clouds.h"
 
 #include <string>
 
@@ -226,6 +227,13 @@ void BuildRain(SceneObject& object, const InterfaceServices&) {
     object.AddBehaviour<Ecs::Duderos::RainBehaviour>().ParticleSystem(RefTo(effect));
 }
 
+void BuildCloud(SceneObject& object, const InterfaceServices&) {
+    auto& renderer = object.AddBehaviour<Platform::Render::SpriteRenderer>();
+    auto& cloud = object.AddBehaviour<Map::Clouds::CloudBehaviour>();
+    cloud._renderer = RefTo(renderer);
+    cloud._sprites = {"Map/Cloud1", "Map/Cloud2", "Map/Cloud3"};
+}
+
 template <typename TButton>
 void BuildButton(SceneObject& object, const InterfaceServices& services) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
@@ -331,6 +339,7 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
         Ui::Dropboxes::BuildDropboxRewardWidget(object);
     });
     templates.emplace(RainAddress, &BuildRain);
+    templates.emplace(CloudAddress, &BuildCloud);
     templates.emplace(Ui::InventoryUi::CellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::InventoryUi::BuildCellDrawerView(object);
     });

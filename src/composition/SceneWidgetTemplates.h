@@ -25,6 +25,8 @@ inline constexpr std::string_view StorageButtonAddress = "Ui/Widgets/StorageButt
 inline constexpr std::string_view RadarIconAddress = "Ui/Widgets/RadarIcon";
 // The gameplay scene's pooled rain: a looping particle system that waits, stopped, for its pool.
 inline constexpr std::string_view RainAddress = "Prefabs/Rain";
+// One cloud of the world map: a sprite with the cloud pictures it picks from, waiting hidden.
+inline constexpr std::string_view CloudAddress = "Prefabs/Cloud";
 
 // Adds those templates to the given table. A template whose widget moves (the reward item's ring,
 // the filter tab's colours) refuses to build, naming its address, without the frame loop or the
