@@ -21,7 +21,11 @@ using namespace Ecs::Structures;
 // Frames of 0.1 s; the engine steps the tweens.
 struct Darkness : ContextsFixture {
     Darkness() { engine.loop.Tweens(&tweens); }
-    ~Darkness() override { engine.loop.Tweens(nullptr); }
+    // The covers go before the tweens their fades run on, as the game's engine lets them go.
+    ~Darkness() override {
+        engine.host.DestroyAll();
+        engine.loop.Tweens(nullptr);
+    }
 
     template <typename TCover>
     TCover& Cover(const std::string& name, int renderers) {

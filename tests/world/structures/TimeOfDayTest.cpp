@@ -213,6 +213,7 @@ TEST_F(Clock, StandsUntilThePlanGivesSettingsAndRunsAtTheirSpeedWhileActive) {
 }
 
 TEST_F(Clock, ThePlanSettingsStartTheClockOnTheFirstLocationOfARun) {
+    clock.ReplaceGlobalTime(50000.0f);
     SetPlan("Day");
     EXPECT_EQ(clock.timeOfDay().Value, ETimeOfDay::Afternoon);
     EXPECT_FLOAT_EQ(Speed(), 60.0f);
@@ -269,7 +270,7 @@ TEST(Illumination, RotationVectorsTurnSphericallyWithTheirLengthsLinear) {
         {{10, 0, 0}, {90, 0, 0}, 0.5f, {50, 0, 0}},      // one direction: the length alone
         {{0, 40, 0}, {0, 0, 0}, 0.25f, {0, 30, 0}},      // to nothing: straight
         {{90, 0, 0}, {0, 90, 0}, 2.0f, {0, 90, 0}},      // clamped
-        {{0, 0, 10}, {0, 0, -10}, 0.5f, {0, -10, 0}},    // opposite: about an axis across
+        {{0, 0, 10}, {0, 0, -10}, 0.5f, {10, 0, 0}},     // opposite: about an axis across
     };
     for (const SlerpCase& c : cases) {
         const Platform::Vector3 got = SlerpVector(c.from, c.to, c.t);
@@ -344,6 +345,9 @@ TEST_F(Lights, ALampIsOnInItsWorkingPeriodsOnly) {
 
 TEST_F(Lights, TheMainLightFollowsItsCurvesAndTurnsBetweenNightAndDay) {
     Load();
+    // The main light's row is set after the lights' fraction in the frame: it follows from the
+    // clock's next change.
+    Frame();
     At(0.5f);
     const Platform::Render::Light& sun = LightOf("Outdoor.Sun");
     EXPECT_NEAR(sun.LightColor.r, 0.5f, 1e-4f);

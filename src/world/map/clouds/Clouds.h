@@ -79,6 +79,7 @@ struct CloudFactoryNeeds {
 // A new copy of the cloud template, put under the parent with its world place kept.
 class CloudFactory final : public Zelk::IPrefabFactory<CloudBehaviour>, private Platform::Di::Keeps<CloudFactoryNeeds> {
 public:
+    using Injection = Platform::Di::Interfaces<Zelk::IPrefabFactory<CloudBehaviour>>;
     using Keeps::Keeps;
     CloudBehaviour& Create(Platform::Engine::SceneObject* parent) override;
 };
@@ -90,7 +91,8 @@ struct CloudPoolNeeds {
 
 class CloudPool final : public Zelk::APrefabPool<CloudBehaviour>, private Platform::Di::Keeps<CloudPoolNeeds> {
 public:
-    CloudPool(const CloudPoolNeeds& needs, CloudFactory& factory) : APrefabPool(factory), Keeps(needs) {}
+    CloudPool(const CloudPoolNeeds& needs, Zelk::IPrefabFactory<CloudBehaviour>& factory)
+        : APrefabPool(factory), Keeps(needs) {}
 
     // Shown with a new picture.
     CloudBehaviour& Get(Platform::Engine::SceneObject* parent);
