@@ -1,8 +1,14 @@
 // The time-of-day panel's feed: the clock's game time reaches the presenter truncated to whole
 // seconds, with the fraction of the day, and only once it changes.
 
+#include "ui/hud/timeofday/TimeOfDayPanel.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/ui/Label.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/elements/listeners/ListenerSystems.h"
 #include "ui/hud/timeofday/TimeOfDayPanelPresenter.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +59,58 @@ TEST_F(GameTimeFeed, AnEntityWithoutTheClockIsLeftAlone) {
     other.AddGameTime(100.0f);
     system.Execute();
     EXPECT_TRUE(shown.empty());
+}
+
+// The panel over its shipped template, built under a root element.
+struct Panel : ::testing::Test {
+    Panel() {
+        scene.engine.assets.RegisterTemplate(
+            std::string(Ui::TimeOfDay::TimeOfDayPanelAddress), [this](Platform::Engine::SceneObject& object) {
+                Ui::TimeOfDay::BuildTimeOfDayPanel(object, scene.tweens, scene.scheduler);
+            });
+        scene.container.BindInstance(presenter);
+        scene.container.BindInstance(model);
+        scene.container.BindInstance(provider);
+        scene.BindPanel<Ui::TimeOfDay::TimeOfDayPanel>(std::string(Ui::TimeOfDay::TimeOfDayPanelAddress));
+    }
+
+    std::string Shown() {
+        times.Execute();
+        const Platform::Ui::Label* label = nullptr;
+        if (const auto* view = panel().GetView<Ui::TimeOfDay::TimeOfDayPanelView>())
+            if (const Dudero::TimeWidget* widget = view->GameTime.Get())
+                label = widget->Owner().GetBehaviour<Platform::Ui::Label>();
+        return label != nullptr ? label->Text() : std::string("no label");
+    }
+
+    Ui::TimeOfDay::TimeOfDayPanel& panel() { return scene.container.Resolve<Ui::TimeOfDay::TimeOfDayPanel>(); }
+
+    Support::Windows::PanelScene scene;
+    SharedContext shared;
+    Shared::SharedContextProvider provider{shared};
+    TimeOfDayPanelPresenter presenter;
+    Ui::TimeOfDay::TimeOfDayPanelModel model;
+    // The scene's own root element.
+    DuderoEntity& root = *GetEntityWithName(scene.dudero, "Root");
+    Ecs::Duderos::OnTimeChangedDuderoSystem times{scene.dudero};
+};
+
+TEST_F(Panel, ShowsTheGameTimeFromItsFirstChangeOnAndIsBuiltOnce) {
+    presenter.GameTime.Value(100);
+    scene.Run(panel().LoadPanel());
+    DuderoEntity* element = panel().BuildHierarchy(scene.dudero, &root);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(panel().FullName(), "Root.Panel");
+    EXPECT_EQ(panel().BuildHierarchy(scene.dudero, &root), element);
+    DuderoEntity* time = GetEntityWithName(scene.dudero, "Root.Panel.GameTime");
+    ASSERT_NE(time, nullptr);
+    ASSERT_NE(GetEntityWithName(scene.dudero, "Root.Panel.TimePointer"), nullptr);
+    EXPECT_EQ(time->time().Value, 0) << "the presenter's value is not pushed at once";
+
+    presenter.GameTime.Value(45296);
+    EXPECT_EQ(Shown(), "12:34:56");
+    presenter.Progress.Value(0.5f);
+    EXPECT_FLOAT_EQ(GetEntityWithName(scene.dudero, "Root.Panel.TimePointer")->float_().Value, 0.5f);
 }
 
 } // namespace TimeOfDayPanelTest
