@@ -18,6 +18,7 @@
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "ui/inventory/dropboxes/DropboxSettings.h"
+#include "world/map/clouds/Clouds.h"
 #include "world/map/markers/LocationPreviewSettings.h"
 
 #include "startup/remotecontent/RemoteContentSettings.h"
@@ -80,6 +81,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto serverSave = std::make_shared<Zelk::ServerSave::ServerSaveSettings>();
     auto debug = std::make_shared<Zelk::Debugging::DebugSettings>();
     auto dropboxes = std::make_shared<Ui::Dropboxes::DropboxSettings>();
+    auto clouds = std::make_shared<Map::Configs::CloudsSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -127,6 +129,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Zelk::Debugging::DebugSettings>(); }, debug.get()},
         {"_dropboxSettings", [&] { installer->Set("_dropboxSettings", dropboxes); },
          [&] { return &project.Resolve<Ui::Dropboxes::DropboxSettings>(); }, dropboxes.get()},
+        {"_cloudsSettings", [&] { installer->Set("_cloudsSettings", clouds); },
+         [&] { return &project.Resolve<Map::Configs::CloudsSettings>(); }, clouds.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),
