@@ -71,6 +71,7 @@
 #include "world/building/keys/EBuildingFailingReason.h"
 #include "world/map/keys/EMapPointPathType.h"
 #include "world/structures/containers/IShelfBehaviour.h"
+#include "world/structures/keys/TimesOfDay/ETimeOfDay.h"
 #include "world/structures/view/Backlights.h"
 #include "world/structures/view/Cameras.h"
 
@@ -333,6 +334,19 @@ Platform::Result<std::optional<Script::TutorialChapter>> GameQueries::Tutorial(s
     if (tutorial == nullptr) return std::optional<Script::TutorialChapter>();
     return std::optional<Script::TutorialChapter>(
         Script::TutorialChapter{tutorial->isActive(), tutorial->tutorial().Index});
+}
+
+Platform::Result<Script::Clock> GameQueries::DayClock() const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    SharedContext& shared = project->Resolve<SharedContext>();
+    const SharedEntity* clock = shared.globalTimeEntity();
+    if (clock == nullptr) return Platform::Fail(std::string("no clock of the day"));
+    Script::Clock seen;
+    seen.Period = Ecs::Structures::TimesOfDay::ToString(
+        clock->hasTimeOfDay() ? clock->timeOfDay().Value : Ecs::Structures::TimesOfDay::ETimeOfDay::None);
+    seen.Running = clock->hasTimeSpeed() && clock->timeSpeed().Value > 0.0f;
+    return seen;
 }
 
 Platform::Result<std::string> GameQueries::TutorialPointer() const {

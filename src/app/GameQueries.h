@@ -37,6 +37,7 @@ public:
     Platform::Result<std::string> ElementText(std::string_view name) const override;
     Platform::Result<Script::EElementMotion> ElementMotion(std::string_view name) const override;
     Platform::Result<std::optional<Script::TutorialChapter>> Tutorial(std::string_view location) const override;
+    Platform::Result<Script::Clock> DayClock() const override;
     Platform::Result<std::string> TutorialPointer() const override;
     Platform::Result<std::string> CellItem(std::string_view name) const override;
     Platform::Result<Script::Creatures> CountCreatures(std::string_view id) const override;

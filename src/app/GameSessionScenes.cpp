@@ -52,13 +52,16 @@ void GameApplication::Session::RegisterScenes(const GameContent& content) {
     Scenes::SceneRegistration::Register(
         _engine.assets, content.Scenes, *content.SceneList, Scenes::MakeLocationInstaller,
         // The world map's plan is built into its scene the same way.
-        Scenes::BothPopulators(Scenes::PlanPopulator(content.Plans, _world->Physics(), _engine.scheduler, projectBus,
-                                                     // Props on shelves turn by the run's random source; no scene has a
-                                                     // tweening library or a navigation for door cuts yet.
-                                                     Structures::PlanObjectServices{&_engine.random, nullptr, nullptr},
-                                                     content.NavGraphs, &_world->Navigation()),
-                               Scenes::MapPlanPopulator(content.MapPlans, _engine.scheduler, projectBus,
-                                                        Scenes::GameMapPlanParts(&_engine.loop))),
+        Scenes::BothPopulators(
+            Scenes::PlanPopulator(content.Plans, _world->Physics(), _engine.scheduler, projectBus,
+                                  // Props on shelves turn by the run's random source; no scene has a
+                                  // tweening library or a navigation for door cuts yet. Darkness
+                                  // covers fade on the engine's tweens.
+                                  Structures::PlanObjectServices{&_engine.random, nullptr, nullptr,
+                                                                 content.Project.Darkness, &_engine.tweens},
+                                  content.NavGraphs, &_world->Navigation()),
+            Scenes::MapPlanPopulator(content.MapPlans, _engine.scheduler, projectBus,
+                                     Scenes::GameMapPlanParts(&_engine.loop))),
         &playerAnimation, {content.Project.UiPrefabs, content.Project.Stashes},
         // The interface's templates animate on the engine's clock and take the shipped style table.
         [settings = content.Settings,

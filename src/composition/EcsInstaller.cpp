@@ -27,6 +27,7 @@
 #include "ui/framework/simpleui/UiViewFactory.h"
 #include "ui/stations/BlueprintWindowOpener.h"
 #include "ui/stations/UpgradeItemPanelModel.h"
+#include "world/map/clouds/Clouds.h"
 #include "world/stations/drawings/DrawingsDatabase.h"
 
 namespace Ecs::Bootstrap {
@@ -119,6 +120,8 @@ void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindTradeInventoryListener(container);
     BindSetStyles(container);
     MapInstaller::Install(container);
+    // The clouds' controller, which the map's list leaves out: bound here so that clouds drift.
+    container.Bind<Map::Clouds::MapCloudsController>();
     TalmisInstaller::Install(container);
     // The scenario machines, after the map's systems.
     ScenarioInstaller::Install(container);

@@ -37,6 +37,7 @@
 #include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/containers/StashPlanKinds.h"
 #include "world/structures/creatures/CagePlanKinds.h"
+#include "world/structures/lights/TimeOfDayDatabase.h"
 #include "world/structures/lootbox/BurglarPlanKinds.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
@@ -163,6 +164,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"Radar", Scenes::Named(project.Radar)},
         {"ScaleAnimation", Scenes::Named(project.ScaleAnimation)},
         {"Actions", Scenes::Named(project.Actions)},
+        {"TimeOfDay", Scenes::Named(project.TimeOfDay)},
         {"Buildings", Scenes::Named(project.Buildings)},
         {"BuildingPrefabs", Scenes::Named(project.BuildingPrefabs)},
         {"WallMeshes", Scenes::Named(project.WallMeshes)},

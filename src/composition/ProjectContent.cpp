@@ -83,11 +83,14 @@
 #include "world/building/views/ShippedWallMeshes.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
+#include "world/map/clouds/Clouds.h"
 #include "world/map/markers/LocationPreviewSettings.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/stations/drawings/DrawingsDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
+#include "world/structures/lights/TimeOfDayDatabase.h"
+#include "world/structures/view/Darkness.h"
 
 #include "ui/inventory/dropboxes/DropboxSettings.h"
 
@@ -182,6 +185,10 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Styles = Ui::Styles::StyleConfig::Load(content / "ui" / Ui::Styles::StyleConfig::FileName);
     loaded.Actions =
         Ecs::Structures::ActionsDatabase::Load(content / "structures" / Ecs::Structures::ActionsDatabase::FileName);
+    loaded.TimeOfDay = Ecs::Structures::TimesOfDay::TimeOfDayDatabase::Load(
+        content / "structures" / std::filesystem::path(Ecs::Structures::TimesOfDay::TimeOfDayDatabase::FileName));
+    loaded.Darkness = Ecs::Structures::DarknessSettings::Load(
+        content / "structures" / std::filesystem::path(Ecs::Structures::DarknessSettings::FileName));
     loaded.Buildings = Ecs::Building::BuildingsDatabaseAsset::Load(content / "building" /
                                                                    Ecs::Building::BuildingsDatabaseAsset::FileName);
     loaded.BuildingPrefabs = Ecs::Building::ShippedBuildingTemplates();
@@ -234,6 +241,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.MapLocationButtonStyles =
         Ecs::Maps::MapLocationButtonStyles::Load(content / "ui" / Ecs::Maps::MapLocationButtonStyles::FileName);
     loaded.MapConfig = Ecs::Maps::MapConfig::Load(content / "ui" / Ecs::Maps::MapConfig::FileName);
+    loaded.Clouds =
+        ::Map::Configs::CloudsSettings::Load(content / "locations" / ::Map::Configs::CloudsSettings::FileName);
     loaded.LocationPreviews = ::Map::Configs::LocationPreviewSettings::Load(
         content / "locations" / ::Map::Configs::LocationPreviewSettings::FileName);
     loaded.Sleep = ::Stations::SleepConfig::Load(content / "stations" / ::Stations::SleepConfig::FileName);
@@ -390,6 +399,7 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_serverSaveSettings", std::make_shared<Zelk::ServerSave::ServerSaveSettings>());
     settings.Set("_productAnalyticsApiSettings", ProductAnalytics);
     settings.Set("_locationPreviewSettings", LocationPreviews);
+    settings.Set("_cloudsSettings", Clouds);
     settings.Set("_mediationSettings", Adverts.Mediation);
     settings.Set("_adNetworkSettings", Adverts.AdNetwork);
     settings.Set("_refillingItems", RefillingItems);

@@ -89,7 +89,11 @@ class SoundDatabaseAsset;
 }
 namespace Ecs::Structures {
 class ActionsDatabase;
+class DarknessSettings;
+namespace TimesOfDay {
+class TimeOfDayDatabase;
 }
+} // namespace Ecs::Structures
 namespace Ecs::Umpire {
 class CharacterDatabase;
 }
@@ -116,8 +120,9 @@ class MiscellaneousSettings;
 class PlatformSpecificSettings;
 } // namespace GameSettings
 namespace Map::Configs {
+class CloudsSettings;
 class LocationPreviewSettings;
-}
+} // namespace Map::Configs
 namespace Plan {
 class LocationsDatabase;
 }
@@ -240,6 +245,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Npc::Ai::BehaviourTrees::TreeTableInstaller> Trees;
     // "structures/": every action set and action kind; it binds itself, for every scene to read.
     std::shared_ptr<Ecs::Structures::ActionsDatabase> Actions;
+    std::shared_ptr<Ecs::Structures::TimesOfDay::TimeOfDayDatabase> TimeOfDay;
+    std::shared_ptr<Ecs::Structures::DarknessSettings> Darkness;
     // "building/buildings.json": everything the player can build; and the templates of its pieces.
     std::shared_ptr<Ecs::Building::BuildingsDatabaseAsset> Buildings;
     std::shared_ptr<Ecs::Building::BuildingPrefabsDatabase> BuildingPrefabs;
@@ -286,6 +293,7 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Maps::MapConfig> MapConfig;
     // "locations/location_preview_settings.json": where each location's picture sits on its splash.
     std::shared_ptr<::Map::Configs::LocationPreviewSettings> LocationPreviews;
+    std::shared_ptr<::Map::Configs::CloudsSettings> Clouds;
     // "store/subscriptions.json": what each subscription grants and how its window shows it.
     std::shared_ptr<Ecs::Subscriptions::SubscriptionDatabase> Subscriptions;
     // "store/vip.json": the VIP offer's product, showings and features.

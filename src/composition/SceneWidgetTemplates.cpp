@@ -45,6 +45,7 @@
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
 #include "ui/mutations/MutationButtonBehaviour.h"
+#include "world/map/clouds/Clouds.h"
 #include "world/structures/view/Backlights.h"
 
 #include <string>
@@ -269,6 +270,13 @@ void BuildBacklight(SceneObject& object, const InterfaceServices& services) {
     object.SetActive(false);
 }
 
+void BuildCloud(SceneObject& object, const InterfaceServices&) {
+    auto& renderer = object.AddBehaviour<Platform::Render::SpriteRenderer>();
+    auto& cloud = object.AddBehaviour<Map::Clouds::CloudBehaviour>();
+    cloud._renderer = RefTo(renderer);
+    cloud._sprites = {"Map/Cloud1", "Map/Cloud2", "Map/Cloud3"};
+}
+
 template <typename TButton>
 void BuildButton(SceneObject& object, const InterfaceServices& services) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
@@ -398,6 +406,7 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
             object, Given(services.Loop, NpcTargetPointAddress, "frame loop"));
     });
     templates.emplace(BacklightAddress, &BuildBacklight);
+    templates.emplace(CloudAddress, &BuildCloud);
     templates.emplace(Ui::InventoryUi::CellDrawerViewAddress, [](SceneObject& object, const InterfaceServices&) {
         Ui::InventoryUi::BuildCellDrawerView(object);
     });

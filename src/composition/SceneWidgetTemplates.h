@@ -29,6 +29,8 @@ inline constexpr std::string_view RainAddress = "Prefabs/Rain";
 inline constexpr std::string_view PlayerTargetPointAddress = "Prefabs/PlayerTargetPoint";
 inline constexpr std::string_view NpcTargetPointAddress = "Prefabs/NpcTargetPoint";
 inline constexpr std::string_view BacklightAddress = "Prefabs/Backlight";
+// One cloud of the world map: a sprite with the cloud pictures it picks from, waiting hidden.
+inline constexpr std::string_view CloudAddress = "Prefabs/Cloud";
 
 // Adds those templates to the given table. A template whose widget moves (the reward item's ring,
 // the filter tab's colours) refuses to build, naming its address, without the frame loop or the

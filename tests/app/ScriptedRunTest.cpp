@@ -315,10 +315,12 @@ TEST_F(ScriptedRun, TheBasesBedSleepsAndThenWaitsAndItsAdvertIsWatchedForIt) {
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 17u);
+    ASSERT_EQ(lines.size(), 18u);
     EXPECT_NE(lines[9].find("wait-until icon Outdoor.Bed timer shown"), std::string::npos) << lines[9];
-    EXPECT_NE(lines[13].find("wait-until element Root.Popup.PopupPanel.7 active"), std::string::npos) << lines[13];
-    EXPECT_NE(lines[15].find("wait-until trade Product.Sleep.Ads.Advertise 1"), std::string::npos) << lines[15];
+    // The night slept, the clock stands in the morning.
+    EXPECT_NE(lines[10].find("wait-until time-of-day Morning"), std::string::npos) << lines[10];
+    EXPECT_NE(lines[14].find("wait-until element Root.Popup.PopupPanel.7 active"), std::string::npos) << lines[14];
+    EXPECT_NE(lines[16].find("wait-until trade Product.Sleep.Ads.Advertise 1"), std::string::npos) << lines[16];
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
 }

@@ -19,6 +19,7 @@
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "ui/inventory/dropboxes/DropboxSettings.h"
+#include "world/map/clouds/Clouds.h"
 #include "world/map/markers/LocationPreviewSettings.h"
 
 #include "startup/remotecontent/RemoteContentSettings.h"
@@ -82,6 +83,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto debug = std::make_shared<Zelk::Debugging::DebugSettings>();
     auto dropboxes = std::make_shared<Ui::Dropboxes::DropboxSettings>();
     auto combatPower = std::make_shared<Ui::CombatPowerPanel::CombatPowerUiSettings>();
+    auto clouds = std::make_shared<Map::Configs::CloudsSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -131,6 +133,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Ui::Dropboxes::DropboxSettings>(); }, dropboxes.get()},
         {"_combatPowerUiSettings", [&] { installer->Set("_combatPowerUiSettings", combatPower); },
          [&] { return &project.Resolve<Ui::CombatPowerPanel::CombatPowerUiSettings>(); }, combatPower.get()},
+        {"_cloudsSettings", [&] { installer->Set("_cloudsSettings", clouds); },
+         [&] { return &project.Resolve<Map::Configs::CloudsSettings>(); }, clouds.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

@@ -54,6 +54,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string mapConfig{TypeName<Ecs::Maps::MapConfig>()};
     const std::string sleepConfig{TypeName<Stations::SleepConfig>()};
     const std::string actions{TypeName<Ecs::Structures::ActionsDatabase>()};
+    const std::string timeOfDay{TypeName<Ecs::Structures::TimesOfDay::TimeOfDayDatabase>()};
+    const std::string timeOfDayPanel{TypeName<Ui::TimeOfDay::TimeOfDayPanel>()};
+    const std::string cloud{TypeName<Map::Clouds::CloudBehaviour>()};
     const std::string buildingPrefabs{TypeName<Ecs::Building::BuildingPrefabsDatabase>()};
     const std::string buildings{TypeName<Ecs::Building::BuildingsDatabaseAsset>()};
     const std::string wallMeshes{TypeName<Ecs::Building::DynamicMeshListDatabase>()};
@@ -326,13 +329,13 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs", withPopupAsset({icons,           sleepConfig,   dialogues,         selectionFrame,
-                                            locations,       actions,       updateInfo,        mutationSettings,
-                                            scaleAnimation,  mapConfig,     popupPresenter,    assetReferences,
-                                            prewarm,         subscriptions, lootSpawn,         rain,
-                                            tutorialData,    buildingGrid,  buildingParticles, wallNodes,
-                                            buildingPrefabs, buildings,     wallMeshes,        backlight,
-                                            radar,           animations})},
+        {"GameplayPrefabs", withPopupAsset({icons,          sleepConfig,     dialogues,      selectionFrame,
+                                            locations,      actions,         updateInfo,     mutationSettings,
+                                            scaleAnimation, mapConfig,       popupPresenter, assetReferences,
+                                            prewarm,        subscriptions,   timeOfDay,      lootSpawn,
+                                            rain,           tutorialData,    buildingGrid,   buildingParticles,
+                                            wallNodes,      buildingPrefabs, buildings,      wallMeshes,
+                                            backlight,      radar,           animations})},
         {"GameplayUiPrefabs",
          {panelFactory,
           stashSlots,
@@ -380,6 +383,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           productPanel,
           panelFactory,
           productPreviewPanel,
+          panelFactory,
+          timeOfDayPanel,
           panelFactory,
           petInventory,
           mutationButton,
@@ -624,7 +629,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           auraIcon,
           duderoIngredient}},
         {"PopupUiPrefabs", popupAsset},
-        {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, markerStyles, mapConfig,
+        {"MapPrefabs", withPopupAsset({icons, dialogues, locations, scaleAnimation, cloud, markerStyles, mapConfig,
                                        popupPresenter, assetReferences, subscriptions, tutorialData, buildings})},
         {"MapUiPrefabs",
          {helpMessage,

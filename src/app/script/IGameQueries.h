@@ -104,6 +104,14 @@ struct TutorialChapter {
     std::int32_t Index = 0;
 };
 
+// The day's clock of the Shared context.
+struct Clock {
+    // The part of the day as the game prints it ("Morning"); "None" before one is set.
+    std::string Period;
+    // Its speed is above 0.
+    bool Running = false;
+};
+
 struct Trip {
     // Where the player stands on the map.
     std::string Location;
@@ -173,6 +181,8 @@ public:
     // The chapter of the location (its id, "Location.City"); none while the location has no tutorial
     // entity.
     virtual Platform::Result<std::optional<TutorialChapter>> Tutorial(std::string_view location) const = 0;
+    // The day's clock; fails while the Shared context has none.
+    virtual Platform::Result<Clock> DayClock() const = 0;
     // The name of the element the tutorial overlay points at now; empty while it points at none.
     virtual Platform::Result<std::string> TutorialPointer() const = 0;
     // The creatures (never the player) whose NPC id or name is that.

@@ -312,6 +312,17 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Flag = std::string(words[2]);
         return check;
     }
+    if (kind == "time-of-day") {
+        if (auto ok = arity(1, 1, "time-of-day PERIOD|running|stopped"); !ok) return Bad(ok.Error());
+        static constexpr std::string_view forms[] = {"None",  "Morning", "Afternoon", "Evening",
+                                                     "Night", "running", "stopped"};
+        if (std::find(std::begin(forms), std::end(forms), words[1]) == std::end(forms))
+            return Bad("a time of day is None, Morning, Afternoon, Evening, Night, 'running' or 'stopped', got " +
+                       Quoted(words[1]));
+        check.Kind = ECheck::TimeOfDay;
+        check.Flag = std::string(words[1]);
+        return check;
+    }
     if (kind == "cell") {
         if (auto ok = arity(2, 2, "cell NAME ITEM|empty"); !ok) return Bad(ok.Error());
         check.Kind = ECheck::Cell;
@@ -689,6 +700,8 @@ std::string Describe(const Check& check) {
         return "scenario " + check.Id + " " + check.Flag;
     case ECheck::Cell:
         return "cell " + check.Id + " " + check.Flag;
+    case ECheck::TimeOfDay:
+        return "time-of-day " + check.Flag;
     case ECheck::CameraTarget: {
         char metres[32];
         std::snprintf(metres, sizeof metres, "%g", check.Distance);

@@ -51,6 +51,7 @@ enum class ECheck : std::uint8_t {
     Highlight,    // highlight NAME shown|hidden: a ground highlight of an action aimed at the structure shows
     Props,        // structure NAME props N: the props standing on the shelf's posts
     IconPart,     // icon NAME timer|progress shown|hidden: the timer or craft bar of NAME's action icons
+    TimeOfDay,    // time-of-day PERIOD|running|stopped: the clock's part of the day, or whether it runs
 };
 
 struct Check {
@@ -71,7 +72,8 @@ struct Check {
     // or completed. Incident: the state expected. Icon part: timer or progress.
     std::string Flag;
     // Tutorial: active, inactive, complete or index (the chapter's step Index is Count then).
-    // Pointer: the element's name, empty for none. Cursor: the verdict, empty for none.
+    // Pointer: the element's name, empty for none. Cursor: the verdict, empty for none. Time of day:
+    // the part of the day, or running or stopped.
     // Camera: live (true) or idle; highlight: shown (true) or hidden. Element: active (true) or inactive; element hint:
     // shown (true) or not; element shown, structure and creature bar: shown (true) or hidden; gate: open (true) or
     // shut; player part and icon part: shown (true) or hidden.

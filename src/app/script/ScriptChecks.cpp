@@ -93,6 +93,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return CanvasText(check);
     case ECheck::IconPart:
         return IconPart(check);
+    case ECheck::TimeOfDay:
+        return TimeOfDay(check);
     }
     return Saw("an unknown check");
 }
@@ -234,6 +236,16 @@ CheckResult ScriptChecks::Tutorial(const Check& check) {
     if (passed) return Pass();
     return Saw("tutorial " + check.Id + (seen.Active ? " active" : " inactive") + " index " +
                std::to_string(seen.Index));
+}
+
+CheckResult ScriptChecks::TimeOfDay(const Check& check) {
+    const auto clock = _game.DayClock();
+    if (!clock) return Saw(clock.Error());
+    const bool passed = check.Flag == "running"   ? clock->Running
+                        : check.Flag == "stopped" ? !clock->Running
+                                                  : clock->Period == check.Flag;
+    if (passed) return Pass();
+    return Saw("time of day " + clock->Period + (clock->Running ? ", running" : ", stopped"));
 }
 
 CheckResult ScriptChecks::Structure(const Check& check) {

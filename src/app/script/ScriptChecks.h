@@ -46,6 +46,7 @@ private:
     CheckResult Cursor(const Check& check);
     // Complete as the game counts it: no tutorial entity, or its Index at int.MaxValue.
     CheckResult Tutorial(const Check& check);
+    CheckResult TimeOfDay(const Check& check);
     CheckResult CreatureDead(const Check& check);
     CheckResult CreatureNear(const Check& check);
     // Shown: a bar of such a creature is drawn. Hidden: none is, also once the creature is gone.

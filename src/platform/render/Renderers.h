@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,8 @@ private:
 class SpriteRenderer final : public Renderer {
 public:
     Color SpriteColor{1.0f, 1.0f, 1.0f, 1.0f};
+    // The picture's name; empty for none.
+    std::string Sprite;
 
     // The object's world position, without extent.
     Bounds WorldBounds() const override;

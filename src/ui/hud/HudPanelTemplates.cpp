@@ -40,6 +40,7 @@
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/panels/QuickUsePanel.h"
 #include "ui/hud/radar/RadarPanel.h"
+#include "ui/hud/timeofday/TimeOfDayPanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
 #include "ui/hud/turret/TurretHud.h"
 #include "ui/hud/widgets/StatusWidgets.h"
@@ -506,6 +507,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     assets.RegisterTemplate(std::string(PlayerGoToExitPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildPlayerGoToExitPanel(object, tweens, scheduler);
     });
+    assets.RegisterTemplate(
+        std::string(Ui::TimeOfDay::TimeOfDayPanelAddress),
+        [&tweens, &scheduler](SceneObject& object) { Ui::TimeOfDay::BuildTimeOfDayPanel(object, tweens, scheduler); });
     assets.RegisterTemplate(std::string(GotoMapPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildGotoMapPanel(object, tweens, scheduler);
     });

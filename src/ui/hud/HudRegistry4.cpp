@@ -13,12 +13,18 @@
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/timeofday/TimeOfDayPanel.h"
+#include "ui/hud/timeofday/TimeOfDayPanelPresenter.h"
 #include "ui/hud/worldcanvas/WorldCanvasPanel.h"
 #include "ui/hud/worldcanvas/WorldCanvasSystems.h"
 
 namespace Registries {
 
 void RegisterHud4(Composition::Registry& registry) {
+    registry.Add<Ui::TimeOfDay::TimeOfDayPanelPresenter>("TimeOfDayPanelPresenter");
+    registry.Add<Ui::TimeOfDay::TimeOfDayPanelModel>("TimeOfDayPanelModel");
+    Tarvesk::Windows::AddPanel<Ui::TimeOfDay::TimeOfDayPanel>(registry, "TimeOfDayPanel");
+    registry.Add<Ui::TimeOfDay::Systems::ChangeGameTimeSystem>("ChangeGameTimeSystem");
     registry.Add<Ecs::WorldCanvas::WorldCanvasPanelPresenter>("WorldCanvasPanelPresenter");
     Tarvesk::Windows::AddPanel<Ecs::WorldCanvas::WorldCanvasPanel>(registry, "WorldCanvasPanel");
     registry.Add<Ecs::WorldCanvas::InstantiateWorldCanvasSystem>("InstantiateWorldCanvasSystem");

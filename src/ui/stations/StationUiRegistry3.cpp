@@ -13,6 +13,7 @@
 #include "ui/stations/FilterPanelPresenter.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/MotorcycleStationWindow.h"
+#include "ui/stations/StationUpgradeStartupWindow.h"
 #include "ui/stations/UniqueStationWindow.h"
 #include "ui/stations/UpgradeItemPanelModel.h"
 #include "ui/stations/UpgradeItemWindow.h"
@@ -23,6 +24,7 @@
 namespace Registries {
 
 void RegisterStationUi3(Composition::Registry& registry) {
+    registry.Add<Ui::StationUpgrade::StationUpgradeStartupWindow>("StationUpgradeStartupWindow");
     registry.Add<Stations::Ui::FilterPanelPresenter>("FilterPanelPresenter");
     Tarvesk::Windows::AddPanel<Stations::Ui::FilterPanel>(registry, "FilterPanel");
     registry.Add<Stations::Ui::FilterPanelModel>("FilterPanelModel");

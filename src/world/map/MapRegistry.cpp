@@ -14,11 +14,17 @@
 #include "world/map/RunController.h"
 #include "world/map/RunPathController.h"
 #include "world/map/SimpleMapPathCalculator.h"
+#include "world/map/clouds/Clouds.h"
 
 namespace Registries {
 
 void RegisterMap(Composition::Registry& registry) {
     registry.Add<Ecs::Maps::MapDataActualizeSystem>("MapDataActualizeSystem");
+    registry.Add<Map::Configs::CloudsSettings>("Map.Configs.CloudsSettings");
+    registry.Add<Map::Clouds::CloudBehaviour>("CloudBehaviour");
+    registry.Add<Map::Clouds::CloudFactory>("CloudFactory");
+    registry.Add<Map::Clouds::CloudPool>("CloudPool");
+    registry.Add<Map::Clouds::MapCloudsController>("MapCloudsController");
     registry.Add<Ecs::Maps::MapEntityCleanerSystem>("MapEntityCleanerSystem");
     registry.Add<Ecs::Maps::LocationAvailability>("LocationAvailability");
     registry.Add<Ecs::Maps::LocationLockCheckAllLocationsSystem>("LocationLockCheckAllLocationsSystem");

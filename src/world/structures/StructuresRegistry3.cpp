@@ -8,6 +8,7 @@
 #include "world/structures/signals/Exits.h"
 #include "world/structures/signals/StructureAnimation.h"
 #include "world/structures/signals/Triggers.h"
+#include "world/structures/view/Darkness.h"
 #include "world/structures/view/FloorSystems.h"
 
 namespace Registries {
@@ -42,6 +43,7 @@ void RegisterStructures3(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::FloorActivationSystem>("FloorActivationSystem");
     registry.Add<Ecs::Structures::BuildingDeactivationSystem>("BuildingDeactivationSystem");
     registry.Add<Ecs::Structures::FloorVisibilitySystem>("FloorVisibilitySystem");
+    registry.Add<Ecs::Structures::DarknessVisibilitySystem>("DarknessVisibilitySystem");
     registry.Add<Ecs::Structures::OnNpcMoveSystem>("OnNpcMoveSystem");
     registry.Add<Ecs::Structures::NpcInFloorVisibilitySystem>("NpcInFloorVisibilitySystem");
     registry.Add<Ecs::Structures::HiddenSystem>("HiddenSystem");

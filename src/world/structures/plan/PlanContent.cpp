@@ -186,7 +186,8 @@ public:
                        {"Kind",          "Name",        "Position", "Angle",        "Active",      "Persistent",
                         "PlaceholderId", "Children",    "Objects",  "Action",       "Operate",     "LockedByDefault",
                         "Collider",      "Destination", "Targets",  "Filter",       "StartSignal", "Receivers",
-                        "Closed",        "CorpseType",  "Settings", "ResourceName", "Sound",       "Posts"});
+                        "Closed",        "CorpseType",  "Settings", "ResourceName", "Sound",       "Posts",
+                        "Illumination"});
             PlanObjectContent object;
             object.Name = Name(entry, at);
             Unique(names, object.Name, *this, at);
@@ -220,6 +221,7 @@ public:
             }
             SignalSettings(entry, at, object);
             KindSettings(entry, at, object);
+            LightSettings(entry, at, object);
             OtherSettings(entry, at, object);
             object.Objects = Objects(entry, at);
             objects.push_back(std::move(object));
@@ -346,6 +348,20 @@ public:
         }
     }
 
+    // A light's row in the time-of-day table, which every light names.
+    void LightSettings(const Json& entry, const std::string& at, PlanObjectContent& object) const {
+        const bool isLight =
+            object.Kind == EStructureType::GlobalIllumination || object.Kind == EStructureType::LocalIllumination;
+        if (!isLight) {
+            if (entry.contains("Illumination"))
+                Fail(at, object.Name,
+                     "\"Illumination\" is only for the kinds GlobalIllumination and LocalIllumination");
+            return;
+        }
+        object.Illumination = Value<std::string>(entry, "Illumination", at, {});
+        if (object.Illumination.empty()) Fail(at, object.Name, "a light names its row in \"Illumination\"");
+    }
+
     // A door's state and a corpse's type; a door's actions come with the presets, not the plan.
     void KindSettings(const Json& entry, const std::string& at, PlanObjectContent& object) const {
         const bool isDoor = object.Kind == EStructureType::Door;
@@ -421,7 +437,10 @@ public:
 
     PlanContent Plan(const Json& document) const {
         PlanContent plan;
-        const Json& top = Object(document, {}, {"Outdoor", "BuildingSettings", "Buildings"});
+        const Json& top = Object(document, {}, {"Outdoor", "BuildingSettings", "Buildings", "TimeOfDaySettings"});
+        plan.TimeOfDaySettings = Value<std::string>(top, "TimeOfDaySettings", {}, {});
+        if (top.contains("TimeOfDaySettings") && plan.TimeOfDaySettings.empty())
+            Fail({}, {}, "\"TimeOfDaySettings\" is empty");
         const auto outdoor = top.find("Outdoor");
         if (outdoor == top.end()) Fail({}, {}, "the plan has no \"Outdoor\"");
         Object(*outdoor, "Outdoor", {"Triggers", "Objects"});
@@ -758,6 +777,7 @@ PlanBehaviour& PlanContent::Build(Platform::Engine::SceneObject& root, Platform:
     plan.Containers = Containers;
     plan.Settings.Enabled = BuildingSettings.Enabled;
     plan.Settings.Size = BuildingSettings.Size;
+    plan.TimeOfDaySettings = TimesOfDay::TimeOfDaySettingsId(TimeOfDaySettings);
     if (BuildingSettings.CameraLimit) {
         Platform::Engine::SceneObject& limit =
             Child(planObject, "BuildingCameraLimit", BuildingSettings.CameraLimit->Position);

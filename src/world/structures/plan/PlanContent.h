@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,7 @@ namespace Ecs::Structures {
 // A location's plan as its content file gives it ("locations/<scene>/<scene>.plan.json"):
 //
 //   {"Outdoor": {"Triggers": [trigger], "Objects": [object]},
+//    "TimeOfDaySettings"?: the id of the location's day-cycle settings,
 //    "BuildingSettings"?: {"Enabled"? (false), "Size"?: [x, z] (whole cells, 0 or more),
 //                          "CameraLimit"?: {"Position"?: [x, y, z], "Scale"?: [x, y, z]}},
 //    "Buildings": [{"Name", "Position"?, "Objects"?: [object],
@@ -63,6 +65,7 @@ namespace Ecs::Structures {
 //             "Targets"?: [names of sibling objects] and "Filter"?: [team names] (an emitter's),
 //             "StartSignal"? (0) and "Receivers"?: [receiver] (a signal receiver's),
 //             "Posts"?: [[x, y, z]] (a shelf's: where the props of its cells stand),
+//             "Illumination" (a light's row: GlobalIllumination and LocalIllumination only),
 //             "Closed"? (true, a door's), "CorpseType"? ("Enemy", "Player" or "None", a corpse's),
 //             "Settings"?: {...} (read by the kinds of another area, below)}
 //   receiver: {"Kind": "Rotate", "From"?: [x, y, z], "To"?: [x, y, z]} (Euler angles, degrees)
@@ -122,6 +125,8 @@ struct PlanObjectContent {
     std::vector<PlanReceiverContent> Receivers;
     bool Closed = true;
     std::optional<std::string> CorpseType;
+    // A light's row in the time-of-day table.
+    std::string Illumination;
     // What a gatherable resource gives, counted in the statistics under its name.
     EResourceName ResourceName = EResourceName::None;
     // The JSON text of "Settings", empty without it; one text per child, empty for a child given by
@@ -130,13 +135,19 @@ struct PlanObjectContent {
     std::vector<std::string> ChildSettings;
 };
 
+class DarknessSettings;
+
 // What the plan's structures take from the scene: the random source props turn by, the tweening
-// library doors swing with and the navigation their cuts carve. Each may be missing: props then
-// stand as placed, leaves turn at once and doors have no cut.
+// library doors swing with, the navigation their cuts carve and the darkness covers' fade. Each may be missing: props
+// then stand as placed, leaves turn at once and doors have no cut.
 struct PlanObjectServices {
     Platform::IRandom* Random = nullptr;
     Platform::Tween::TweenManager* Tweens = nullptr;
     Platform::Nav::INavCutListener* Cuts = nullptr;
+    // The darkness covers' shared settings and the tweens their fades run on: without both a
+    // darkness is a plain structure, with no cover.
+    std::shared_ptr<DarknessSettings> Darkness;
+    Platform::Tween::TweenManager* Fades = nullptr;
 };
 
 // Structure and child kinds that an area above the plan makes: it checks their settings when the
@@ -202,6 +213,8 @@ struct PlanBuildingSettingsContent {
 
 struct PlanContent {
     PlanBuildingSettingsContent BuildingSettings;
+    // The location's day-cycle settings; empty when it names none.
+    std::string TimeOfDaySettings;
     std::vector<PlanTriggerContent> OutdoorTriggers;
     std::vector<PlanObjectContent> OutdoorObjects;
     std::vector<PlanBuildingContent> Buildings;

@@ -5,6 +5,8 @@
 #include "world/structures/containers/ResourceBehaviours.h"
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/creatures/Doors.h"
+#include "world/structures/lights/IlluminationBehaviours.h"
+#include "world/structures/view/Darkness.h"
 
 #include <utility>
 
@@ -100,6 +102,29 @@ void AddDoor(Platform::Engine::SceneObject& object, const PlanObjectContent& con
     door.Awake();
 }
 
+// A light source on the object itself, which the light turns and colours.
+template <typename TBehaviour, typename TId>
+void AddLight(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+              std::vector<StructureChildRef>& children) {
+    auto& light = object.AddBehaviour<Platform::Render::Light>();
+    auto& behaviour = object.AddBehaviour<TBehaviour>();
+    behaviour._children = std::move(children);
+    behaviour._light = object.GetBehaviourRefTo(light);
+    behaviour._id = TId(content.Illumination);
+}
+
+// The cover's mesh is on its own object.
+bool AddDarkness(Platform::Engine::SceneObject& object, std::vector<StructureChildRef>& children,
+                 const PlanObjectServices& services) {
+    if (!services.Darkness || services.Fades == nullptr) return false;
+    auto& mesh = object.AddBehaviour<Platform::Render::MeshRenderer>();
+    auto& darkness = object.AddBehaviour<DarknessBehaviour>(services.Darkness, *services.Fades);
+    darkness._children = std::move(children);
+    darkness._mesh = object.GetBehaviourRefTo(mesh);
+    darkness.Awake();
+    return true;
+}
+
 } // namespace
 
 std::optional<EStructureType> PlanCorpseKind(std::string_view type) {
@@ -136,6 +161,14 @@ bool AddPlanStructure(Platform::Engine::SceneObject& object, const PlanObjectCon
         return true;
     case EStructureType::LootboxChest:
         AddLootboxChest(object, content, children);
+        return true;
+    case EStructureType::Darkness:
+        return AddDarkness(object, children, services);
+    case EStructureType::GlobalIllumination:
+        AddLight<TimesOfDay::GlobalIlluminationBehaviour, TimesOfDay::GlobalIlluminationId>(object, content, children);
+        return true;
+    case EStructureType::LocalIllumination:
+        AddLight<TimesOfDay::LocalIlluminationBehaviour, TimesOfDay::LocalIlluminationId>(object, content, children);
         return true;
     default:
         return false;
