@@ -175,6 +175,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string stashSlots{TypeName<Ui::Offers::StashSlotsPanel>()};
     // The tool offer's panel.
     const std::string toolOffer{TypeName<Ui::Offers::ToolOfferPanel>()};
+    // The resource purchasing window's panel.
+    const std::string resourcePurchasing{TypeName<Ui::ResourcePurchasing::ResourcePurchasingPanel>()};
     const std::string spinnerRewardPanel{TypeName<Ui::Offers::SpinnerRewardPanel>()};
     const std::string slotMachineItem{TypeName<Ui::Offers::SlotMachineItemBehaviour>()};
     // The drop box stack popup's panel and its offer.
@@ -348,6 +350,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           selectDropboxCountWidget,
           panelFactory,
           dialoguePanel,
+          panelFactory,
+          resourcePurchasing,
           panelFactory,
           repair,
           panelFactory,

@@ -12,14 +12,18 @@
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/entities/storage/IStorage.h"
 #include "platform/core/LogSink.h"
+#include "services/analytics/statistics/IStatistics.h"
 #include "support/startup/CityScene.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/windows/common/IShopOpener.h"
+#include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/framework/windows/keys/IWindowsController.h"
 #include "ui/stations/purchasing/ResourcePurchasingPanel.h"
@@ -111,10 +115,10 @@ protected:
         ASSERT_EQ(Held().Count(id), quantity) << item;
     }
 
-    void Open() {
+    void Open(StructureEntity* station = nullptr) {
         city->Resolve<Tarvesk::Windows::IWindowOpener>()
             .OpenWindow<Ui::ResourcePurchasing::ResourcePurchasingWindow, ResourcePurchasingRequest>(
-                ResourcePurchasingRequest{ResourcePurchasingData(recipe, recipe->GetEntryForStation()),
+                ResourcePurchasingRequest{ResourcePurchasingData(recipe, recipe->GetEntryForStation(), station),
                                           [this](EPurchaseResult result) { results.push_back(result); }},
                 Tarvesk::Windows::EOpenWindowType::Default);
         engine.loop.RunFrames(10);
@@ -173,6 +177,37 @@ TEST_F(PurchasingCity, EverythingHeldShowsThePricesWithoutMarksAndATotalOfNothin
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 0u);
 }
 
+TEST_F(PurchasingCity, AStationsWindowIsTitledByTheStationAndPicturesItsNextUpgrade) {
+    auto upgrade = std::make_shared<Blueprints::Blueprint>();
+    upgrade->Id = Blueprints::BlueprintId(std::string("Blueprint.Test.Workbench.2"));
+    upgrade->BlueprintType = Blueprints::EBlueprintType::Upgrade;
+    upgrade->StationLevel = 1;
+    upgrade->IsActive = true;
+    upgrade->Levels = recipe->Levels;
+    upgrade->Levels[0].Result[0].Item = ItemId("Workbench.Level2");
+    StructureEntity& bench = *city->Resolve<StructureContext>().CreateEntity();
+    bench.AddStation(Stations::StationId("Station.Test.Workbench"));
+    bench.AddStationLevel(1);
+    bench.AddBlueprints(
+        std::make_shared<std::vector<Blueprints::BlueprintRef>>(std::vector<Blueprints::BlueprintRef>{upgrade}));
+    auto& title = city->Resolve<Ui::Hud::TopLabelPanelPresenter>();
+    auto& presenter = city->Resolve<Ui::ResourcePurchasing::ResourcePurchasingPanelPresenter>();
+
+    Open(&bench);
+    EXPECT_EQ(title.Icon.Value(), "ActionIcon.Interaction");
+    EXPECT_EQ(title.LocalizationKey.Value(), "Station.Test.Workbench.Name");
+    EXPECT_TRUE(presenter.IsStation.Value());
+    EXPECT_EQ(Element("Icon")->iconId().Value, "Workbench.Level2");
+
+    // The same panel, opened again for a plain craft, forgets the station.
+    city->Resolve<Tarvesk::Windows::IWindowOpener>().BackWindow();
+    engine.loop.RunFrames(10);
+    Open();
+    EXPECT_EQ(title.LocalizationKey.Value(), "Bandage.Name");
+    EXPECT_FALSE(presenter.IsStation.Value());
+    EXPECT_EQ(Element("Icon")->iconId().Value, "Bandage");
+}
+
 TEST_F(PurchasingCity, TheMissingPlanksAreSoldForTheirCoinsAndNoCoinIsLost) {
     Hold("Planks", 1);
     Hold("Wood", 5);
@@ -218,6 +253,7 @@ TEST_F(PurchasingCity, TooFewCoinsTakeNothingAndOpenTheShopOnCoins) {
     engine.loop.RunFrames(10);
     EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(Dudero(), "Root.OnlyShop"), nullptr)
         << "the shop window was not built";
+    EXPECT_EQ(Project().Resolve<Zelk::Statistics::IStatistics>().GetEntry("Resources.OpenShopCount").Count, 1);
 }
 
 // The result step on a product model of the test's own, over the City's mailbox and products.
