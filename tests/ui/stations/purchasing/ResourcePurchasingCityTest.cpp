@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -206,6 +207,33 @@ TEST_F(PurchasingCity, AStationsWindowIsTitledByTheStationAndPicturesItsNextUpgr
     EXPECT_EQ(title.LocalizationKey.Value(), "Bandage.Name");
     EXPECT_FALSE(presenter.IsStation.Value());
     EXPECT_EQ(Element("Icon")->iconId().Value, "Bandage");
+}
+
+TEST_F(PurchasingCity, ATotalPastWhatAPriceHoldsBuysNothing) {
+    // 25 coins for each of the largest count of Wood: more coins than 32 bits hold.
+    recipe->Levels[0].Ingredients[1].Quantity = std::numeric_limits<std::int32_t>::max();
+    Hold("Planks", 3);
+    Hold("Wood", 0);
+    Wallet().Set(TradeItemId(std::string(Coins)), 100);
+    Open();
+    EXPECT_EQ(Element("BuyButton")->level().Value, std::numeric_limits<std::int32_t>::max());
+    Platform::LogCapture log;
+    EXPECT_EQ(Buy(), EPurchaseResult::Failure);
+    EXPECT_EQ(CoinsLeft(), 100);
+    EXPECT_EQ(Held().Count(ItemId("Wood")), 0);
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+}
+
+TEST_F(PurchasingCity, AStationAtItsLastLevelPicturesTheEntrysOwnResult) {
+    StructureEntity& bench = *city->Resolve<StructureContext>().CreateEntity();
+    bench.AddStation(Stations::StationId("Station.Test.Workbench"));
+    bench.AddStationLevel(3);
+    bench.AddBlueprints(std::make_shared<std::vector<Blueprints::BlueprintRef>>());
+    Platform::LogCapture log;
+    Open(&bench);
+    EXPECT_TRUE(city->Resolve<Ui::ResourcePurchasing::ResourcePurchasingPanelPresenter>().IsStation.Value());
+    EXPECT_EQ(Element("Icon")->iconId().Value, "Bandage");
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 0u);
 }
 
 TEST_F(PurchasingCity, TheMissingPlanksAreSoldForTheirCoinsAndNoCoinIsLost) {
