@@ -63,6 +63,7 @@
 #include "ui/saveselection/SaveSelectionPanelTemplate.h"
 #include "ui/stations/ScoutStationWindow.h"
 #include "ui/stations/StationPanelTemplates.h"
+#include "ui/stations/purchasing/ResourcePurchasingPanel.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapPointTemplates.h"
@@ -136,6 +137,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Dropboxes::RegisterDropboxPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterStashSlotsPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterToolOfferPanel(assets, tweens, scheduler);
+    ::Ui::ResourcePurchasing::RegisterResourcePurchasingPanel(assets, tweens, scheduler);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     ::Ui::Death::RegisterDeathScreens(assets, tweens, scheduler);
     ::Ui::MutantAttack::RegisterMutantAttackScreens(assets, tweens, scheduler, loop, project.Styles);

@@ -189,6 +189,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string stashSlots{TypeName<Ui::Offers::StashSlotsPanel>()};
     // The tool offer's panel.
     const std::string toolOffer{TypeName<Ui::Offers::ToolOfferPanel>()};
+    // The resource purchasing window's panel.
+    const std::string resourcePurchasing{TypeName<Ui::ResourcePurchasing::ResourcePurchasingPanel>()};
     const std::string spinnerRewardPanel{TypeName<Ui::Offers::SpinnerRewardPanel>()};
     const std::string slotMachineItem{TypeName<Ui::Offers::SlotMachineItemBehaviour>()};
     // The drop box stack popup's panel and its offer.
@@ -366,6 +368,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           dialoguePanel,
           panelFactory,
           saveSelection,
+          panelFactory,
+          resourcePurchasing,
           panelFactory,
           repair,
           panelFactory,

@@ -157,6 +157,7 @@
 #include "ui/stations/StationUiStandIns.h"
 #include "ui/stations/UniqueStationWindow.h"
 #include "ui/stations/UpgradeItemWindow.h"
+#include "ui/stations/purchasing/ResourcePurchasingPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
