@@ -14,32 +14,13 @@
 namespace Ecs::Sound {
 
 inline bool TryParse(std::string_view name, EAgentSoundName& value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {
-        {0, "Vigilant"}, {1, "Hostile"}, {2, "TakeDamage"}, {3, "Dead"},    {4, "Patrol"},
-        {5, "Attack"},   {6, "Accept"},  {7, "Interact"},   {8, "Retreat"}, {9, "Scared"}};
-    return Ecs::Keys::EnumParse(name, value, members);
+    return Ecs::Keys::EnumParse(name, value, AgentSoundNameMembers);
 }
 inline bool TryParse(std::string_view name, EAgentSoundType& value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {{0, "None"}, {1, "Player"}, {2, "Crazy"}, {3, "Mechanic"},
-                                                        {4, "Fat"},  {5, "Boar"},   {6, "Bear"},  {7, "Sheep"},
-                                                        {8, "Dog"},  {9, "Gates"}};
-    return Ecs::Keys::EnumParse(name, value, members);
+    return Ecs::Keys::EnumParse(name, value, AgentSoundTypeMembers);
 }
 inline bool TryParse(std::string_view name, EActionSoundName& value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {{0, "PickUp"},
-                                                        {1, "Visible"},
-                                                        {2, "GatherHit"},
-                                                        {3, "Destroy"},
-                                                        {4, "GatherStart"},
-                                                        {5, "Open"},
-                                                        {6, "Unlock"},
-                                                        {7, "UnlockWithTool"},
-                                                        {8, "UnlockWithoutTool"},
-                                                        {9, "PickUpWithWeapon"},
-                                                        {10, "PickUpWithTool"},
-                                                        {11, "Used"},
-                                                        {12, "LootboxDronePickup"}};
-    return Ecs::Keys::EnumParse(name, value, members);
+    return Ecs::Keys::EnumParse(name, value, ActionSoundNameMembers);
 }
 inline bool TryParse(std::string_view name, EActionSoundType& value) {
     static constexpr Ecs::Keys::EnumMember members[] = {{0, "None"},

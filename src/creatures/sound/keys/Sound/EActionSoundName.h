@@ -26,23 +26,25 @@ enum class EActionSoundName : std::int32_t {
     LootboxDronePickup = 12,
 };
 
+// The names it is written with, in content and in messages.
+inline constexpr Ecs::Keys::EnumMember ActionSoundNameMembers[] = {
+    {0, "PickUp"},
+    {1, "Visible"},
+    {2, "GatherHit"},
+    {3, "Destroy"},
+    {4, "GatherStart"},
+    {5, "Open"},
+    {6, "Unlock"},
+    {7, "UnlockWithTool"},
+    {8, "UnlockWithoutTool"},
+    {9, "PickUpWithWeapon"},
+    {10, "PickUpWithTool"},
+    {11, "Used"},
+    {12, "LootboxDronePickup"},
+};
+
 inline std::string ToString(EActionSoundName value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {
-        {0, "PickUp"},
-        {1, "Visible"},
-        {2, "GatherHit"},
-        {3, "Destroy"},
-        {4, "GatherStart"},
-        {5, "Open"},
-        {6, "Unlock"},
-        {7, "UnlockWithTool"},
-        {8, "UnlockWithoutTool"},
-        {9, "PickUpWithWeapon"},
-        {10, "PickUpWithTool"},
-        {11, "Used"},
-        {12, "LootboxDronePickup"},
-    };
-    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), ActionSoundNameMembers);
 }
 
 } // namespace Ecs::Sound

@@ -23,11 +23,13 @@ enum class EAgentSoundName : std::int32_t {
     Scared = 9,
 };
 
+// The names it is written with, in content and in messages.
+inline constexpr Ecs::Keys::EnumMember AgentSoundNameMembers[] = {
+    {0, "Vigilant"}, {1, "Hostile"}, {2, "TakeDamage"}, {3, "Dead"},    {4, "Patrol"},
+    {5, "Attack"},   {6, "Accept"},  {7, "Interact"},   {8, "Retreat"}, {9, "Scared"}};
+
 inline std::string ToString(EAgentSoundName value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {
-        {0, "Vigilant"}, {1, "Hostile"}, {2, "TakeDamage"}, {3, "Dead"},    {4, "Patrol"},
-        {5, "Attack"},   {6, "Accept"},  {7, "Interact"},   {8, "Retreat"}, {9, "Scared"}};
-    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), AgentSoundNameMembers);
 }
 
 } // namespace Ecs::Sound

@@ -23,11 +23,13 @@ enum class EAgentSoundType : std::int32_t {
     Gates = 9,
 };
 
+// The names it is written with, in content and in messages.
+inline constexpr Ecs::Keys::EnumMember AgentSoundTypeMembers[] = {
+    {0, "None"}, {1, "Player"}, {2, "Crazy"}, {3, "Mechanic"}, {4, "Fat"},
+    {5, "Boar"}, {6, "Bear"},   {7, "Sheep"}, {8, "Dog"},      {9, "Gates"}};
+
 inline std::string ToString(EAgentSoundType value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {{0, "None"}, {1, "Player"}, {2, "Crazy"}, {3, "Mechanic"},
-                                                        {4, "Fat"},  {5, "Boar"},   {6, "Bear"},  {7, "Sheep"},
-                                                        {8, "Dog"},  {9, "Gates"}};
-    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), AgentSoundTypeMembers);
 }
 
 } // namespace Ecs::Sound
