@@ -45,9 +45,9 @@ struct StartupEngine : StartupDataFolder, Ecs::Bootstrap::GameEngine<Support::En
     }
     // Over a folder the test keeps, as a restarted game finds what the last run saved; an empty
     // path gives a fresh one.
-    explicit StartupEngine(std::filesystem::path keptFolder)
+    explicit StartupEngine(std::filesystem::path keptFolder, bool debugBuild = false)
         : StartupDataFolder(std::move(keptFolder)),
-          GameEngine(Platform::Engine::ApplicationSettings{DefaultVersion, false, DataFolder(), 30},
+          GameEngine(Platform::Engine::ApplicationSettings{DefaultVersion, debugBuild, DataFolder(), 30},
                      std::make_unique<Platform::Engine::HeadlessFrameClock>(0.1)) {
         NoConsentAsked();
     }
