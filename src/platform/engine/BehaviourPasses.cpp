@@ -20,11 +20,11 @@ void BehaviourPasses::Run() {
 }
 
 void BehaviourPasses::GuiPass() {
-    Walk(_gui, [](IGuiBehaviour& behaviour) { behaviour.OnGui(); });
+    Walk(_gui, "OnGui", [](IGuiBehaviour& behaviour) { behaviour.OnGui(); });
 }
 
 void BehaviourPasses::GizmoPass() {
-    Walk(_gizmos, [](IGizmoBehaviour& behaviour) { behaviour.OnDrawGizmos(); });
+    Walk(_gizmos, "OnDrawGizmos", [](IGizmoBehaviour& behaviour) { behaviour.OnDrawGizmos(); });
 }
 
 void BehaviourPasses::OnBehaviourActivation(ABehaviour& behaviour, bool active) {
@@ -51,7 +51,7 @@ void BehaviourPasses::Track(Members<T>& members, T* item, bool active) {
 }
 
 template <typename T, typename Call>
-void BehaviourPasses::Walk(Members<T>& members, Call call) {
+void BehaviourPasses::Walk(Members<T>& members, std::string_view call, Call body) {
     struct Scope {
         Members<T>& members;
         ~Scope() {
@@ -64,7 +64,7 @@ void BehaviourPasses::Walk(Members<T>& members, Call call) {
     // Behaviours that come alive during the pass are first called in the next one.
     const std::size_t count = members.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (T* item = members.items[i]) call(*item);
+        if (T* item = members.items[i]) _loop.RunGuarded("a drawing behaviour", call, [&] { body(*item); });
     }
 }
 

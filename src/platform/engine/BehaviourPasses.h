@@ -4,6 +4,7 @@
 #include "platform/engine/SceneHost.h"
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace Platform::Engine {
@@ -28,7 +29,8 @@ protected:
 
 // The engine's GUI event and gizmo pass of every frame, after the kernels' GUI render: each
 // behaviour that is active and enabled and takes part is called, in the order it became so. The
-// lists follow the host's activation changes, so a frame walks no scene.
+// lists follow the host's activation changes, so a frame walks no scene. Each call is one frame call
+// of the loop's: one behaviour's error is reported and the others, and the rest of the frame, still run.
 class BehaviourPasses final : private IHierarchyListener {
 public:
     BehaviourPasses(FrameLoop& loop, SceneHost& host);
@@ -55,7 +57,7 @@ private:
     template <typename T>
     static void Track(Members<T>& members, T* item, bool active);
     template <typename T, typename Call>
-    static void Walk(Members<T>& members, Call call);
+    void Walk(Members<T>& members, std::string_view call, Call body);
 
     FrameLoop& _loop;
     SceneHost& _host;

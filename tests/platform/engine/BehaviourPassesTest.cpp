@@ -3,6 +3,9 @@
 
 #include "platform/engine/BehaviourPasses.h"
 
+#include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
+
 #include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +27,11 @@ public:
         _log.push_back(_name + ".Gui");
         if (onGui) onGui();
     }
-    void OnDrawGizmos() override { _log.push_back(_name + ".Gizmo"); }
+    void OnDrawGizmos() override {
+        _log.push_back(_name + ".Gizmo");
+        if (throws) throw Platform::Exception("broken gizmo");
+    }
+    bool throws = false;
     std::function<void()> onGui;
 
 private:
@@ -76,6 +83,22 @@ TEST_F(Passes, ADrawerDestroyedDuringAPassIsSkippedAndOneAddedIsFirstCalledInThe
     // C came during the GUI event: the gizmo pass after it already has it.
     EXPECT_EQ(Frame(), (Log{"A.Gui", "A.Gizmo", "C.Gizmo"}));
     EXPECT_EQ(Frame(), (Log{"A.Gui", "C.Gui", "A.Gizmo", "C.Gizmo"}));
+}
+
+TEST_F(Passes, OneDrawersErrorIsReportedAndTheOthersAndTheFrameEndStillRun) {
+    engine.loop.IsStrict(false);
+    Add("A").throws = true;
+    Add("B");
+    bool ended = false;
+    engine.loop.OnFrameEnd().Subscribe([&] { ended = true; });
+    const Platform::LogCapture logs;
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(Frame(), (Log{"A.Gui", "B.Gui", "A.Gizmo", "B.Gizmo"}));
+    EXPECT_EQ(engine.loop.UnhandledErrorCount(), 1);
+    EXPECT_TRUE(ended);
+    // Strict, the first error leaves the frame as the loop's own errors do.
+    engine.loop.IsStrict(true);
+    EXPECT_THROW(engine.loop.RunFrame(), Platform::Engine::UnhandledErrorException);
 }
 
 TEST_F(Passes, ScenesUnloadedOrTheHostClearedLeaveNothingToCall) {
