@@ -62,7 +62,7 @@ private:
 // settings and the recorder as the debug GUI, and the game scene's container with the installer.
 struct GameRun {
     explicit GameRun(const std::filesystem::path& folder, bool debugBuild = true)
-        : engine(folder, debugBuild),
+        : engine(folder, Support::Startup::StartupEngine::DefaultVersion, debugBuild),
           settings(Zelk::Debugging::DebugSettings::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "startup" /
                                                         Zelk::Debugging::DebugSettings::FileName)) {
         engine.host.AddScene("Gameplay");
