@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/BehaviourPasses.h"
 #include "platform/engine/SceneObject.h"
 
 #include <functional>
@@ -12,7 +13,9 @@ namespace Zelk::Helpers {
 
 // Hands the engine's GUI events and gizmo pass to two callbacks, so plain objects can draw. The
 // object belongs to the scene active at creation and goes away with it.
-class BehaviourGizmo final : public Platform::Engine::ABehaviour {
+class BehaviourGizmo final : public Platform::Engine::ABehaviour,
+                             public Platform::Engine::IGuiBehaviour,
+                             public Platform::Engine::IGizmoBehaviour {
 public:
     using Callback = std::function<void()>;
 
@@ -25,10 +28,10 @@ public:
     void DrawGui(Callback callback) { _guiCallback = std::move(callback); }
 
     // What the engine calls: every GUI event, and the gizmo pass.
-    void OnGui() const {
+    void OnGui() override {
         if (_guiCallback) _guiCallback();
     }
-    void OnDrawGizmos() const {
+    void OnDrawGizmos() override {
         if (_gizmoCallback) _gizmoCallback();
     }
 

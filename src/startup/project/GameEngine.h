@@ -7,6 +7,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetSystem.h"
+#include "platform/engine/BehaviourPasses.h"
 #include "platform/engine/DeviceStatus.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/FrameLoop.h"
@@ -76,6 +77,9 @@ struct GameEngine {
     Platform::Engine::FrameLoop loop;
     Platform::Engine::NetworkStatus network;
     Platform::Engine::SceneHost host;
+    // The GUI event and the gizmo pass of the behaviours that draw (the developer overlay's), at
+    // the frame's end before destroyed objects go.
+    Platform::Engine::BehaviourPasses passes{loop, host};
     TAssets assets;
     Platform::Engine::PreferenceStore preferences;
     Platform::Tasks::MainThreadScheduler scheduler;

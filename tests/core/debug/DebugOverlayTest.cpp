@@ -3,6 +3,7 @@
 
 #include "core/debug/DebugController.h"
 #include "core/debug/DebugSettings.h"
+#include "core/debug/DebugStyles.h"
 #include "core/debug/DebuggingInstaller.h"
 #include "core/debug/FpsCounter.h"
 #include "core/debug/GuiDebug.h"
@@ -235,6 +236,15 @@ TEST_F(Overlay, TheInstallerBindsTheOverlayOnlyWhenTheSettingsAllowIt) {
             EXPECT_TRUE(counters.empty());
         }
     }
+}
+
+TEST(DebugStylesTest, RightAlignedStylesAreMadeOnceWithTheTextAtTheMiddleRight) {
+    using Zelk::Debugging::DebugStyles;
+    EXPECT_EQ(Zelk::Debugging::DebugGuiStyle{}.Alignment, Zelk::Debugging::ETextAnchor::MiddleLeft);
+    EXPECT_EQ(DebugStyles::RightAlignedLabel().Alignment, Zelk::Debugging::ETextAnchor::MiddleRight);
+    EXPECT_EQ(DebugStyles::RightAlignedButton().Alignment, Zelk::Debugging::ETextAnchor::MiddleRight);
+    EXPECT_EQ(&DebugStyles::RightAlignedLabel(), &DebugStyles::RightAlignedLabel());
+    EXPECT_NE(&DebugStyles::RightAlignedLabel(), &DebugStyles::RightAlignedButton());
 }
 
 TEST(FpsCounterTest, ReportsFromTheFirstFrameAndAboutOncePerSecond) {

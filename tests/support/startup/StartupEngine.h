@@ -46,8 +46,11 @@ struct StartupEngine : StartupDataFolder, Ecs::Bootstrap::GameEngine<Support::En
     // Over a folder the test keeps, as a restarted game finds what the last run saved; an empty
     // path gives a fresh one.
     explicit StartupEngine(std::filesystem::path keptFolder)
+        : StartupEngine(std::move(keptFolder), DefaultVersion, false) {}
+    // The same, as a build of that version and kind.
+    StartupEngine(std::filesystem::path keptFolder, std::string version, bool debugBuild)
         : StartupDataFolder(std::move(keptFolder)),
-          GameEngine(Platform::Engine::ApplicationSettings{DefaultVersion, false, DataFolder(), 30},
+          GameEngine(Platform::Engine::ApplicationSettings{std::move(version), debugBuild, DataFolder(), 30},
                      std::make_unique<Platform::Engine::HeadlessFrameClock>(0.1)) {
         NoConsentAsked();
     }
