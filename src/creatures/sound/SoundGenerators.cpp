@@ -23,7 +23,7 @@ void RandomSoundGenerator::Generate(SoundEntity& request, const AudioClipEntry& 
     const RandomAudioClip* clips = nullptr;
     if (_clips.TryGet(row.Id, clips) && !clips->ClipReference.empty()) {
         const int count = static_cast<int>(clips->ClipReference.size());
-        request.ReplaceClipReference(clips->ClipReference[static_cast<std::size_t>(_random.Range(0, count))]);
+        request.ReplaceClipReference(clips->ClipReference[static_cast<std::size_t>(_random->Range(0, count))]);
     } else {
         request.ReplaceClipReference(SoundClipId(row.Id.Value()));
     }

@@ -4,6 +4,7 @@
 #include "ecs/Sound/SoundEntity.h"
 #include "platform/core/Random.h"
 #include "platform/di/Injection.h"
+#include "platform/engine/SeededRandom.h"
 
 #include <array>
 #include <cstdint>
@@ -41,7 +42,8 @@ public:
 
 struct RandomSoundGeneratorNeeds {
     const IRandomAudioClipDatabase& _clips;
-    Platform::IRandom& _random;
+    // The clip is drawn apart from the game's own source (see CosmeticRandom).
+    Platform::Di::From<Platform::Engine::CosmeticRandom, Platform::IRandom> _random;
 };
 
 // One clip of the row's list, each equally likely.

@@ -37,8 +37,8 @@ Platform::Tasks::Task<> SoundController::PlayRoutine(Start start) {
     Platform::Audio::AudioSource& engine = source->Source();
     if (start.position) Platform::Engine::SetWorldPosition(source->Object(), *start.position);
     // Volume first, then pitch, as the ranges are drawn from one seeded source.
-    engine.Volume(start.volume ? _random.Range(start.volume->minimum, start.volume->maximum) : 1.0f);
-    engine.Pitch = start.pitch ? _random.Range(start.pitch->minimum, start.pitch->maximum) : 1.0f;
+    engine.Volume(start.volume ? _random->Range(start.volume->minimum, start.volume->maximum) : 1.0f);
+    engine.Pitch = start.pitch ? _random->Range(start.pitch->minimum, start.pitch->maximum) : 1.0f;
     engine.SpatialBlend(start.position ? 1.0f : 0.0f);
     if (start.maxDistance) engine.MaxDistance = *start.maxDistance;
     engine.OutputAudioMixerGroup = start.group;

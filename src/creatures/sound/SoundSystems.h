@@ -12,6 +12,7 @@
 #include "platform/core/Random.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
+#include "platform/engine/SeededRandom.h"
 #include "platform/tasks/Task.h"
 
 #include <optional>
@@ -40,7 +41,8 @@ struct SoundControllerNeeds {
     IGameplaySoundsPool& _pool;
     const ISoundDatabase& _sounds;
     ISoundClipProvider& _clips;
-    Platform::IRandom& _random;
+    // Volume and pitch are drawn apart from the game's own source (see CosmeticRandom).
+    Platform::Di::From<Platform::Engine::CosmeticRandom, Platform::IRandom> _random;
 };
 
 // Starts a request on a gameplay source. Everything the start needs is copied from the request

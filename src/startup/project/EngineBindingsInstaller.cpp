@@ -5,6 +5,7 @@
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/DebugRecorders.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/SeededRandom.h"
 #include "platform/engine/UrlOpener.h"
 #include "platform/http/HttpClient.h"
 #include "platform/render/Material.h"
@@ -28,6 +29,7 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.BindInstance(_services.preferences);
     container.BindInstance(_services.scheduler);
     container.BindInstance(_services.random);
+    container.Bind<Platform::Engine::CosmeticRandom>();
     container.BindInstance(_services.audio);
     container.BindInstance(_services.network);
     container.BindInstance(_services.mediation);
