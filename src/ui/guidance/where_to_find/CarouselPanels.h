@@ -61,8 +61,9 @@ public:
         if (IsRepeatable.Value() && !data.empty()) {
             // A new list, so the caller's list keeps its entries.
             auto repeated = std::make_shared<Entries>();
-            while (repeated->size() < Widgets.Value().size())
+            do {
                 repeated->insert(repeated->end(), data.begin(), data.end());
+            } while (repeated->size() < Widgets.Value().size());
             Data.Value(std::move(repeated));
         }
         return static_cast<std::int32_t>(Data.Value()->size());
@@ -152,6 +153,12 @@ public:
         if (held == nullptr) throw NotShown(widget);
         const Entries& data = *_presenter.Data.Value();
         const auto found = std::find(data.begin(), data.end(), *held);
+        // Data handed over anew without Clear may no longer hold the widget's entry (or anything).
+        if (found == data.end()) {
+            throw Platform::Exception("[ACarouselPanel] The entry of widget " + widget.ToString() +
+                                          " is not in the carousel's data",
+                                      "Clear the carousel before handing it new data.");
+        }
         const auto p = static_cast<std::int64_t>(found - data.begin());
         const std::int64_t step =
             static_cast<std::int64_t>(level) * static_cast<std::int64_t>(_presenter.Widgets.Value().size());

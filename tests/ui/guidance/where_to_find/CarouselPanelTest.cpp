@@ -171,6 +171,8 @@ TEST_F(CarouselPanelTest, MisuseFailsWithAClearError) {
 
     Fill(std::make_shared<Entries>(Numbers(2)), 0, false, ECarouselType::Linear);
     EXPECT_THROW(panel.Change(*widgets[2]), Platform::Exception); // the hidden widget holds nothing
+    panel.SetData(std::make_shared<Entries>(), 0);                // new data without Clear
+    EXPECT_THROW(panel.Change(*widgets[0]), Platform::Exception);
 
     Presenter other;
     Panel onlyLinear{other, {&linear}};
