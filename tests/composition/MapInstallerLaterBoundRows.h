@@ -61,6 +61,8 @@ inline std::vector<std::string> MapInstallerLaterBoundRows() {
         "None 436 100000 OrganizersMarksSaveProcessor",
         "None 437 100000 PanelUpdater",
         "None 438 100000 MapShopPreOpener",
+        "None 440 100000 CircularCarouselBuilder",
+        "None 441 100000 LinearCarouselBuilder",
         "None 443 100000 OrganizersMarksController",
         "None 444 100000 NpcAddHostileTeamTalmisFunction",
         "None 445 100000 IsNpcStateTalmisFunction",

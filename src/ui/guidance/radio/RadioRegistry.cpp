@@ -8,6 +8,7 @@
 #include "ui/guidance/radio/RadioProcessors.h"
 #include "ui/guidance/radio/RadioProgressBarModel.h"
 #include "ui/guidance/radio/RadioQuestManager.h"
+#include "ui/guidance/radio/TweenDuderoSystem.h"
 
 namespace Registries {
 
@@ -20,6 +21,8 @@ void RegisterRadio(Composition::Registry& registry) {
     registry.Add<Ui::Radio::RadioModel>("RadioModel");
     registry.Add<Ui::Radio::RadioProgressBarModel>("RadioProgressBarModel");
     registry.Add<Ui::Radio::RadioAnalytics>("RadioAnalytics");
+    registry.Add<Ui::Radio::TweenDuderoSystem>("TweenDuderoSystem");
+    registry.Add<Ui::Radio::MoveFromSourceToTargetTweenDuderoProcessor>("MoveFromSourceToTargetTweenDuderoProcessor");
 }
 
 } // namespace Registries
