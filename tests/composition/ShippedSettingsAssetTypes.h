@@ -145,6 +145,7 @@
 #include "ui/mutations/MutationUpgradePanel.h"
 #include "ui/mutations/PlayerMutationPanel.h"
 #include "ui/stations/BlueprintCraftPanel.h"
+#include "ui/stations/BlueprintOpenedPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/FilterPanel.h"
