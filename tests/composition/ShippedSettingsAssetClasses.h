@@ -510,6 +510,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           blueprintButton,
           blueprintCraftButton,
           panelFactory,
+          std::string(TypeName<Stations::Ui::BlueprintOpenedPanel>()),
+          panelFactory,
           backpackOffer,
           panelFactory,
           twoBackpacksOffer,

@@ -147,6 +147,7 @@
 #include "ui/mutations/PlayerMutationPanel.h"
 #include "ui/saveselection/SaveSelectionPanel.h"
 #include "ui/stations/BlueprintCraftPanel.h"
+#include "ui/stations/BlueprintOpenedPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/FilterPanel.h"

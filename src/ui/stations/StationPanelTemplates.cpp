@@ -12,11 +12,13 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/IconWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/stations/BlueprintCraftPanel.h"
+#include "ui/stations/BlueprintOpenedPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
 #include "ui/stations/FilterPanel.h"
@@ -397,6 +399,20 @@ void BuildFilterPanel(SceneObject& object, Platform::Tween::TweenManager& tweens
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(row.Owner().AddBehaviour<Dudero::VisibleWidget>()));
 }
 
+// The learnt drawing's icon over the play screen; off until a notice shows.
+void BuildBlueprintOpenedPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                               Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<BlueprintOpenedPanelView>(tweens, scheduler);
+    SceneObject& icon = ChildRect(object, "Icon").Owner();
+    // The notice only shows: a finger on it goes through to the play screen below.
+    icon.AddBehaviour<Platform::Ui::Image>().RaycastTarget(false);
+    auto& widget = icon.AddBehaviour<Ecs::Duderos::IconWidget>();
+    widget.SetIcon(*icon.GetBehaviour<Platform::Ui::Image>());
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+    object.SetActive(false);
+}
+
 void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                            Platform::Tasks::MainThreadScheduler& scheduler) {
     ::Ui::Inventory::RegisterMotorcyclePanel(assets, tweens, scheduler);
@@ -426,6 +442,9 @@ void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Twee
     });
     assets.RegisterTemplate(std::string(FilterPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildFilterPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(BlueprintOpenedPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildBlueprintOpenedPanel(object, tweens, scheduler);
     });
 }
 

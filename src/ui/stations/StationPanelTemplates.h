@@ -87,6 +87,9 @@ BuildStationPanelView& BuildBuildStationPanel(Platform::Engine::SceneObject& obj
 StationAdditionalSlotPanelView& BuildStationAdditionalSlotPanel(Platform::Engine::SceneObject& object,
                                                                 Platform::Tween::TweenManager& tweens,
                                                                 Platform::Tasks::MainThreadScheduler& scheduler);
+// The learnt-drawing notice's view on the object: its ".Icon", switched off until shown.
+void BuildBlueprintOpenedPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                               Platform::Tasks::MainThreadScheduler& scheduler);
 // The unique station panel's view on the object: the queue side with its five slots, the close and
 // queue-is-busy buttons and the station's description.
 UniqueStationPanelView& BuildUniqueStationPanel(Platform::Engine::SceneObject& object,

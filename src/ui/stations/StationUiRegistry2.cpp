@@ -1,7 +1,8 @@
-// The station windows and panels, as the installers bind them.
+// The station windows and panels and the learnt-drawing notice, as the installers bind them.
 
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
+#include "ui/stations/BlueprintOpenedPanel.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
@@ -40,6 +41,11 @@ void RegisterStationUi2(Composition::Registry& registry) {
     registry.Add<Stations::Ui::StationBlueprintQueuePanel>("StationBlueprintQueuePanel");
     registry.Add<Stations::Ui::StationBlueprintTilePanel>("StationBlueprintTilePanel");
     registry.Add<Stations::Ui::StationBlueprintLevelPanel>("StationBlueprintLevelPanel");
+    registry.Add<Stations::Ui::UpdateBlueprintOpenedActiveSystem>("UpdateBlueprintOpenedActiveSystem");
+    registry.Add<Stations::Ui::BlueprintOpenedPanelPresenter>("BlueprintOpenedPanelPresenter");
+    registry.Add<Stations::Ui::BlueprintOpenedPanelModel>("BlueprintOpenedPanelModel");
+    registry.Add<Stations::Ui::BlueprintOpenedPanelOpener>("BlueprintOpenedPanelOpener");
+    Tarvesk::Windows::AddPanel<Stations::Ui::BlueprintOpenedPanel>(registry, "BlueprintOpenedPanel");
 }
 
 } // namespace Registries

@@ -5,6 +5,8 @@
 #include "world/stations/boosts/BoostStationBlueprintProcessor.h"
 #include "world/stations/boosts/FreeCraftSaveProcessor.h"
 #include "world/stations/boosts/StationBoosterSystems.h"
+#include "world/stations/buying/BlueprintBuyingFacade.h"
+#include "world/stations/buying/BuyStationBlueprintProcessor.h"
 #include "world/stations/craft/BlueprintCraft.h"
 #include "world/stations/craft/StationCraft.h"
 #include "world/stations/databases/BlueprintDatabase.h"
@@ -57,6 +59,8 @@ void RegisterStations(Composition::Registry& registry) {
     registry.Add<Stations::LevelBuildStationBlocker>("LevelBuildStationBlocker");
     registry.Add<Stations::BoostStationBlueprintProcessor>("BoostStationBlueprintProcessor");
     registry.Add<Stations::FreeCraftSaveProcessor>("FreeCraftSaveProcessor");
+    registry.Add<Stations::BuyStationBlueprintProcessor>("BuyStationBlueprintProcessor");
+    registry.Add<Stations::BlueprintBuyingFacade>("BlueprintBuyingFacade");
     registry.Add<Stations::StationBoosterFactorySystem>("StationBoosterFactorySystem");
     registry.Add<Stations::StationBoosterChangedSystem>("StationBoosterChangedSystem");
     registry.Add<Ui::Drawings::DrawingWindow>("DrawingWindow");

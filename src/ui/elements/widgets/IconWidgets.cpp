@@ -6,8 +6,8 @@
 #include "platform/engine/AssetSystem.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/Label.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/elements/widgets/WidgetParts.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <utility>
 

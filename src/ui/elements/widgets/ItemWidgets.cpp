@@ -6,8 +6,8 @@
 #include "platform/ui/Label.h"
 #include "ui/elements/listeners/ListenerSystems.h"
 #include "ui/elements/widgets/IconWidgets.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/elements/widgets/WidgetParts.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 namespace Dudero {
 

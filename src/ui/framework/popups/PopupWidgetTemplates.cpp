@@ -13,13 +13,13 @@
 #include "ui/elements/widgets/IconWidgets.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/popups/behaviours/PopupPositionBehaviours.h"
 #include "ui/framework/popups/widgets/PopupButtonWidgets.h"
 #include "ui/framework/popups/widgets/PopupWidgets.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <array>
 #include <string>

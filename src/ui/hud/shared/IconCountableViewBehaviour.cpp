@@ -2,7 +2,7 @@
 
 #include "core/text/TimeFormatExtensions.h"
 #include "ui/elements/widgets/IconWidgets.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 
 #include <utility>
 

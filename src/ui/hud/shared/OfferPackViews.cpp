@@ -3,7 +3,7 @@
 #include "platform/ui/Layout.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "services/logging/D.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 
 #include <string>
 #include <utility>

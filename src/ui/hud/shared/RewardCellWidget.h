@@ -5,7 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "ui/elements/AWidget.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 
 namespace Ui::Hud {
 

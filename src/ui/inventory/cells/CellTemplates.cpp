@@ -6,11 +6,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/cells/CellWidgets.h"
 #include "ui/inventory/cells/SlotDrawers.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <vector>
 

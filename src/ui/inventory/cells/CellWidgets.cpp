@@ -9,9 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "ui/elements/listeners/ListenerSystems.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/inventory/keys/CellViewParts.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <string>
 

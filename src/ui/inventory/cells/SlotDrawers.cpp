@@ -13,9 +13,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/keys/CellViewParts.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 namespace Ui::InventoryUi {
 

@@ -17,10 +17,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TemplateParts.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/framework/simpleui/ICanvasProvider.h"
 #include "ui/framework/styles/ColorExtensions.h"
 #include "ui/inventory/dropboxes/DropboxRewardsEntry.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <algorithm>
 

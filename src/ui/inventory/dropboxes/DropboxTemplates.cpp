@@ -11,6 +11,7 @@
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/elements/widgets/IconWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/elements/widgets/TextWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/framework/tweeneditor/TweenAnimation.h"
@@ -19,7 +20,6 @@
 #include "ui/inventory/dropboxes/DropboxHints.h"
 #include "ui/inventory/dropboxes/DropboxPanel.h"
 #include "ui/inventory/dropboxes/DropboxRewardElements.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <memory>
 #include <string>

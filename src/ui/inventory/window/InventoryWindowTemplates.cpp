@@ -11,6 +11,7 @@
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/elements/widgets/IconWidgets.h"
 #include "ui/elements/widgets/InputWidgets.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"
 #include "ui/hud/shared/SharedWidgets.h"
@@ -22,7 +23,6 @@
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <string>
 

@@ -10,6 +10,7 @@
 #include "services/analytics/IAnalytics.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/framework/windows/WindowLookup.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/shared/ViewRecords.h"
@@ -22,7 +23,7 @@
 #include "ui/inventory/repair/RepairWindow.h"
 #include "ui/inventory/window/InventoryLayout.h"
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
+#include "world/stations/craft/BlueprintOpenedNotice.h"
 #include "world/stations/craft/DrawingsLearnProcessor.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/drawings/DrawingWindow.h"
@@ -275,7 +276,11 @@ void OrganizerContextMenuModel::OnErase() {
 void OrganizerContextMenuModel::OnLearn() {
     ItemsEntity* item = CurrentOrDeselect();
     if (item == nullptr || !IsKind(*item, EItemType::Drawing)) return;
+    // Taken first: learning uses the item up.
+    const Zelk::Storekeeper::ItemId drawing = item->itemId().Id;
     _drawings.LearnDrawing(*item);
+    for (::Blueprints::IBlueprintOpenedNotice* notice : _container.ResolveAll<::Blueprints::IBlueprintOpenedNotice>())
+        notice->Open(drawing);
     OnClose();
 }
 

@@ -21,9 +21,9 @@
 #include "support/engine/HeadlessEngine.h"
 #include "support/services/localization/TextTable.h"
 #include "support/ui/SpriteOnAskIcons.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/hud/shared/OfferPackViews.h"
 #include "ui/hud/shared/ViewRecords.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <map>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 
 #include <gtest/gtest.h>
 

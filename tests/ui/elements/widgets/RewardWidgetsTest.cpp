@@ -15,9 +15,9 @@
 #include "ui/elements/pools/WidgetPools.h"
 #include "ui/elements/widgets/IconWidgets.h"
 #include "ui/elements/widgets/ItemWidgets.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/framework/simpleui/ICanvasProvider.h"
 #include "ui/framework/styles/StyleConfig.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <gtest/gtest.h>
 

@@ -13,10 +13,10 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/listeners/ListenerSystems.h"
 #include "ui/elements/listeners/ResolverSystems.h"
+#include "ui/elements/widgets/RecipeLevelStarBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/cells/CellTemplates.h"
-#include "world/stations/blueprints/RecipeLevelStarBehaviour.h"
 
 #include <gtest/gtest.h>
 

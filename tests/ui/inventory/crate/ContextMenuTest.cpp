@@ -21,6 +21,7 @@
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/OrganizerContextMenuModel.h"
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
+#include "world/stations/craft/BlueprintOpenedNotice.h"
 #include "world/stations/drawings/DrawingWindow.h"
 #include "world/stations/model/Blueprint.h"
 
@@ -278,6 +279,22 @@ TEST_F(ItemMenu, AnUpgradableItemBelowTheTopLevelCanGoUpAndALearnedDrawingCannot
     Select(Put("Drawing.Hoe", EItemType::Drawing, 2));
     EXPECT_EQ(view().LearnButton.Get()->Type(), EUiButtonType::Orange);
     EXPECT_TRUE(view().LearnButton.Get()->Button.Get()->Interactable());
+}
+
+// Writes down each drawing whose notice is asked for.
+class Notices final : public Blueprints::IBlueprintOpenedNotice {
+public:
+    void Open(const Zelk::Storekeeper::ItemId& drawing) override { opened.push_back(drawing.Value()); }
+    std::vector<std::string> opened;
+};
+
+TEST_F(ItemMenu, LearningADrawingAsksForItsNoticeAfterTheLearn) {
+    Notices notices;
+    scene.container.BindInstance<Blueprints::IBlueprintOpenedNotice>(notices);
+    Select(Put("Drawing.Hoe", EItemType::Drawing, 0));
+    view().LearnButton.Get()->Button.Get()->Click();
+    EXPECT_EQ(parts().drawings.calls, std::vector<std::string>{"learn Drawing.Hoe"});
+    EXPECT_EQ(notices.opened, std::vector<std::string>{"Drawing.Hoe"});
 }
 
 TEST_F(ItemMenu, ALevelTheBlueprintDoesNotListCannotGoUp) {
