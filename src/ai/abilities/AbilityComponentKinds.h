@@ -4,6 +4,7 @@
 // has its settings record (read from the node's Json), its factory and its shared executor.
 
 #include "ai/abilities/AbilityRuntime.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 
 #include <memory>
@@ -98,6 +99,22 @@ public:
 
 private:
     const Platform::Engine::ITime& _time;
+};
+
+// Done in the frame the component's key went down; a component without a key waits on.
+class WaitKeyboardExecutor final : public IAbilityComponentExecutor {
+public:
+    explicit WaitKeyboardExecutor(const Behaviours::IInput& input) : _input(input) {}
+
+    void Enter(AbilityStateEntity&, AbilityStateComponentEntity&) override {}
+    void Exit(AbilityStateEntity&, AbilityStateComponentEntity&) override {}
+    bool UntilComplete(AbilityStateEntity&, AbilityStateComponentEntity& component) override {
+        return component.hasKeyCode() && _input.GetKeyDown(component.keyCode().Value);
+    }
+    void Interrupt(AbilityStateEntity&, AbilityStateComponentEntity&) override {}
+
+private:
+    const Behaviours::IInput& _input;
 };
 
 // Done at once.

@@ -5,6 +5,7 @@
 #include "ai/abilities/AbilityUidGenerator.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,23 @@ TEST_F(WaitThenLog, AWaitOfNoOrNegativeDelayPassesOnTheFirstFrame) {
         EXPECT_TRUE(Component(master, 0).isComplete()) << delay;
         EXPECT_TRUE(Component(master, 1).isComplete()) << delay;
     }
+}
+
+TEST(WaitKeyboardExecutor, PassesOnlyInTheFrameItsKeyWentDown) {
+    Behaviours::HeadlessInput input;
+    WaitKeyboardExecutor executor(input);
+    AbilityStateContext states;
+    AbilityStateComponentContext components;
+    AbilityStateEntity& state = *states.CreateEntity();
+    AbilityStateComponentEntity& keyless = *components.CreateEntity();
+    AbilityStateComponentEntity& wait = *components.CreateEntity();
+    wait.AddKeyCode(Behaviours::EKeyCode::A);
+    EXPECT_FALSE(executor.UntilComplete(state, wait));
+    input.SetKey(Behaviours::EKeyCode::A, true);
+    EXPECT_TRUE(executor.UntilComplete(state, wait));
+    EXPECT_FALSE(executor.UntilComplete(state, keyless));
+    input.NextFrame(); // still held, but it went down last frame
+    EXPECT_FALSE(executor.UntilComplete(state, wait));
 }
 
 } // namespace AbilityComponentKindsTest
