@@ -4,11 +4,15 @@
 // has its settings record (read from the node's Json), its factory and its shared executor.
 
 #include "ai/abilities/AbilityRuntime.h"
+#include "combat/keys/Abilities/AbilityVariable.h"
+#include "platform/di/Container.h"
+#include "platform/di/Installer.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ecs::Abilities {
 
@@ -56,6 +60,20 @@ public:
     std::string Message;
 
     void Save(AbilityStateComponent& node) const override;
+    void Load(const AbilityStateComponent& node) override;
+};
+
+class VariablesAbilityComponentData final : public AAbilityComponentData {
+public:
+    static AbilityComponentId Kind() { return AbilityComponentId("Variables"); }
+
+    explicit VariablesAbilityComponentData(std::int32_t uid = -1) : AAbilityComponentData(Kind(), uid) {}
+
+    std::vector<AbilityVariable> Variables;
+
+    // Logs each variable's name and type first.
+    void Save(AbilityStateComponent& node) const override;
+    // A Json without a list reads as none.
     void Load(const AbilityStateComponent& node) override;
 };
 
@@ -118,6 +136,15 @@ private:
 };
 
 // Done at once.
+class VariablesExecutor final : public IAbilityComponentExecutor {
+public:
+    void Enter(AbilityStateEntity&, AbilityStateComponentEntity&) override {}
+    void Exit(AbilityStateEntity&, AbilityStateComponentEntity&) override {}
+    bool UntilComplete(AbilityStateEntity&, AbilityStateComponentEntity&) override { return true; }
+    void Interrupt(AbilityStateEntity&, AbilityStateComponentEntity&) override {}
+};
+
+// Done at once.
 class LogExecutor final : public IAbilityComponentExecutor {
 public:
     void Enter(AbilityStateEntity&, AbilityStateComponentEntity&) override {}
@@ -126,17 +153,12 @@ public:
     void Interrupt(AbilityStateEntity&, AbilityStateComponentEntity&) override {}
 };
 
-// What WaitAbilityComponentFactory keeps.
-struct WaitAbilityComponentFactoryNeeds {
-    AbilityStateComponentContext& _components;
-    AbilityFactoryContext& _context;
-    const Platform::Engine::ITime& _time;
-};
-
 class WaitAbilityComponentFactory final : public AAbilityComponentFactory {
 public:
-    explicit WaitAbilityComponentFactory(const WaitAbilityComponentFactoryNeeds& needs)
-        : AAbilityComponentFactory({needs._components, needs._context}, _wait), _wait(needs._time) {}
+    using Injection = Platform::Di::Interfaces<IAbilityComponentFactory>;
+    WaitAbilityComponentFactory(AbilityStateComponentContext& components, AbilityFactoryContext& context,
+                                const Platform::Engine::ITime& time)
+        : AAbilityComponentFactory({components, context}, _wait), _wait(time) {}
 
     AbilityComponentId Id() const override { return WaitAbilityComponentData::Kind(); }
 
@@ -151,8 +173,9 @@ private:
 
 class LogAbilityComponentFactory final : public AAbilityComponentFactory {
 public:
-    explicit LogAbilityComponentFactory(const AbilityComponentFactoryNeeds& needs)
-        : AAbilityComponentFactory(needs, _log) {}
+    using Injection = Platform::Di::Interfaces<IAbilityComponentFactory>;
+    LogAbilityComponentFactory(AbilityStateComponentContext& components, AbilityFactoryContext& context)
+        : AAbilityComponentFactory({components, context}, _log) {}
 
     AbilityComponentId Id() const override { return LogAbilityComponentData::Kind(); }
 
@@ -163,6 +186,31 @@ protected:
 
 private:
     LogExecutor _log;
+};
+
+class VariablesAbilityComponentFactory final : public AAbilityComponentFactory {
+public:
+    using Injection = Platform::Di::Interfaces<IAbilityComponentFactory>;
+    VariablesAbilityComponentFactory(AbilityStateComponentContext& components, AbilityFactoryContext& context)
+        : AAbilityComponentFactory({components, context}, _variables) {}
+
+    AbilityComponentId Id() const override { return VariablesAbilityComponentData::Kind(); }
+
+protected:
+    std::unique_ptr<AAbilityComponentData> MakeData(std::int32_t uid) const override {
+        return std::make_unique<VariablesAbilityComponentData>(uid);
+    }
+    void Fill(const AbilityState&, const AAbilityComponentData&, AbilityStateComponentEntity&) override {}
+
+private:
+    VariablesExecutor _variables;
+};
+
+// Binds the graph runtime: the executions, the factory with its scratch state and component
+// factories, and the two systems. The graph records are the caller's to bind.
+class AbilityInstaller final : public Platform::Di::IInstaller {
+public:
+    void InstallBindings(Platform::Di::Container& container) override;
 };
 
 } // namespace Ecs::Abilities

@@ -138,7 +138,7 @@ void AbilityFactoryContext::Clear() {
     States.clear();
 }
 
-AbilityComponentFactoryFacade::AbilityComponentFactoryFacade(const std::vector<IAbilityComponentFactory*>& factories) {
+AbilityComponentFactoryFacade::AbilityComponentFactoryFacade(std::vector<IAbilityComponentFactory*> factories) {
     for (IAbilityComponentFactory* factory : factories) _factories[factory->Id().Value()] = factory;
 }
 

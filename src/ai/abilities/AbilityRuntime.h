@@ -87,7 +87,7 @@ public:
 // The component factories by kind; a later factory of one kind replaces the earlier.
 class AbilityComponentFactoryFacade {
 public:
-    explicit AbilityComponentFactoryFacade(const std::vector<IAbilityComponentFactory*>& factories);
+    explicit AbilityComponentFactoryFacade(std::vector<IAbilityComponentFactory*> factories);
 
     // A DataException naming the kind when no factory makes it.
     AbilityStateComponentEntity* Create(const AbilityState& node, const AbilityStateComponent& data);
@@ -118,6 +118,12 @@ public:
 
 private:
     std::int32_t StartUid(const AbilityAsset& ability) const;
+};
+
+// Builds nothing at start: no graph is made until something asks the factory.
+class AbilityCreateSystem final : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem> {
+public:
+    void Initialize() override {}
 };
 
 // What AbilityExecuteSystem keeps.

@@ -5,6 +5,7 @@
 #include "ai/abilities/AbilityUidGenerator.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "platform/core/Exception.h"
+#include "platform/di/Container.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 
@@ -114,8 +115,8 @@ struct WaitThenLog : Kinds {
     AbilityStateComponentContext components;
     AbilitiesDatabaseAsset database;
     AbilityFactoryContext context;
-    WaitAbilityComponentFactory waits{{components, context, time}};
-    LogAbilityComponentFactory logs{{components, context}};
+    WaitAbilityComponentFactory waits{components, context, time};
+    LogAbilityComponentFactory logs{components, context};
     AbilityComponentFactoryFacade facade{{&waits, &logs}};
     AbilityStateSequenceExecution sequence{{components}};
     AbilityStateParallelExecution parallel{{components}};
@@ -175,6 +176,69 @@ TEST(WaitKeyboardExecutor, PassesOnlyInTheFrameItsKeyWentDown) {
     EXPECT_FALSE(executor.UntilComplete(state, keyless));
     input.NextFrame(); // still held, but it went down last frame
     EXPECT_FALSE(executor.UntilComplete(state, wait));
+}
+
+TEST_F(Kinds, VariablesRoundTripWithTheirTargetsAsText) {
+    VariablesAbilityComponentData variables(30);
+    AbilityVariable number(2.5);
+    number.Name = "speed";
+    AbilityVariable target;
+    target.Name = "enemy";
+    target.Type = EAbilityVariableType::InstanceId;
+    target.Target = InstanceId(-1);
+    target.Vector = {1.0f, 2.0f, 3.0f};
+    variables.Variables = {number, target};
+    AbilityStateComponent node{"vars", VariablesAbilityComponentData::Kind(), 30, 20, ""};
+    variables.Save(node);
+    EXPECT_NE(node.Json.find("\"#-1\""), std::string::npos) << node.Json;
+    VariablesAbilityComponentData read(30);
+    read.Load(node);
+    EXPECT_EQ(read.Variables, variables.Variables);
+
+    node.Json = "{}";
+    read.Load(node);
+    EXPECT_TRUE(read.Variables.empty());
+    node.Json = R"({"Variables": [{"Target": "12"}]})";
+    EXPECT_THROW(read.Load(node), Platform::DataException);
+    node.Json = R"({"Variables": [{"Type": 9}]})";
+    EXPECT_THROW(read.Load(node), Platform::DataException);
+}
+
+TEST_F(Kinds, TheInstallerBindsARuntimeThatBuildsAndStepsAGraph) {
+    AbilityStateContext states;
+    AbilityStateComponentContext components;
+    states.InitializeEntityIndices();
+    components.InitializeEntityIndices();
+    Platform::Engine::EngineTime time;
+    AbilitiesDatabaseAsset database;
+    AbilityAsset asset;
+    asset.Id = AbilityId("Ability.Log");
+    AbilityState start;
+    start.Uid = 10;
+    start.StateId = AbilityStateId::Start();
+    start.Connections.push_back({"start", EPortDirection::Output, 10, 11, {21}});
+    AbilityState node;
+    node.Uid = 20;
+    node.StateId = AbilityStateId("State");
+    node.Connections.push_back({"in", EPortDirection::Input, 20, 21, {}});
+    asset.States = {start, node};
+    asset.Components = {{"log", LogAbilityComponentData::Kind(), 100, 20, ""},
+                        {"vars", VariablesAbilityComponentData::Kind(), 110, 20, ""}};
+    database.Abilities = {asset};
+
+    Platform::Di::Container container{"Scene"};
+    container.BindInstance(states);
+    container.BindInstance(components);
+    container.BindInstance(time).As<Platform::Engine::ITime>();
+    container.BindInstance(database);
+    AbilityInstaller().InstallBindings(container);
+    container.Build();
+    EXPECT_EQ(container.ResolveAll<IAbilityComponentFactory>().size(), 3u);
+    AbilityStateEntity& master = container.Resolve<AbilityFactory>().Create(AbilityId("Ability.Log"));
+    container.Resolve<AbilityExecuteSystem>().Execute();
+    AbilityStateEntity& state = *GetEntityWithId(states, master.target().Id);
+    EXPECT_EQ(state.components().Array->size(), 2u);
+    for (const InstanceId& id : *state.components().Array) EXPECT_TRUE(GetEntityWithId(components, id)->isComplete());
 }
 
 } // namespace AbilityComponentKindsTest
