@@ -5,6 +5,7 @@
 #include "services/localization/LocalizationDataFile.h"
 #include "services/localization/ResourceLocalizationData.h"
 
+#include "ai/npc/trees/AbilitiesDatabase.h"
 #include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/SleepConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
@@ -175,6 +176,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"Animations", Scenes::Named(project.Animations)},
         {"Subscriptions", Scenes::Named(project.Subscriptions)},
         {"MutationSettings", Scenes::Named(project.MutationSettings)},
+        {"Abilities", Scenes::Named(project.Abilities)},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/conditions/ConditionReaders.h"
 #include "ai/npc/states/NpcStateReaders.h"
+#include "ai/npc/trees/AbilitiesDatabase.h"
 #include "ai/npc/trees/BehaviourTreeDependencies.h"
 #include "ai/npc/trees/TreeTable.h"
 #include "character/CharacterDatabase.h"
@@ -275,6 +276,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
                                   &Ui::CombatPowerPanel::CombatPowerUiSettings::Read);
     loaded.MutationSettings =
         record("ui", Ui::Mutations::MutationSettingsDatabase::FileName, &Ui::Mutations::MutationSettingsDatabase::Read);
+    loaded.Abilities =
+        record("npc", Ecs::Abilities::AbilitiesDatabase::FileName, &Ecs::Abilities::AbilitiesDatabase::Read);
     loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
     loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"),
                               (content / "locations").generic_string());

@@ -49,6 +49,9 @@ class FsmDependencies;
 namespace Ecs::Scenario {
 class ScenarioDatabase;
 }
+namespace Ecs::Abilities {
+class AbilitiesDatabase;
+} // namespace Ecs::Abilities
 namespace Ecs::Npc::Ai::BehaviourTrees {
 class BehaviourTreeDependencies;
 class TreeTableInstaller;
@@ -318,6 +321,7 @@ struct ProjectContent {
     std::shared_ptr<Ui::Dropboxes::DropboxSettings> Dropboxes;
     std::shared_ptr<Ui::CombatPowerPanel::CombatPowerUiSettings> CombatPowerUi;
     std::shared_ptr<Ui::Mutations::MutationSettingsDatabase> MutationSettings;
+    std::shared_ptr<Ecs::Abilities::AbilitiesDatabase> Abilities;
     // "locations/raid_settings.json": the raid station and its full tank of fuel cans.
     std::shared_ptr<Ecs::Raids::RaidDatabase> Raids;
     // "arena/arena.json": the arena's levels, batches of waves, rewards and costs.

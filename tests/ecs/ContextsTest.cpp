@@ -31,8 +31,8 @@ TEST(Contexts, SchemaReport) {
         int expected;
         bool final;
     } today[] = {
-        {"AbilityState", 5, 14, false},
-        {"AbilityStateComponent", 4, 17, false},
+        {"AbilityState", 14, 14, true},
+        {"AbilityStateComponent", 17, 17, true},
         {"Actions", 57, 57, true},
         {"Attack", 14, 14, true},
         {"Aura", 14, 14, true},

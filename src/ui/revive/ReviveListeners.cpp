@@ -54,7 +54,7 @@ void RegularOnReviveSuccessfulListener::OnReviveSuccessful(const ::Trade::IProdu
 void PowerUpOnReviveSuccessfulListener::OnReviveSuccessful(const ::Trade::IProduct*) {
     GameEntity* player = _game.playerEntity();
     if (player == nullptr) return;
-    const Arbolet::Core::BehaviourTree* stored = _abilities.Find(PowerUpName);
+    const Arbolet::Core::BehaviourTree* stored = _abilities.Find(PowerUpName, _trees);
     if (stored == nullptr) {
         D::Error("[PowerUpOnReviveSuccessfulListener]", "no behaviour tree", PowerUpName);
         return;

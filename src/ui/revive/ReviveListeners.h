@@ -13,6 +13,9 @@
 namespace Ecs::Abilities {
 class AbilitiesDatabase;
 }
+namespace Ecs::Npc::Ai::BehaviourTrees {
+class TreeTable;
+} // namespace Ecs::Npc::Ai::BehaviourTrees
 namespace Ecs::Analytics {
 class IReviveAnalytics;
 class RaidAnalytics;
@@ -76,6 +79,7 @@ public:
 // What PowerUpOnReviveSuccessfulListener keeps.
 struct PowerUpOnReviveSuccessfulListenerNeeds {
     const Ecs::Abilities::AbilitiesDatabase& _abilities;
+    const Ecs::Npc::Ai::BehaviourTrees::TreeTable& _trees;
     GameContext& _game;
 };
 

@@ -17,6 +17,7 @@ void RegisterRevive(Composition::Registry& registry) {
     registry.Add<Ui::Revive::SpendReviveCurrencyOnReviveSuccessfulListener>(
         "SpendReviveCurrencyOnReviveSuccessfulListener");
     registry.Add<Ui::Revive::RegularOnReviveSuccessfulListener>("RegularOnReviveSuccessfulListener");
+    registry.Add<Ui::Revive::PowerUpOnReviveSuccessfulListener>("PowerUpOnReviveSuccessfulListener");
     registry.Add<Ui::Revive::AnalyticsOnReviveSuccessfulListener>("AnalyticsOnReviveSuccessfulListener");
     registry.Add<Ui::Revive::AdvertiseOnReviveSuccessfulListener>("AdvertiseOnReviveSuccessfulListener");
     registry.Add<Ui::Revive::AdsReviveProcessor>("AdsReviveProcessor");

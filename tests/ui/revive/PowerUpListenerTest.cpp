@@ -8,14 +8,19 @@
 #include "ai/npc/trees/TreeTable.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
+#include "services/databases/ContentTable.h"
 #include "support/engine/TempFolder.h"
 #include "ui/revive/ReviveListeners.h"
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -52,10 +57,10 @@ struct PowerUpWorld {
     Ecs::Fsm::FsmDependencies scene;
     Ecs::Npc::Ai::BehaviourTrees::TreeTable trees{
         Ecs::Npc::Ai::BehaviourTrees::TreeTableNeeds{where, time, random, scene}};
-    Ecs::Abilities::AbilitiesDatabase abilities{Ecs::Abilities::AbilitiesDatabaseNeeds{trees}};
+    Ecs::Abilities::AbilitiesDatabase abilities{{"PlayerPowerRevive"}};
     GameContext game;
     Ui::Revive::PowerUpOnReviveSuccessfulListener listener{
-        Ui::Revive::PowerUpOnReviveSuccessfulListenerNeeds{abilities, game}};
+        Ui::Revive::PowerUpOnReviveSuccessfulListenerNeeds{abilities, trees, game}};
 };
 
 TEST(PowerUpListener, TheRevivedPlayerRunsItsOwnStartedCopyOwnedByIt) {
@@ -65,7 +70,7 @@ TEST(PowerUpListener, TheRevivedPlayerRunsItsOwnStartedCopyOwnedByIt) {
     ASSERT_TRUE(player.hasBehaviourTree());
     const Arbolet::Core::BehaviourTreeHandle tree = player.behaviourTree().Reference;
     ASSERT_NE(tree, nullptr);
-    EXPECT_NE(tree.get(), world.abilities.Find("PlayerPowerRevive")) << "a copy, never the stored tree";
+    EXPECT_NE(tree.get(), world.abilities.Find("PlayerPowerRevive", world.trees)) << "a copy, never the stored tree";
     EXPECT_TRUE(tree->IsInitialized());
     EXPECT_EQ(tree->GetBlackboard()->Get<GameEntity*>("Owner"), &player);
 
@@ -93,6 +98,30 @@ TEST(PowerUpListener, WithoutThePowerUpsTreeOrAPlayerNothingChanges) {
     world.listener.OnReviveSuccessful(nullptr);
     world.listener.Tick();
     EXPECT_EQ(world.game.playerEntity(), nullptr);
+}
+
+// The shipped table lists the power-up's tree, and the shipped tree reads with the standard kinds.
+TEST(AbilitiesDatabase, TheShippedTableFindsTheRevivePowerUpsTree) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    const auto shipped = Ecs::Abilities::AbilitiesDatabase::Read(
+        Databases::Content::ReadFile(content / "npc" / Ecs::Abilities::AbilitiesDatabase::FileName), "abilities.json");
+    Ecs::Npc::Ai::BehaviourTrees::TreeFolder where{content / "trees"};
+    Platform::Engine::EngineTime time;
+    Platform::Engine::SeededRandom random{3};
+    Ecs::Fsm::FsmDependencies scene;
+    const Ecs::Npc::Ai::BehaviourTrees::TreeTable trees{
+        Ecs::Npc::Ai::BehaviourTrees::TreeTableNeeds{where, time, random, scene}};
+    EXPECT_NE(shipped->Find(Ui::Revive::PowerUpOnReviveSuccessfulListener::PowerUpName, trees), nullptr);
+    // Only listed abilities are found, though content has other trees.
+    ASSERT_NE(trees.Find("Ability.Roar"), nullptr);
+    EXPECT_EQ(shipped->Find("Ability.Roar", trees), nullptr);
+}
+
+TEST(AbilitiesDatabase, ATableWithoutItsListIsRefused) {
+    EXPECT_THROW((void)Ecs::Abilities::AbilitiesDatabase::Read(nlohmann::json::object(), "abilities.json"),
+                 Platform::DataException);
+    EXPECT_THROW((void)Ecs::Abilities::AbilitiesDatabase::Read(nlohmann::json{{"Abilities", 3}}, "abilities.json"),
+                 Platform::DataException);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include "ReviveFakes.h"
 
+#include "ai/fsm/FsmDependencies.h"
+#include "ai/npc/trees/AbilitiesDatabase.h"
+#include "ai/npc/trees/TreeTable.h"
 #include "character/entities/UmpireContextExtension.h"
 #include "core/time/Clock.h"
 #include "creatures/death/DeathScreenServices.h"
@@ -17,10 +20,13 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/storekeeper/ItemServices.h"
 #include "persistence/saves/ISaveBridge.h"
+#include "platform/engine/SeededRandom.h"
+#include "platform/engine/Time.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "startup/pools/IInstancePool.h"
 #include "support/core/StillClock.h"
 #include "support/economy/CountingInventory.h"
+#include "support/engine/TempFolder.h"
 #include "support/items/FakeItems.h"
 #include "support/scene/ManifestScene.h"
 #include "support/services/analytics/NullStatistics.h"
@@ -66,7 +72,9 @@ struct ReviveScene {
             .Provide<Zelk::Statistics::IStatistics>(statistics)
             .Provide<TradeImplementation::IRewardedAdvertise>(advert)
             .Provide<Zelk::Storekeeper::IItemsDatabase>(items)
-            .Provide<TradeImplementation::IProductDatabase>(products);
+            .Provide<TradeImplementation::IProductDatabase>(products)
+            .Provide(abilities)
+            .Provide(trees);
         scene.Replace<Ui::Death::IDeathProcessor>(death);
         scene.Build();
     }
@@ -113,6 +121,15 @@ struct ReviveScene {
     Advert advert;
     Support::Items::CountingItemsDatabase items;
     TradeImplementation::ProductDatabase products;
+    // The scene's abilities list none and content has no trees: a revive here starts no power-up.
+    Ecs::Abilities::AbilitiesDatabase abilities;
+    Support::Engine::TempFolder treeFiles;
+    Ecs::Npc::Ai::BehaviourTrees::TreeFolder treeFolder{treeFiles.Path()};
+    Platform::Engine::EngineTime treeTime;
+    Platform::Engine::SeededRandom treeRandom{1};
+    Ecs::Fsm::FsmDependencies treeScene;
+    Ecs::Npc::Ai::BehaviourTrees::TreeTable trees{
+        Ecs::Npc::Ai::BehaviourTrees::TreeTableNeeds{treeFolder, treeTime, treeRandom, treeScene}};
     struct : Ui::Death::IDeathProcessor {
         void Death(const std::string&) override {}
     } death;

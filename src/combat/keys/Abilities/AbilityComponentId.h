@@ -1,11 +1,10 @@
 #pragma once
 
-// Least stand-in: the entity indices need this key type now; its subsystem completes it.
-
 #include "core/ids/AId.h"
 
 namespace Ecs::Abilities {
 
+// The kind of a component node of an ability graph ("Wait", "Log", "Condition", "Variables").
 struct AbilityComponentId : Gaming::AId<AbilityComponentId, std::string> {
     using AId::AId;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "combat/keys/Abilities/ITargetComponent.h"
+#include "core/ids/InstanceId.h"
+#include "platform/ecs/Component.h"
+
+namespace Ecs::Abilities {
+
+// The hand-written members of Ecs.Abilities.TransitionComponent: retargetable like every state link.
+template <class Fields>
+struct TransitionComponentMembers : Fields, ITargetComponent {
+    using Fields::Target;
+
+    void SetTarget(::InstanceId target) override { Target = target; }
+};
+
+} // namespace Ecs::Abilities
