@@ -66,6 +66,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string buildingGrid{TypeName<Ecs::Building::BuildingGridBehaviour>()};
     const std::string selectionFrame{TypeName<Ecs::Building::Ui::SelectBuildingBehaviour>()};
     const std::string animations{TypeName<Ecs::Games::AnimationsDatabase>()};
+    const std::string abilities{TypeName<Ecs::Abilities::AbilitiesDatabase>()};
     const std::string radar{TypeName<Ecs::Games::RadarSettings>()};
     const std::string scaleAnimation{TypeName<Ui::Hud::ScaleAnimationSettings>()};
     const std::string panelFactory{TypeName<Tarvesk::Windows::AsyncPanelFactory>()};
@@ -337,7 +338,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                                             prewarm,        subscriptions,   timeOfDay,      lootSpawn,
                                             rain,           tutorialData,    buildingGrid,   buildingParticles,
                                             wallNodes,      buildingPrefabs, buildings,      wallMeshes,
-                                            backlight,      radar,           animations})},
+                                            backlight,      radar,           animations,     abilities})},
         {"GameplayUiPrefabs",
          {panelFactory,
           stashSlots,

@@ -3,6 +3,7 @@
 // The headers of the classes the shipped settings assets bind, for the pinned lists of
 // ShippedSettingsAssetClasses.h.
 
+#include "ai/npc/trees/AbilitiesDatabase.h"
 #include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/SleepConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"

@@ -47,11 +47,11 @@ enum class ECheck : std::uint8_t {
     Mutation,     // mutation ID N: the level of that mutation the player holds
     // element NAME animating|resting: a button animation runs on the element, or it stands at rest
     ElementAnimating,
-    Camera,       // camera NAME live|idle: the camera structure has the view, or not
-    Highlight,    // highlight NAME shown|hidden: a ground highlight of an action aimed at the structure shows
-    Props,        // structure NAME props N: the props standing on the shelf's posts
-    IconPart,     // icon NAME timer|progress shown|hidden: the timer or craft bar of NAME's action icons
-    TimeOfDay,    // time-of-day PERIOD|running|stopped: the clock's part of the day, or whether it runs
+    Camera,    // camera NAME live|idle: the camera structure has the view, or not
+    Highlight, // highlight NAME shown|hidden: a ground highlight of an action aimed at the structure shows
+    Props,     // structure NAME props N: the props standing on the shelf's posts
+    IconPart,  // icon NAME timer|progress shown|hidden: the timer or craft bar of NAME's action icons
+    TimeOfDay, // time-of-day PERIOD|running|stopped: the clock's part of the day, or whether it runs
 };
 
 struct Check {
