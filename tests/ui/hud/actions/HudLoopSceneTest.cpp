@@ -16,6 +16,7 @@
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "ui/combatpower/CombatPowerPanel.h"
 #include "ui/controls/DragBehaviour.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
 #include "ui/elements/WindowActivationSystem.h"
@@ -26,7 +27,6 @@
 #include "ui/framework/windows/listeners/OnWindowChangeListener.h"
 #include "ui/hud/HudScene.h"
 #include "ui/hud/HudWindow.h"
-#include "ui/hud/StandInWindows.h"
 #include "ui/hud/actions/WeaponHudPanelListener.h"
 #include "ui/hud/keys/ScreenSignals.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
@@ -145,7 +145,7 @@ TEST_F(HudLoopScene, ThePlayerWalksByTheJoystickAndStopsWhenAnotherWindowOpensOv
     EXPECT_NEAR(Desire().x, 0.5f, 1e-5f);
     EXPECT_NEAR(Desire().y, 0.0f, 1e-5f);
 
-    hud.Open<Ui::CombatPowerWindow>();
+    hud.Open<Ui::CombatPowerPanel::CombatPowerWindow>();
     Frame();
     EXPECT_TRUE(hud.Get<Ui::Hud::MoveJoystickPanel>().IsBlocked());
     EXPECT_EQ(Desire(), Vector2{}) << "let go with the HUD";

@@ -37,7 +37,7 @@ void SpawnFixture::Plan(const std::string& objects) {
     content = Read(objects);
     root = &scene.CreateObject("City");
     content.Build(
-        *root, world, scheduler, [] { return nullptr; }, "Test.plan.json", PlanObjectServices{&random});
+        *root, world, scheduler, [] { return nullptr; }, "Test.plan.json", PlanObjectServices{.Random = &random});
 }
 
 IStructureBehaviour& SpawnFixture::Behaviour(const std::string& name) {
