@@ -48,7 +48,7 @@ CityGame::CityGame(bool withServices, const std::function<void(Support::Startup:
           },
           [this, withServices](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
               const PlanObjectServices services =
-                  withServices ? PlanObjectServices{.Random = &random, .Cuts = &cuts} : PlanObjectServices{};
+                  withServices ? PlanObjectServices{&random, nullptr, &cuts, {}, nullptr} : PlanObjectServices{};
               PopulatePlans(*this, *this, services, scene, loaded);
           }) {}
 

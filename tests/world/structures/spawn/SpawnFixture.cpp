@@ -37,7 +37,8 @@ void SpawnFixture::Plan(const std::string& objects) {
     content = Read(objects);
     root = &scene.CreateObject("City");
     content.Build(
-        *root, world, scheduler, [] { return nullptr; }, "Test.plan.json", PlanObjectServices{.Random = &random});
+        *root, world, scheduler, [] { return nullptr; }, "Test.plan.json",
+        PlanObjectServices{&random, nullptr, nullptr, {}, nullptr});
 }
 
 IStructureBehaviour& SpawnFixture::Behaviour(const std::string& name) {

@@ -292,7 +292,8 @@ TEST_F(SpawnerFixture, TheRoundsDoneAreKeptUnderTheFullName) {
     den.Destroy();
     root = &scene.CreateObject("CityAgain");
     content.Build(
-        *root, world, scheduler, [] { return nullptr; }, "Test.plan.json", PlanObjectServices{.Random = &random});
+        *root, world, scheduler, [] { return nullptr; }, "Test.plan.json",
+        PlanObjectServices{&random, nullptr, nullptr, {}, nullptr});
     StructureEntity& reloaded = Link("Den");
     EXPECT_EQ(reloaded.spawnLoopIndex().Value, 0);
     dynamic_cast<SpawnNpcFromStructureBehaviour&>(*Behaviour("Den").Children().front().Get()).Load(save);
