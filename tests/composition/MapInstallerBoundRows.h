@@ -377,6 +377,8 @@ inline std::vector<std::string> MapInstallerBoundRows() {
         "None 319 100000 BlockPointAtTutorialSystem",
         "None 320 100000 DuderoButtonAnimator",
         "None 321 100000 DuderoJointTypeSelectSystem",
+        "None 322 100000 ButtonAnimationIdSystem",
+        "None 323 100000 ButtonAnimationSystem",
         "None 324 100000 CreateAdButtonSystem",
         "None 325 100000 CreateAdButtonWidgetsSystem",
         "None 326 100000 DisablePointAtSystem",

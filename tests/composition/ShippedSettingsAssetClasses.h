@@ -49,6 +49,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
+    const std::string npcTargetPoint{TypeName<Ecs::Duderos::NpcTargetPointBehaviour>()};
+    const std::string playerTargetPoint{TypeName<Ecs::Duderos::PlayerTargetPointBehaviour>()};
     const std::string tutorialData{TypeName<Ecs::Duderos::Tutorial::TutorialData>()};
     const std::string rain{TypeName<Ecs::Duderos::RainBehaviour>()};
     const std::string mapConfig{TypeName<Ecs::Maps::MapConfig>()};
@@ -332,13 +334,14 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
     return {
-        {"GameplayPrefabs", withPopupAsset({icons,          sleepConfig,     dialogues,      selectionFrame,
-                                            locations,      actions,         updateInfo,     mutationSettings,
-                                            scaleAnimation, mapConfig,       popupPresenter, assetReferences,
-                                            prewarm,        subscriptions,   timeOfDay,      lootSpawn,
-                                            rain,           tutorialData,    buildingGrid,   buildingParticles,
-                                            wallNodes,      buildingPrefabs, buildings,      wallMeshes,
-                                            backlight,      radar,           animations,     abilities})},
+        {"GameplayPrefabs", withPopupAsset({icons,          sleepConfig,       dialogues,      selectionFrame,
+                                            locations,      actions,           updateInfo,     mutationSettings,
+                                            scaleAnimation, mapConfig,         popupPresenter, assetReferences,
+                                            prewarm,        subscriptions,     timeOfDay,      lootSpawn,
+                                            npcTargetPoint, playerTargetPoint, rain,           tutorialData,
+                                            buildingGrid,   buildingParticles, wallNodes,      buildingPrefabs,
+                                            buildings,      wallMeshes,        backlight,      radar,
+                                            animations,     abilities})},
         {"GameplayUiPrefabs",
          {panelFactory,
           stashSlots,

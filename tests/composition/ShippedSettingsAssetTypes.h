@@ -43,6 +43,7 @@
 #include "ui/download/DownloadButtonPanel.h"
 #include "ui/download/DownloadPanel.h"
 #include "ui/elements/scene/SceneElementBehaviours.h"
+#include "ui/elements/scene/TargetPointBehaviour.h"
 #include "ui/elements/widgets/ItemWidgets.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
 #include "ui/elements/widgets/RewardWidgets.h"

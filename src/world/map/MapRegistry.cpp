@@ -24,7 +24,6 @@ void RegisterMap(Composition::Registry& registry) {
     registry.Add<Map::Clouds::CloudBehaviour>("CloudBehaviour");
     registry.Add<Map::Clouds::CloudFactory>("CloudFactory");
     registry.Add<Map::Clouds::CloudPool>("CloudPool");
-    registry.Add<Map::Clouds::MapCloudsController>("MapCloudsController");
     registry.Add<Ecs::Maps::MapEntityCleanerSystem>("MapEntityCleanerSystem");
     registry.Add<Ecs::Maps::LocationAvailability>("LocationAvailability");
     registry.Add<Ecs::Maps::LocationLockCheckAllLocationsSystem>("LocationLockCheckAllLocationsSystem");

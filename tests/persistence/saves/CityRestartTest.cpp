@@ -141,7 +141,9 @@ TEST_F(CityRestart, TheSavedGameComesBackAfterARestart) {
     EXPECT_TRUE(options.Sound);
     EXPECT_TRUE(options.Notifications);
     EXPECT_EQ(second.ProjectShared().gameSettingsEntity()->graphicSetting().Value, EGraphicSetting::High);
-    EXPECT_EQ(second.ProjectShared().globalTime().Timestamp, 50000.0f) << "the time is stored in whole seconds";
+    // The City's chapter is unfinished: the start sets its clock at noon and stops it, whatever was saved.
+    EXPECT_EQ(second.ProjectShared().globalTime().Timestamp, 43200.0f)
+        << "an unfinished chapter's clock stands at noon";
 
     for (const Platform::LogCapture::Line& line : log.Lines()) {
         EXPECT_LT(line.level, Platform::ELogLevel::Error) << line.text;

@@ -17,6 +17,7 @@
 #include "items/entities/builders/ItemsContextFactory.h"
 #include "items/entities/consumables/ConsumableUseProvider.h"
 #include "items/entities/consumables/IItemUseProvider.h"
+#include "items/entities/consumables/ItemUseSoundProvider.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TypeText.h"
 #include "platform/di/TypeName.h"
@@ -57,9 +58,9 @@ TEST_F(ItemLayerScenes, TheGameplaySceneHasItsBuildersAndUseProvidersInBindingOr
                   std::string(TypeName<ConsumableEntityBuilder>()), std::string(TypeName<WeaponAmmoEntityBuilder>()),
                   std::string(TypeName<ClothEntityBuilder>()), std::string(TypeName<ToolEntityBuilder>()),
                   std::string(TypeName<WeaponEntityBuilder>()), std::string(TypeName<IconEntityBuilder>())}));
-    // The item-sound provider is not built yet.
     EXPECT_EQ(Kinds(main->ResolveAll<IItemUseProvider>()),
               (std::vector<std::string>{std::string(TypeName<Ui::Repair::RepairKitUseProvider>()),
+                                        std::string(TypeName<Ecs::Storekeeper::ItemUseSoundProvider>()),
                                         std::string(TypeName<ConsumableUseProvider>())}));
     // The scene's own item table, over the scene's own data list.
     EXPECT_NE(&main->Resolve<Zelk::Storekeeper::IItemsDatabase>(),

@@ -187,8 +187,8 @@ TEST_F(LocationVisit, TheManagersTemplateRecordsAreTheManagersPlusTheLocations) 
     ASSERT_EQ(lists.size(), 2u);
     EXPECT_TRUE(std::any_of(lists[0]->begin(), lists[0]->end(), [](const auto& r) { return r.Name == "Player"; }));
     // The base's shipped records (its creatures' views, the mutant attack's walker among them, the
-    // loot piles and the action icon), then the one this test adds.
-    ASSERT_EQ(lists[1]->size(), 7u);
+    // loot piles, the action icon and the shelves' prop), then the one this test adds.
+    ASSERT_EQ(lists[1]->size(), 8u);
     EXPECT_EQ(lists[1]->front().Name, "Creature.Dog");
     EXPECT_EQ(lists[1]->back().Name, "BaseOnly");
     const auto& provider = manager.Resolve<Ecs::IPrefabProvider>();

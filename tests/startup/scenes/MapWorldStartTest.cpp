@@ -307,7 +307,8 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
                   "Ecs::Quests::Systems::VisibleQuestInitializedSystem", "Ecs::Incidents::ActivateNextIncidentSystem",
                   "Ecs::Incidents::FailIncidentSystem", "Ecs::Incidents::RestorePointsSystem",
                   "Ecs::Incidents::ChangeConvoyLocationVisibilitySystem", "Saves::Processors::MapMovementSaveProcessor",
-                  "Ecs::Maps::MapCameraInitialize", "Ecs::Incidents::ActivateIncidentsSystem"}));
+                  "Ecs::Maps::MapCameraInitialize", "Ecs::Incidents::ActivateIncidentsSystem",
+                  "Map::Clouds::MapCloudsController"}));
 }
 
 TEST_F(MapWorldStart, TheCameraUpdatePlacesTheWorldCanvasInBindingOrder) {

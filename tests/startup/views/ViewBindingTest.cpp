@@ -351,7 +351,8 @@ TEST_F(ViewBindingTest, TheCameraViewHoldsItsCameraWhereverItStandsOnItsObject) 
 TEST_F(ViewBindingTest, TheGameTemplatesAreRegisteredUnderTheirRecords) {
     std::vector<std::string> names;
     for (const auto& record : Ecs::Views::GameTemplateRecords()) names.push_back(record.Name);
-    EXPECT_THAT(names, testing::ElementsAre("CameraMain", "Camera", "Player", "InventoryCamera"));
+    EXPECT_THAT(names,
+                testing::ElementsAre("CameraMain", "Camera", "Player", "InventoryCamera", "PlayerLevelUpEffect"));
 
     GameEntity* player = Shown("Player");
     GameEntity* gameplayCamera = Shown("Camera");

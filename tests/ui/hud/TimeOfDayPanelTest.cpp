@@ -85,11 +85,12 @@ struct Panel : ::testing::Test {
 
     Ui::TimeOfDay::TimeOfDayPanel& panel() { return scene.container.Resolve<Ui::TimeOfDay::TimeOfDayPanel>(); }
 
-    Support::Windows::PanelScene scene;
+    // Declared before the scene: its container disposes what it was handed before they go.
     SharedContext shared;
     Shared::SharedContextProvider provider{shared};
     TimeOfDayPanelPresenter presenter;
     Ui::TimeOfDay::TimeOfDayPanelModel model;
+    Support::Windows::PanelScene scene;
     // The scene's own root element.
     DuderoEntity& root = *GetEntityWithName(scene.dudero, "Root");
     Ecs::Duderos::OnTimeChangedDuderoSystem times{scene.dudero};

@@ -88,6 +88,12 @@ struct NotingAnalytics final : Ecs::Analytics::IBuyResourcesAnalytics {
 
 class PurchasingCity : public Support::Startup::CityScene {
 protected:
+    // The City's windows controller disposes the window it was handed while the window is still
+    // there: the window is this fixture's, and the scene is its base.
+    void TearDown() override {
+        if (city != nullptr && !city->Kernel().IsDisposed()) city->Kernel().Dispose();
+    }
+
     void SetUp() override {
         city = EnterCity();
         ASSERT_NE(city, nullptr);
