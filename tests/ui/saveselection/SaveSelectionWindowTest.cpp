@@ -101,12 +101,6 @@ LocalServerDataSave Record(std::int32_t level, std::int32_t coins, std::string t
 
 class SaveSelectionWindow : public ::testing::Test {
 protected:
-    // The scene's container disposes the model it was handed while the model is still there: the
-    // model is declared after the scene it is built from.
-    ~SaveSelectionWindow() override {
-        if (!common.scene.container.Kernel().IsDisposed()) common.scene.container.Kernel().Dispose();
-    }
-
     SaveSelectionWindow() {
         // The cloud copy: another device's save of the same format at level 9.
         {
@@ -144,7 +138,12 @@ protected:
             .Initialize();
         common.Open<CommonPanels::HudWindow>();
     }
-    ~SaveSelectionWindow() override { handler.Dispose(); }
+    // The scene's container disposes the model it was handed while the model is still there: the
+    // model is declared after the scene it is built from.
+    ~SaveSelectionWindow() override {
+        handler.Dispose();
+        if (!common.scene.container.Kernel().IsDisposed()) common.scene.container.Kernel().Dispose();
+    }
 
     static OutputDataFromServer Entry() {
         OutputDataFromServer entry;
