@@ -48,6 +48,7 @@
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/dropboxes/DropboxHints.h"
 #include "ui/inventory/keys/ParameterListBehaviour.h"
+#include "world/map/clouds/Clouds.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,8 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
     for (const std::string& name : CompositionTests::BoundClasses(Ecs::MapInstallerManifest())) {
         expected.push_back(name);
     }
+    // The map's clouds, which no row of the map names, right after the map's rows.
+    expected.emplace_back(TypeName<Map::Clouds::MapCloudsController>());
     for (const std::string& name : CompositionTests::BoundClasses(Ecs::TalmisInstallerManifest())) {
         expected.push_back(name);
     }
@@ -122,7 +125,8 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
     const auto dumped = CompositionTests::DumpedClasses(*map);
     const auto from = std::find(dumped.begin(), dumped.end(), expected.front());
     ASSERT_GE(dumped.end() - from, static_cast<std::ptrdiff_t>(expected.size()));
-    EXPECT_EQ(std::vector<std::string>(from, from + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    const std::vector<std::string> bound(from, from + static_cast<std::ptrdiff_t>(expected.size()));
+    EXPECT_EQ(bound, expected) << CompositionTests::ListDifference(bound, expected);
     EXPECT_EQ(expected[9], TypeName<Saves::SaveEnabler>());
 }
 
@@ -148,7 +152,8 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Maps::MapLocationRefreshSystem", "Ecs::Sound::MusicSoundProvider", "Ecs::Sound::GameplaySoundProvider",
         "Ecs::Sound::ChangeMusicVolumeSystem", "Ecs::Tutorial::TutorialLocationsProgressUpdatedSystem",
         "Ecs::Tutorial::TutorialStepChangedUpdateActiveSystem", "Ecs::Sound::ChangeSoundVolumeSystem",
-        "Ecs::Storekeeper::OnStorageChangedSystem", "Ecs::Sound::SoundPlaySystem", "Ecs::Quests::QuestInventoryRefresh",
+        "Ecs::Structures::TimesOfDay::SetTimeSpeedByActiveSystem", "Ecs::Storekeeper::OnStorageChangedSystem",
+        "Ecs::Sound::SoundPlaySystem", "Ecs::Quests::QuestInventoryRefresh",
         "Ecs::Quests::QuestInventoryRemoveItemsSystem", "Ecs::Quests::QuestRoomHookRefresh",
         "Ecs::Quests::QuestRoomRefresh", "Ecs::Quests::QuestStructureHookRefresh", "Ecs::Quests::QuestStructureRefresh",
         "Ecs::Quests::QuestAddedSystem", "Ecs::Quests::QuestAutoCompleteSystem",
@@ -181,6 +186,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Offers::BlockNotRepurchasableOfferSystem", "Ecs::Offers::OfferTimeRefuseSystem",
         "Ecs::Offers::StartNextCoinsOfferShowSystem", "Ecs::Maps::MapDataActualizeSystem",
         "Ecs::Duderos::BlockPointAtTutorialSystem", "Ecs::Duderos::DuderoJointTypeSelectSystem",
+        "Ecs::Duderos::ButtonAnimationIdSystem", "Ecs::Duderos::ButtonAnimationSystem",
         "Ecs::Duderos::CreateAdButtonSystem", "Ecs::Duderos::CreateAdButtonWidgetsSystem",
         "Ecs::Duderos::DisablePointAtSystem", "Ecs::Duderos::DragAndDropTutorialSystem",
         "Ecs::Duderos::TutorialPathSystem", "Ecs::Duderos::PointAtTutorialSystem",
