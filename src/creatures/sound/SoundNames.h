@@ -23,24 +23,7 @@ inline bool TryParse(std::string_view name, EActionSoundName& value) {
     return Ecs::Keys::EnumParse(name, value, ActionSoundNameMembers);
 }
 inline bool TryParse(std::string_view name, EActionSoundType& value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {{0, "None"},
-                                                        {1, "Dog"},
-                                                        {2, "Dider"},
-                                                        {3, "Ellie"},
-                                                        {4, "Door"},
-                                                        {5, "FreeLoot"},
-                                                        {6, "Trap"},
-                                                        {7, "DailyDrop"},
-                                                        {8, "Holder"},
-                                                        {9, "Tree"},
-                                                        {10, "Berries"},
-                                                        {11, "StoneVein"},
-                                                        {12, "BarricadeSpade"},
-                                                        {13, "GatherScrapMetal"},
-                                                        {14, "PicklockDoor"},
-                                                        {15, "Stash"},
-                                                        {16, "LootboxDrone"}};
-    return Ecs::Keys::EnumParse(name, value, members);
+    return Ecs::Keys::EnumParse(name, value, ActionSoundTypeMembers);
 }
 
 } // namespace Ecs::Sound

@@ -106,24 +106,7 @@ inline std::string OwnerTypeText(::Ecs::Structures::EOwnerType value) {
 }
 
 inline std::string ActionSoundTypeText(::Ecs::Sound::EActionSoundType value) {
-    static constexpr ::Ecs::Keys::EnumMember members[] = {{0, "None"},
-                                                          {1, "Dog"},
-                                                          {2, "Dider"},
-                                                          {3, "Ellie"},
-                                                          {4, "Door"},
-                                                          {5, "FreeLoot"},
-                                                          {6, "Trap"},
-                                                          {7, "DailyDrop"},
-                                                          {8, "Holder"},
-                                                          {9, "Tree"},
-                                                          {10, "Berries"},
-                                                          {11, "StoneVein"},
-                                                          {12, "BarricadeSpade"},
-                                                          {13, "GatherScrapMetal"},
-                                                          {14, "PicklockDoor"},
-                                                          {15, "Stash"},
-                                                          {16, "LootboxDrone"}};
-    return ::Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+    return ::Ecs::Keys::EnumText(static_cast<std::int64_t>(value), ::Ecs::Sound::ActionSoundTypeMembers);
 }
 
 inline std::string ActionTypeText(::Plan::EActionType value) {
