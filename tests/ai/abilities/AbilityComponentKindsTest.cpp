@@ -275,16 +275,13 @@ TEST(ConditionExecutor, LogsItsTextAndCompletesWithOrWithoutAParent) {
         AbilityStateComponentEntity* component;
         const char* line;
     };
-    for (const Case& c : {Case{&child, &texted, "door open"}, Case{&orphan, &texted, "door open"},
-                          Case{&loose, &bare, nullptr}, Case{&child, &bare, nullptr}}) {
+    for (const Case& c :
+         {Case{&child, &texted, "[Condition.Log] door open\n"}, Case{&orphan, &texted, "[Condition.Log] door open\n"},
+          Case{&loose, &bare, "[Condition.Log] \n"}, Case{&child, &bare, "[Condition.Log] \n"}}) {
         Platform::LogCapture log;
         EXPECT_TRUE(executor.UntilComplete(*c.state, *c.component));
         ASSERT_EQ(log.Lines().size(), 1u);
-        const std::string& text = log.Lines()[0].text;
-        EXPECT_NE(text.find("Condition.Log"), std::string::npos) << text;
-        if (c.line != nullptr) {
-            EXPECT_NE(text.find(c.line), std::string::npos) << text;
-        }
+        EXPECT_EQ(log.Lines()[0].text, c.line);
     }
 }
 
