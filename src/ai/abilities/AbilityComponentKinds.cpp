@@ -4,6 +4,7 @@
 #include "ai/abilities/ConditionArguments.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "platform/core/Exception.h"
+#include "platform/core/JsonReader.h"
 #include "services/logging/D.h"
 
 #include <nlohmann/json.hpp>
@@ -12,11 +13,11 @@ namespace Ecs::Abilities {
 
 namespace AbilityComponentKindsJson {
 
-// The node's settings object; none for an empty Json.
+// The node's settings object; none for an empty Json. Text the reader refuses is its error.
 nlohmann::json Read(const AbilityStateComponent& node) {
     if (node.Json.empty()) return nlohmann::json();
-    nlohmann::json document = nlohmann::json::parse(node.Json, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
+    nlohmann::json document = Platform::Json::Parse(node.Json, "component " + std::to_string(node.Uid));
+    if (!document.is_object())
         throw Platform::DataException("component " + std::to_string(node.Uid) + " of kind " + node.ComponentId.Value() +
                                       ": its Json is no JSON object");
     return document;
@@ -140,6 +141,10 @@ void VariablesAbilityComponentData::Load(const AbilityStateComponent& node) {
     }
 }
 
+void ConditionAbilityComponentData::Save(AbilityStateComponent& node) const {
+    node.Json = nlohmann::json{{"Message", Message}}.dump();
+}
+
 AbilityStateComponentEntity* AAbilityComponentFactory::Create(const AbilityState& node,
                                                               const AbilityStateComponent& data) {
     // Read before anything is made: a broken Json leaves no half-made entity.
@@ -161,6 +166,17 @@ void WaitExecutor::Enter(AbilityStateEntity&, AbilityStateComponentEntity& compo
 bool WaitExecutor::UntilComplete(AbilityStateEntity&, AbilityStateComponentEntity& component) {
     if (!component.hasTimestamp() || !component.hasCooldown()) return true;
     return _time.RealtimeSinceStartup() - component.timestamp().Value > static_cast<double>(component.cooldown().Value);
+}
+
+bool ConditionExecutor::UntilComplete(AbilityStateEntity& state, AbilityStateComponentEntity& component) {
+    if (component.hasText())
+        D::Log("[Condition.Log]", component.text().Value);
+    else
+        D::Log("[Condition.Log]");
+    const AbilityStateEntity* parent = state.hasParent() ? GetEntityWithId(_states, state.parent().Id) : nullptr;
+    [[maybe_unused]] const auto* variables =
+        parent != nullptr && parent->hasVariables() ? &parent->variables() : nullptr;
+    return true;
 }
 
 std::unique_ptr<AAbilityComponentData> WaitAbilityComponentFactory::MakeData(std::int32_t uid) const {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The component kinds the ability installer makes: a wait of real time and a log line. Each kind
-// has its settings record (read from the node's Json), its factory and its shared executor.
+// The component kinds of ability graphs: a wait of real time, a log line, carried variables and a
+// condition (which the installer leaves out). Each kind has its settings record (read from the
+// node's Json), its factory and its shared executor.
 
 #include "ai/abilities/AbilityRuntime.h"
 #include "combat/keys/Abilities/AbilityVariable.h"
@@ -77,10 +78,17 @@ public:
     void Load(const AbilityStateComponent& node) override;
 };
 
-// What every component factory keeps.
-struct AbilityComponentFactoryNeeds {
-    AbilityStateComponentContext& _components;
-    AbilityFactoryContext& _context;
+// Its message is written but never read back: a built condition has no Text.
+class ConditionAbilityComponentData final : public AAbilityComponentData {
+public:
+    static AbilityComponentId Kind() { return AbilityComponentId("Condition"); }
+
+    explicit ConditionAbilityComponentData(std::int32_t uid = -1) : AAbilityComponentData(Kind(), uid) {}
+
+    std::string Message;
+
+    void Save(AbilityStateComponent& node) const override;
+    void Load(const AbilityStateComponent&) override {}
 };
 
 // Makes a kind's settings record from the node, the entity with the common components, then lets
@@ -90,15 +98,14 @@ public:
     AbilityStateComponentEntity* Create(const AbilityState& node, const AbilityStateComponent& data) override;
 
 protected:
-    AAbilityComponentFactory(const AbilityComponentFactoryNeeds& needs, IAbilityComponentExecutor& executor)
-        : _components(needs._components), _context(needs._context), _executor(executor) {}
+    AAbilityComponentFactory(AbilityStateComponentContext& components, IAbilityComponentExecutor& executor)
+        : _components(components), _executor(executor) {}
 
     virtual std::unique_ptr<AAbilityComponentData> MakeData(std::int32_t uid) const = 0;
     virtual void Fill(const AbilityState& node, const AAbilityComponentData& data,
                       AbilityStateComponentEntity& entity) = 0;
 
     AbilityStateComponentContext& _components;
-    AbilityFactoryContext& _context;
 
 private:
     IAbilityComponentExecutor& _executor;
@@ -153,12 +160,27 @@ public:
     void Interrupt(AbilityStateEntity&, AbilityStateComponentEntity&) override {}
 };
 
+// Logs the component's text and completes at once. It finds the variables of the state's parent,
+// where its operands would come from, but nothing evaluates a condition yet.
+class ConditionExecutor final : public IAbilityComponentExecutor {
+public:
+    explicit ConditionExecutor(AbilityStateContext& states) : _states(states) {}
+
+    void Enter(AbilityStateEntity&, AbilityStateComponentEntity&) override {}
+    void Exit(AbilityStateEntity&, AbilityStateComponentEntity&) override {}
+    bool UntilComplete(AbilityStateEntity& state, AbilityStateComponentEntity& component) override;
+    void Interrupt(AbilityStateEntity&, AbilityStateComponentEntity&) override {}
+
+private:
+    AbilityStateContext& _states;
+};
+
 class WaitAbilityComponentFactory final : public AAbilityComponentFactory {
 public:
     using Injection = Platform::Di::Interfaces<IAbilityComponentFactory>;
     WaitAbilityComponentFactory(AbilityStateComponentContext& components, AbilityFactoryContext& context,
                                 const Platform::Engine::ITime& time)
-        : AAbilityComponentFactory({components, context}, _wait), _wait(time) {}
+        : AAbilityComponentFactory(components, _wait), _context(context), _wait(time) {}
 
     AbilityComponentId Id() const override { return WaitAbilityComponentData::Kind(); }
 
@@ -168,14 +190,15 @@ protected:
               AbilityStateComponentEntity& entity) override;
 
 private:
+    AbilityFactoryContext& _context;
     WaitExecutor _wait;
 };
 
 class LogAbilityComponentFactory final : public AAbilityComponentFactory {
 public:
     using Injection = Platform::Di::Interfaces<IAbilityComponentFactory>;
-    LogAbilityComponentFactory(AbilityStateComponentContext& components, AbilityFactoryContext& context)
-        : AAbilityComponentFactory({components, context}, _log) {}
+    explicit LogAbilityComponentFactory(AbilityStateComponentContext& components)
+        : AAbilityComponentFactory(components, _log) {}
 
     AbilityComponentId Id() const override { return LogAbilityComponentData::Kind(); }
 
@@ -191,8 +214,8 @@ private:
 class VariablesAbilityComponentFactory final : public AAbilityComponentFactory {
 public:
     using Injection = Platform::Di::Interfaces<IAbilityComponentFactory>;
-    VariablesAbilityComponentFactory(AbilityStateComponentContext& components, AbilityFactoryContext& context)
-        : AAbilityComponentFactory({components, context}, _variables) {}
+    explicit VariablesAbilityComponentFactory(AbilityStateComponentContext& components)
+        : AAbilityComponentFactory(components, _variables) {}
 
     AbilityComponentId Id() const override { return VariablesAbilityComponentData::Kind(); }
 
@@ -206,8 +229,25 @@ private:
     VariablesExecutor _variables;
 };
 
+// Adds nothing of its own; its executor is handed in.
+class ConditionAbilityComponentFactory final : public AAbilityComponentFactory {
+public:
+    using Injection = Platform::Di::Interfaces<IAbilityComponentFactory>;
+    ConditionAbilityComponentFactory(AbilityStateComponentContext& components, ConditionExecutor& executor)
+        : AAbilityComponentFactory(components, executor) {}
+
+    AbilityComponentId Id() const override { return ConditionAbilityComponentData::Kind(); }
+
+protected:
+    std::unique_ptr<AAbilityComponentData> MakeData(std::int32_t uid) const override {
+        return std::make_unique<ConditionAbilityComponentData>(uid);
+    }
+    void Fill(const AbilityState&, const AAbilityComponentData&, AbilityStateComponentEntity&) override {}
+};
+
 // Binds the graph runtime: the executions, the factory with its scratch state and component
-// factories, and the two systems. The graph records are the caller's to bind.
+// factories, and the two systems; the condition kind is not among them. The graph records are the
+// caller's to bind.
 class AbilityInstaller final : public Platform::Di::IInstaller {
 public:
     void InstallBindings(Platform::Di::Container& container) override;

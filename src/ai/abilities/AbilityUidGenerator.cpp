@@ -12,7 +12,12 @@ std::int32_t& AbilityUidGenerator::Next() {
     return next;
 }
 
-std::int32_t AbilityUidGenerator::GetUid() { return Next()++; }
+std::int32_t AbilityUidGenerator::GetUid() {
+    // Reached only after an asset registered the uid just below the largest: the next step would wrap.
+    if (Next() == std::numeric_limits<std::int32_t>::max())
+        throw Platform::DataException("no fresh ability uid is left after " + std::to_string(Next() - 1));
+    return Next()++;
+}
 
 std::int32_t AbilityUidGenerator::Register(std::int32_t uid) {
     // The largest uid leaves no fresh one after it: the counter would wrap onto used uids.

@@ -1,10 +1,11 @@
-// The wait and log kinds: their settings read from and written to a node's Json, the wait's own
-// port numbering, and a graph of a wait then a log stepped over real time.
+// The component kinds: their settings read from and written to a node's Json, the wait's own port
+// numbering, a graph of a wait then a log stepped over real time, and the condition's log line.
 
 #include "ai/abilities/AbilityComponentKinds.h"
 #include "ai/abilities/AbilityUidGenerator.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
@@ -54,7 +55,7 @@ TEST_F(Kinds, AnEmptyJsonReadsAsTheDefaultsAndBrokenJsonIsRefused) {
     log.Load(node);
     EXPECT_EQ(log.Message, "");
 
-    for (const char* broken : {"{\"Delay\": ", "[1, 2]", "{\"Delay\": \"soon\"}"}) {
+    for (const char* broken : {"{\"Delay\": ", "[1, 2]", "{\"Delay\": \"soon\"}", "{\"Delay\": 1, \"Delay\": 2}"}) {
         node.Json = broken;
         EXPECT_THROW(wait.Load(node), Platform::DataException) << broken;
     }
@@ -116,7 +117,7 @@ struct WaitThenLog : Kinds {
     AbilitiesDatabaseAsset database;
     AbilityFactoryContext context;
     WaitAbilityComponentFactory waits{components, context, time};
-    LogAbilityComponentFactory logs{components, context};
+    LogAbilityComponentFactory logs{components};
     AbilityComponentFactoryFacade facade{{&waits, &logs}};
     AbilityStateSequenceExecution sequence{{components}};
     AbilityStateParallelExecution parallel{{components}};
@@ -239,6 +240,100 @@ TEST_F(Kinds, TheInstallerBindsARuntimeThatBuildsAndStepsAGraph) {
     AbilityStateEntity& state = *GetEntityWithId(states, master.target().Id);
     EXPECT_EQ(state.components().Array->size(), 2u);
     for (const InstanceId& id : *state.components().Array) EXPECT_TRUE(GetEntityWithId(components, id)->isComplete());
+}
+
+TEST_F(Kinds, AConditionWritesItsMessageButReadsNothingBack) {
+    ConditionAbilityComponentData condition(40);
+    condition.Message = "is the door open";
+    AbilityStateComponent node{"if", ConditionAbilityComponentData::Kind(), 40, 20, ""};
+    condition.Save(node);
+    EXPECT_EQ(node.Json, R"({"Message":"is the door open"})");
+    ConditionAbilityComponentData read(40);
+    read.Load(node);
+    EXPECT_EQ(read.Message, "");
+}
+
+TEST(ConditionExecutor, LogsItsTextAndCompletesWithOrWithoutAParent) {
+    AbilityStateContext states;
+    AbilityStateComponentContext components;
+    states.InitializeEntityIndices();
+    ConditionExecutor executor(states);
+    AbilityStateEntity& parent = *states.CreateEntity();
+    parent.AddId(InstanceId(7));
+    parent.AddVariables({});
+    AbilityStateEntity& child = *states.CreateEntity();
+    child.AddParent(InstanceId(7));
+    AbilityStateEntity& orphan = *states.CreateEntity();
+    orphan.AddParent(InstanceId(99)); // no entity has that id
+    AbilityStateEntity& loose = *states.CreateEntity();
+    AbilityStateComponentEntity& texted = *components.CreateEntity();
+    texted.AddText("door open");
+    AbilityStateComponentEntity& bare = *components.CreateEntity();
+
+    struct Case {
+        AbilityStateEntity* state;
+        AbilityStateComponentEntity* component;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{&child, &texted, "[Condition.Log] door open\n"}, Case{&orphan, &texted, "[Condition.Log] door open\n"},
+          Case{&loose, &bare, "[Condition.Log] \n"}, Case{&child, &bare, "[Condition.Log] \n"}}) {
+        Platform::LogCapture log;
+        EXPECT_TRUE(executor.UntilComplete(*c.state, *c.component));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text, c.line);
+    }
+}
+
+TEST_F(Kinds, AConditionNodeNeedsItsFactoryBesideTheInstalledOnes) {
+    AbilityStateContext states;
+    AbilityStateComponentContext components;
+    states.InitializeEntityIndices();
+    components.InitializeEntityIndices();
+    AbilitiesDatabaseAsset database;
+    AbilityAsset asset;
+    asset.Id = AbilityId("Ability.If");
+    AbilityState start;
+    start.Uid = 10;
+    start.StateId = AbilityStateId::Start();
+    start.Connections.push_back({"start", EPortDirection::Output, 10, 11, {21}});
+    AbilityState node;
+    node.Uid = 20;
+    node.StateId = AbilityStateId("State");
+    node.Execution = EAbilityStateExecution::Sequence;
+    node.Connections.push_back({"in", EPortDirection::Input, 20, 21, {}});
+    asset.States = {start, node};
+    asset.Components = {{"if", ConditionAbilityComponentData::Kind(), 100, 20, R"({"Message": "unread"})"}};
+    database.Abilities = {asset};
+    Platform::Engine::EngineTime time;
+    Platform::Di::Container container{"Scene"};
+    container.BindInstance(states);
+    container.BindInstance(components);
+    container.BindInstance(time).As<Platform::Engine::ITime>();
+    container.BindInstance(database);
+    AbilityInstaller().InstallBindings(container);
+    container.Build();
+    EXPECT_THROW((void)container.Resolve<AbilityFactory>().Create(asset.Id), Platform::DataException)
+        << "the installer binds no condition factory";
+
+    ConditionExecutor executor(states);
+    ConditionAbilityComponentFactory conditions(components, executor);
+    AbilityFactoryContext context;
+    AbilityComponentFactoryFacade facade{{&conditions}};
+    AbilityStateSequenceExecution sequence{{components}};
+    AbilityStateParallelExecution parallel{{components}};
+    AbilityFactory factory{{database, states, context, facade, sequence, parallel}};
+    AbilityExecuteSystem runner{{states}};
+    AbilityStateEntity& master = factory.Create(asset.Id);
+    Platform::LogCapture log;
+    runner.Execute();
+    AbilityStateEntity& state = *GetEntityWithId(states, master.target().Id);
+    AbilityStateComponentEntity& condition = *GetEntityWithId(components, state.components().Array->front());
+    EXPECT_FALSE(condition.hasText()) << "its message is not read";
+    EXPECT_TRUE(condition.isComplete());
+    EXPECT_FALSE(condition.isFailed());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("Condition.Log"), std::string::npos);
 }
 
 } // namespace AbilityComponentKindsTest

@@ -278,6 +278,9 @@ TEST(AbilityUids, RegisteredUidsKeepFreshOnesApart) {
     EXPECT_EQ(AbilityUidGenerator::GetUid(), 1502);
     EXPECT_THROW((void)AbilityUidGenerator::Register(2147483647), Platform::DataException);
     EXPECT_EQ(AbilityUidGenerator::GetUid(), 1503);
+    // The uid just below the largest is taken; the one fresh uid it would leave would wrap the counter.
+    EXPECT_EQ(AbilityUidGenerator::Register(2147483646), 2147483646);
+    EXPECT_THROW((void)AbilityUidGenerator::GetUid(), Platform::DataException);
     AbilityUidGenerator::Reset();
     EXPECT_EQ(AbilityUidGenerator::GetUid(), 1000);
 }
