@@ -67,9 +67,8 @@ void GameApplication::Session::RegisterScenes(const GameContent& content) {
         [settings = content.Settings,
          interface = Scenes::InterfaceServices{&_engine.animations, content.Project.Styles.get(), &_engine.ui,
                                                &_engine.input, &_interfaceClock, &_engine.scheduler, &_engine.tweens,
-                                               &_engine.loop}](std::string_view id) {
-            return settings->Make(id, interface);
-        },
+                                               &_engine.loop, content.Project.TweenAnimations.get()}](
+            std::string_view id) { return settings->Make(id, interface); },
         &_world->Physics());
     _engine.assets.RegisterScene(std::string(StartScene),
                                  {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});

@@ -72,6 +72,7 @@
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/download/DownloadPanelTemplate.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "ui/framework/tweeneditor/TweenAnimationAssets.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
@@ -184,6 +185,9 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Projectiles =
         Ecs::Combat::ProjectileDatabase::Load(content / "combat" / Ecs::Combat::ProjectileDatabase::FileName);
     loaded.Styles = Ui::Styles::StyleConfig::Load(content / "ui" / Ui::Styles::StyleConfig::FileName);
+    loaded.TweenAnimations =
+        std::make_shared<const Zelk::TweenEditor::TweenAnimationAssets>(Zelk::TweenEditor::TweenAnimationAssets::Load(
+            content / "ui" / Zelk::TweenEditor::TweenAnimationAssets::FileName));
     loaded.Actions =
         Ecs::Structures::ActionsDatabase::Load(content / "structures" / Ecs::Structures::ActionsDatabase::FileName);
     loaded.TimeOfDay = Ecs::Structures::TimesOfDay::TimeOfDayDatabase::Load(

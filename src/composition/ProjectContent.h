@@ -189,6 +189,9 @@ class UpdateGameVersionInfoDatabase;
 namespace Ui::Windows {
 class OptionsLinks;
 }
+namespace Zelk::TweenEditor {
+class TweenAnimationAssets;
+}
 namespace Zelk::Analytics::Gdpr {
 class GeoServiceSettings;
 }
@@ -235,6 +238,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Combat::ProjectileDatabase> Projectiles;
     // "ui/": the colours of the interface by kind of thing.
     std::shared_ptr<Ui::Styles::StyleConfig> Styles;
+    // "ui/tween_animations.json": the interface's animation assets, which its templates play.
+    std::shared_ptr<const Zelk::TweenEditor::TweenAnimationAssets> TweenAnimations;
     // Installed into the project container on its own: it binds itself.
     std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStore;
     // The attribution SDK's key and application id, installed on its own the same way.

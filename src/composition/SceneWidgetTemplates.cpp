@@ -391,11 +391,12 @@ void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(
         Ui::Dropboxes::SelectDropboxCountWidgetAddress,
         [](SceneObject& object, const InterfaceServices&) { Ui::Dropboxes::BuildSelectDropboxCountWidget(object); });
-    templates.emplace(Ui::Dropboxes::DropboxRewardWidgetAddress,
-                      [](SceneObject& object, const InterfaceServices& services) {
-                          Ui::Dropboxes::BuildDropboxRewardWidget(
-                              object, Given(services.Tweens, Ui::Dropboxes::DropboxRewardWidgetAddress, "tweens"));
-                      });
+    templates.emplace(
+        Ui::Dropboxes::DropboxRewardWidgetAddress, [](SceneObject& object, const InterfaceServices& services) {
+            const std::string_view address = Ui::Dropboxes::DropboxRewardWidgetAddress;
+            Ui::Dropboxes::BuildDropboxRewardWidget(object, Given(services.Tweens, address, "tweens"),
+                                                    Given(services.TweenAnimations, address, "tween animations"));
+        });
     templates.emplace(RainAddress, &BuildRain);
     templates.emplace(PlayerTargetPointAddress, [](SceneObject& object, const InterfaceServices& services) {
         BuildTargetPoint<Ecs::Duderos::PlayerTargetPointBehaviour>(

@@ -40,6 +40,9 @@ class IInput;
 namespace Ui::Styles {
 class StyleConfig;
 }
+namespace Zelk::TweenEditor {
+class TweenAnimationAssets;
+}
 
 namespace Ecs::Scenes {
 
@@ -82,6 +85,8 @@ struct InterfaceServices {
     // to build without them.
     Platform::Tween::TweenManager* Tweens = nullptr;
     Platform::Engine::FrameLoop* Loop = nullptr;
+    // The content's animation assets; a template that plays one refuses to build without them.
+    const Zelk::TweenEditor::TweenAnimationAssets* TweenAnimations = nullptr;
 };
 
 // The object templates interface fields can name by address, which the scene's editor would make.

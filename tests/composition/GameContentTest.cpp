@@ -13,6 +13,7 @@
 #include "services/analytics/gdpr/GeoServiceSettings.h"
 #include "services/analytics/wrappers/ProductAnalyticsSettings.h"
 #include "support/engine/TempFolder.h"
+#include "ui/framework/tweeneditor/TweenAnimationAssets.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,7 @@ TEST_F(GameContentTest, TheShippedContentLoads) {
     EXPECT_NE(content.Project.Projectiles->Find(Ecs::Combat::ProjectileId("Bullet")), nullptr);
     EXPECT_FALSE(content.Project.OptionsLinks->Policy.empty());
     EXPECT_FALSE(content.Project.OptionsLinks->Terms.empty());
+    EXPECT_NE(content.Project.TweenAnimations->Find("DropboxReward.Show"), nullptr);
     // The shipped build knows no geo service; the SDK reports crashes and asks consent to send.
     EXPECT_EQ(content.Project.GeoService->BaseUrl, "");
     EXPECT_EQ(content.Project.GeoService->MaxBodyBytes, 64u * 1024u);

@@ -103,8 +103,9 @@ protected:
 
     Support::Engine::HeadlessEngine engine;
     Platform::Tween::TweenManager tweens{engine.time};
-    InterfaceServices services{nullptr,     Project().Styles.get(), nullptr, nullptr, nullptr, nullptr, &tweens,
-                               &engine.loop};
+    InterfaceServices services{
+        nullptr,      Project().Styles.get(),         nullptr, nullptr, nullptr, nullptr, &tweens,
+        &engine.loop, Project().TweenAnimations.get()};
     IndexedDudero dudero;
 };
 

@@ -9,6 +9,7 @@
 #include "core/time/Clock.h"
 #include "platform/core/Exception.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "ui/framework/tweeneditor/TweenAnimationAssets.h"
 
 #include <string>
 
@@ -32,14 +33,18 @@ std::shared_ptr<Ecs::Scenes::SettingsAssets> SettingsAssetsFromContent(const Ecs
 
 struct SceneSettingsFromContent::Assets {
     Assets(StartupEngine& engine, const Ecs::Bootstrap::ProjectContent& project)
-        : settings(SettingsAssetsFromContent(project)), style(project.Styles), clock(engine.time), interface {
-        &engine.animations, style.get(), nullptr, nullptr, &clock, &engine.scheduler, &engine.tweens, &engine.loop
+        : settings(SettingsAssetsFromContent(project)), style(project.Styles), tweenAnimations(project.TweenAnimations),
+          clock(engine.time), interface {
+        &engine.animations, style.get(), nullptr, nullptr, &clock, &engine.scheduler, &engine.tweens,
+            &engine.loop, tweenAnimations.get()
     }, scenes(Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json")) {
     }
 
     std::shared_ptr<Ecs::Scenes::SettingsAssets> settings;
     // The text colours the interface templates read; kept alive for the maker.
     std::shared_ptr<const Ui::Styles::StyleConfig> style;
+    // The animation assets the interface templates play, kept alive the same way.
+    std::shared_ptr<const Zelk::TweenEditor::TweenAnimationAssets> tweenAnimations;
     // What the popup timer's template counts from, as the project's clock does.
     Ecs::Clock clock;
     Ecs::Scenes::InterfaceServices interface;

@@ -15,6 +15,7 @@
 #include "ui/elements/widgets/TextWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/framework/tweeneditor/TweenAnimation.h"
+#include "ui/framework/tweeneditor/TweenAnimationAssets.h"
 #include "ui/framework/tweeneditor/TweenAnimationBehaviour.h"
 #include "ui/inventory/dropboxes/DropboxHintTemplates.h"
 #include "ui/inventory/dropboxes/DropboxHints.h"
@@ -73,82 +74,6 @@ void Row(Tarvesk::Windows::PanelView& view, SceneObject& object, std::string_vie
     row.Owner().AddBehaviour<Platform::Ui::HorizontalLayoutGroup>().Spacing(12.0f);
 }
 
-// The reward element's animations, authored here as its template's assets: over the element's
-// group ("Group") and its own transform ("Root").
-namespace RewardAnimations {
-
-using namespace Zelk::TweenEditor;
-
-std::shared_ptr<const ATweenEaseParameter> Ease(Platform::Tween::EEase ease) {
-    auto parameter = std::make_shared<TweenEaseParameter>();
-    parameter->Ease = ease;
-    return parameter;
-}
-
-std::unique_ptr<ATweenAnimationStep> Fade(float from, float to, float seconds) {
-    auto step = std::make_unique<CanvasGroupAlphaTweenAnimationStep>();
-    step->Target = "Group";
-    step->From = from;
-    step->To = to;
-    step->Duration = seconds;
-    step->IsResetBeforePlay = true;
-    return step;
-}
-
-std::unique_ptr<ATweenAnimationStep> Scale(float from, float to, float seconds, EAppendType append, bool reset,
-                                           Platform::Tween::EEase ease = Platform::Tween::EEase::OutQuad) {
-    auto step = std::make_unique<ScaleTweenAnimationStep>();
-    step->Target = "Root";
-    step->FromScale = Platform::Vector3(from, from, from);
-    step->ToScale = Platform::Vector3(to, to, to);
-    step->Duration = seconds;
-    step->AppendType = append;
-    step->IsResetBeforePlay = reset;
-    step->Ease = Ease(ease);
-    return step;
-}
-
-std::shared_ptr<TweenAnimation> Animation(std::string name) {
-    auto animation = std::make_shared<TweenAnimation>();
-    animation->Name = std::move(name);
-    animation->LinkRequests = {{"Group", TweenLinkRequest::EType::CanvasGroup},
-                               {"Root", TweenLinkRequest::EType::Transform}};
-    return animation;
-}
-
-// Fades in while it grows to its size.
-std::shared_ptr<const TweenAnimation> Show() {
-    auto animation = Animation("DropboxReward.Show");
-    animation->Steps.push_back(Fade(0.0f, 1.0f, 0.25f));
-    animation->Steps.push_back(Scale(0.8f, 1.0f, 0.25f, EAppendType::Join, true, Platform::Tween::EEase::OutBack));
-    return animation;
-}
-
-std::shared_ptr<const TweenAnimation> Hide() {
-    auto animation = Animation("DropboxReward.Hide");
-    animation->Steps.push_back(Fade(1.0f, 0.0f, 0.2f));
-    return animation;
-}
-
-// A short bump: up and back.
-std::shared_ptr<const TweenAnimation> Bump(std::string name, float peak) {
-    auto animation = Animation(std::move(name));
-    animation->Steps.push_back(Scale(1.0f, peak, 0.15f, EAppendType::Append, true));
-    animation->Steps.push_back(Scale(peak, 1.0f, 0.15f, EAppendType::Append, false));
-    return animation;
-}
-
-// Pulses until it is reset.
-std::shared_ptr<const TweenAnimation> Rewarded() {
-    auto animation = Animation("DropboxReward.Rewarded");
-    animation->Loops = -1;
-    animation->LoopType = Platform::Tween::ELoopType::Yoyo;
-    animation->Steps.push_back(Scale(1.0f, 1.1f, 0.4f, EAppendType::Append, true, Platform::Tween::EEase::InOutSine));
-    return animation;
-}
-
-} // namespace RewardAnimations
-
 TweenAnimationBehaviour& Animation(SceneObject& object, std::string_view name, Platform::Tween::TweenManager& tweens,
                                    std::shared_ptr<const Zelk::TweenEditor::TweenAnimation> animation) {
     auto& behaviour = Child(object, name).AddBehaviour<TweenAnimationBehaviour>(tweens);
@@ -181,7 +106,8 @@ void BuildDropboxPanel(SceneObject& object, Platform::Tween::TweenManager& tween
     Row(view, object, "CurrentReward", "CurrentRewardContainer");
 }
 
-void BuildDropboxRewardWidget(SceneObject& object, Platform::Tween::TweenManager& tweens) {
+void BuildDropboxRewardWidget(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                              const Zelk::TweenEditor::TweenAnimationAssets& animations) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& group = object.AddBehaviour<Platform::Ui::CanvasGroup>();
     DropboxRewardWidgetParts parts;
@@ -200,13 +126,12 @@ void BuildDropboxRewardWidget(SceneObject& object, Platform::Tween::TweenManager
     auto& row = stars.AddBehaviour<Ui::Blueprints::RecipeLevelStarBehaviour>();
     row.SetStars(std::move(starImages));
     parts.Stars = &row;
-    parts.ShowAnimation = &Animation(object, "ShowAnimation", tweens, RewardAnimations::Show());
-    parts.HideAnimation = &Animation(object, "HideAnimation", tweens, RewardAnimations::Hide());
-    parts.PickAnimation =
-        &Animation(object, "PickAnimation", tweens, RewardAnimations::Bump("DropboxReward.Pick", 1.15f));
-    parts.SelectAnimation =
-        &Animation(object, "SelectAnimation", tweens, RewardAnimations::Bump("DropboxReward.Select", 1.1f));
-    parts.RewardedAnimation = &Animation(object, "RewardedAnimation", tweens, RewardAnimations::Rewarded());
+    // The content's assets, over the element's group ("Group") and its own transform ("Root").
+    parts.ShowAnimation = &Animation(object, "ShowAnimation", tweens, animations.Get("DropboxReward.Show"));
+    parts.HideAnimation = &Animation(object, "HideAnimation", tweens, animations.Get("DropboxReward.Hide"));
+    parts.PickAnimation = &Animation(object, "PickAnimation", tweens, animations.Get("DropboxReward.Pick"));
+    parts.SelectAnimation = &Animation(object, "SelectAnimation", tweens, animations.Get("DropboxReward.Select"));
+    parts.RewardedAnimation = &Animation(object, "RewardedAnimation", tweens, animations.Get("DropboxReward.Rewarded"));
     object.AddBehaviour<DropboxRewardWidget>().SetParts(parts);
 }
 

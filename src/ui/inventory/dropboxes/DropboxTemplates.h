@@ -15,6 +15,9 @@ class MainThreadScheduler;
 namespace Platform::Tween {
 class TweenManager;
 }
+namespace Zelk::TweenEditor {
+class TweenAnimationAssets;
+}
 
 namespace Ui::Dropboxes {
 
@@ -28,7 +31,9 @@ void RegisterDropboxPanel(Platform::Engine::AssetSystem& assets, Platform::Tween
 // The panel's view and elements on the object.
 void BuildDropboxPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler);
-// A reward element: its group, icon, grade frame, quantity, stars and five animations.
-void BuildDropboxRewardWidget(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens);
+// A reward element: its group, icon, grade frame, quantity, stars and five animations, the
+// content's "DropboxReward.Show", ".Hide", ".Pick", ".Select" and ".Rewarded" (a missing one throws).
+void BuildDropboxRewardWidget(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                              const Zelk::TweenEditor::TweenAnimationAssets& animations);
 
 } // namespace Ui::Dropboxes

@@ -14,11 +14,13 @@
 #include "platform/ui/RectTransform.h"
 #include "support/engine/HeadlessEngine.h"
 #include "ui/framework/styles/ColorExtensions.h"
+#include "ui/framework/tweeneditor/TweenAnimationAssets.h"
 #include "ui/inventory/dropboxes/DropboxRewardElements.h"
 #include "ui/inventory/dropboxes/DropboxTemplates.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -223,7 +225,7 @@ protected:
     DropboxRewardWidgetTest() {
         engine.host.AddScene("Ui");
         engine.loop.Tweens(&tweens);
-        Ui::Dropboxes::BuildDropboxRewardWidget(object, tweens);
+        Ui::Dropboxes::BuildDropboxRewardWidget(object, tweens, animations);
         widget = object.GetBehaviour<Ui::Dropboxes::DropboxRewardWidget>();
         element = dudero.CreateEntity();
         element->ReplaceName("Reward");
@@ -244,6 +246,9 @@ protected:
 
     Support::Engine::HeadlessEngine engine;
     Platform::Tween::TweenManager tweens{engine.time};
+    // The shipped animation assets.
+    Zelk::TweenEditor::TweenAnimationAssets animations = Zelk::TweenEditor::TweenAnimationAssets::Load(
+        std::filesystem::path(VARNHOLT_CONTENT_DIR) / "ui" / Zelk::TweenEditor::TweenAnimationAssets::FileName);
     Platform::Engine::SceneObject& object = engine.host.CreateObject("Reward");
     Ui::Dropboxes::DropboxRewardWidget* widget = nullptr;
     DuderoContext dudero;
