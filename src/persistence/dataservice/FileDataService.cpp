@@ -558,6 +558,20 @@ void FileDataService::Load() {
     if (!line.empty()) D::Warning(line + "; a new game starts" + SumPassedOver());
 }
 
+Platform::Result<> FileDataService::Read() {
+    if (!Platform::Engine::Files::IsFile(_path)) return Platform::Fail("no save file at " + Quoted(_path));
+    ReadDigests();
+    DistrustSumListingNoGeneration();
+    _sumOwed = _listedDigests.empty();
+    _loadedAgainstSum = !_listedDigests.empty();
+    _saveDigest.reset();
+    _backupDigest.reset();
+    if (auto loaded = TryLoad(_path); !loaded) return loaded;
+    _source = ESource::Save;
+    _saveDigest = _readDigest;
+    return {};
+}
+
 Platform::Result<> FileDataService::TryLoad(const std::filesystem::path& path) {
     auto file = Platform::Engine::Files::ReadWhole(path);
     if (!file) {

@@ -113,6 +113,11 @@ public:
     // are taken, so a damaged one changes nothing in memory. A file that can't be read throws and is
     // left as it is; no save replaces it in this run.
     void Load();
+    // Reads the save file into memory as Load does, but moves and writes nothing: a missing file, or
+    // one that does not check, is a failure and memory stays as it was. For a look at the save (the
+    // start's cloud check) before the store that owns it loads it and deals with any damage. A file
+    // that can't be read throws, as in Load.
+    Platform::Result<> Read();
 
     // Whether there is a save to load: the file or its previous generation.
     bool HasFile() const;
