@@ -206,6 +206,9 @@ private:
     Platform::Result<> SetAsidePending();
     // Moves what is not a file out of the way of the save's names, with a logged line for each.
     Platform::Result<> ClearNames();
+    // What a load checks against: the sum's digests (those it trusts), and nothing known yet of
+    // the generations.
+    void ReadSum();
     // Reads the digests the sum file lists; none when it is missing (an older save) or unreadable.
     void ReadDigests();
     // Forgets a sum that lists no generation on disk; the load's logged line then says so.

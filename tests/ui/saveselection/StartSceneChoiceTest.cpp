@@ -211,6 +211,9 @@ TEST(StartSceneChoiceSituations, LoadWithoutAChoice) {
         int isRestored = 0;
         std::vector<std::string> asked;
         bool namesTheAccount = false;
+        // The local file is damaged after it was saved: the start only reads it, and the game's
+        // store, which loads next, sets it aside.
+        bool damaged = false;
     };
     const std::string listed = "[{\"plid\":\"acc-1\",\"amid\":\"acc-1\",\"time\":\"1\",\"level\":9,\"coins\":90}]";
     const std::vector<std::string> both = {"/data", "/download"};
@@ -247,6 +250,18 @@ TEST(StartSceneChoiceSituations, LoadWithoutAChoice) {
          LoopbackAnswer("not a save file"), false, 0, 0, both, true},
         {"a failed download", false, true, ERecord::SignedIn, LoopbackAnswer(listed), LoopbackAnswer("", 404), false, 0,
          0, both, true},
+        {"a damaged local save",
+         false,
+         true,
+         ERecord::SignedIn,
+         LoopbackAnswer(listed),
+         {},
+         false,
+         0,
+         0,
+         {},
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,6 +270,12 @@ TEST(StartSceneChoiceSituations, LoadWithoutAChoice) {
             world.LocalSave(c.record == ERecord::None
                                 ? std::nullopt
                                 : std::optional(Ui::LogIn::Saves::LogInSave(c.record == ERecord::SignedIn, "acc-1")));
+        }
+        const std::filesystem::path folder = world.cloud.folder.Path();
+        if (c.damaged) {
+            // Cut short: it no longer parses.
+            world.localBytes.resize(world.localBytes.size() / 2);
+            ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(folder / FileDataService::FileName, world.localBytes));
         }
         if (c.list) world.cloud.server.Answer("/data", *c.list);
         world.cloud.server.Answer(
@@ -272,11 +293,11 @@ TEST(StartSceneChoiceSituations, LoadWithoutAChoice) {
         EXPECT_EQ(world.Flag(ServerSaveUtils::IsRestoredKey), c.isRestored);
         EXPECT_EQ(world.Paths(), c.asked);
         // The local file is as it was saved, and nothing is set aside or replaced.
-        const std::filesystem::path folder = world.cloud.folder.Path();
         if (c.localSave) {
             EXPECT_EQ(Read(folder / FileDataService::FileName), world.localBytes);
         }
         EXPECT_FALSE(Platform::Engine::Files::Exists(folder / FileDataService::BackupFileName));
+        EXPECT_FALSE(Platform::Engine::Files::Exists(folder / FileDataService::DamagedFileName));
         int naming = 0;
         for (const auto& line : log.Lines()) naming += line.text.find("account acc-1") != std::string::npos ? 1 : 0;
         EXPECT_EQ(naming, c.namesTheAccount ? 1 : 0);
