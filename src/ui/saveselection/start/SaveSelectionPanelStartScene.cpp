@@ -52,7 +52,7 @@ void SaveSelectionPanelStartScene::Show() { _view.Owner().SetActive(true); }
 void SaveSelectionPanelInitializer::Initialize(const Zelk::ServerSave::OutputDataFromServer& data, std::string bytes) {
     _localizing = _localization.SetLocalization(_dataService, _view);
     // The texts stay as the view has them: the choice goes on without them.
-    _localizing.OnFailed([](std::exception_ptr error) {
+    _localizing.Own(_lifetime.Token()).OnFailed([](std::exception_ptr error) {
         D::Error("[SaveSelectionPanelInitializer] The start's texts failed to load:",
                  Platform::Tasks::DescribeException(error));
     });

@@ -5,6 +5,7 @@
 
 #include "persistence/cloud/ServerSaveRecords.h"
 #include "platform/core/CompositeDisposable.h"
+#include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 
 #include <optional>
@@ -91,6 +92,8 @@ private:
     Zelk::DataService::IDataService& _dataService;
     SaveSelectionPanelView& _view;
     Platform::Tasks::Task<> _localizing;
+    // The start scene may load the game before the texts are in: the run never resumes after it.
+    Platform::Tasks::CancellationSource _lifetime;
 };
 
 } // namespace Ui::SaveSelectionUi
