@@ -3,6 +3,7 @@
 // load step, which is only asked to load. Each situation ends in the scene's load or the choice.
 
 #include "persistence/cloud/LocalServerDataSaveProcessor.h"
+#include "persistence/cloud/ServerSaveLoadFacade.h"
 #include "persistence/cloud/ServerSaveRecords.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
@@ -27,6 +28,7 @@
 #include "ui/saveselection/SaveSelectionPanelTemplate.h"
 #include "ui/saveselection/SaveSelectionPanelView.h"
 #include "ui/saveselection/start/ServerLoadBehaviour.h"
+#include "ui/saveselection/start/ServerSaveLoadSceneSubstitutor.h"
 #include "ui/saveselection/start/StartSceneLocalizationInitializeBehaviour.h"
 
 #include <gtest/gtest.h>
@@ -433,6 +435,32 @@ TEST_F(StartSceneChoice, ARestoreWritesEmptyCachedValuesAndNoEntryTheSaveDoesNot
         EXPECT_EQ(preferences.GetString(key, "<absent>"), "") << key;
     }
     EXPECT_EQ(Flag(ServerSaveUtils::HasLoadedKey), 1);
+}
+
+// Bytes the store will not install (here: no save at all) leave the local save to load, and
+// "ServerSave.HasLoaded" at 0: an upload of the local save would replace the copy the player took.
+TEST_F(StartSceneChoice, ACopyThatCannotBeInstalledLoadsTheLocalSaveWithoutUploads) {
+    LocalSave();
+    Platform::Engine::Scene& scene = cloud.engine.host.AddScene("Start");
+    auto& load = scene.CreateObject("LoadScene")
+                     .AddBehaviour<Zelk::LoadSceneBehaviour>(cloud.engine.assets, cloud.scheduler, containers,
+                                                             "Loading", Platform::Engine::ELoadSceneMode::Single);
+    FileDataService store(Platform::Di::byHand, {json}, cloud.folder.Path());
+    ASSERT_TRUE(store.Read());
+    Zelk::ServerSave::ServerSaveLoadFacade facade{store, cloud.loadService, cloud.saveService, cloud.engine.network,
+                                                  cloud.application};
+    Zelk::ServerSave::ServerSaveLoadSceneSubstitutor substitutor(load, facade, store, preferences);
+    preferences.SetInt(ServerSaveUtils::HasLoadedKey, 1);
+    preferences.SetString("Tutorial", "local");
+
+    substitutor.OnRestore("not a save file");
+
+    EXPECT_TRUE(load.Loading().IsValid());
+    EXPECT_EQ(Flag(ServerSaveUtils::HasLoadedKey), 0);
+    EXPECT_EQ(Flag(ServerSaveUtils::IsRestoredKey), -1);
+    EXPECT_EQ(Flag(ServerSaveUtils::IsLoadedKey), -1);
+    EXPECT_EQ(preferences.GetString("Tutorial"), "local");
+    EXPECT_EQ(Read(cloud.folder.Path() / FileDataService::FileName), localBytes);
 }
 
 // The start's texts follow the save's language choice: the old "GameSettings" record over the
