@@ -25,11 +25,11 @@
 #include "services/databases/ContentTable.h"
 #include "services/localization/ILocalization.h"
 #include "services/logging/D.h"
-#include "startup/project/LoadSceneBehaviour.h"
 #include "startup/splash/GdprPanel.h"
 #include "startup/splash/SplashScreenBehaviour.h"
 #include "startup/splash/SplashScreenTemplate.h"
 #include "startup/splash/SplashState.h"
+#include "ui/saveselection/start/ServerLoadBehaviour.h"
 
 #include <algorithm>
 #include <exception>
@@ -236,14 +236,13 @@ bool GameApplication::Session::Start() {
     return false;
 }
 
-// The start scene's load step waits for the cloud-save choice; without a network there is none
-// to make, so it goes on as soon as the start scene is there.
+// The start scene wakes its cloud check, which runs the load step once the save is settled.
 bool GameApplication::Session::RequestFirstScene() {
     Platform::Engine::Scene* start = _engine.host.FindLoadedScene(StartScene);
     if (start == nullptr) return false;
     Step("start scene loaded");
     for (Platform::Engine::SceneObject* object : start->RootObjects()) {
-        if (auto* load = object->GetBehaviour<Zelk::LoadSceneBehaviour>()) load->LoadScene();
+        if (auto* check = object->GetBehaviour<Zelk::ServerSave::ServerLoadBehaviour>()) check->Awake();
     }
     return true;
 }

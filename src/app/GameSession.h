@@ -32,6 +32,9 @@ class Scene;
 namespace Zelk::DataService {
 class FileDataService;
 }
+namespace Zelk::Localization {
+class LocalizationData;
+}
 
 namespace Ecs::Bootstrap {
 
@@ -92,7 +95,8 @@ private:
     // GameSessionScenes.cpp: what the engine holds before the first frame.
     void RegisterProject(const GameContent& content);
     void RegisterScenes(const GameContent& content);
-    void BuildStartScene(Platform::Engine::Scene& scene);
+    void BuildStartScene(Platform::Engine::Scene& scene,
+                         std::shared_ptr<const Zelk::Localization::LocalizationData> languages);
     bool Start();
     bool RequestFirstScene();
     // While the start cover's consent panel shows: taps its accept when the script asks to.

@@ -9,12 +9,19 @@
 #include "composition/MapScenePlans.h"
 #include "composition/ProjectComposition.h"
 #include "composition/SceneRegistration.h"
+#include "persistence/cloud/ServerSaveSettings.h"
 #include "platform/di/ProjectTemplate.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/RectTransform.h"
+#include "services/localization/LanguageGroups.h"
 #include "startup/project/LoadSceneBehaviour.h"
 #include "startup/project/LocationPhysicsInstaller.h"
 #include "startup/scenes/UiPrefabs.h"
 #include "startup/splash/SplashScreenTemplate.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "ui/saveselection/SaveSelectionPanelTemplate.h"
+#include "ui/saveselection/start/ServerLoadBehaviour.h"
+#include "ui/saveselection/start/StartSceneLocalizationInitializeBehaviour.h"
 
 #include <memory>
 #include <string>
@@ -71,16 +78,34 @@ void GameApplication::Session::RegisterScenes(const GameContent& content) {
             std::string_view id) { return settings->Make(id, interface); },
         &_world->Physics());
     _engine.assets.RegisterScene(std::string(StartScene),
-                                 {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});
+                                 {{}, [this, languages = content.Localization](Platform::Engine::Scene& scene) {
+                                      BuildStartScene(scene, languages);
+                                  }});
 }
 
-void GameApplication::Session::BuildStartScene(Platform::Engine::Scene& scene) {
+// The start scene's cloud check decides when its load step runs: at once without a network, else
+// after the local save was weighed against the account's cloud copy.
+void GameApplication::Session::BuildStartScene(Platform::Engine::Scene& scene,
+                                               std::shared_ptr<const Zelk::Localization::LocalizationData> languages) {
     Platform::Engine::SceneObject& cover = scene.CreateObject(std::string(Zelk::SplashScreenTemplate::ObjectName));
     Zelk::SplashScreenTemplate::Build(cover, _engine.loop);
     cover.DontDestroyOnLoad();
-    scene.CreateObject("LoadScene")
-        .AddBehaviour<Zelk::LoadSceneBehaviour>(_engine.assets, _engine.scheduler, _containers, std::string(FirstScene),
-                                                Platform::Engine::ELoadSceneMode::Single);
+    auto& loadScene =
+        scene.CreateObject("LoadScene")
+            .AddBehaviour<Zelk::LoadSceneBehaviour>(_engine.assets, _engine.scheduler, _containers,
+                                                    std::string(FirstScene), Platform::Engine::ELoadSceneMode::Single);
+    Platform::Engine::SceneObject& serverLoad = scene.CreateObject("ServerLoad");
+    serverLoad.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& localization =
+        serverLoad.AddBehaviour<Ui::SaveSelectionUi::Behaviours::StartSceneLocalizationInitializeBehaviour>(
+            Ui::SaveSelectionUi::Behaviours::StartSceneLocalizationSettings{
+                std::move(languages), std::make_shared<const Zelk::Localization::LanguageGroups>(),
+                std::make_shared<const Platform::Engine::FolderResources>(_resourcesFolder), &_engine.assets,
+                &_engine.scheduler, Platform::Engine::DeviceLanguage{}});
+    serverLoad.AddBehaviour<Zelk::ServerSave::ServerLoadBehaviour>(Zelk::ServerSave::ServerLoadBehaviourNeeds{
+        std::string(Ui::SaveSelectionUi::SaveSelectionPanelAddress), serverLoad, loadScene,
+        Zelk::ServerSave::ServerSaveSettings{}, localization, _engine.assets, _engine.scheduler, _engine.http,
+        _engine.network, _engine.application, _engine.preferences});
 }
 
 } // namespace Ecs::Bootstrap

@@ -307,6 +307,17 @@ Platform::Result<> FileDataService::ClearNames() {
     return {};
 }
 
+void FileDataService::ReadSum() {
+    _sumPassedOver = false;
+    ReadDigests();
+    DistrustSumListingNoGeneration();
+    // Without a sum to check against, the first clean load writes one.
+    _sumOwed = _listedDigests.empty();
+    _loadedAgainstSum = !_listedDigests.empty();
+    _saveDigest.reset();
+    _backupDigest.reset();
+}
+
 void FileDataService::ReadDigests() {
     _listedDigests.clear();
     const std::filesystem::path path = Sibling(DigestFileName);
@@ -515,14 +526,7 @@ void FileDataService::Load() {
         _unreadable = cleared.Error();
         throw Platform::Exception("[FileDataService] Can't read the save file: " + cleared.Error());
     }
-    _sumPassedOver = false;
-    ReadDigests();
-    DistrustSumListingNoGeneration();
-    // Without a sum to check against, the first clean load writes one.
-    _sumOwed = _listedDigests.empty();
-    _loadedAgainstSum = !_listedDigests.empty();
-    _saveDigest.reset();
-    _backupDigest.reset();
+    ReadSum();
     if (Platform::Engine::Files::Exists(_path)) {
         const Platform::Result<> loaded = TryLoad(_path);
         if (loaded) {
@@ -556,6 +560,15 @@ void FileDataService::Load() {
         line += "the previous save " + Quoted(backup) + " is damaged (" + loaded.Error() + "): " + SetAside(backup);
     }
     if (!line.empty()) D::Warning(line + "; a new game starts" + SumPassedOver());
+}
+
+Platform::Result<> FileDataService::Read() {
+    if (!Platform::Engine::Files::IsFile(_path)) return Platform::Fail("no save file at " + Quoted(_path));
+    ReadSum();
+    if (auto loaded = TryLoad(_path); !loaded) return loaded;
+    _source = ESource::Save;
+    _saveDigest = _readDigest;
+    return {};
 }
 
 Platform::Result<> FileDataService::TryLoad(const std::filesystem::path& path) {

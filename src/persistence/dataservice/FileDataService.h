@@ -113,6 +113,11 @@ public:
     // are taken, so a damaged one changes nothing in memory. A file that can't be read throws and is
     // left as it is; no save replaces it in this run.
     void Load();
+    // Reads the save file into memory as Load does, but moves and writes nothing: a missing file, or
+    // one that does not check, is a failure and memory stays as it was. For a look at the save (the
+    // start's cloud check) before the store that owns it loads it and deals with any damage. A file
+    // that can't be read throws, as in Load.
+    Platform::Result<> Read();
 
     // Whether there is a save to load: the file or its previous generation.
     bool HasFile() const;
@@ -201,6 +206,9 @@ private:
     Platform::Result<> SetAsidePending();
     // Moves what is not a file out of the way of the save's names, with a logged line for each.
     Platform::Result<> ClearNames();
+    // What a load checks against: the sum's digests (those it trusts), and nothing known yet of
+    // the generations.
+    void ReadSum();
     // Reads the digests the sum file lists; none when it is missing (an older save) or unreadable.
     void ReadDigests();
     // Forgets a sum that lists no generation on disk; the load's logged line then says so.

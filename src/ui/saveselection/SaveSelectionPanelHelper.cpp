@@ -1,10 +1,12 @@
 #include "ui/saveselection/SaveSelectionPanelHelper.h"
 
 #include "persistence/cloud/ServerSaveRecords.h"
+#include "persistence/dataservice/IDataService.h"
 #include "ui/saveselection/SaveSelectionPanelView.h"
 
 #include <charconv>
 #include <cstdio>
+#include <exception>
 
 namespace Ui::SaveSelectionUi {
 
@@ -31,6 +33,27 @@ void SaveDataUi::SetEmpty() {
 
 void SaveSelectionPanelHelper::SetData(SaveDataUi& card, const Zelk::ServerSave::IServerSaveInfo& info) {
     SetSaveData(card, info.Level(), info.Coins(), info.Time());
+}
+
+std::optional<Zelk::ServerSave::LocalServerDataSave>
+SaveSelectionPanelHelper::ReadLocalSave(Zelk::DataService::IDataService& data) {
+    using Zelk::ServerSave::LocalServerDataSave;
+    if (!data.Has(LocalServerDataSave::Key)) return std::nullopt;
+    try {
+        return data.GetObject<LocalServerDataSave>(LocalServerDataSave::Key);
+    } catch (const std::exception&) {
+        // The store has logged the unreadable record.
+        return std::nullopt;
+    }
+}
+
+void SaveSelectionPanelHelper::SetLocalData(SaveDataUi& card,
+                                            const std::optional<Zelk::ServerSave::LocalServerDataSave>& record) {
+    if (!record) {
+        card.SetEmpty();
+        return;
+    }
+    SetData(card, *record);
 }
 
 void SaveSelectionPanelHelper::SetSaveData(SaveDataUi& card, std::int32_t level, std::int32_t coins,

@@ -44,19 +44,8 @@ void SaveSelectionPanelModel::FillServerCard(const OutputDataFromServer& data) {
 }
 
 void SaveSelectionPanelModel::FillLocalCard() {
-    SaveDataUi* card = _presenter.LocalSaveUi.Value().Get();
-    if (card == nullptr) return;
-    // No game save yet: nothing to show of it.
-    if (!_dataService.Has(LocalServerDataSave::Key)) {
-        card->SetEmpty();
-        return;
-    }
-    try {
-        SaveSelectionPanelHelper::SetData(*card, _dataService.GetObject<LocalServerDataSave>(LocalServerDataSave::Key));
-    } catch (const std::exception&) {
-        // The store has logged the unreadable record; the card shows nothing of it.
-        card->SetEmpty();
-    }
+    if (SaveDataUi* card = _presenter.LocalSaveUi.Value().Get())
+        SaveSelectionPanelHelper::SetLocalData(*card, SaveSelectionPanelHelper::ReadLocalSave(_dataService));
 }
 
 void SaveSelectionPanelModel::Overlay(bool visible) {

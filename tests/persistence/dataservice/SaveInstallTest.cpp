@@ -90,4 +90,43 @@ TEST_F(Install, BytesThatDoNotLoadAsASaveChangeNothing) {
     EXPECT_TRUE(running->Save()) << "a refused install leaves saving on";
 }
 
+// A look at the save before the game's store loads it: a good file reads as Load would take it,
+// and then installs by the same rules; a missing or damaged one is a failure that moves nothing.
+TEST_F(Install, ReadingTheSaveMovesNothingAndAReadStoreInstallsAsALoadedOne) {
+    enum class EFile { Saved, None, CutShort, NotASave };
+    const std::vector<std::pair<const char*, EFile>> cases = {{"the save", EFile::Saved},
+                                                              {"no save", EFile::None},
+                                                              {"cut short", EFile::CutShort},
+                                                              {"not a save", EFile::NotASave}};
+    for (const auto& [name, kind] : cases) {
+        SCOPED_TRACE(name);
+        Support::Persistence::SaveFileFixture folder;
+        const std::filesystem::path path = folder.folder.Path() / FileDataService::FileName;
+        {
+            // The save with its sum beside it, as a save leaves them.
+            auto saver = folder.Make();
+            saver->SetInt("level", 5);
+            ASSERT_TRUE(saver->Save());
+        }
+        std::string saved = Read(path);
+        if (kind == EFile::None) std::filesystem::remove(path);
+        if (kind == EFile::CutShort) saved.resize(saved.size() / 2);
+        if (kind == EFile::NotASave) saved = "not a save file";
+        if (kind == EFile::CutShort || kind == EFile::NotASave) {
+            ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(path, saved));
+        }
+        const bool reads = kind == EFile::Saved;
+        auto look = folder.Make();
+        const auto read = look->Read();
+        EXPECT_EQ(static_cast<bool>(read), reads);
+        EXPECT_EQ(look->GetInt("level", -1), reads ? 5 : -1);
+        EXPECT_EQ(Read(path), kind == EFile::None ? std::string() : saved);
+        EXPECT_FALSE(Platform::Engine::Files::Exists(folder.folder.Path() / FileDataService::DamagedFileName));
+        if (!reads) continue;
+        ASSERT_TRUE(look->InstallSave(cloudBytes));
+        EXPECT_EQ(Read(path), cloudBytes);
+        EXPECT_EQ(Read(folder.folder.Path() / FileDataService::BackupFileName), saved);
+    }
+}
+
 } // namespace SaveInstallTest
