@@ -374,7 +374,14 @@ UpgradeItemPanelView& BuildUpgradeItemPanel(SceneObject& object, Platform::Tween
     auto& iconWidget = icon.AddBehaviour<Ecs::Duderos::IconWidget>();
     iconWidget.SetIcon(image);
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(iconWidget));
-    for (const char* name : {"ChangeForCoinsButton", "ChangeForAdButton", "OkButton"}) {
+    // The coins button shows its price as its count.
+    SceneObject& coins = Child(object, "ChangeForCoinsButton");
+    coins.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& price = coins.AddBehaviour<Dudero::TextCountButtonWidget>();
+    price.SetButton(coins.AddBehaviour<Platform::Ui::Button>());
+    price.SetCountLabel(coins.AddBehaviour<Platform::Ui::Label>());
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(price));
+    for (const char* name : {"ChangeForAdButton", "OkButton"}) {
         SceneObject& part = Child(object, name);
         part.AddBehaviour<Platform::Ui::RectTransform>();
         auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();

@@ -188,6 +188,20 @@ TEST_F(Notice, ThreeLearntInOneFrameShowOneAfterAnotherForTwoSecondsOfGameTimeEa
     EXPECT_EQ(opener->Waiting(), 0u);
 }
 
+TEST_F(Notice, ItsElementIsActiveOnlyWhileANoticeIsUp) {
+    opener->Initialize();
+    scene.Frames(3);
+    DuderoEntity* element = DuderoContextExtensions::Find(scene.dudero, PanelName);
+    ASSERT_NE(element, nullptr);
+    EXPECT_FALSE(element->isActive()) << "idle once built, though the message root is active";
+    opener->Open(ItemId(std::string("Drawing.Axe")));
+    Frame();
+    EXPECT_TRUE(element->isActive());
+    Frames(210);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(element->isActive());
+}
+
 TEST_F(Notice, APausedGameKeepsTheNoticeUp) {
     opener->Initialize();
     scene.Frames(3);
