@@ -23,6 +23,7 @@
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/stations/DrawingPanelModel.h"
+#include "ui/stations/OpenedItemsLearn.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "ui/stations/StationPanelWindow.h"
 #include "world/stations/craft/DrawingsLearnProcessor.h"
@@ -65,14 +66,8 @@ public:
 };
 
 // Every drawing opens "<drawing>.Item", shown under its own id.
-class OpenedItems final : public Blueprints::IDrawingsLearnProcessor {
+class OpenedItems final : public StationUiTests::AOpenedItemsLearn {
 public:
-    bool IsDrawingLearned(const ItemId&) const override { return false; }
-    void LearnDrawing(ItemsEntity&) override {}
-    void ShowEraseDrawingPopup(ItemsEntity&, std::function<void()>) override {}
-    std::optional<ItemId> FindRequiredDrawing(const Blueprints::BlueprintId&) const override { return {}; }
-    bool IsDrawingNullOrLearnt(const Blueprints::BlueprintId&) const override { return true; }
-    bool IsVisibleByDrawing(const Blueprints::BlueprintId&) const override { return true; }
     Ui::Drawings::OpenedItemData GetOpenedItemData(const ItemId& drawing) const override {
         Ui::Drawings::OpenedItemData data;
         data.ItemId = ItemId(drawing.Value() + ".Item");
