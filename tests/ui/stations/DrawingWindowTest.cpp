@@ -319,6 +319,16 @@ TEST_F(DrawingPopup, AFailedPurchaseKeepsTheRollTheCountAndTheAdvert) {
     }
     EXPECT_EQ(tubes.calls, std::vector<std::string>{"roll Tube.Wood"});
     EXPECT_TRUE(analytics.sent.empty());
+
+    // Nor does a coin reroll the player cannot pay for.
+    tubes.next = {{ItemId("Drawing.Saw"), true}};
+    Click(".ChangeForAdButton");
+    purchaser.Answer(EPurchaseResult::Success, *advert);
+    Click(".ChangeForCoinsButton");
+    purchaser.Answer(EPurchaseResult::NotEnoughCurrency, Sold(1));
+    EXPECT_EQ(presenter.RerollCount.Value(), 1);
+    EXPECT_EQ(Part(".ChangeForCoinsButton")->level().Value, 50);
+    EXPECT_EQ(presenter.Result.Value().ItemId, ItemId("Drawing.Saw"));
 }
 
 TEST_F(DrawingPopup, AnotherTubeStartsAgainAtOneWithTheAdvert) {
