@@ -422,6 +422,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           dropboxPanel,
           dropboxRewardWidget,
           panelFactory,
+          std::string(TypeName<Ui::Drawings::DrawingPanel>()),
+          panelFactory,
           download,
           panelFactory,
           deathPanel,

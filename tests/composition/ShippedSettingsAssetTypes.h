@@ -152,6 +152,7 @@
 #include "ui/stations/BlueprintOpenedPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
+#include "ui/stations/DrawingWindow.h"
 #include "ui/stations/FilterPanel.h"
 #include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"

@@ -66,13 +66,16 @@ void BlueprintOpenedPanel::OnShowBegin() {
     _model.Initialize();
 }
 
+// No window opens the notice: its element tells on its own whether it is up.
 void BlueprintOpenedPanel::OnShow() {
     APanelBuilder::OnShow();
+    if (DuderoEntity* element = UiElement()) element->isActive(true);
     _presenter.IsActive->Value(true);
 }
 
 void BlueprintOpenedPanel::OnHide() {
     APanelBuilder::OnHide();
+    if (DuderoEntity* element = UiElement()) element->isActive(false);
     _presenter.IsActive->Value(false);
 }
 
@@ -102,7 +105,8 @@ Platform::Tasks::Task<> BlueprintOpenedPanelOpener::Building() {
         D::Error(BlueprintOpenedPanelDetail::Owner, "There is no message-panel root to build the notice under");
         co_return;
     }
-    _panel.BuildHierarchy(_dudero, root);
+    // Idle until a notice shows, whatever the root's state.
+    if (DuderoEntity* element = _panel.BuildHierarchy(_dudero, root)) element->isActive(false);
     _isBuilt = true;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/stations/BlueprintOpenedPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/BuildStationPanel.h"
+#include "ui/stations/DrawingWindow.h"
 #include "ui/stations/FilterPanel.h"
 #include "ui/stations/MotorcycleStationWindow.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
@@ -364,6 +365,39 @@ UpgradeItemPanelView& BuildUpgradeItemPanel(SceneObject& object, Platform::Tween
     return view;
 }
 
+::Ui::Drawings::DrawingPanelView& BuildDrawingPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                                    Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<::Ui::Drawings::DrawingPanelView>(tweens, scheduler);
+    SceneObject& icon = ChildRect(object, "Icon").Owner();
+    auto& image = icon.AddBehaviour<Platform::Ui::Image>();
+    auto& iconWidget = icon.AddBehaviour<Ecs::Duderos::IconWidget>();
+    iconWidget.SetIcon(image);
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(iconWidget));
+    // The coins button shows its price as its count.
+    SceneObject& coins = Child(object, "ChangeForCoinsButton");
+    coins.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& price = coins.AddBehaviour<Dudero::TextCountButtonWidget>();
+    price.SetButton(coins.AddBehaviour<Platform::Ui::Button>());
+    price.SetCountLabel(coins.AddBehaviour<Platform::Ui::Label>());
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(price));
+    for (const char* name : {"ChangeForAdButton", "OkButton"}) {
+        SceneObject& part = Child(object, name);
+        part.AddBehaviour<Platform::Ui::RectTransform>();
+        auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();
+        widget.SetButton(part.AddBehaviour<Platform::Ui::Button>());
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+    }
+    std::vector<std::string> shown{"ItemName", "ItemDescription", "ContainerScale"};
+    for (std::size_t i = 0; i < DrawingParameterRows; ++i) shown.push_back("Parameter." + std::to_string(i));
+    for (const std::string& name : shown) {
+        SceneObject& part = Child(object, name);
+        part.AddBehaviour<Platform::Ui::RectTransform>();
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<Dudero::VisibleWidget>()));
+    }
+    return view;
+}
+
 BlueprintCraftButtonView& BuildBlueprintCraftButton(SceneObject& object) {
     auto& view = object.AddBehaviour<BlueprintCraftButtonView>();
     view._button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
@@ -446,6 +480,9 @@ void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Twee
     assets.RegisterTemplate(std::string(BlueprintOpenedPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildBlueprintOpenedPanel(object, tweens, scheduler);
     });
+    assets.RegisterTemplate(
+        std::string(::Ui::Drawings::DrawingPanelAddress),
+        [&tweens, &scheduler](SceneObject& object) { BuildDrawingPanel(object, tweens, scheduler); });
 }
 
 } // namespace Stations::Ui

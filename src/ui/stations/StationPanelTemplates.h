@@ -17,6 +17,9 @@ class MainThreadScheduler;
 namespace Platform::Tween {
 class TweenManager;
 }
+namespace Ui::Drawings {
+class DrawingPanelView;
+}
 namespace Ui::Styles {
 class StyleConfig;
 }
@@ -56,6 +59,7 @@ inline constexpr std::size_t BlueprintsGridColumns = 4;
 inline constexpr std::size_t StationQueueSlots = 5;
 inline constexpr std::size_t StationTilesPerRow = 4;
 inline constexpr std::size_t BlueprintCraftParameterRows = 7;
+inline constexpr std::size_t DrawingParameterRows = 6;
 inline constexpr std::size_t BlueprintCraftBonusRows = 2;
 inline constexpr std::size_t UpgradeNewBlueprintSlots = 4;
 
@@ -111,6 +115,11 @@ BlueprintCraftPanelView& BuildBlueprintCraftPanel(Platform::Engine::SceneObject&
 UpgradeItemPanelView& BuildUpgradeItemPanel(Platform::Engine::SceneObject& object,
                                             Platform::Tween::TweenManager& tweens,
                                             Platform::Tasks::MainThreadScheduler& scheduler);
+// The drawing tube popup's view on the object: the drawing's icon, name and description, the two
+// reroll buttons and the OK button, the scaled container and six parameter rows.
+::Ui::Drawings::DrawingPanelView& BuildDrawingPanel(Platform::Engine::SceneObject& object,
+                                                    Platform::Tween::TweenManager& tweens,
+                                                    Platform::Tasks::MainThreadScheduler& scheduler);
 // One grid cell on the object: the button, border, icon, new mark, background, lock with its two
 // markers, selection frame, level and name.
 BlueprintCraftButtonView& BuildBlueprintCraftButton(Platform::Engine::SceneObject& object);

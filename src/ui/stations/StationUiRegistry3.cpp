@@ -8,6 +8,8 @@
 #include "ui/stations/BuildStationPanelModel.h"
 #include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/CrateWindows.h"
+#include "ui/stations/DrawingPanelModel.h"
+#include "ui/stations/DrawingWindow.h"
 #include "ui/stations/DuderoIngredient.h"
 #include "ui/stations/FilterPanel.h"
 #include "ui/stations/FilterPanelPresenter.h"
@@ -58,6 +60,12 @@ void RegisterStationUi3(Composition::Registry& registry) {
     registry.Add<Stations::Ui::CorpseLootWindow>("CorpseLootWindow");
     registry.Add<Stations::Ui::CrateWindow>("CrateWindow");
     registry.Add<Stations::Ui::BonusSetDrawer>("BonusSetDrawer");
+    registry.Add<Ui::Drawings::DrawingItemParameterDrawerProvider>("DrawingItemParameterDrawerProvider");
+    registry.Add<Ui::Drawings::DrawingWindow>("DrawingWindow");
+    registry.Add<Ui::Drawings::DrawingPanelModel>("DrawingPanelModel");
+    registry.Add<Ui::Drawings::DrawingsPurchaseProcessor>("DrawingsPurchaseProcessor");
+    registry.Add<Ui::Drawings::DrawingPanelPresenter>("DrawingPanelPresenter");
+    Tarvesk::Windows::AddPanel<Ui::Drawings::DrawingPanel>(registry, "DrawingPanel");
 }
 
 } // namespace Registries

@@ -12,7 +12,6 @@
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/FreeBoostDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
-#include "world/stations/drawings/DrawingWindow.h"
 #include "world/stations/drawings/DrawingsDatabase.h"
 #include "world/stations/drawings/DrawingsLearnProcessor.h"
 #include "world/stations/drawings/DrawingsOpenProcessor.h"
@@ -63,7 +62,6 @@ void RegisterStations(Composition::Registry& registry) {
     registry.Add<Stations::BlueprintBuyingFacade>("BlueprintBuyingFacade");
     registry.Add<Stations::StationBoosterFactorySystem>("StationBoosterFactorySystem");
     registry.Add<Stations::StationBoosterChangedSystem>("StationBoosterChangedSystem");
-    registry.Add<Ui::Drawings::DrawingWindow>("DrawingWindow");
     registry.Add<Ui::Drawings::DrawingsLearnProcessor>("DrawingsLearnProcessor");
     registry.Add<Ui::Drawings::DrawingsDatabase>("DrawingsDatabase");
     registry.Add<Ui::Drawings::DrawingsOpenProcessor>("DrawingsOpenProcessor");

@@ -15,6 +15,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/UiHierarchyBuilder.h"
 #include "ui/stations/BlueprintOpenedPanel.h"
+#include "ui/stations/OpenedItemsLearn.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/stations/craft/DrawingsLearnProcessor.h"
 #include "world/stations/drawings/DrawingsDatabase.h"
@@ -58,15 +59,9 @@ private:
 };
 
 // The opened item data of the drawings table; only what the notice asks is answered.
-class Learn final : public Blueprints::IDrawingsLearnProcessor {
+class Learn final : public StationUiTests::AOpenedItemsLearn {
 public:
     explicit Learn(const Ui::Drawings::DrawingsDatabase& drawings) : _drawings(drawings) {}
-    bool IsDrawingLearned(const ItemId&) const override { return true; }
-    void LearnDrawing(ItemsEntity&) override {}
-    void ShowEraseDrawingPopup(ItemsEntity&, std::function<void()>) override {}
-    std::optional<ItemId> FindRequiredDrawing(const Blueprints::BlueprintId&) const override { return {}; }
-    bool IsDrawingNullOrLearnt(const Blueprints::BlueprintId&) const override { return true; }
-    bool IsVisibleByDrawing(const Blueprints::BlueprintId&) const override { return true; }
     Ui::Drawings::OpenedItemData GetOpenedItemData(const ItemId& drawing) const override {
         Ui::Drawings::OpenedItemData data;
         data.ItemId = _drawings.Get(drawing).OpenedItemId;
@@ -186,6 +181,20 @@ TEST_F(Notice, ThreeLearntInOneFrameShowOneAfterAnotherForTwoSecondsOfGameTimeEa
     EXPECT_EQ(Watch(400), (std::vector<std::string>{"Drawing.Saw", "Drawing.Bow"}));
     EXPECT_EQ(Shown(), "");
     EXPECT_EQ(opener->Waiting(), 0u);
+}
+
+TEST_F(Notice, ItsElementIsActiveOnlyWhileANoticeIsUp) {
+    opener->Initialize();
+    scene.Frames(3);
+    DuderoEntity* element = DuderoContextExtensions::Find(scene.dudero, PanelName);
+    ASSERT_NE(element, nullptr);
+    EXPECT_FALSE(element->isActive()) << "idle once built, though the message root is active";
+    opener->Open(ItemId(std::string("Drawing.Axe")));
+    Frame();
+    EXPECT_TRUE(element->isActive());
+    Frames(210);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_FALSE(element->isActive());
 }
 
 TEST_F(Notice, APausedGameKeepsTheNoticeUp) {

@@ -26,7 +26,6 @@
 #include "world/stations/craft/BlueprintOpenedNotice.h"
 #include "world/stations/craft/DrawingsLearnProcessor.h"
 #include "world/stations/databases/BlueprintDatabase.h"
-#include "world/stations/drawings/DrawingWindow.h"
 
 #include <vector>
 
@@ -292,7 +291,10 @@ void OrganizerContextMenuModel::OnOpen() {
         _opener.OpenWindow<::Ui::Dropboxes::DropboxWindow, Ui::Dropboxes::DropboxId>(
             Ui::Dropboxes::DropboxId(item->itemId().Id.Value()), EOpenWindowType::Default);
     } else if (IsKind(*item, EItemType::DrawingTube)) {
-        _opener.OpenWindow<::Ui::Drawings::DrawingWindow, ItemsEntity*>(item, EOpenWindowType::Default);
+        Tarvesk::Windows::IWindow* window = Tarvesk::Windows::FindWindowNamed(_container, DrawingWindowName);
+        if (window == nullptr) return;
+        _opener.OpenWindow(Ui::WindowTypeKey::OfObject(*window),
+                           Tarvesk::Windows::WindowArgument::Of<ItemsEntity*>(item), EOpenWindowType::Default);
         OnClose();
     }
 }

@@ -70,6 +70,8 @@ public:
     static constexpr const char* LootBoxFunnelKey = "LootBoxFunnel.Show";
     static constexpr const char* LootBoxFunnelValue = "None";
     static constexpr const char* UpgradeItemWindowName = "UpgradeItem";
+    // The tube's popup lives with the station screens, above this menu: found by its name.
+    static constexpr const char* DrawingWindowName = "Drawing";
 
     void OnSelect(ItemsEntity& item);
     void OnDeselect();

@@ -21,8 +21,8 @@
 #include "ui/inventory/window/InventoryWindow.h"
 #include "ui/inventory/window/OrganizerContextMenuModel.h"
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
+#include "ui/stations/DrawingWindow.h"
 #include "world/stations/craft/BlueprintOpenedNotice.h"
-#include "world/stations/drawings/DrawingWindow.h"
 #include "world/stations/model/Blueprint.h"
 
 #include <gtest/gtest.h>
@@ -358,6 +358,9 @@ TEST_F(ItemMenu, ActionsReachTheFacadeAndCloseOrStayAsEachOneSays) {
 }
 
 TEST_F(ItemMenu, ADropBoxOpensItsWindowAndStaysATubeOpensItsOwnAndCloses) {
+    // The tube's popup is found by its name among the scene's windows.
+    Tarvesk::Windows::StandInWindow<> tubeWindow{std::string(Ui::Drawings::DrawingWindow::WindowName)};
+    scene.container.BindInstance<Tarvesk::Windows::IWindow>(tubeWindow);
     Select(Put("Dropbox.Wood", EItemType::Dropbox));
     view().OpenButton.Get()->Click();
     ASSERT_EQ(parts().opener.requests.size(), 1u);
@@ -368,7 +371,8 @@ TEST_F(ItemMenu, ADropBoxOpensItsWindowAndStaysATubeOpensItsOwnAndCloses) {
     Select(Put("Tube", EItemType::DrawingTube, 1));
     view().OpenButton.Get()->Click();
     ASSERT_EQ(parts().opener.requests.size(), 2u);
-    EXPECT_TRUE(parts().opener.requests[1].type.Is<Ui::Drawings::DrawingWindow>());
+    EXPECT_TRUE(parts().opener.requests[1].type.Is<Tarvesk::Windows::StandInWindow<>>());
+    EXPECT_NE(parts().opener.requests[1].argumentType.find("ItemsEntity"), std::string::npos) << "opened with the tube";
     EXPECT_EQ(CurrentItem(), nullptr);
 }
 
