@@ -74,6 +74,7 @@
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
+#include "ui/guidance/help/HelpMessagesSettings.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/mutations/MutationSettingsDatabase.h"
@@ -278,6 +279,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
         record("ui", Ui::Mutations::MutationSettingsDatabase::FileName, &Ui::Mutations::MutationSettingsDatabase::Read);
     loaded.Abilities =
         record("npc", Ecs::Abilities::AbilitiesDatabase::FileName, &Ecs::Abilities::AbilitiesDatabase::Read);
+    loaded.HelpMessages = record("ui", Ui::HelpMessage::Configs::HelpMessagesSettingsConfig::FileName,
+                                 &Ui::HelpMessage::Configs::HelpMessagesSettingsConfig::Read);
     loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
     loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"),
                               (content / "locations").generic_string());
@@ -412,6 +415,7 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_remoteContentSettings", RemoteContent);
     settings.Set("_dropboxSettings", Dropboxes);
     settings.Set("_combatPowerUiSettings", CombatPowerUi);
+    settings.Set("_helpMessagesSettings", HelpMessages);
     settings.Set("_debugSettings", Debug);
     // The class's own values: the content ships no walking settings of its own.
     settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());

@@ -210,9 +210,9 @@ TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeWhereAFloorIsLaidAndPaidFo
     EXPECT_NE(lines.back().find("expect item Planks 8"), std::string::npos) << lines.back();
 }
 
-// The radio window on the shipped content, from a new game: opened at the base with no task
-// selected, its first task's conditions shown as rows and the task taken from the details, the card
-// bar's chests on its marks, and a chest opening the chest window, all without an error.
+// The radio window on the shipped content, from a new game: opened at the base, its one-time help
+// closed, with no task selected, its first task's conditions shown as rows and the task taken from the details, the
+// card bar's chests on its marks, and a chest opening the chest window, all without an error.
 TEST_F(ScriptedRun, TheRadioWindowTakesATaskAndItsCardBarOpensTheChestWindow) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     PlayTheCityChapter();
@@ -220,13 +220,14 @@ TEST_F(ScriptedRun, TheRadioWindowTakesATaskAndItsCardBarOpensTheChestWindow) {
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 19u);
-    EXPECT_NE(lines[5].find("wait-until element Root.Radio.Description.SelectTask active"), std::string::npos)
-        << lines[5];
-    EXPECT_NE(lines[9].find("expect element Root.Radio.Description.Tasks.Condition0 shown"), std::string::npos)
-        << lines[9];
-    EXPECT_NE(lines[13].find("expect quest Radio.Mining.Stone Tracked"), std::string::npos) << lines[13];
-    EXPECT_NE(lines[16].find("expect element Root.Radio.Progress.Bar.003 shown"), std::string::npos) << lines[16];
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_NE(lines[6].find("tap Root.HelpMessage.HelpMessagePanel.ContinueButton"), std::string::npos) << lines[6];
+    EXPECT_NE(lines[8].find("wait-until element Root.Radio.Description.SelectTask active"), std::string::npos)
+        << lines[8];
+    EXPECT_NE(lines[12].find("expect element Root.Radio.Description.Tasks.Condition0 shown"), std::string::npos)
+        << lines[12];
+    EXPECT_NE(lines[16].find("expect quest Radio.Mining.Stone Tracked"), std::string::npos) << lines[16];
+    EXPECT_NE(lines[19].find("expect element Root.Radio.Progress.Bar.003 shown"), std::string::npos) << lines[19];
     EXPECT_NE(lines.back().find("wait-until element Root.RadioReward active"), std::string::npos) << lines.back();
 }
 

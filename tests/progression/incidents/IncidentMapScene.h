@@ -6,7 +6,7 @@
 #include "ai/npc/CreatureSpawn.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/entities/NpcContextProvider.h"
-#include "commands/states/pickup/PickUpStandIns.h"
+#include "ui/guidance/help/HelpMessageHelper.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandContext.h"

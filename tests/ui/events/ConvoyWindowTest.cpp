@@ -4,7 +4,7 @@
 // panel shown again without an opening; and the window itself.
 
 #include "ai/npc/NpcDatabase.h"
-#include "commands/states/pickup/PickUpStandIns.h"
+#include "ui/guidance/help/HelpMessageHelper.h"
 #include "core/ids/InstanceId.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"

@@ -15,7 +15,7 @@
 #include "commands/listeners/Tools.h"
 #include "commands/states/pickup/GatheringListener.h"
 #include "commands/states/pickup/LootboxStates.h"
-#include "commands/states/pickup/PickUpStandIns.h"
+#include "ui/guidance/help/HelpMessageHelper.h"
 #include "commands/states/pickup/PickUpStates.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsContext.h"
