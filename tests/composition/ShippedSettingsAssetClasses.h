@@ -182,6 +182,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string motorcycleStation{TypeName<Ui::Inventory::MotorcycleStationPanel>()};
     // The pooled widgets' and the styled buttons' templates.
     const std::string helpMessage{TypeName<Dudero::HelpMessageWidget>()};
+    const std::string helpMessagePanel{TypeName<Ui::HelpMessage::HelpMessagePanel>()};
     const std::string uiButton{TypeName<Ui::Styles::UiButtonBehaviour>()};
     const std::string uiButtonLocalized{TypeName<Ui::Styles::UiButtonLocalizedBehaviour>()};
     // The spinner's and slot machines' panels and their item cell.
@@ -443,6 +444,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           chestOffer,
           panelFactory,
           organizerBackground,
+          panelFactory,
+          helpMessagePanel,
           purchaseCover,
           panelFactory,
           shopMailbox,
@@ -660,6 +663,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           selectDropboxCount,
           panelFactory,
           saveSelection,
+          panelFactory,
+          helpMessagePanel,
           panelFactory,
           questTypeSelector,
           taskIconView,
