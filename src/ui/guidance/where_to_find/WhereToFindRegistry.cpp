@@ -3,6 +3,7 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/guidance/where_to_find/CarouselBuilders.h"
 #include "ui/guidance/where_to_find/CarouselPanels.h"
+#include "ui/guidance/where_to_find/WhereToFindDrawers.h"
 
 namespace Registries {
 
@@ -13,6 +14,12 @@ void RegisterWhereToFind(Composition::Registry& registry) {
     registry.Add<Ui::Carousels::ItemsCarouselPanel>("ItemsCarouselPanel");
     registry.Add<Ui::Carousels::WhereFindLocationCarouselPresenter>("WhereFindLocationCarouselPresenter");
     registry.Add<Ui::Carousels::WhereFindLocationCarouselPanel>("WhereFindLocationCarouselPanel");
+    registry.Add<Ui::WhereToFind::StationWhereToFindDrawer>("StationWhereToFindDrawer");
+    registry.Add<Ui::WhereToFind::ShopWhereToFindDrawer>("ShopWhereToFindDrawer");
+    registry.Add<Ui::WhereToFind::PackWhereToFindDrawer>("PackWhereToFindDrawer");
+    registry.Add<Ui::WhereToFind::LocationWhereToFindDrawer>("LocationWhereToFindDrawer");
+    registry.Add<Ui::WhereToFind::EnemyWhereToFindDrawer>("EnemyWhereToFindDrawer");
+    registry.Add<Ui::WhereToFind::DropboxWhereToFindDrawer>("DropboxWhereToFindDrawer");
 }
 
 } // namespace Registries
