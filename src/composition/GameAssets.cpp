@@ -33,6 +33,7 @@
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/guidance/GuidanceTemplates.h"
+#include "ui/guidance/help/window/HelpMessagePanel.h"
 #include "ui/guidance/hints/HintDrawerTemplates.h"
 #include "ui/guidance/hints/items/ItemHintTemplates.h"
 #include "ui/guidance/hints/panels/HintPanelTemplates.h"
@@ -143,6 +144,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::MutantAttack::RegisterMutantAttackScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::IncidentHud::RegisterIncidentHudScreens(assets, tweens, scheduler);
     ::Ui::Convoy::RegisterConvoyScreens(assets, tweens, scheduler, loop, project.Styles);
+    ::Ui::HelpMessage::RegisterHelpMessageScreens(assets, tweens, scheduler);
     ::Ui::CombatPowerPanel::RegisterCombatPowerScreens(assets, tweens, scheduler);
     ::Ui::Mutations::RegisterMutationScreens(assets, tweens, scheduler);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);

@@ -75,6 +75,7 @@
 #include "ui/framework/tweeneditor/TweenAnimationAssets.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
+#include "ui/guidance/help/HelpMessagesSettings.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/mutations/MutationSettingsDatabase.h"
@@ -282,6 +283,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
         record("ui", Ui::Mutations::MutationSettingsDatabase::FileName, &Ui::Mutations::MutationSettingsDatabase::Read);
     loaded.Abilities =
         record("npc", Ecs::Abilities::AbilitiesDatabase::FileName, &Ecs::Abilities::AbilitiesDatabase::Read);
+    loaded.HelpMessages = record("ui", Ui::HelpMessage::Configs::HelpMessagesSettingsConfig::FileName,
+                                 &Ui::HelpMessage::Configs::HelpMessagesSettingsConfig::Read);
     loaded.Raids = record("locations", Ecs::Raids::RaidDatabase::FileName, &Ecs::Raids::RaidDatabase::Read);
     loaded.Raids->LoadPresets(Platform::Engine::FolderResources(content / "locations"),
                               (content / "locations").generic_string());
@@ -416,6 +419,7 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_remoteContentSettings", RemoteContent);
     settings.Set("_dropboxSettings", Dropboxes);
     settings.Set("_combatPowerUiSettings", CombatPowerUi);
+    settings.Set("_helpMessagesSettings", HelpMessages);
     settings.Set("_debugSettings", Debug);
     // The class's own values: the content ships no walking settings of its own.
     settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());

@@ -52,6 +52,9 @@ class ScenarioDatabase;
 namespace Ecs::Abilities {
 class AbilitiesDatabase;
 } // namespace Ecs::Abilities
+namespace Ui::HelpMessage::Configs {
+class HelpMessagesSettingsConfig;
+}
 namespace Ecs::Npc::Ai::BehaviourTrees {
 class BehaviourTreeDependencies;
 class TreeTableInstaller;
@@ -327,6 +330,8 @@ struct ProjectContent {
     std::shared_ptr<Ui::CombatPowerPanel::CombatPowerUiSettings> CombatPowerUi;
     std::shared_ptr<Ui::Mutations::MutationSettingsDatabase> MutationSettings;
     std::shared_ptr<Ecs::Abilities::AbilitiesDatabase> Abilities;
+    // "ui/help_messages.json": what each one-time help message shows.
+    std::shared_ptr<Ui::HelpMessage::Configs::HelpMessagesSettingsConfig> HelpMessages;
     // "locations/raid_settings.json": the raid station and its full tank of fuel cans.
     std::shared_ptr<Ecs::Raids::RaidDatabase> Raids;
     // "arena/arena.json": the arena's levels, batches of waves, rewards and costs.

@@ -210,9 +210,9 @@ TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeWhereAFloorIsLaidAndPaidFo
     EXPECT_NE(lines.back().find("expect item Planks 8"), std::string::npos) << lines.back();
 }
 
-// The radio window on the shipped content, from a new game: opened at the base with no task
-// selected, its first task's conditions shown as rows and the task taken from the details, the card
-// bar's chests on its marks, and a chest opening the chest window, all without an error.
+// The radio window on the shipped content, from a new game: opened at the base, its one-time help
+// closed, with no task selected, its first task's conditions shown as rows and the task taken from the details, the
+// card bar's chests on its marks, and a chest opening the chest window, all without an error.
 TEST_F(ScriptedRun, TheRadioWindowTakesATaskAndItsCardBarOpensTheChestWindow) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     PlayTheCityChapter();
@@ -220,13 +220,14 @@ TEST_F(ScriptedRun, TheRadioWindowTakesATaskAndItsCardBarOpensTheChestWindow) {
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 19u);
-    EXPECT_NE(lines[5].find("wait-until element Root.Radio.Description.SelectTask active"), std::string::npos)
-        << lines[5];
-    EXPECT_NE(lines[9].find("expect element Root.Radio.Description.Tasks.Condition0 shown"), std::string::npos)
-        << lines[9];
-    EXPECT_NE(lines[13].find("expect quest Radio.Mining.Stone Tracked"), std::string::npos) << lines[13];
-    EXPECT_NE(lines[16].find("expect element Root.Radio.Progress.Bar.003 shown"), std::string::npos) << lines[16];
+    ASSERT_EQ(lines.size(), 22u);
+    EXPECT_NE(lines[6].find("tap Root.HelpMessage.HelpMessagePanel.ContinueButton"), std::string::npos) << lines[6];
+    EXPECT_NE(lines[8].find("wait-until element Root.Radio.Description.SelectTask active"), std::string::npos)
+        << lines[8];
+    EXPECT_NE(lines[12].find("expect element Root.Radio.Description.Tasks.Condition0 shown"), std::string::npos)
+        << lines[12];
+    EXPECT_NE(lines[16].find("expect quest Radio.Mining.Stone Tracked"), std::string::npos) << lines[16];
+    EXPECT_NE(lines[19].find("expect element Root.Radio.Progress.Bar.003 shown"), std::string::npos) << lines[19];
     EXPECT_NE(lines.back().find("wait-until element Root.RadioReward active"), std::string::npos) << lines.back();
 }
 
@@ -403,17 +404,19 @@ TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGo
     EXPECT_EQ(convoy.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> escort = Lines(convoy);
     for (const std::string& line : escort) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(escort.size(), 36u);
+    ASSERT_EQ(escort.size(), 39u);
     EXPECT_NE(escort[4].find("wait-until incident Incident.Convoy Started"), std::string::npos) << escort[4];
     EXPECT_NE(escort[15].find("wait-until location Location.Convoy"), std::string::npos) << escort[15];
     EXPECT_NE(escort[20].find("wait-until element Root.Convoy active"), std::string::npos) << escort[20];
     EXPECT_NE(escort[22].find("tap Root.Convoy.Panel.EventButton"), std::string::npos) << escort[22];
-    EXPECT_NE(escort[25].find("expect structure Outdoor.CageNorth shown"), std::string::npos) << escort[25];
-    EXPECT_NE(escort[26].find("expect element Root.Hud.Incident.Container hidden"), std::string::npos) << escort[26];
-    EXPECT_NE(escort[28].find("wait-until quest Quest.Incident.Convoy.Walkers ReadyToComplete"), std::string::npos)
-        << escort[28];
-    EXPECT_NE(escort[29].find("expect element Root.Hud.Incident.Container shown"), std::string::npos) << escort[29];
-    EXPECT_NE(escort[34].find("tap Root.Convoy.Panel.EventButton"), std::string::npos) << escort[34];
+    // The convoy's one-time help, shown as the task starts, is closed first.
+    EXPECT_NE(escort[25].find("tap Root.HelpMessage.HelpMessagePanel.ContinueButton"), std::string::npos) << escort[25];
+    EXPECT_NE(escort[28].find("expect structure Outdoor.CageNorth shown"), std::string::npos) << escort[28];
+    EXPECT_NE(escort[29].find("expect element Root.Hud.Incident.Container hidden"), std::string::npos) << escort[29];
+    EXPECT_NE(escort[31].find("wait-until quest Quest.Incident.Convoy.Walkers ReadyToComplete"), std::string::npos)
+        << escort[31];
+    EXPECT_NE(escort[32].find("expect element Root.Hud.Incident.Container shown"), std::string::npos) << escort[32];
+    EXPECT_NE(escort[37].find("tap Root.Convoy.Panel.EventButton"), std::string::npos) << escort[37];
     EXPECT_NE(escort.back().find("wait-until incident Incident.Convoy Cooldown"), std::string::npos) << escort.back();
     EXPECT_TRUE(convoy.Has("save file loaded"));
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);

@@ -18,6 +18,7 @@
 #include "ui/combatpower/CombatPowerUiSettings.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
+#include "ui/guidance/help/HelpMessagesSettings.h"
 #include "ui/inventory/dropboxes/DropboxSettings.h"
 #include "world/map/clouds/Clouds.h"
 #include "world/map/markers/LocationPreviewSettings.h"
@@ -83,6 +84,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto debug = std::make_shared<Zelk::Debugging::DebugSettings>();
     auto dropboxes = std::make_shared<Ui::Dropboxes::DropboxSettings>();
     auto combatPower = std::make_shared<Ui::CombatPowerPanel::CombatPowerUiSettings>();
+    auto helpMessages = std::make_shared<Ui::HelpMessage::Configs::HelpMessagesSettingsConfig>();
     auto clouds = std::make_shared<Map::Configs::CloudsSettings>();
     Platform::Di::Container project("Project");
     const struct {
@@ -133,6 +135,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Ui::Dropboxes::DropboxSettings>(); }, dropboxes.get()},
         {"_combatPowerUiSettings", [&] { installer->Set("_combatPowerUiSettings", combatPower); },
          [&] { return &project.Resolve<Ui::CombatPowerPanel::CombatPowerUiSettings>(); }, combatPower.get()},
+        {"_helpMessagesSettings", [&] { installer->Set("_helpMessagesSettings", helpMessages); },
+         [&] { return &project.Resolve<Ui::HelpMessage::Configs::HelpMessagesSettingsConfig>(); }, helpMessages.get()},
         {"_cloudsSettings", [&] { installer->Set("_cloudsSettings", clouds); },
          [&] { return &project.Resolve<Map::Configs::CloudsSettings>(); }, clouds.get()},
     };

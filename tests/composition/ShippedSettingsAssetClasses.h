@@ -182,6 +182,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string motorcycleStation{TypeName<Ui::Inventory::MotorcycleStationPanel>()};
     // The pooled widgets' and the styled buttons' templates.
     const std::string helpMessage{TypeName<Dudero::HelpMessageWidget>()};
+    const std::string helpMessagePanel{TypeName<Ui::HelpMessage::HelpMessagePanel>()};
     const std::string uiButton{TypeName<Ui::Styles::UiButtonBehaviour>()};
     const std::string uiButtonLocalized{TypeName<Ui::Styles::UiButtonLocalizedBehaviour>()};
     // The spinner's and slot machines' panels and their item cell.
@@ -445,6 +446,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           chestOffer,
           panelFactory,
           organizerBackground,
+          panelFactory,
+          helpMessagePanel,
           purchaseCover,
           panelFactory,
           shopMailbox,
@@ -662,6 +665,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           selectDropboxCount,
           panelFactory,
           saveSelection,
+          panelFactory,
+          helpMessagePanel,
           panelFactory,
           questTypeSelector,
           taskIconView,

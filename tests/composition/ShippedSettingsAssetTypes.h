@@ -68,6 +68,7 @@
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/guidance/help/window/HelpMessagePanel.h"
 #include "ui/guidance/hints/HintDrawers.h"
 #include "ui/guidance/hints/items/ItemHintDrawer.h"
 #include "ui/guidance/hints/items/ItemHintPanel.h"

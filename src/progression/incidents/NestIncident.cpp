@@ -3,7 +3,6 @@
 #include "ai/npc/CreatureSpawn.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/entities/NpcContextProvider.h"
-#include "commands/states/pickup/PickUpStandIns.h"
 #include "core/time/Clock.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
@@ -34,6 +33,7 @@
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
+#include "ui/guidance/help/HelpMessageHelper.h"
 #include "ui/hud/startup/FailNestIncidentPopupDrawer.h"
 #include "world/map/camera/BuildingCameraModel.h"
 

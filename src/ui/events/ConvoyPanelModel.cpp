@@ -1,6 +1,5 @@
 #include "ui/events/ConvoyPanelModel.h"
 
-#include "commands/states/pickup/PickUpStandIns.h"
 #include "core/time/Clock.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Incident/IncidentEntity.h"
@@ -22,6 +21,7 @@
 #include "ui/events/ConvoyTaskWidget.h"
 #include "ui/events/ConvoyTaskWidgetsInitializer.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/guidance/help/HelpMessageHelper.h"
 
 #include <string>
 #include <utility>

@@ -6,7 +6,6 @@
 #include "ai/npc/CreatureSpawn.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/entities/NpcContextProvider.h"
-#include "commands/states/pickup/PickUpStandIns.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandContext.h"
@@ -49,6 +48,7 @@
 #include "support/core/ScriptedRandom.h"
 #include "support/core/StillClock.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/guidance/help/HelpMessageHelper.h"
 #include "world/map/SimpleMapPathCalculator.h"
 #include <filesystem>
 

@@ -4,7 +4,6 @@
 // panel shown again without an opening; and the window itself.
 
 #include "ai/npc/NpcDatabase.h"
-#include "commands/states/pickup/PickUpStandIns.h"
 #include "core/ids/InstanceId.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Dudero/DuderoContext.h"
@@ -48,6 +47,7 @@
 #include "ui/events/ConvoyTaskWidgetsInitializer.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "ui/guidance/help/HelpMessageHelper.h"
 
 #include <gtest/gtest.h>
 

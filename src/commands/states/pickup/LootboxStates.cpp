@@ -2,8 +2,8 @@
 
 #include "commands/states/HumanStateRules.h"
 #include "commands/states/actions/ActionStateSupport.h"
-#include "commands/states/pickup/PickUpStandIns.h"
 #include "creatures/GameContextExtensions.h"
+#include "economy/lootbox/LootboxFactory.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
@@ -14,6 +14,7 @@
 #include "items/storekeeper/EGrade.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/analytics/IAnalytics.h"
+#include "ui/guidance/help/HelpMessageHelper.h"
 #include "world/structures/plan/StructureContextExtension.h"
 
 #include <string>

@@ -1,9 +1,8 @@
 // The pick-up, container and lootbox-chest states and the gathering listener, as the gameplay
-// scene binds them, with the least form of the help-message helper (the least lootbox slots come
+// scene binds them.
 
 #include "commands/states/pickup/GatheringListener.h"
 #include "commands/states/pickup/LootboxStates.h"
-#include "commands/states/pickup/PickUpStandIns.h"
 #include "commands/states/pickup/PickUpStates.h"
 #include "platform/di/catalog/Registration.h"
 
@@ -17,7 +16,6 @@ void RegisterPickUpStates(Composition::Registry& registry) {
     registry.Add<Ecs::Humans::States::StatisticsPickupHumanState>("StatisticsPickupHumanState");
     registry.Add<Ecs::Humans::States::CheckInventorySpacesHumanState>("CheckInventorySpacesHumanState");
     registry.Add<Ecs::Handlers::GatheringListener>("GatheringListener");
-    registry.Add<Ui::HelpMessage::Systems::HelpMessageHelper>("HelpMessageHelper");
     registry.Add<Ecs::Humans::States::LootboxCheckHumanState>("LootboxCheckHumanState");
     registry.Add<Ecs::Humans::States::LootboxPickupHumanState>("LootboxPickupHumanState");
 }

@@ -27,15 +27,16 @@ std::int32_t PlayTrigger() {
 } // namespace
 
 DroneDeferredMessageHandler::DroneDeferredMessageHandler(const DroneDeferredMessageHandlerNeeds& needs,
-                                                         ::Shared::SoundContextProvider& sound)
-    : Keeps(needs), _sound(sound.Context()) {}
+                                                         ::Shared::SoundContextProvider& sound,
+                                                         const IHelpMessageActivity& help)
+    : Keeps(needs), _sound(sound.Context()), _helpMessagePresenter(help) {}
 
 Ecs::DeferredMessage::EDeferredMessageType DroneDeferredMessageHandler::Type() const {
     return Ecs::DeferredMessage::EDeferredMessageType::Drone;
 }
 
 bool DroneDeferredMessageHandler::Accept(DeferredMessageEntity& /*message*/) {
-    return !_helpMessagePresenter->IsActive();
+    return !_helpMessagePresenter.IsActive();
 }
 
 void DroneDeferredMessageHandler::Apply(DeferredMessageEntity& message) {

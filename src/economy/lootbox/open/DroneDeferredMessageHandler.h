@@ -25,12 +25,6 @@ public:
     virtual bool IsActive() const = 0;
 };
 
-// The help message panel is not built yet, so no help message is ever on screen.
-class NoHelpMessages final : public IHelpMessageActivity {
-public:
-    bool IsActive() const override { return false; }
-};
-
 // What DroneDeferredMessageHandler keeps.
 struct DroneDeferredMessageHandlerNeeds {
     StructureContext& _structure;
@@ -44,7 +38,9 @@ class DroneDeferredMessageHandler final : public Ecs::DeferredMessage::IDeferred
 public:
     using Injection = Platform::Di::Interfaces<Ecs::DeferredMessage::IDeferredMessageHandler>;
 
-    DroneDeferredMessageHandler(const DroneDeferredMessageHandlerNeeds& needs, ::Shared::SoundContextProvider& sound);
+    // The help is the help message panel's presenter in a scene.
+    DroneDeferredMessageHandler(const DroneDeferredMessageHandlerNeeds& needs, ::Shared::SoundContextProvider& sound,
+                                const IHelpMessageActivity& help);
 
     Ecs::DeferredMessage::EDeferredMessageType Type() const override;
     bool InProgress() const override { return false; }
@@ -52,13 +48,9 @@ public:
     // The chest (Owner) and the caller (Target) may be gone by now: what is missing is skipped.
     void Apply(DeferredMessageEntity& message) override;
 
-    // Until the help message panel comes, the handler asks a stand-in that shows none.
-    void HelpMessages(const IHelpMessageActivity& help) { _helpMessagePresenter = &help; }
-
 private:
     SoundContext& _sound;
-    NoHelpMessages _noHelpMessages;
-    const IHelpMessageActivity* _helpMessagePresenter = &_noHelpMessages;
+    const IHelpMessageActivity& _helpMessagePresenter;
 };
 
 } // namespace Ecs::Lootbox

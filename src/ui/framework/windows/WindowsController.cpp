@@ -3,6 +3,8 @@
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TypeText.h"
+#include "ui/framework/simpleui/EWindowLayer.h"
+#include "ui/framework/simpleui/WindowSignals.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
 
 #include <algorithm>
@@ -55,6 +57,11 @@ private:
 
 WindowsController::WindowsController(const WindowsControllerNeeds& needs) : Keeps(needs), _gate(_scheduler) {}
 
+WindowsController::WindowsController(const WindowsControllerNeeds& needs, Platform::Di::SignalBus& signals)
+    : WindowsController(needs) {
+    _signals = &signals;
+}
+
 WindowsController::~WindowsController() {
     // Cancelled transitions are destroyed later, at their next wait; what they hold goes now.
     _lifetime.Cancel();
@@ -95,6 +102,15 @@ void WindowsController::SubscribeWindowChange(std::function<void(IWindow*)> call
 }
 
 void WindowsController::Notify(IWindow& window) { _onWindowChange(&window); }
+
+void WindowsController::NotifyOpened(const Ui::WindowTypeKey& type) {
+    using Imra::SimpleUi::EWindowLayer;
+    using Imra::SimpleUi::SignalOpenWindow;
+    // Scenes without the window signals, or with nobody listening, are told nothing.
+    if (_signals == nullptr || !_signals->IsDeclared<SignalOpenWindow>(EWindowLayer::Local)) return;
+    if (_signals->SubscriberCount<SignalOpenWindow>(EWindowLayer::Local) == 0) return;
+    _signals->Fire(SignalOpenWindow(type), EWindowLayer::Local);
+}
 
 IWindow* WindowsController::FirstNonPopup() const {
     for (auto it = _stack.rbegin(); it != _stack.rend(); ++it) {
@@ -168,6 +184,7 @@ Task<> WindowsController::Open(Ui::WindowTypeKey type, EOpenWindowType openType,
     _stack.push_back(&window);
     argument.HandTo(window);
     Notify(window);
+    NotifyOpened(type);
     if (IsPopup(window) && current != nullptr && !IsPopup(*current)) {
         // A popup shows only over a window that finished loading.
         while (current->InProcessLoaded()) {

@@ -2,6 +2,7 @@
 
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
+#include "platform/di/SignalBus.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tasks/Task.h"
@@ -36,6 +37,8 @@ public:
                                                Platform::Di::IDisposable>;
 
     explicit WindowsController(const WindowsControllerNeeds& needs);
+    // Tells the bus's local layer of every window it opens (not of one a back or root returns to).
+    WindowsController(const WindowsControllerNeeds& needs, Platform::Di::SignalBus& signals);
     ~WindowsController() override;
     WindowsController(const WindowsController&) = delete;
     WindowsController& operator=(const WindowsController&) = delete;
@@ -67,6 +70,7 @@ private:
     Platform::Tasks::Task<> Owned(Platform::Tasks::Task<> transition);
     void ThrowIfDisposed() const;
     void Notify(IWindow& window);
+    void NotifyOpened(const Ui::WindowTypeKey& type);
     IWindow* FirstNonPopup() const;
     void ReleaseArguments();
 
@@ -76,6 +80,7 @@ private:
     std::vector<IWindow*> _stack;
     std::unordered_map<Ui::WindowTypeKey, IWindow*> _windows;
     IWindow* _mainWindow = nullptr;
+    Platform::Di::SignalBus* _signals = nullptr;
     std::function<void(IWindow*)> _onWindowChange = [](IWindow*) {};
     TransitionGate _gate;
     Platform::Tasks::CancellationSource _lifetime;

@@ -3,6 +3,8 @@
 #include "platform/di/catalog/Registration.h"
 #include "ui/guidance/where_to_find/CarouselBuilders.h"
 #include "ui/guidance/where_to_find/CarouselPanels.h"
+#include "ui/guidance/where_to_find/WhereToFindDrawers.h"
+#include "ui/guidance/where_to_find/WhereToFindProviders.h"
 
 namespace Registries {
 
@@ -13,6 +15,18 @@ void RegisterWhereToFind(Composition::Registry& registry) {
     registry.Add<Ui::Carousels::ItemsCarouselPanel>("ItemsCarouselPanel");
     registry.Add<Ui::Carousels::WhereFindLocationCarouselPresenter>("WhereFindLocationCarouselPresenter");
     registry.Add<Ui::Carousels::WhereFindLocationCarouselPanel>("WhereFindLocationCarouselPanel");
+    registry.Add<Ui::WhereToFind::WhereToFindInStations>("WhereToFindInStations");
+    registry.Add<Ui::WhereToFind::WhereToFindInShop>("WhereToFindInShop");
+    registry.Add<Ui::WhereToFind::WhereToFindInLocations>("WhereToFindInLocations");
+    registry.Add<Ui::WhereToFind::WhereToFindInEnemies>("WhereToFindInEnemies");
+    registry.Add<Ui::WhereToFind::DropboxWhereToFindShopCategoryProvider>("DropboxWhereToFindShopCategoryProvider");
+    registry.Add<Ui::WhereToFind::DefaultWhereToFindShopCategoryProvider>("DefaultWhereToFindShopCategoryProvider");
+    registry.Add<Ui::WhereToFind::StationWhereToFindDrawer>("StationWhereToFindDrawer");
+    registry.Add<Ui::WhereToFind::ShopWhereToFindDrawer>("ShopWhereToFindDrawer");
+    registry.Add<Ui::WhereToFind::PackWhereToFindDrawer>("PackWhereToFindDrawer");
+    registry.Add<Ui::WhereToFind::LocationWhereToFindDrawer>("LocationWhereToFindDrawer");
+    registry.Add<Ui::WhereToFind::EnemyWhereToFindDrawer>("EnemyWhereToFindDrawer");
+    registry.Add<Ui::WhereToFind::DropboxWhereToFindDrawer>("DropboxWhereToFindDrawer");
 }
 
 } // namespace Registries

@@ -2,6 +2,8 @@
 // time, and the first burglar help message that holds the drone back until it closes.
 #include "commands/states/pickup/PickUpWorld.h"
 
+#include "ecs/ContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "support/economy/LootboxSlots.h"
 
@@ -47,8 +49,15 @@ private:
 };
 
 struct LootboxStatesTest : PickUpWorld {
+    // The burglar's help was shown on an earlier chest.
+    LootboxStatesTest() {
+        contexts.shared().SetShownHelpMessages(
+            std::vector<Ecs::Shared::EHelpMessageType>{Ecs::Shared::EHelpMessageType::Burglar});
+    }
+
     NoSlots noSlots;
-    Ui::HelpMessage::Systems::HelpMessageHelper shownBefore;
+    ::Shared::SharedContextProvider sharedProvider{contexts.shared()};
+    Ui::HelpMessage::Systems::HelpMessageHelper shownBefore{sharedProvider, messages};
     FreeSlots slots;
     FirstTimeHelp firstTime{messages};
 

@@ -2,6 +2,8 @@
 // count, the clearing, marking the structure used and the logs.
 #include "commands/states/pickup/PickUpWorld.h"
 
+#include "ecs/ContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/SceneObject.h"
 #include "support/economy/LootboxSlots.h"
@@ -41,7 +43,8 @@ struct PickUpStatesTest : PickUpWorld {
 TEST_F(PickUpStatesTest, EachStateAnswersForItsKey) {
     Support::Economy::LootboxSlotParts slots;
     Ecs::Lootbox::LootboxFactory lootboxes{slots.Needs()};
-    Ui::HelpMessage::Systems::HelpMessageHelper help;
+    ::Shared::SharedContextProvider shared{contexts.shared()};
+    Ui::HelpMessage::Systems::HelpMessageHelper help{shared, messages};
     LootboxCheckHumanState check{lootboxes, analytics, structures};
     LootboxPickupHumanState chest{actions, structures, messages, lootboxes, help};
     const std::pair<Ecs::Humans::IHumanState*, int> keys[] = {{&pickUp, 5},      {&clear, 6},     {&checkSpace, 33},

@@ -15,7 +15,6 @@
 #include "commands/listeners/Tools.h"
 #include "commands/states/pickup/GatheringListener.h"
 #include "commands/states/pickup/LootboxStates.h"
-#include "commands/states/pickup/PickUpStandIns.h"
 #include "commands/states/pickup/PickUpStates.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsContext.h"
@@ -46,6 +45,7 @@
 #include "platform/di/Injection.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
+#include "ui/guidance/help/HelpMessageHelper.h"
 #include "ui/hud/ActionLogMessageBuilder.h"
 
 #include "support/services/localization/TextTable.h"

@@ -2,11 +2,15 @@
 // runs them one at a time, and what is left after each kind of failure.
 
 #include "ui/framework/windows/WindowsController.h"
+
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/di/SignalBus.h"
 #include "platform/tasks/Scheduler.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/ui/framework/windows/FakeWindows.h"
+#include "ui/framework/simpleui/EWindowLayer.h"
+#include "ui/framework/simpleui/WindowSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +219,33 @@ const TransitionCase transitionCases[] = {
 std::string CaseName(const ::testing::TestParamInfo<TransitionCase>& tested) { return tested.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(WindowStack, Transitions, ::testing::ValuesIn(transitionCases), CaseName);
+
+// The stack tells the local layer of each window it opens, in the transition that opens it; a back
+// or a root that returns to a window tells nobody, and a scene whose bus has no listener is told
+// nothing (the signal is not optional on the bus).
+TEST_F(StackTest, AnOpenedWindowIsSignalledOnTheLocalLayerAndAReturnedToOneIsNot) {
+    using Imra::SimpleUi::EWindowLayer;
+    using Imra::SimpleUi::SignalOpenWindow;
+    Platform::Di::SignalBus bus{"Scene"};
+    bus.DeclareSignal<SignalOpenWindow>(EWindowLayer::Local);
+    WindowsController signalling{{scheduler}, bus};
+    for (IWindow* window : std::vector<IWindow*>{&hud, &inventory, &shop}) signalling.AddWindow(*window);
+    signalling.SetMainWindow(WindowTypeKey::Of<HudWindow>());
+
+    // Nobody listens yet: opening goes on and fires nothing.
+    Succeeds(signalling.OnOpenWindow(WindowTypeKey::Of<HudWindow>(), EOpenWindowType::Default, {}));
+
+    std::vector<std::string> opened;
+    const Platform::Di::SignalToken token = bus.Subscribe<SignalOpenWindow>(
+        [&opened](const SignalOpenWindow& signal) { opened.push_back(signal.Type.Name()); }, EWindowLayer::Local);
+    Succeeds(signalling.OnOpenWindow(WindowTypeKey::Of<InventoryWindow>(), EOpenWindowType::Default, {}));
+    Succeeds(signalling.OnOpenWindow(WindowTypeKey::Of<ShopWindow>(), EOpenWindowType::Default, {}));
+    Succeeds(signalling.OnBack());
+    Succeeds(signalling.OnRoot());
+    EXPECT_EQ(opened, (std::vector<std::string>{"Support::Windows::InventoryWindow", "Support::Windows::ShopWindow"}));
+    EXPECT_TRUE(bus.Unsubscribe<SignalOpenWindow>(token, EWindowLayer::Local));
+    signalling.Dispose();
+}
 
 TEST_F(StackTest, AWindowIsInitializedOnceWhenFirstHandedOutAndDisposedOnlyThen) {
     EXPECT_EQ(&controller.GetWindow(WindowTypeKey::Of<ShopWindow>()), &shop);
