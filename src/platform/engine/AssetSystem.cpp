@@ -216,11 +216,20 @@ std::size_t AssetSystem::LoadedAssetCount() const {
 }
 
 AsyncHandle<std::any> AssetSystem::LoadAssetAsync(std::string_view key) {
-    if (_assets.find(key) == _assets.end()) return FailedAtOnce<std::any>("Unknown asset key " + Quoted(key));
+    // An object template is an asset too: loading it readies it for later instantiations without
+    // building an object, and answers its build.
+    const bool asset = _assets.find(key) != _assets.end();
+    if (!asset && _templates.find(key) == _templates.end()) {
+        return FailedAtOnce<std::any>("Unknown asset key " + Quoted(key));
+    }
     std::string name(key);
     auto handle =
-        Start<std::any>(EAssetOperation::LoadAsset, key, 100, [this, name](AsyncResultState<std::any>& state) {
-            state.result = _assets.find(name)->second;
+        Start<std::any>(EAssetOperation::LoadAsset, key, 100, [this, name, asset](AsyncResultState<std::any>& state) {
+            if (asset) {
+                state.result = _assets.find(name)->second;
+            } else {
+                state.result = _templates.find(name)->second;
+            }
             _loaded[name].loaded = true;
         });
     // Each handle keeps the asset in memory until it is released and unused assets are unloaded.

@@ -91,6 +91,7 @@ public:
     AsyncHandle<Unit> UnloadUnusedAssets();
     std::size_t LoadedAssetCount() const;
 
+    // Loads a registered asset, or an object template (answering its build) without building it.
     AsyncHandle<std::any> LoadAssetAsync(std::string_view key);
     // Builds a registered object template as a new root of the active scene, or under parent. The
     // template's placement is local to the parent, or, with worldPositionStays, where it lands in the world.

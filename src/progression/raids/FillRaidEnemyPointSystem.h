@@ -14,9 +14,8 @@ struct FillRaidEnemyPointSystemNeeds {
 };
 
 // Each raid spawn point named by an enemy point of the raid preset takes the point's group, team and
-// patrol (its area when it has both a path and an area) and is linked again, no longer blocked. One
-// the preset does not name stays blocked. Until areas are drawn with a shape, an area is given as
-// triangles (each three corners one triangle).
+// patrol (its area, an outline its shape triangulates, when it has both a path and an area) and is
+// linked again, no longer blocked. One the preset does not name stays blocked.
 class FillRaidEnemyPointSystem final : public ::Ecs::AReactiveSystem<StructureEntity>,
                                        private Platform::Di::Keeps<FillRaidEnemyPointSystemNeeds> {
 public:

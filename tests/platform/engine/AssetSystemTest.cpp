@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -153,6 +155,34 @@ TEST_F(AssetSystemTest, UnusedAssetsAreUnloadedOnceEveryHandleIsReleased) {
     engine.loop.RunFrame();
     EXPECT_TRUE(unload.Succeeded());
     EXPECT_EQ(engine.assets.LoadedAssetCount(), 0u);
+}
+
+// A template loads as an asset, so it can be readied before its first object: nothing is built,
+// and it stays loaded while its handle holds it.
+TEST_F(AssetSystemTest, ATemplateLoadsAsAnAssetWithoutBuildingAnObject) {
+    auto& scene = engine.host.AddScene("Manager");
+    int built = 0;
+    engine.assets.RegisterTemplate("Wolf", [&built](Platform::Engine::SceneObject&) { ++built; });
+    auto load = engine.assets.LoadAssetAsync("Wolf");
+    EXPECT_FALSE(load.IsDone());
+    engine.loop.RunFrame();
+    ASSERT_TRUE(load.Succeeded());
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(scene.RootCount(), 0u);
+    EXPECT_EQ(engine.assets.LoadedAssetCount(), 1u);
+    // What it answers builds the template's objects.
+    auto build = std::any_cast<std::function<void(Platform::Engine::SceneObject&)>>(load.Result());
+    build(scene.CreateObject("Wolf"));
+    EXPECT_EQ(built, 1);
+    load.Release();
+    engine.assets.UnloadUnusedAssets();
+    engine.loop.RunFrame();
+    EXPECT_EQ(engine.assets.LoadedAssetCount(), 0u);
+    // Still a template: it instantiates after it was unloaded.
+    auto wolf = engine.assets.InstantiateAsync("Wolf");
+    engine.loop.RunFrame();
+    EXPECT_TRUE(wolf.Succeeded());
+    EXPECT_EQ(built, 2);
 }
 
 TEST_F(AssetSystemTest, InstantiationBuildsTheTemplateUnderItsParentAndFailsWhenTheBuildThrows) {

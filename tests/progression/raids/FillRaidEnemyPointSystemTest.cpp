@@ -1,7 +1,9 @@
 #include "progression/raids/FillRaidEnemyPointSystem.h"
+#include "ai/npc/waypoints/AreaBehaviour.h"
+#include "core/scene/ShapeCreator.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
-#include "platform/core/LogSink.h"
+#include "platform/engine/Mesh.h"
 #include "support/engine/HeadlessEngine.h"
 #include "world/structures/plan/StructureContextExtension.h"
 #include "world/structures/spawn/SpawnPointBehaviours.h"
@@ -86,32 +88,67 @@ TEST_F(PointScene, APointThePresetNamesIsFilledAndAnUnknownOneStaysBlocked) {
     EXPECT_FALSE(otherBehaviour->IsInitialized);
 }
 
-TEST_F(PointScene, APathAndAnAreaGiveTheArea) {
+TEST_F(PointScene, APathAndAnAreaGiveTheAreaItsShapeTriangulates) {
     EnemyPoint& both = Enemy("Camp/Yard");
     both.Points = {{{1.0f, 0.0f, 2.0f}, 1.0f}};
-    both.Area = {{0.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 4.0f}};
+    both.Area = {{0.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 4.0f}, {0.0f, 0.0f, 4.0f}};
     FillRaidEnemyPointSystem system(FillRaidEnemyPointSystemNeeds{presets}, structures);
     RaidSpawnPointBehaviour* behaviour = nullptr;
     StructureEntity& yard = Point("Yard", behaviour);
     system.Execute();
     EXPECT_FALSE(behaviour->IsWaypoint);
     ASSERT_NE(behaviour->Area.Get(), nullptr);
+    const Zelk::Shapes::ShapeCreator* shape = behaviour->Area->ShapeCreator.Get();
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->Points, both.Area);
     ASSERT_TRUE(yard.hasPointType());
     EXPECT_EQ(yard.pointType().Type, Ecs::Games::EPointType::Area);
-    EXPECT_TRUE(yard.hasWaypointArea());
+    ASSERT_TRUE(yard.hasWaypointArea());
+    ASSERT_NE(yard.waypointArea().Area, nullptr);
+    EXPECT_EQ(yard.waypointArea().Area->vertices.size(), 4u);
+    EXPECT_EQ(yard.waypointArea().Area->GetTriangles(0).size(), 6u);
+    EXPECT_EQ(yard.waypointArea().RecalculateTransform.Get(), &shape->Owner());
 }
 
-TEST_F(PointScene, AnAreaThatIsNotTrianglesIsLoggedAndThePathHolds) {
+// The area and shape the object has are taken, not doubled, and the shape shows the preset's
+// outline even when it showed another before.
+TEST_F(PointScene, TheObjectsOwnAreaAndShapeAreTakenAndRedrawn) {
+    EnemyPoint& point = Enemy("Camp/Yard");
+    point.Area = {{0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 2.0f}};
+    FillRaidEnemyPointSystem system(FillRaidEnemyPointSystemNeeds{presets}, structures);
+    RaidSpawnPointBehaviour* behaviour = nullptr;
+    StructureEntity& yard = Point("Yard", behaviour);
+    Platform::Engine::SceneObject& object = behaviour->Owner();
+    auto& area = object.AddBehaviour<Ecs::Npc::Behaviours::AreaBehaviour>();
+    Platform::Engine::SceneObject& shapeObject = object.CreateChild("Drawn");
+    auto& shape = shapeObject.AddBehaviour<Zelk::Shapes::ShapeCreator>();
+    shape.InitializeShapeFilter();
+    shape.Points = {{0.0f, 0.0f, 0.0f}, {9.0f, 0.0f, 0.0f}, {9.0f, 0.0f, 9.0f}, {0.0f, 0.0f, 9.0f}};
+    ASSERT_NE(shape.GetMesh(), nullptr);
+    area.ShapeCreator = shapeObject.GetBehaviourRefTo(shape);
+    system.Execute();
+
+    EXPECT_EQ(behaviour->Area.Get(), &area);
+    EXPECT_EQ(object.GetBehaviours<Ecs::Npc::Behaviours::AreaBehaviour>().size(), 1u);
+    EXPECT_EQ(object.ChildCount(), 1u);
+    ASSERT_TRUE(yard.hasWaypointArea());
+    EXPECT_EQ(yard.waypointArea().Area->vertices.size(), 3u);
+    EXPECT_EQ(yard.waypointArea().Area->GetTriangles(0).size(), 3u);
+}
+
+// An outline without surface still wins over the path, as every area does: the point's area is
+// empty, and no route is drawn from it.
+TEST_F(PointScene, AnOutlineWithoutSurfaceGivesAnEmptyArea) {
     EnemyPoint& bad = Enemy("Camp/Yard");
     bad.Points = {{{1.0f, 0.0f, 2.0f}, 1.0f}};
     bad.Area = {{0.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}};
     FillRaidEnemyPointSystem system(FillRaidEnemyPointSystemNeeds{presets}, structures);
     RaidSpawnPointBehaviour* behaviour = nullptr;
     StructureEntity& yard = Point("Yard", behaviour);
-    Platform::LogCapture log;
     system.Execute();
-    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
-    EXPECT_EQ(yard.pointType().Type, Ecs::Games::EPointType::Waypoints);
+    EXPECT_EQ(yard.pointType().Type, Ecs::Games::EPointType::Area);
+    ASSERT_NE(yard.waypointArea().Area, nullptr);
+    EXPECT_TRUE(yard.waypointArea().Area->GetTriangles(0).empty());
 }
 
 TEST_F(PointScene, WithoutAPresetEveryPointStaysBlocked) {

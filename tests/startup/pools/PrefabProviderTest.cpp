@@ -110,6 +110,20 @@ TEST_F(PrewarmTest, LoadsEveryListedTemplateAndLogsTheOnesThatFail) {
     EXPECT_THAT(errors[2], HasSubstr("[PreWarmObjectInitializer] Cant prewarm [Crate]"));
 }
 
+// The listed names are the pool's object templates: each is loaded, none is built.
+TEST_F(PrewarmTest, ObjectTemplatesLoadWithoutAnObjectMade) {
+    Ecs::RemoteContent::PrewarmObjectsDatabase database{{"Zombie", "Crate"}};
+    Ecs::PrewarmObjectInitializer prewarm({provider, {&database}, engine.assets, scheduler});
+    Platform::LogCapture log;
+    prewarm.Initialize();
+    for (int frame = 0; frame < 3; ++frame) engine.loop.RunFrame();
+
+    EXPECT_EQ(prewarm.LoadedCount(), 2u);
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 0u);
+    EXPECT_EQ(InstantiateRequests(), 0);
+    EXPECT_EQ(engine.host.ActiveScene()->RootCount(), 0u);
+}
+
 TEST_F(PrewarmTest, TheLoadedAssetStaysLoaded) {
     engine.assets.RegisterAsset("Prefabs/Zombie", 1);
     Ecs::RemoteContent::PrewarmObjectsDatabase database{{"Zombie"}};

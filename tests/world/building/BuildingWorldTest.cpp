@@ -3,6 +3,7 @@
 // after an update.
 
 #include "BuildingWorld.h"
+#include "core/scene/ShapeCreator.h"
 
 #include "economy/store/keys/IInventory.h"
 #include "ecs/Map/MapContext.h"
@@ -413,6 +414,45 @@ TEST_F(BasePreset, SavingAPresetWritesTheBaseAsVersionZeroKeepingTheDefaultPlace
     Platform::LogCapture log;
     save.SaveNewVersion();
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+    structures.DestroyAllEntities();
+    storekeeper.DestroyAllEntities();
+}
+
+// An area drawn as a shape is kept as the outline it was drawn from, in the world and in the order
+// given, not as the corners of the mesh the shape made of it (which would not read back as an outline).
+TEST_F(BasePreset, ASpawnPointsShapeIsSavedAsItsOutline) {
+    StructureContext structures;
+    structures.InitializeEntityIndices();
+    StorekeeperContext storekeeper;
+    storekeeper.InitializeEntityIndices();
+    PlanBuildingSave save{{building, structures, storekeeper, *database}};
+    Platform::Engine::SceneObject& planObject = main.CreateObject("Plan");
+    Platform::Tasks::MainThreadScheduler scheduler{time};
+    auto& plan = planObject.AddBehaviour<Ecs::Structures::PlanBehaviour>(scheduler, [] { return nullptr; });
+    plan.BuildingPreset = std::make_shared<Ecs::Structures::PlanBuildingPresetAsset>();
+    save.OnPlanLoaded(plan);
+
+    BuildingEntity& lair = factory.Create(BuildingId("Forge"), {8.0f, 0.0f, 8.0f}, 0.0f);
+    lair.ReplaceName("Camp.Lair");
+    BuildingExtensions::ApplyNoCheck(building, lair);
+    StructureEntity& spawn = *structures.CreateEntity();
+    spawn.AddId(InstanceId(4343));
+    spawn.AddStructure(Ecs::Structures::EStructureType::NpcPosition);
+    lair.AddStructureTarget(InstanceId(4343));
+    Platform::Engine::SceneObject& shapeObject = main.CreateObject("Lair.Area");
+    shapeObject.LocalPosition({8.0f, 0.0f, 8.0f});
+    auto& shape = shapeObject.AddBehaviour<Zelk::Shapes::ShapeCreator>();
+    shape.InitializeShapeFilter();
+    // Clockwise from above: the shape's mesh holds these corners the other way round.
+    shape.Points = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 2.0f}, {2.0f, 0.0f, 2.0f}, {2.0f, 0.0f, 0.0f}};
+    spawn.AddWaypointArea(shape.GetMesh(), shapeObject.GetRef());
+
+    save.SavePreset("Base.Regular");
+    const auto newest = save.Presets()->FindPreset("Base.Regular");
+    ASSERT_TRUE(newest);
+    const auto point = newest->FindPoint("Camp.Lair");
+    EXPECT_EQ(point.Area, (std::vector<Vector3>{
+                              {8.0f, 0.0f, 8.0f}, {8.0f, 0.0f, 10.0f}, {10.0f, 0.0f, 10.0f}, {10.0f, 0.0f, 8.0f}}));
     structures.DestroyAllEntities();
     storekeeper.DestroyAllEntities();
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/WorldPose.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
+#include "support/engine/HeadlessEngine.h"
 #include "world/structures/signals/Verlet.h"
 #include "world/structures/signals/Water.h"
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace RopeAndWaterTest {
 
@@ -189,6 +191,63 @@ TEST(Water, FlowSlidesTheMainTextureByTimeTimesMultiplier) {
     flow._multiplier = 0.5f;
     for (int i = 0; i < 4; ++i) flow.Update(1.0f);
     EXPECT_EQ(flow._material->GetTextureOffset("_MainTex"), (Platform::Vector2{2.0f, 0.0f}));
+}
+
+// Two pools of one material, each with its water: the material's five textures move by speed times
+// the game time since start, on every frame the loop runs, and stand still while the game is paused.
+TEST(Water, AnimateMovesTheSharedMaterialsTexturesByGameTime) {
+    Support::Engine::HeadlessEngine engine(0.5);
+    auto material = std::make_shared<Platform::Render::Material>("Lake");
+    std::vector<Ecs::Structures::WaterAnimate*> waters;
+    for (const char* name : {"Pool", "Pond"}) {
+        auto& object = engine.host.CreateObject(name);
+        object.AddBehaviour<Platform::Render::MeshRenderer>().SharedMaterial(material);
+        auto& water = object.AddBehaviour<Ecs::Structures::WaterAnimate>(&engine.time, &engine.loop);
+        water.Texture1Speed = {1.0f, 0.0f};
+        water.Texture2Speed = {0.0f, 2.0f};
+        water.BumpMap1Speed = {-1.0f, 1.0f};
+        water.BumpMap2Speed = {0.5f, 0.25f};
+        water.Distort1Speed = {3.0f, -3.0f};
+        waters.push_back(&water);
+    }
+    const auto expectAt = [&](float t) {
+        EXPECT_EQ(material->GetTextureOffset("_Texture1"), (Platform::Vector2{1.0f * t, 0.0f}));
+        EXPECT_EQ(material->GetTextureOffset("_Texture2"), (Platform::Vector2{0.0f, 2.0f * t}));
+        EXPECT_EQ(material->GetTextureOffset("_BumpMap1"), (Platform::Vector2{-1.0f * t, 1.0f * t}));
+        EXPECT_EQ(material->GetTextureOffset("_BumpMap2"), (Platform::Vector2{0.5f * t, 0.25f * t}));
+        EXPECT_EQ(material->GetTextureOffset("_DistortionMap"), (Platform::Vector2{3.0f * t, -3.0f * t}));
+    };
+    engine.loop.RunFrames(4);
+    EXPECT_TRUE(waters[0]->WaterActive);
+    expectAt(2.0f);
+    engine.time.TimeScale(0.0f);
+    engine.loop.RunFrames(3);
+    expectAt(2.0f);
+    engine.time.TimeScale(1.0f);
+    engine.loop.RunFrames(2);
+    expectAt(3.0f);
+}
+
+// Water switched off keeps the material where it was; water without a renderer moves nothing.
+TEST(Water, AnimateStoppedOrWithoutARendererLeavesTheMaterial) {
+    Support::Engine::HeadlessEngine engine(0.5);
+    auto material = std::make_shared<Platform::Render::Material>("Lake");
+    auto& pool = engine.host.CreateObject("Pool");
+    pool.AddBehaviour<Platform::Render::MeshRenderer>().SharedMaterial(material);
+    auto& water = pool.AddBehaviour<Ecs::Structures::WaterAnimate>(&engine.time, &engine.loop);
+    water.Texture1Speed = {1.0f, 0.0f};
+    engine.loop.RunFrames(2);
+    EXPECT_EQ(material->GetTextureOffset("_Texture1"), (Platform::Vector2{1.0f, 0.0f}));
+    water.WaterActive = false;
+    engine.loop.RunFrames(2);
+    EXPECT_EQ(material->GetTextureOffset("_Texture1"), (Platform::Vector2{1.0f, 0.0f}));
+
+    auto& dry = engine.host.CreateObject("Dry").AddBehaviour<Ecs::Structures::WaterAnimate>(&engine.time, &engine.loop);
+    dry.Texture1Speed = {5.0f, 5.0f};
+    EXPECT_NO_THROW(engine.loop.RunFrames(2));
+    EXPECT_TRUE(dry.WaterActive);
+    EXPECT_EQ(dry.Texture1Offset(), (Platform::Vector2{5.0f * 3.0f, 5.0f * 3.0f}));
+    EXPECT_EQ(material->GetTextureOffset("_Texture1"), (Platform::Vector2{1.0f, 0.0f}));
 }
 
 } // namespace RopeAndWaterTest

@@ -3,10 +3,9 @@
 namespace Ecs::Npc::Behaviours {
 
 std::shared_ptr<const Platform::Engine::Mesh> AreaBehaviour::GetMesh() const {
-    const Platform::Engine::SceneObject* shape = ShapeCreator.Get();
-    if (shape == nullptr) return nullptr;
-    const auto* filter = shape->GetBehaviour<Platform::Engine::MeshFilter>();
-    return filter != nullptr ? filter->mesh : nullptr;
+    Zelk::Shapes::ShapeCreator* shape = ShapeCreator.Get();
+    if (shape == nullptr || shape->MeshFilter.Get() == nullptr) return nullptr;
+    return shape->GetMesh();
 }
 
 } // namespace Ecs::Npc::Behaviours

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/ShapeCreator.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/SceneObject.h"
 
@@ -7,11 +8,10 @@
 
 namespace Ecs::Npc::Behaviours {
 
-// The area of a spawn point: the shape object whose mesh the route generator samples. Until the
-// location structures bring their shape creator, the shape is the object that carries the mesh filter.
+// The area of a spawn point: the shape whose outline the route generator samples.
 class AreaBehaviour final : public Platform::Engine::ABehaviour {
 public:
-    Platform::Engine::Ref<Platform::Engine::SceneObject> ShapeCreator;
+    Platform::Engine::Ref<Zelk::Shapes::ShapeCreator> ShapeCreator;
 
     // The shape's mesh, or none when the shape is gone or has no mesh filter.
     std::shared_ptr<const Platform::Engine::Mesh> GetMesh() const;

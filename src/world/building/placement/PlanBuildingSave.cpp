@@ -1,5 +1,6 @@
 #include "world/building/placement/PlanBuildingSave.h"
 
+#include "core/scene/ShapeCreator.h"
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
@@ -61,7 +62,13 @@ EnemyPoint Point(const std::string& name, const StructureEntity& structure) {
         const Platform::Matrix4x4 matrix = shape != nullptr
                                                ? ::Ecs::Structures::LocalToWorld(Platform::Engine::PoseOf(*shape))
                                                : Platform::Matrix4x4::Identity();
-        for (const Platform::Vector3& corner : area.Area->vertices)
+        // The outline the shape was drawn from, which is what a raid's area is read as; a mesh given
+        // as triangles has no outline, and its corners are all there is to keep.
+        const ::Zelk::Shapes::ShapeCreator* creator =
+            shape != nullptr ? shape->GetBehaviour<::Zelk::Shapes::ShapeCreator>() : nullptr;
+        const std::vector<Platform::Vector3>& corners =
+            creator != nullptr && !creator->Points.empty() ? creator->Points : area.Area->vertices;
+        for (const Platform::Vector3& corner : corners)
             point.Area.push_back(::Ecs::Structures::TransformPoint(matrix, corner));
     }
     return point;

@@ -65,11 +65,11 @@ void WaypointsStructureBehaviour::Link(StructureEntity& entity, StructureContext
 }
 
 void AreaPointsStructureBehaviour::Link(StructureEntity& entity, StructureContext&) {
-    const Platform::Engine::SceneObject* shape = ShapeCreator.Get();
+    Zelk::Shapes::ShapeCreator* shape = ShapeCreator.Get();
     if (shape == nullptr) return;
-    const auto* filter = shape->GetBehaviour<Platform::Engine::MeshFilter>();
-    if (filter == nullptr || !filter->mesh) return;
-    entity.ReplaceWaypointArea(filter->mesh, ShapeCreator);
+    std::shared_ptr<const Platform::Engine::Mesh> mesh = shape->GetMesh();
+    if (!mesh) return;
+    entity.ReplaceWaypointArea(std::move(mesh), shape->Owner().GetRef());
     entity.ReplaceWaypointType(Games::EWaypointType::Loop);
     entity.ReplacePointType(Games::EPointType::Area);
 }

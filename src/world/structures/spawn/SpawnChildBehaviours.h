@@ -7,6 +7,7 @@
 #include "ai/npc/keys/NpcId.h"
 #include "combat/keys/Umpire/ETeam.h"
 #include "commands/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
+#include "core/scene/ShapeCreator.h"
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Structure/StructureListeners.h"
 #include "platform/engine/SceneObject.h"
@@ -108,13 +109,12 @@ public:
     std::vector<::Ecs::Npc::Behaviours::WaypointPointEntry> Path;
 };
 
-// A patrol area: the shape object's mesh, when it has one.
+// A patrol area: the shape's mesh, when it yields one.
 class AreaPointsStructureBehaviour final : public AStructureChildBehaviour {
 public:
     void Link(StructureEntity& entity, StructureContext& context) override;
 
-    // The object that carries the area's mesh filter.
-    Platform::Engine::Ref<Platform::Engine::SceneObject> ShapeCreator;
+    Platform::Engine::Ref<Zelk::Shapes::ShapeCreator> ShapeCreator;
 };
 
 // The chest stations' stage, here always the default one.

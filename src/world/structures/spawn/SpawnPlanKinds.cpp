@@ -1,5 +1,6 @@
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
+#include "core/scene/ShapeCreator.h"
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Structure/StructureTexts.h"
 #include "platform/core/Exception.h"
@@ -17,7 +18,9 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 namespace Ecs::Structures {
 
@@ -201,8 +204,8 @@ Result<std::vector<WaypointPointEntry>> Path(const Json& value, std::string_view
     return path;
 }
 
-// Until areas are drawn with a shape, the plan gives their mesh as triangles.
-Result<std::shared_ptr<Platform::Engine::Mesh>> Area(const Json& value, std::string_view key) {
+// An area as its triangles, three corners each, which fill the shape's mesh as they are.
+Result<std::shared_ptr<Platform::Engine::Mesh>> Triangles(const Json& value, std::string_view key) {
     const Result<const Json*> list = List(value, key);
     if (!list) return Fail(list.Error());
     const Json* corners = *list;
@@ -221,6 +224,48 @@ Result<std::shared_ptr<Platform::Engine::Mesh>> Area(const Json& value, std::str
     return mesh;
 }
 
+// An area as the plan gives it: an outline the shape triangulates, or its triangles.
+struct AreaShape {
+    std::optional<std::vector<Platform::Vector3>> Outline;
+    std::shared_ptr<Platform::Engine::Mesh> Triangles;
+
+    bool Given() const { return Outline.has_value() || Triangles != nullptr; }
+};
+
+Result<AreaShape> Area(const Json& value) {
+    AreaShape area;
+    const Result<std::shared_ptr<Platform::Engine::Mesh>> triangles = Triangles(value, "Area");
+    if (!triangles) return Fail(triangles.Error());
+    area.Triangles = *triangles;
+    const Result<const Json*> list = List(value, "Outline");
+    if (!list) return Fail(list.Error());
+    if (const Json* outline = *list) {
+        // Two sources would leave one of them unread without a word.
+        if (area.Triangles) return Fail("an area takes \"Outline\" or \"Area\", not both");
+        if (outline->size() < 3) return Fail("\"Outline\" has fewer than 3 points");
+        std::vector<Platform::Vector3> points;
+        points.reserve(outline->size());
+        for (const Json& point : *outline) {
+            const Result<Platform::Vector3> vertex = Vector(point, "an outline point");
+            if (!vertex) return Fail(vertex.Error());
+            points.push_back(*vertex);
+        }
+        area.Outline = std::move(points);
+    }
+    return area;
+}
+
+// The area's shape on a new child of the object: the outline for the shape to triangulate, or the
+// triangles already in its mesh filter.
+Zelk::Shapes::ShapeCreator& MakeShape(SceneObject& object, const std::string& name, AreaShape area) {
+    SceneObject& shapeObject = object.CreateChild(name);
+    auto& shape = shapeObject.AddBehaviour<Zelk::Shapes::ShapeCreator>();
+    shape.InitializeShapeFilter();
+    if (area.Outline) shape.Points = std::move(*area.Outline);
+    if (area.Triangles) shape.MeshFilter->mesh = std::move(area.Triangles);
+    return shape;
+}
+
 struct SpawnPointSettings {
     std::string Behaviour{SpawnPoint};
     bool Unique = false;
@@ -231,7 +276,7 @@ struct SpawnPointSettings {
     ESpawnMode Mode = ESpawnMode::Random;
     std::vector<PointEntry> Points;
     std::optional<std::vector<WaypointPointEntry>> Waypoint;
-    std::shared_ptr<Platform::Engine::Mesh> Area;
+    AreaShape Area;
     bool IsInitialized = false;
 };
 
@@ -249,7 +294,7 @@ bool Take(Result<T> read, U& into, Result<>& refused) {
 Result<SpawnPointSettings> ReadSpawnPoint(const Json& value) {
     if (Result<> keys = Keys(value, "\"Settings\"",
                              {"Behaviour", "Unique", "Group", "Npc", "IsWaypoint", "Team", "SpawnMode", "Points",
-                              "Waypoint", "Area", "IsInitialized"});
+                              "Waypoint", "Area", "Outline", "IsInitialized"});
         !keys)
         return Fail(keys.Error());
     SpawnPointSettings settings;
@@ -268,7 +313,7 @@ Result<SpawnPointSettings> ReadSpawnPoint(const Json& value) {
         !Take(Teams(value, "Team", Umpire::ETeam::Alpha), settings.Team, refused) ||
         !Take(Mode(value), settings.Mode, refused) || !Take(Points(value, "Points"), settings.Points, refused) ||
         (value.contains("Waypoint") && !Take(Path(value, "Waypoint"), settings.Waypoint, refused)) ||
-        !Take(Area(value, "Area"), settings.Area, refused) ||
+        !Take(Area(value), settings.Area, refused) ||
         !Take(Bool(value, "IsInitialized", false), settings.IsInitialized, refused))
         return Fail(refused.Error());
     return settings;
@@ -393,15 +438,14 @@ Result<AStructureChildBehaviour*> MakeChild(std::string_view kind, const Json& v
         return Made{&child};
     }
     if (kind == AreaPoints) {
-        std::shared_ptr<Platform::Engine::Mesh> mesh;
-        if (Result<> keys = Keys(value, what, {"Kind", "Area"}); !keys) return Fail(keys.Error());
-        if (!Take(Area(value, "Area"), mesh, refused)) return Fail(refused.Error());
+        AreaShape area;
+        if (Result<> keys = Keys(value, what, {"Kind", "Area", "Outline"}); !keys) return Fail(keys.Error());
+        if (!Take(Area(value), area, refused)) return Fail(refused.Error());
         if (object == nullptr) return Made{};
         auto& child = object->AddBehaviour<AreaPointsStructureBehaviour>();
-        if (mesh) {
-            SceneObject& shape = object->CreateChild("Area");
-            shape.AddBehaviour<Platform::Engine::MeshFilter>().mesh = std::move(mesh);
-            child.ShapeCreator = shape.GetRef();
+        if (area.Given()) {
+            Zelk::Shapes::ShapeCreator& shape = MakeShape(*object, "Area", std::move(area));
+            child.ShapeCreator = shape.Owner().GetBehaviourRefTo(shape);
         }
         return Made{&child};
     }
@@ -494,12 +538,11 @@ void AddSpawnPoint(SceneObject& object, const PlanObjectContent& content, std::v
         path.Path = std::move(*settings.Waypoint);
         point.Waypoint = pathObject.GetBehaviourRefTo(path);
     }
-    if (settings.Area) {
+    if (settings.Area.Given()) {
         SceneObject& areaObject = object.CreateChild("Area");
         auto& area = areaObject.AddBehaviour<::Ecs::Npc::Behaviours::AreaBehaviour>();
-        SceneObject& shape = areaObject.CreateChild("Shape");
-        shape.AddBehaviour<Platform::Engine::MeshFilter>().mesh = std::move(settings.Area);
-        area.ShapeCreator = shape.GetRef();
+        Zelk::Shapes::ShapeCreator& shape = MakeShape(areaObject, "Shape", std::move(settings.Area));
+        area.ShapeCreator = shape.Owner().GetBehaviourRefTo(shape);
         point.Area = areaObject.GetBehaviourRefTo(area);
     }
     if constexpr (std::is_same_v<T, RaidSpawnPointBehaviour>) {

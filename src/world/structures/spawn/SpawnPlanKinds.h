@@ -8,18 +8,19 @@
 //                    "ObsoleteEnemyPosition",
 //      "Unique"? (false), "Group"? (""), "Npc"? (""), "IsWaypoint"? (true), "Team"?: [team names] (Alpha),
 //      "SpawnMode"? ("Random", "Queue", "RandomQueue" or "Exact"), "Points"?: [point],
-//      "Waypoint"?: [{"Position": [x, y, z], "PauseTime"? (0)}], "Area"?: [[x, y, z], ...],
+//      "Waypoint"?: [{"Position": [x, y, z], "PauseTime"? (0)}], "Outline"? or "Area"?: [[x, y, z], ...],
 //      "IsInitialized"? (false, a raid spawn point's)}
 //   a ClosedSpawner object's "Settings": {"Size"?: [x, y, z]}; a StartingPosition takes none.
 //   point: {"Position": [x, y, z], "Angle"? (0)}, local to the object.
-//   An area is a mesh given as its triangles, three corners each, local to the spawn point.
+//   An area is local to the spawn point: an "Outline" of at least 3 points, which its shape
+//   triangulates, or an "Area" mesh given as its triangles, three corners each; not both.
 //
 //   children, by name or as {"Kind": name, ...}:
 //     "SpawnPoint", "SleepingNpcSpawnPoint", "Stage", "IgnoreCameraFrustumVisibility" (no settings),
 //     "SpawnPoints" {"SpawnMode"?, "Points"?: [point]}, "SpawnGroup" {"Group"?, "Team"?: [team names]},
 //     "Npc" {"Id"}, "Team" {"Team": [team names]}, "NpcStartLongAnimation" {"Animation", "IsLooped"? (false)},
 //     "SpawnNpcMoveToPoint" {"Points"?: [point]}, "Waypoints" {"Path": [{"Position", "PauseTime"?}]},
-//     "AreaPoints" {"Area": [[x, y, z], ...]},
+//     "AreaPoints" {"Outline"? or "Area"?: [[x, y, z], ...]},
 //     "SpawnNpcFromStructure" {"NpcList": [ids], "SpawnEveryTime"? (1), "NpcCount"? (1),
 //                              "LoopCount"? (1, -1 for no limit), "IsAngry"? (false)},
 //     "LockSpawnNpc" {"Type"? ("Operate" or "Signal"), "Operate"?: [operate bits], "IsLock"? (true),

@@ -82,7 +82,8 @@ void SpawnPointBehaviour::LinkSpawnPoint(StructureEntity& entity) {
         pointType = Games::EPointType::Waypoints;
     } else if (!IsWaypoint && area != nullptr) {
         if (auto mesh = area->GetMesh()) {
-            entity.AddWaypointArea(std::move(mesh), area->ShapeCreator);
+            // A mesh answered means the shape is there: its object is the area's frame.
+            entity.AddWaypointArea(std::move(mesh), area->ShapeCreator->Owner().GetRef());
             entity.AddWaypointType(Games::EWaypointType::Loop);
             pointType = Games::EPointType::Area;
         }

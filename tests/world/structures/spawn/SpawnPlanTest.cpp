@@ -3,9 +3,11 @@
 
 #include "SpawnFixture.h"
 
+#include "core/scene/ShapeCreator.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/WorldPose.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/LayerTable.h"
 #include "world/structures/plan/StructureContextExtension.h"
@@ -16,6 +18,7 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace SpawnTests {
@@ -119,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                                std::nullopt, EPointType::Waypoints, Own},
                       LinkCase{"Area", R"({"IsWaypoint": false, "Area": [[0, 0, 0], [1, 0, 0], [0, 0, 1]]})", "",
                                ETeam::Alpha, std::nullopt, EPointType::Area, Own},
+                      LinkCase{"Outline", R"({"IsWaypoint": false, "Outline": [[0, 0, 0], [1, 0, 0], [0, 0, 1]]})", "",
+                               ETeam::Alpha, std::nullopt, EPointType::Area, Own},
                       // The flag chooses which of the two counts; the other is never a fallback.
                       LinkCase{"AreaWhileWaypoint", R"({"Area": [[0, 0, 0], [1, 0, 0], [0, 0, 1]]})", "", ETeam::Alpha,
                                std::nullopt, EPointType::None, Own},
@@ -143,6 +148,70 @@ TEST_F(SpawnFixture, APathAndAnAreaArePlacedInTheWorld) {
     EXPECT_EQ(field.waypointArea().Area->vertices.size(), 6u);
     EXPECT_EQ(field.waypointArea().Area->GetTriangles(0).size(), 6u);
     ASSERT_NE(field.waypointArea().RecalculateTransform.Get(), nullptr);
+}
+
+// The triangles' total surface, and that each faces up (clockwise seen from above).
+float UpwardArea(const Platform::Engine::Mesh& mesh) {
+    const std::span<const std::int32_t> triangles = mesh.GetTriangles(0);
+    float total = 0.0f;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vector3& a = mesh.vertices[static_cast<std::size_t>(triangles[i])];
+        const Vector3& b = mesh.vertices[static_cast<std::size_t>(triangles[i + 1])];
+        const Vector3& c = mesh.vertices[static_cast<std::size_t>(triangles[i + 2])];
+        const float up = Vector3::Cross(b - a, c - a).y * 0.5f;
+        EXPECT_GT(up, 0.0f) << "triangle " << i / 3 << " faces down or has no surface";
+        total += up;
+    }
+    return total;
+}
+
+// An outline is triangulated by the area's shape, on the spawn point and on an AreaPoints child
+// alike; the shape's object is the area's frame.
+TEST_F(SpawnFixture, AnOutlineIsTriangulatedByItsShape) {
+    // An L of 6 points, clockwise from above (the shape turns it round), its notch at (1..2, 1..2).
+    Plan(R"({"Kind": "NpcPosition", "Name": "Yard", "Position": [10, 0, 0], "Settings": {"IsWaypoint": false,
+             "Outline": [[0, 0, 0], [0, 0, 2], [1, 0, 2], [1, 0, 1], [2, 0, 1], [2, 0, 0]]}},
+            {"Kind": "Props", "Name": "Pen", "Children": [
+              {"Kind": "AreaPoints", "Outline": [[0, 0, 0], [0, 0, 3], [3, 0, 3], [3, 0, 0]]}]})");
+    StructureEntity& yard = Link("Yard");
+    ASSERT_EQ(yard.pointType().Type, EPointType::Area);
+    const auto& area = yard.waypointArea();
+    ASSERT_NE(area.Area, nullptr);
+    EXPECT_EQ(area.Area->vertices.size(), 6u);
+    EXPECT_EQ(area.Area->GetTriangles(0).size(), 12u);
+    EXPECT_NEAR(UpwardArea(*area.Area), 3.0f, 1e-5f);
+    const Platform::Engine::SceneObject* frame = area.RecalculateTransform.Get();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(frame->GetBehaviour<Zelk::Shapes::ShapeCreator>(), nullptr);
+    ExpectNear(Platform::Engine::PoseOf(*frame).position, Place);
+
+    StructureEntity& pen = Link("Pen");
+    ASSERT_EQ(pen.pointType().Type, EPointType::Area);
+    ASSERT_NE(pen.waypointArea().Area, nullptr);
+    EXPECT_EQ(pen.waypointArea().Area->GetTriangles(0).size(), 6u);
+    EXPECT_NEAR(UpwardArea(*pen.waypointArea().Area), 9.0f, 1e-5f);
+}
+
+// Triangles given as such fill the shape's mesh and are kept as they are, not rebuilt from an outline.
+TEST_F(SpawnFixture, GivenTrianglesAreKeptAsTheShapesMesh) {
+    Plan(R"({"Kind": "Props", "Name": "Pen", "Children": [
+              {"Kind": "AreaPoints", "Area": [[0, 0, 0], [1, 0, 0], [0, 0, 1]]}]})");
+    StructureEntity& pen = Link("Pen");
+    ASSERT_NE(pen.waypointArea().Area, nullptr);
+    EXPECT_EQ(pen.waypointArea().Area->vertices,
+              (std::vector<Vector3>{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f}}));
+    EXPECT_THAT(pen.waypointArea().Area->GetTriangles(0), ::testing::ElementsAre(0, 1, 2));
+}
+
+// An outline that crosses itself gives its shape an empty mesh: the area holds nowhere to go, and
+// the route generator refuses such an area rather than sampling it.
+TEST_F(SpawnFixture, ACrossingOutlineGivesAnEmptyArea) {
+    Plan(SpawnObject(R"({"IsWaypoint": false, "Outline": [[0, 0, 0], [1, 0, 1], [1, 0, 0], [0, 0, 1]]})"));
+    StructureEntity& den = Link("Den");
+    ASSERT_TRUE(den.hasWaypointArea());
+    ASSERT_NE(den.waypointArea().Area, nullptr);
+    EXPECT_TRUE(den.waypointArea().Area->vertices.empty());
+    EXPECT_TRUE(den.waypointArea().Area->GetTriangles(0).empty());
 }
 
 // Exact always gives the one point of an empty list, the spawn point's own place, unmoved.
@@ -388,6 +457,17 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"AreaNotTriangles",
                   R"({"Kind": "NpcPosition", "Name": "Den", "Settings": {"Area": [[0, 0, 0], [1, 0, 0]]}})",
                   "is not a list of triangles"},
+        FaultCase{"OutlineAndArea",
+                  R"({"Kind": "NpcPosition", "Name": "Den", "Settings": {"Outline": [[0, 0, 0], [1, 0, 0], [0, 0, 1]],)"
+                  R"( "Area": [[0, 0, 0], [1, 0, 0], [0, 0, 1]]}})",
+                  "takes \"Outline\" or \"Area\", not both"},
+        FaultCase{"OutlineOfTwoPoints",
+                  R"({"Kind": "Props", "Name": "Den", "Children": [{"Kind": "AreaPoints", )"
+                  R"("Outline": [[0, 0, 0], [1, 0, 0]]}]})",
+                  "\"Outline\" has fewer than 3 points"},
+        FaultCase{"OutlinePointNotAVector",
+                  R"({"Kind": "NpcPosition", "Name": "Den", "Settings": {"Outline": [[0, 0, 0], [1, 0], [0, 0, 1]]}})",
+                  "an outline point is not [x, y, z]"},
         FaultCase{"RaidKeyElsewhere", R"({"Kind": "NpcPosition", "Name": "Den", "Settings": {"IsInitialized": true}})",
                   "only for a RaidSpawnPoint"},
         FaultCase{
