@@ -7,9 +7,9 @@
 
 namespace Ui::Cheats {
 
-namespace {
-
 using Platform::Engine::SceneObject;
+
+namespace LayoutBuilderParts {
 
 Platform::Ui::RectTransform& RectOf(SceneObject& object) {
     if (auto* rect = object.GetBehaviour<Platform::Ui::RectTransform>()) return *rect;
@@ -22,11 +22,11 @@ TLayout& LayoutOn(SceneObject& object) {
     return object.AddBehaviour<TLayout>();
 }
 
-} // namespace
+} // namespace LayoutBuilderParts
 
 void ALayoutBuilder::AddParent(SceneObject& parent) { _parents.push_back(parent.GetRef()); }
 
-SceneObject& ALayoutBuilder::Current() const {
+Platform::Engine::SceneObject& ALayoutBuilder::Current() const {
     if (_parents.empty()) {
         throw Platform::Exception("[ALayoutBuilder] Nothing to draw into: no root was pushed",
                                   "Draw once the panel's root has been published");
@@ -44,7 +44,7 @@ ALayoutBuilder& ALayoutBuilder::BeginGroup(const std::string& caption, std::stri
     SceneObject& object = parent.CreateChild(caption + ".Group");
     AddElement(object, true, CurrentCheat);
     object.LocalScale({1.0f, 1.0f, 1.0f});
-    Platform::Ui::RectTransform& rect = RectOf(object);
+    Platform::Ui::RectTransform& rect = LayoutBuilderParts::RectOf(object);
     _parents.push_back(object.GetRef());
     if (!group.empty()) _groups.Set(caption, object.GetRef());
     rect.SetSizeWithCurrentAnchors(Platform::Ui::EAxis::Vertical, height > 0.0f ? height : DefaultHeight);
@@ -70,19 +70,19 @@ ALayoutBuilder& ALayoutBuilder::ContinueGroup(const std::string& caption, bool i
 }
 
 ALayoutBuilder& ALayoutBuilder::SetHorizontal() {
-    LayoutOn<Platform::Ui::HorizontalLayoutGroup>(Current()).Spacing(Spacing);
+    LayoutBuilderParts::LayoutOn<Platform::Ui::HorizontalLayoutGroup>(Current()).Spacing(Spacing);
     return *this;
 }
 
 ALayoutBuilder& ALayoutBuilder::SetVertical() {
-    LayoutOn<Platform::Ui::VerticalLayoutGroup>(Current()).Spacing(Spacing);
+    LayoutBuilderParts::LayoutOn<Platform::Ui::VerticalLayoutGroup>(Current()).Spacing(Spacing);
     return *this;
 }
 
 ALayoutBuilder& ALayoutBuilder::SetGrid(float size) { return SetGrid(size, size); }
 
 ALayoutBuilder& ALayoutBuilder::SetGrid(float width, float height) {
-    LayoutOn<Platform::Ui::GridLayoutGroup>(Current()).CellSize({width, height});
+    LayoutBuilderParts::LayoutOn<Platform::Ui::GridLayoutGroup>(Current()).CellSize({width, height});
     return *this;
 }
 
@@ -91,25 +91,25 @@ ALayoutBuilder& ALayoutBuilder::SetGridAndSpacing(float size, float spacing) {
 }
 
 ALayoutBuilder& ALayoutBuilder::SetGridAndSpacing(float width, float height, float spacing) {
-    auto& grid = LayoutOn<Platform::Ui::GridLayoutGroup>(Current());
+    auto& grid = LayoutBuilderParts::LayoutOn<Platform::Ui::GridLayoutGroup>(Current());
     grid.CellSize({width, height});
     grid.Spacing({spacing, spacing});
     return *this;
 }
 
 ALayoutBuilder& ALayoutBuilder::SetWidth(float width) {
-    RectOf(Current()).SetSizeWithCurrentAnchors(Platform::Ui::EAxis::Horizontal, width);
+    LayoutBuilderParts::RectOf(Current()).SetSizeWithCurrentAnchors(Platform::Ui::EAxis::Horizontal, width);
     return *this;
 }
 
 ALayoutBuilder& ALayoutBuilder::SetHeight(float height) {
-    RectOf(Current()).SetSizeWithCurrentAnchors(Platform::Ui::EAxis::Vertical, height);
+    LayoutBuilderParts::RectOf(Current()).SetSizeWithCurrentAnchors(Platform::Ui::EAxis::Vertical, height);
     return *this;
 }
 
 ALayoutBuilder& ALayoutBuilder::AddContentSizeFitter(Platform::Ui::EFitMode horizontal,
                                                      Platform::Ui::EFitMode vertical) {
-    auto& fitter = LayoutOn<Platform::Ui::ContentSizeFitter>(Current());
+    auto& fitter = LayoutBuilderParts::LayoutOn<Platform::Ui::ContentSizeFitter>(Current());
     fitter.HorizontalFit(horizontal);
     fitter.VerticalFit(vertical);
     return *this;

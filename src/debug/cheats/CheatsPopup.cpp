@@ -9,6 +9,7 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/icons/IIconDatabase.h"
+#include "ui/testhelpers/TestHelperPanel.h"
 
 #include <vector>
 
@@ -45,17 +46,20 @@ void CheatsPopupPanel::OnClose() { _windowOpener.BackWindow(); }
 
 void CheatsPopupPanel::Dispose() { _disposable.Dispose(); }
 
+void CheatsPopupPanel::ClearContent(Platform::Engine::SceneObject& container) {
+    // Taken first: destroying detaches each child from the list being read.
+    std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>> content;
+    content.reserve(container.ChildCount());
+    for (std::size_t i = 0; i < container.ChildCount(); ++i) content.push_back(container.Child(i).GetRef());
+    for (const auto& child : content)
+        if (Platform::Engine::SceneObject* object = child.Get()) object->Destroy();
+}
+
 void CheatsPopupPanel::OnHideBegin() {
     APanelBuilder::OnHideBegin();
     auto* view = GetView<CheatsPopupPanelView>();
-    Platform::Engine::SceneObject* container = view != nullptr ? view->Container.Get() : nullptr;
-    if (container == nullptr) return;
-    // Taken first: destroying detaches each child from the list being read.
-    std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>> content;
-    content.reserve(container->ChildCount());
-    for (std::size_t i = 0; i < container->ChildCount(); ++i) content.push_back(container->Child(i).GetRef());
-    for (const auto& child : content)
-        if (Platform::Engine::SceneObject* object = child.Get()) object->Destroy();
+    if (Platform::Engine::SceneObject* container = view != nullptr ? view->Container.Get() : nullptr)
+        ClearContent(*container);
 }
 
 void CheatsPopupWindow::AddControllers() {
@@ -72,45 +76,25 @@ void CheatsPopupWindow::Open(const std::pair<std::string, std::string>& headerAn
     _panel->Open(headerAndIcon.first, headerAndIcon.second);
 }
 
-namespace CheatsPopupTemplates {
-
-using Platform::Engine::SceneObject;
-using Platform::Ui::TemplateParts::ChildRect;
-using Platform::Ui::TemplateParts::RefTo;
-
-Platform::Ui::RectTransform& TopLeft(SceneObject& parent, const char* name, Platform::Vector2 position,
-                                     Platform::Vector2 size) {
-    Platform::Ui::RectTransform& rect = ChildRect(parent, name);
-    rect.AnchorMin({0.0f, 1.0f});
-    rect.AnchorMax({0.0f, 1.0f});
-    rect.Pivot({0.0f, 1.0f});
-    rect.AnchoredPosition(position);
-    rect.SizeDelta(size);
-    return rect;
-}
-
-} // namespace CheatsPopupTemplates
-
 void BuildCheatsPopupPanelView(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                                Platform::Tasks::MainThreadScheduler& scheduler) {
-    using CheatsPopupTemplates::TopLeft;
     using Platform::Ui::TemplateParts::RefTo;
+    using TestHelpers::PlaceTopLeft;
     auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
     rect.SizeDelta({1100.0f, 900.0f});
     auto& view = object.AddBehaviour<CheatsPopupPanelView>(tweens, scheduler);
-    Platform::Engine::SceneObject& icon = TopLeft(object, "Icon", {20.0f, -20.0f}, {80.0f, 80.0f}).Owner();
+    Platform::Engine::SceneObject& icon = PlaceTopLeft(object, "Icon", {20.0f, -20.0f}, {80.0f, 80.0f});
     auto& image = icon.AddBehaviour<Platform::Ui::Image>();
     image.RaycastTarget(false);
     view.Icon = RefTo(image);
     auto& header =
-        TopLeft(object, "Header", {120.0f, -20.0f}, {800.0f, 80.0f}).Owner().AddBehaviour<Platform::Ui::Label>();
+        PlaceTopLeft(object, "Header", {120.0f, -20.0f}, {800.0f, 80.0f}).AddBehaviour<Platform::Ui::Label>();
     header.RaycastTarget(false);
     view.Header = RefTo(header);
-    Platform::Engine::SceneObject& close = TopLeft(object, "CloseButton", {980.0f, -20.0f}, {100.0f, 80.0f}).Owner();
+    Platform::Engine::SceneObject& close = PlaceTopLeft(object, "CloseButton", {980.0f, -20.0f}, {100.0f, 80.0f});
     close.AddBehaviour<Platform::Ui::Image>();
     view.CloseButton = RefTo(close.AddBehaviour<Platform::Ui::Button>());
-    Platform::Engine::SceneObject& container =
-        TopLeft(object, "Container", {20.0f, -120.0f}, {1060.0f, 760.0f}).Owner();
+    Platform::Engine::SceneObject& container = PlaceTopLeft(object, "Container", {20.0f, -120.0f}, {1060.0f, 760.0f});
     auto& column = container.AddBehaviour<Platform::Ui::VerticalLayoutGroup>();
     column.Spacing(2.0f);
     column.ChildControlHeight(false);

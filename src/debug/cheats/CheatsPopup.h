@@ -82,6 +82,8 @@ public:
     void Open(const std::string& header, const std::string& icon);
     // One window back.
     void OnClose();
+    // Destroys every child of the container: what was drawn for one opening.
+    static void ClearContent(Platform::Engine::SceneObject& container);
     void Dispose() override;
 
 protected:

@@ -8,6 +8,7 @@
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/math/Vector2.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollRect.h"
@@ -89,6 +90,11 @@ protected:
 };
 
 inline constexpr std::string_view TestHelperPanelAddress = "Ui/TestHelperPanel";
+
+// A new last child of the debug views' layouts, its top-left corner at the position from the
+// parent's top left (rows below have negative y), of that size.
+Platform::Engine::SceneObject& PlaceTopLeft(Platform::Engine::SceneObject& parent, const char* name,
+                                            Platform::Vector2 position, Platform::Vector2 size);
 
 // The panel's layout: the show button, the stats line, the cheat panel's root, the text list with
 // its line template, the character information and the label. Each place but the show button starts

@@ -217,15 +217,32 @@ TEST_F(Favourites, AnUnreadableSelectionIsKeptAsideAndStartsEmpty) {
     EXPECT_FALSE(preferences.strings.contains("FavoriteCheatsConfig.bak"));
 }
 
-TEST_F(Favourites, EachOpeningDrawsThePopupAnew) {
+TEST_F(Favourites, AHiddenPopupLosesItsContentAndTheNextOpeningDrawsOnlyItsOwn) {
     DrawPanel();
     Click(root.Child(0));
-    EXPECT_EQ(popupRoot.ChildCount(), 2u);
-    // Emptied as the panel's hide empties it: the next opening draws only its own content.
-    for (std::size_t i = popupRoot.ChildCount(); i > 0; --i) popupRoot.Child(i - 1).Destroy();
+    ASSERT_EQ(popupRoot.ChildCount(), 2u);
+    const std::size_t recorded = popupLayout.Elements().Count();
+    Ui::CheatsPopupPanel::ClearContent(popupRoot);
+    EXPECT_EQ(popupRoot.ChildCount(), 0u);
+    // The records stay, their objects gone.
+    EXPECT_EQ(popupLayout.Elements().Count(), recorded);
+    EXPECT_EQ(PopupToggle("Favorite cheats [ ]"), nullptr);
     Click(root.Child(0));
     EXPECT_EQ(popupRoot.ChildCount(), 2u);
+    EXPECT_EQ(popupRoot.Child(1).ChildCount(), cheats.size());
     EXPECT_EQ(opener.opened, 2);
+}
+
+TEST_F(Favourites, AContinuedGroupWhoseObjectWentIsMadeAnew) {
+    popupDrawer.ContinueVerticalGroup("List");
+    popupDrawer.EndGroup();
+    Ui::CheatsPopupPanel::ClearContent(popupRoot);
+    popupDrawer.ContinueVerticalGroup("List");
+    popupDrawer.AddLabel("Again");
+    popupDrawer.EndGroup();
+    ASSERT_EQ(popupRoot.ChildCount(), 1u);
+    EXPECT_EQ(popupRoot.Child(0).Name(), "List.Group");
+    EXPECT_EQ(popupRoot.Child(0).ChildCount(), 1u);
 }
 
 class InformationLabel : public ::testing::Test {
