@@ -64,6 +64,10 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
                 result.Options.Verbose = true;
                 continue;
             }
+            if (name == "--cheats") {
+                result.Options.Cheats = true;
+                continue;
+            }
             return Refused("unknown option '" + std::string(name) + "'");
         }
         if (!value) {
@@ -138,6 +142,8 @@ std::string CommandLine::HelpText() {
            "                    it such errors are logged and counted, and the game goes on)\n"
            "  --verbose         every log line on the error stream, not only warnings and errors\n"
            "                    (all of them always go to varnholt.log in the data folder)\n"
+           "  --cheats          the developer's cheat panel, its favourites and the cheats popup in\n"
+           "                    the play scenes (the test-helper panel's show button opens it)\n"
            "  --bindings        print the bindings report (per installer and in total, rows bound\n"
            "                    against rows declared) and exit\n"
            "  --help            show this text and exit\n"

@@ -28,6 +28,8 @@ struct GameOptions {
     bool Strict = false;
     // Every log line on the error stream, not only warnings and errors.
     bool Verbose = false;
+    // The gameplay scenes bind the cheat panel, its favourites and the cheats popup.
+    bool Cheats = false;
     // A script of player inputs and checks, played after the start instead of the fixed frames.
     std::optional<std::filesystem::path> Script;
     // Frames each content group download takes, as over a slow connection; 0: the asset system's own.

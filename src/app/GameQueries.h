@@ -35,6 +35,7 @@ public:
     Platform::Result<bool> ElementHint(std::string_view name) const override;
     Platform::Result<bool> ElementShown(std::string_view name) const override;
     Platform::Result<std::string> ElementText(std::string_view name) const override;
+    Platform::Result<Platform::Engine::SceneObject*> CheatButton(std::string_view label) const override;
     Platform::Result<Script::EElementMotion> ElementMotion(std::string_view name) const override;
     Platform::Result<std::optional<Script::TutorialChapter>> Tutorial(std::string_view location) const override;
     Platform::Result<Script::Clock> DayClock() const override;

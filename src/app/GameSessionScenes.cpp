@@ -9,6 +9,7 @@
 #include "composition/MapScenePlans.h"
 #include "composition/ProjectComposition.h"
 #include "composition/SceneRegistration.h"
+#include "debug/cheats/CheatPrefabInstaller.h"
 #include "persistence/cloud/ServerSaveSettings.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/engine/Resources.h"
@@ -33,8 +34,11 @@ namespace Ecs::Bootstrap {
 // its scene loading, with the splash screen, outlives every location in the project container,
 // whose runner ticks every frame.
 void GameApplication::Session::RegisterProject(const GameContent& content) {
-    auto projectTemplate = BuildProjectTemplate(GameProjectInputs(
-        content, _engine.Services(), std::make_shared<LocationPhysicsInstaller>(_world->Physics()), _resourcesFolder));
+    ProjectInputs inputs = GameProjectInputs(
+        content, _engine.Services(), std::make_shared<LocationPhysicsInstaller>(_world->Physics()), _resourcesFolder);
+    // The marker the gameplay scene's cheats installer looks for.
+    if (_options.Cheats) inputs.Extra.push_back(std::make_shared<Ui::Cheats::CheatsEnabledInstaller>());
+    auto projectTemplate = BuildProjectTemplate(inputs);
     _engine.assets.RegisterAsset(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey),
                                  std::shared_ptr<const Platform::Di::ProjectTemplate>(std::move(projectTemplate)));
 }

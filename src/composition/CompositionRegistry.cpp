@@ -1,6 +1,7 @@
 // The composition's own installers that manifest rows name.
 
 #include "composition/BuildingInstaller.h"
+#include "composition/CheatsInstaller.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/IncidentInstaller.h"
 #include "composition/LocalNotificationInstaller.h"
@@ -31,6 +32,7 @@ void RegisterComposition(Composition::Registry& registry) {
     registry.Add<Ecs::Lootbox::LootboxInstaller>("LootboxInstaller");
     registry.Add<Zelk::Statistics::StatisticsInstaller>("StatisticsInstaller");
     registry.Add<Ecs::PopupMonoInstaller>("PopupMonoInstaller");
+    registry.Add<Composition::CheatsInstaller>("CheatsInstaller");
     registry.Add<Ecs::PopupUiPrefabsInstaller>("PopupUiPrefabsInstaller");
     registry.Add<Zelk::LocalNotification::LocalNotificationInstaller>("LocalNotificationInstaller");
     registry.Add<Zelk::LocalNotification::LocalNotificationSettingsAsset>(

@@ -4,6 +4,7 @@
 #include "combat/weapons/WeaponModelTemplates.h"
 #include "commands/loot/LootTemplates.h"
 #include "composition/ProjectContent.h"
+#include "debug/cheats/CheatsPopup.h"
 #include "economy/offers/backpack/BackpackOfferPanels.h"
 #include "economy/offers/spinner/SpinnerPanels.h"
 #include "economy/offers/stash/StashSlotsPanelTemplate.h"
@@ -65,6 +66,7 @@
 #include "ui/stations/ScoutStationWindow.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "ui/stations/purchasing/ResourcePurchasingPanel.h"
+#include "ui/testhelpers/TestHelperPanel.h"
 #include "world/building/ui/BuildingTouchPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapPointTemplates.h"
@@ -97,6 +99,8 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::ItemInformationPanel::Drawers::RegisterItemHintTemplates(assets, tweens, scheduler);
     ::Ui::Hints::RegisterOverlayTemplates(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterScreenPanels(assets, tweens, scheduler);
+    ::Ui::TestHelpers::RegisterTestHelperPanels(assets, tweens, scheduler);
+    ::Ui::RegisterCheatsPopupPanels(assets, tweens, scheduler);
     Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
     ::Ui::Organizers::RegisterCratePanels(assets, tweens, scheduler);
     ::Ui::Repair::RegisterRepairPanel(assets, tweens, scheduler);

@@ -1,5 +1,7 @@
 #include "composition/GameContent.h"
 
+#include "debug/cheats/CheatPrefabInstaller.h"
+
 #include "composition/ContentReferences.h"
 
 #include "services/localization/LocalizationDataFile.h"
@@ -10,6 +12,7 @@
 #include "commands/states/interaction/SleepConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
+#include "debug/cheats/CheatPrefabInstaller.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
@@ -151,6 +154,8 @@ GameContent::LoadNavGraphs(const std::filesystem::path& folder,
 Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project) {
     return {
         {"ItemIcons", Scenes::Named(project.ItemIcons)},
+        // The cheats' template asset binds nothing: the game ships no cheat template.
+        {"CheatPrefabs", Scenes::Named(std::make_shared<::Ui::Cheats::CheatPrefabInstaller>())},
         {"Locations", Scenes::Named(project.Locations)},
         {"Inventory", Scenes::Named(project.Inventory)},
         {"AssetReferences", Scenes::Named(project.AssetReferences)},

@@ -5,6 +5,7 @@
 #include "economy/store/shop/deals/DealButtonTemplates.h"
 #include "economy/store/shop/deals/TimedDealButtonTemplates.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Controls.h"

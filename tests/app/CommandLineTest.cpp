@@ -29,6 +29,7 @@ struct Accepted {
     EGameClock clock;
     bool strict = false;
     bool verbose = false;
+    bool cheats = false;
 };
 
 TEST(CommandLineTest, AcceptedFormsAndWhatTheyAskFor) {
@@ -50,6 +51,15 @@ TEST(CommandLineTest, AcceptedFormsAndWhatTheyAskFor) {
         {{"--strict"}, EAction::Play, byDefault, "", EGameClock::Headless, true, false},
         {{"--verbose", "--frames", "2"}, EAction::Play, 2, "", EGameClock::Headless, false, true},
         {{"--strict", "--verbose", "--bindings"}, EAction::Bindings, byDefault, "", EGameClock::Headless, true, true},
+        {{"--cheats"}, EAction::Play, byDefault, "", EGameClock::Headless, false, false, true},
+        {{"--cheats", "--script", "a.script", "--strict"},
+         EAction::Play,
+         byDefault,
+         "",
+         EGameClock::Headless,
+         true,
+         false,
+         true},
     };
     for (const Accepted& c : cases) {
         const CommandLine parsed = CommandLine::Parse(c.arguments);
@@ -66,6 +76,7 @@ TEST(CommandLineTest, AcceptedFormsAndWhatTheyAskFor) {
         EXPECT_EQ(parsed.Options.Clock, c.clock);
         EXPECT_EQ(parsed.Options.Strict, c.strict);
         EXPECT_EQ(parsed.Options.Verbose, c.verbose);
+        EXPECT_EQ(parsed.Options.Cheats, c.cheats);
     }
 }
 
@@ -92,6 +103,8 @@ TEST(CommandLineTest, RefusedFormsExitWithTwoAndSayWhy) {
         {{"--clock", "fast"}, "option '--clock' is 'headless' or 'paced', got 'fast'"},
         {{"--help=yes"}, "option '--help' takes no value"},
         {{"--strict=1"}, "option '--strict' takes no value"},
+        {{"--cheats=on"}, "option '--cheats' takes no value"},
+        {{"--cheats", "on"}, "unknown option 'on'"},
         {{"--bindings=all"}, "option '--bindings' takes no value"},
         {{"--frames", "5", "--oops"}, "unknown option '--oops'"},
         {{"--script"}, "option '--script' needs a value"},
@@ -192,7 +205,7 @@ TEST(CommandLineTest, HelpListsEveryOptionAndVersionPrintsIt) {
     EXPECT_EQ(GameApplication::Main(help, {"0.1.0", "/nonexistent", false, {}}, out, err), GameApplication::ExitPlayed);
     for (const char* option :
          {"--frames N", "--data-dir DIR", "--content-dir DIR", "--clock KIND", "headless", "paced", "--strict",
-          "--verbose", "--bindings", "--help", "--version", "--script FILE", "walk-to NAME [RADIUS]",
+          "--verbose", "--cheats", "--bindings", "--help", "--version", "--script FILE", "walk-to NAME [RADIUS]",
           "wait-until CHECK TIMEOUT", "save-and-quit", "creature ID dead"}) {
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }

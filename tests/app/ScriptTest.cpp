@@ -90,6 +90,14 @@ TEST(ScriptTest, TypeAndTheLabelCheckReadTheirTextsWithTheWordsJoinedByOneSpace)
     EXPECT_EQ(until.Step.Condition.Text, "Old Ranger");
     EXPECT_DOUBLE_EQ(until.Step.Seconds, 2.0);
     EXPECT_EQ(Describe(until.Step.Condition), "label Root.Hud.StatePanel.PlayerName Old Ranger");
+    // A cheat's label keeps its brackets: "[ ]" is two words, joined again.
+    const Line cheat = Only("tap-cheat Favorite cheats  [ ]");
+    EXPECT_EQ(cheat.Step.Kind, ECommand::TapCheat);
+    EXPECT_EQ(cheat.Step.Text, "Favorite cheats [ ]");
+    const Line shown = Only("wait-until cheat Favorite cheats [X] 5");
+    EXPECT_EQ(shown.Step.Condition.Kind, ECheck::Cheat);
+    EXPECT_EQ(shown.Step.Condition.Text, "Favorite cheats [X]");
+    EXPECT_EQ(Describe(shown.Step.Condition), "cheat Favorite cheats [X]");
 }
 
 TEST(ScriptTest, TheDragAndTheCameraTargetCheckReadTheirArguments) {
@@ -320,6 +328,8 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"tap-action a b", "line 1: the command is 'tap-action NAME'"},
         {"drag Root.BuildingWindow.Touch 300", "line 1: the command is 'drag ELEMENT DX DY'"},
         {"tap-deal", "line 1: the command is 'tap-deal PRODUCT'"},
+        {"tap-cheat", "line 1: the command is 'tap-cheat LABEL'"},
+        {"expect cheat", "line 1: the check is 'cheat LABEL'"},
         {"tap-deal Pack.Coins.Free Pack.Coins.Small", "line 1: the command is 'tap-deal PRODUCT'"},
         {"drag Root.BuildingWindow.Touch 300 x", "line 1: drag needs DX and DY from -10000 to 10000 pixels, got 'x'"},
         {"drag Root.BuildingWindow.Touch 20000 0", "got '20000'"},

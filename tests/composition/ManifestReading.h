@@ -97,6 +97,8 @@ inline std::vector<std::string> BoundClasses(const Composition::InstallerManifes
         }
         const Composition::InstallerManifest* sub = GameManifest(row.className);
         if (sub == nullptr) {
+            // The hand-written cheats installer binds nothing outside a game run with cheats.
+            if (std::string_view(row.className) == "CheatsInstaller") continue;
             classes.push_back("<no manifest of " + std::string(row.className) + ">");
             continue;
         }

@@ -254,6 +254,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string tutorialPanel{TypeName<Ui::Hints::TutorialPanel>()};
     const std::string mapTutorialPanel{TypeName<Ui::Hints::MapTutorialPanel>()};
     const std::string tutorLabel{TypeName<Ui::TutorLabel::TutorLabelPanel>()};
+    // The cheats popup's panel and the test-helper panel of the debug tooling.
+    const std::string cheatsPopup{TypeName<Ui::CheatsPopupPanel>()};
+    const std::string testHelper{TypeName<Ui::TestHelpers::TestHelperPanel>()};
     const std::string downloadButton{TypeName<Ui::Download::DownloadButtonPanel>()};
     // The hint panels: the plain one and the two label panels of the HUD windows.
     const std::string hintPanel{TypeName<Ui::Hints::HintPanel>()};
@@ -347,6 +350,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
          {panelFactory,
           stashSlots,
           helpMessage,
+          panelFactory,
+          cheatsPopup,
           panelFactory,
           upgradeItem,
           panelFactory,
@@ -453,6 +458,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           shopMailbox,
           panelFactory,
           shopPanel,
+          panelFactory,
+          testHelper,
           panelFactory,
           characterPanel,
           panelFactory,

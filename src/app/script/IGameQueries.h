@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Platform::Engine {
+class SceneObject;
+}
+
 namespace Ecs::Bootstrap::Script {
 
 // A button animation on an element, or where its transform stands without one.
@@ -174,6 +178,10 @@ public:
     // The text the element of that dotted name shows: its object's label, or its own label value
     // where its object has none; fails when there is no such element, or it shows no text.
     virtual Platform::Result<std::string> ElementText(std::string_view name) const = 0;
+    // The first shown button of the cheat panel, then of the cheats popup, that reads the label: its
+    // label with line breaks read as blanks, or its icon's name when it has no label. Fails when the
+    // game runs without cheats, or no shown button reads it (naming those that show).
+    virtual Platform::Result<Platform::Engine::SceneObject*> CheatButton(std::string_view label) const = 0;
     // Whether a button animation runs on the element, or none does and its transform stands at the
     // rest pose the animations took (an element never animated stands at rest); fails when there is
     // no such element.

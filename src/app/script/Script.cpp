@@ -382,6 +382,14 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
             check.Text += (check.Text.empty() ? "" : " ") + std::string(word);
         return check;
     }
+    if (kind == "cheat") {
+        // A cheat's label may hold spaces ("Favorite cheats [X]"): the words are joined by one.
+        if (arguments < 1) return Bad("the check is 'cheat LABEL'");
+        check.Kind = ECheck::Cheat;
+        for (const std::string_view word : words.subspan(1))
+            check.Text += (check.Text.empty() ? "" : " ") + std::string(word);
+        return check;
+    }
     if (kind == "canvas-text") {
         // The text may hold spaces (a loot line's "Raw meat +1"): the words are joined by one.
         if (arguments < 1) return Bad("the check is 'canvas-text TEXT'");
@@ -563,6 +571,13 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         command.Name = std::string(words[1]);
         return command;
     }
+    if (name == "tap-cheat") {
+        if (arguments < 1) return usage("tap-cheat LABEL");
+        command.Kind = ECommand::TapCheat;
+        for (std::size_t i = 1; i < words.size(); ++i)
+            command.Text += (command.Text.empty() ? "" : " ") + std::string(words[i]);
+        return command;
+    }
     if (name == "open-window") {
         if (arguments != 1) return usage("open-window NAME");
         command.Kind = ECommand::OpenWindow;
@@ -673,6 +688,8 @@ std::string Describe(const Check& check) {
         return "canvas-text " + check.Id;
     case ECheck::Label:
         return "label " + check.Id + " " + check.Text;
+    case ECheck::Cheat:
+        return "cheat " + check.Text;
     case ECheck::IconPart:
         return "icon " + check.Id + " " + check.Flag + (check.Active ? " shown" : " hidden");
     case ECheck::Weapon:

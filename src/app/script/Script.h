@@ -52,6 +52,7 @@ enum class ECheck : std::uint8_t {
     Props,     // structure NAME props N: the props standing on the shelf's posts
     IconPart,  // icon NAME timer|progress shown|hidden: the timer or craft bar of NAME's action icons
     TimeOfDay, // time-of-day PERIOD|running|stopped: the clock's part of the day, or whether it runs
+    Cheat,     // cheat LABEL: a shown button of the cheat panel or the cheats popup reads LABEL
 };
 
 struct Check {
@@ -107,7 +108,10 @@ enum class ECommand : std::uint8_t {
     PressElement,
     Release,
     // type TEXT: into the text field a tap focused, as a keyboard types: its text erased, TEXT, Enter.
-    Type
+    Type,
+    // tap-cheat LABEL: presses the first shown button of the cheat panel or the cheats popup that
+    // reads LABEL (its label with line breaks read as blanks, or its icon's name without a label).
+    TapCheat
 };
 
 struct Command {

@@ -40,6 +40,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return ElementShown(check);
     case ECheck::Label:
         return Label(check);
+    case ECheck::Cheat:
+        return Cheat(check);
     case ECheck::ElementAnimating:
         return ElementAnimating(check);
     case ECheck::Pointer:
@@ -195,6 +197,12 @@ CheckResult ScriptChecks::Label(const Check& check) {
     if (!text) return Saw(text.Error());
     if (*text == check.Text) return Pass();
     return Saw("element " + check.Id + " shows \"" + *text + "\"");
+}
+
+CheckResult ScriptChecks::Cheat(const Check& check) {
+    const auto button = _game.CheatButton(check.Text);
+    if (!button) return Saw(button.Error());
+    return Pass();
 }
 
 CheckResult ScriptChecks::ElementAnimating(const Check& check) {

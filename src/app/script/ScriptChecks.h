@@ -40,6 +40,7 @@ private:
     CheckResult ElementHint(const Check& check);
     CheckResult ElementShown(const Check& check);
     CheckResult Label(const Check& check);
+    CheckResult Cheat(const Check& check);
     CheckResult ElementAnimating(const Check& check);
     CheckResult Pointer(const Check& check);
     // Building mode's piece under the cursor has the check's placement verdict, or none is there.

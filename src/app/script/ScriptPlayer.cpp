@@ -220,6 +220,8 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
         return TapDeal(command.Name);
     case ECommand::Type:
         return Type(command.Text);
+    case ECommand::TapCheat:
+        return TapCheat(command.Text);
     case ECommand::AcceptConsent:
         // Played by the start, before the first location showed: where the consent was given at
         // an earlier start, no panel showed and there was nothing to tap.
@@ -517,10 +519,17 @@ Platform::Result<> ScriptPlayer::Tap(const std::string& element, const std::func
 Platform::Result<> ScriptPlayer::TapObject(const std::string& element, const std::string& object) {
     const Platform::Result<bool> active = _game.Queries().ElementActive(element);
     if (!active) return Platform::Fail(active.Error());
-    if (!*active) return Platform::Fail("element " + element + " inactive");
     DuderoEntity* found = FindElement(*_game.Gameplay(), element);
     Platform::Ui::RectTransform* rect = found->hasRectTransform() ? found->rectTransform().Reference.Get() : nullptr;
     Platform::Engine::SceneObject* inside = rect != nullptr ? &rect->Owner() : PanelViewObject(*found);
+    if (!*active) {
+        // A panel that several windows list has one element, under the window that built it first,
+        // and shows with whichever of them is open: its shown view is searched then.
+        Platform::Engine::SceneObject* view = PanelViewObject(*found);
+        if (view == nullptr || !view->ActiveInHierarchy()) return Platform::Fail("element " + element + " inactive");
+        inside = view;
+        rect = nullptr;
+    }
     if (inside == nullptr) return Platform::Fail("element " + element + " has no rectangle");
     Platform::Engine::SceneObject* target = ShownNamed(*inside, object);
     if (target == nullptr) return Platform::Fail("element " + element + " shows no object " + object);
@@ -565,6 +574,16 @@ Platform::Result<> ScriptPlayer::TapDeal(const std::string& product) {
     const auto corners = rect->GetWorldCorners();
     const Platform::Vector2 centre{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
     return Press(&rect->Owner(), centre, "the deal of " + product, {}, 1);
+}
+
+Platform::Result<> ScriptPlayer::TapCheat(const std::string& label) {
+    const Platform::Result<Platform::Engine::SceneObject*> button = _game.Queries().CheatButton(label);
+    if (!button) return Platform::Fail(button.Error());
+    auto* rect = (*button)->GetBehaviour<Platform::Ui::RectTransform>();
+    if (rect == nullptr) return Platform::Fail("the cheat button " + label + " has no rectangle");
+    const auto corners = rect->GetWorldCorners();
+    const Platform::Vector2 centre{(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    return Press(&rect->Owner(), centre, "the cheat button " + label, {}, 1);
 }
 
 // A finger going down moves the selection as the input module does: to the first object up from

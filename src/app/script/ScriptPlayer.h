@@ -86,6 +86,8 @@ private:
     static Platform::Engine::SceneObject* PanelViewObject(const DuderoEntity& element);
     // Presses the drawn deal button of the open shop's shelf entry of that product.
     Platform::Result<> TapDeal(const std::string& product);
+    // Presses the first shown cheat-panel or cheats-popup button that reads the label.
+    Platform::Result<> TapCheat(const std::string& label);
     // The selection moved to what takes it at the target, as a finger down there moves it.
     void Select(Platform::Engine::SceneObject* target);
     // The finger down on the target at the centre, up a frame later (or while `hold` says so).

@@ -11,6 +11,7 @@
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintsPanel.h"
 #include "ui/stations/FilterPanel.h"
+#include "ui/testhelpers/TestHelperPanel.h"
 
 #include <type_traits>
 
@@ -37,7 +38,7 @@ const std::array<BlueprintsPanelRow, BlueprintsWindow::RowCount>& BlueprintsWind
         {"StorageButtonPanel", &Add<::Ui::Hud::StorageButtonPanel>},
         {"BackButtonPanel", &Add<::Ui::Organizers::BackButtonPanel>},
         {"TemporaryMessagePanel", &Add<::Ui::InventoryUi::TemporaryMessagePanel>},
-        {"TestHelperPanel"},
+        {"TestHelperPanel", &Add<::Ui::TestHelpers::TestHelperPanel>},
     }};
     return rows;
 }

@@ -578,7 +578,7 @@ std::vector<std::string> Ids(const Stations::Ui::BlueprintElements& entries) {
 // keeps no name.
 TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndItsFilters) {
     using Ui::Blueprints::BlueprintsWindow;
-    EXPECT_EQ(BlueprintsWindow::MissingPanels(), (std::vector<std::string_view>{"TestHelperPanel"}));
+    EXPECT_TRUE(BlueprintsWindow::MissingPanels().empty());
     Platform::Di::Container* gameplay = EnterBase();
     ASSERT_NE(gameplay, nullptr);
     engine.loop.RunFrames(2);

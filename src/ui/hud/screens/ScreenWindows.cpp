@@ -6,6 +6,7 @@
 #include "ui/hud/screens/BlackFadePanel.h"
 #include "ui/hud/screens/MovieModePanel.h"
 #include "ui/hud/screens/PlainPanels.h"
+#include "ui/testhelpers/TestHelperPanel.h"
 
 namespace Ui {
 
@@ -27,6 +28,8 @@ void BlackFadeWindow::Open(DeferredMessageEntity* const& entity) {
     if (entity == nullptr) throw Platform::Exception("[BlackFadeWindow] opened with no deferred message");
     _panel->Open(*entity);
 }
+
+void EmptyWindow::AddControllers() { AddController<TestHelpers::TestHelperPanel>(); }
 
 void JustScreenWindow::AddControllers() {
     AddController<Hud::JustScreenPanel>();

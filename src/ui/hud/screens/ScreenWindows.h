@@ -104,13 +104,18 @@ public:
     SceneChangeWindow() : StandInWindow("Arena") {}
 };
 
-// An empty screen that keeps the creatures going. The debug tooling's test panel is its only panel;
-// until that exists it shows none.
-class EmptyWindow final : public Tarvesk::Windows::StandInWindow<>, public Tarvesk::Windows::INoPauseWindow {
+// An empty screen that keeps the creatures going. The debug tooling's test panel is its only panel.
+class EmptyWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::INoPauseWindow {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::INoPauseWindow>;
 
-    EmptyWindow() : StandInWindow("Empty") {}
+    const std::string& Name() const override { return _name; }
+
+protected:
+    void AddControllers() override;
+
+private:
+    std::string _name = "Empty";
 };
 
 // A plain popup screen over the background whose button goes back. No scene binds it.

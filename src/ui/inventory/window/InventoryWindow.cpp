@@ -11,6 +11,7 @@
 #include "ui/inventory/window/InventoryPanel.h"
 #include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
+#include "ui/testhelpers/TestHelperPanel.h"
 
 namespace Ui::Organizers {
 
@@ -36,7 +37,7 @@ const std::array<InventoryPanelRow, InventoryWindow::RowCount>& InventoryWindow:
         {"OrganizerHeaderPanel", &Add<OrganizerHeaderPanel>},
         {"StorageButtonPanel", &Add<::Ui::Hud::StorageButtonPanel>},
         {"BackButtonPanel", &Add<::Ui::Organizers::BackButtonPanel>},
-        {"TestHelperPanel"},
+        {"TestHelperPanel", &Add<::Ui::TestHelpers::TestHelperPanel>},
     }};
     return rows;
 }

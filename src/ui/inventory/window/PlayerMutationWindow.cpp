@@ -8,6 +8,7 @@
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/mutations/PlayerMutationPanel.h"
+#include "ui/testhelpers/TestHelperPanel.h"
 
 #include <type_traits>
 
@@ -31,7 +32,7 @@ const std::array<PlayerMutationPanelRow, PlayerMutationWindow::RowCount>& Player
         {"CurrencyPanel", &Add<Hud::CurrencyPanel>},
         {"StorageButtonPanel", &Add<Hud::StorageButtonPanel>},
         {"BackButtonPanel", &Add<::Ui::Organizers::BackButtonPanel>},
-        {"TestHelperPanel"},
+        {"TestHelperPanel", &Add<TestHelpers::TestHelperPanel>},
         // Its element is built under the first window that builds it, which must stay the HUD: this
         // window is prebuilt before the HUD, so it would take the line's element from the HUD.
         {"TutorialMessagePanel"},

@@ -115,14 +115,14 @@ TEST_F(InventoryWindowTest, TheWindowBuildsItsPanelsInOrderAndListsTheOnesStillT
     ASSERT_NE(Element(Panel), nullptr);
     EXPECT_NE(Element("Root.Inventory.OrganizerPanel"), nullptr);
     EXPECT_NE(Element("Root.Inventory.OrganizerHeaderPanel"), nullptr);
-    EXPECT_EQ(Ui::Organizers::InventoryWindow::MissingPanels(), (std::vector<std::string_view>{"TestHelperPanel"}));
+    EXPECT_TRUE(Ui::Organizers::InventoryWindow::MissingPanels().empty());
     std::vector<std::string> built;
     for (auto* builder : scene.container.Resolve<Ui::Organizers::InventoryWindow>().Builders())
         built.push_back(dynamic_cast<Tarvesk::Windows::APanelBuilder&>(*builder).PanelName());
-    EXPECT_EQ(built,
-              (std::vector<std::string>{"OrganizerBackgroundPanel", "OrganizerPanel", "CharacterPanel",
-                                        "InventoryPanel", "ContextMenu", "DraggablePanel", "TopBorderPanel",
-                                        "CurrencyPanel", "OrganizerHeaderPanel", "StorageButtonPanel", "ClosePanel"}));
+    EXPECT_EQ(built, (std::vector<std::string>{"OrganizerBackgroundPanel", "OrganizerPanel", "CharacterPanel",
+                                               "InventoryPanel", "ContextMenu", "DraggablePanel", "TopBorderPanel",
+                                               "CurrencyPanel", "OrganizerHeaderPanel", "StorageButtonPanel",
+                                               "ClosePanel", "TestHelperPanel"}));
     EXPECT_TRUE(Active(Type::Inventory));
     EXPECT_FALSE(Active(Type::Blueprints));
 }

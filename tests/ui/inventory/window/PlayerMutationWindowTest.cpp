@@ -87,8 +87,7 @@ TEST(PlayerMutationWindowTest, ItsPanelsComeInOrderAndTheOnesStillToComeAreSkipp
               (std::vector<std::string_view>{"OrganizerBackgroundPanel", "TopBorderPanel", "PlayerMutationPanel",
                                              "OrganizerHeaderPanel", "CurrencyPanel", "StorageButtonPanel",
                                              "BackButtonPanel", "TestHelperPanel", "TutorialMessagePanel"}));
-    EXPECT_EQ(Ui::PlayerMutationWindow::MissingPanels(),
-              (std::vector<std::string_view>{"TestHelperPanel", "TutorialMessagePanel"}));
+    EXPECT_EQ(Ui::PlayerMutationWindow::MissingPanels(), (std::vector<std::string_view>{"TutorialMessagePanel"}));
 }
 
 TEST(PlayerMutationWindowTest, OpenedPlainlyItShowsTheMutationTabAndSelectsNothing) {

@@ -4,12 +4,16 @@
 #include "platform/core/Exception.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/runtime/window/DialoguePanel.h"
+#include "ui/testhelpers/TestHelperPanel.h"
 
 #include <cmath>
 
 namespace Dialogs {
 
-void DialogueWindow::AddControllers() { _dialogue = &AddController<DialoguePanel>(); }
+void DialogueWindow::AddControllers() {
+    _dialogue = &AddController<DialoguePanel>();
+    AddController<::Ui::TestHelpers::TestHelperPanel>();
+}
 
 DialoguePanel& DialogueWindow::Dialogue() const {
     if (_dialogue == nullptr) {

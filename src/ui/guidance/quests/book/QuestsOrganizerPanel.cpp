@@ -18,6 +18,7 @@
 #include "ui/guidance/quests/book/QuestTypeSelector.h"
 #include "ui/guidance/quests/book/QuestsDetailsPanels.h"
 #include "ui/guidance/quests/book/QuestsListOrganizerPanel.h"
+#include "ui/testhelpers/TestHelperPanel.h"
 
 #include <vector>
 
@@ -61,7 +62,7 @@ void QuestsOrganizerPanel::AddPanels(Guidance::QuestsWindow& window) {
     _topLabel = &window.AddPanel<::Ui::Hud::TopLabelPanel>();
     window.AddPanel<::Ui::Hud::CurrencyPanel>();
     window.AddPanel<::Ui::Hud::StorageButtonPanel>();
-    // The test helpers' panel is left out of the shipped book.
+    window.AddPanel<::Ui::TestHelpers::TestHelperPanel>();
     window.AddPanel<::Ui::Organizers::BackButtonPanel>();
 }
 

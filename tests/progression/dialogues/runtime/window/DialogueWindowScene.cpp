@@ -18,6 +18,7 @@
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
+#include "ui/testhelpers/TestHelperPanel.h"
 
 #include <stdexcept>
 #include <utility>
@@ -71,6 +72,9 @@ DialogueWindowScene::DialogueWindowScene(std::vector<std::string> scripts,
     container.Bind<Dialogs::DialogueOptionColorizeHolder>();
     container.Bind<Dialogs::DialogueEnterNamePanel>();
     scene.BindPanel<Dialogs::DialoguePanel>(std::string(Dialogs::DialoguePanelAddress));
+    // The developer panel the window carries after its dialogue, with the shipped template of its view.
+    Ui::TestHelpers::RegisterTestHelperPanels(scene.engine.assets, scene.tweens, scene.scheduler);
+    scene.BindPanel<Ui::TestHelpers::TestHelperPanel>(std::string(Ui::TestHelpers::TestHelperPanelAddress));
     container.Bind<MainWindow>();
     container.Bind<Dialogs::DialogueWindow>();
     Bus().DeclareSignal<GameSignal>();

@@ -22,6 +22,7 @@
 #include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/testhelpers/TestHelperPanel.h"
 
 #include <memory>
 #include <stdexcept>
@@ -265,6 +266,9 @@ CommonPanelScene::CommonPanelScene()
     container.Bind<Ui::Organizers::BackButtonPanelModel>();
     scene.BindPanel<Ui::Organizers::BackButtonPanel>("Ui/BackButtonPanel");
     scene.BindPanel<Ui::Organizers::BackButtonSimplePanel>("Ui/BackButtonSimplePanel");
+    // The developer panel the organizer windows carry last, with the shipped template of its view.
+    Ui::TestHelpers::RegisterTestHelperPanels(scene.engine.assets, scene.tweens, scene.scheduler);
+    scene.BindPanel<Ui::TestHelpers::TestHelperPanel>(std::string(Ui::TestHelpers::TestHelperPanelAddress));
     container.Bind<HudWindow>();
     container.Bind<TestWindow>();
     container.Bind<RootTestWindow>();

@@ -1,0 +1,38 @@
+#include "composition/CheatsInstaller.h"
+
+#include "debug/cheats/CheatConfig.h"
+#include "debug/cheats/CheatDrawers.h"
+#include "debug/cheats/CheatPanelDriver.h"
+#include "debug/cheats/CheatPrefabInstaller.h"
+#include "debug/cheats/CheatsSystems.h"
+
+namespace Composition {
+
+bool CheatsInstaller::HasCheats(const Platform::Di::Container& container) {
+    for (Platform::Di::Container* above = container.Parent(); above != nullptr; above = above->Parent())
+        if (!above->ResolveAll<Ui::Cheats::CheatsEnabled>().empty()) return true;
+    return false;
+}
+
+void CheatsInstaller::Install(Platform::Di::Container& container) {
+    if (!HasCheats(container)) return;
+    using namespace Ui::Cheats;
+    // The cheats themselves come with their families; each binds here, before the favourites.
+    container.Bind<CheatConfig>();
+    container.Bind<CheatButtonBuilder>();
+    container.Bind<CheatToggleBuilder>();
+    container.Bind<CheatLayoutBuilder>();
+    container.Bind<CheatPopupButtonBuilder>();
+    container.Bind<CheatPopupToggleBuilder>();
+    container.Bind<CheatPopupLayoutBuilder>();
+    container.Bind<CheatPanelDrawer>();
+    container.Bind<CheatPopupPanelDrawer>();
+    container.Bind<CreateCheatsSystems>();
+    container.Bind<GearScoreInfoCheatSystem>();
+    container.Bind<TutorialInfoCheatSystem>();
+    container.Bind<TextCheatController>();
+    container.Bind<CharacterInfoCheatController>();
+    container.Bind<CheatPanelDriver>();
+}
+
+} // namespace Composition

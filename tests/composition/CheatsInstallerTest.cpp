@@ -1,0 +1,46 @@
+// The gameplay scene's cheats installer: the cheats bind only in a game run with cheats, whose
+// project container holds the marker; elsewhere no cheat class exists.
+
+#include "composition/CheatsInstaller.h"
+#include "composition/ManifestReading.h"
+#include "debug/cheats/CheatPrefabInstaller.h"
+#include "platform/di/Container.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace CheatsInstallerTest {
+
+TEST(CheatsInstallerTest, BindsNothingUnderAProjectWithoutTheMarker) {
+    Platform::Di::Container project{"Project"};
+    project.Build();
+    Platform::Di::Container& scene = project.CreateChild("Gameplay");
+    Composition::CheatsInstaller::Install(scene);
+    EXPECT_EQ(scene.BindingCount(), 0u);
+    EXPECT_FALSE(Composition::CheatsInstaller::HasCheats(scene));
+}
+
+TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnderTheMarker) {
+    Platform::Di::Container project{"Project"};
+    Ui::Cheats::CheatsEnabledInstaller marker;
+    project.Install(marker);
+    project.Build();
+    Platform::Di::Container& scene = project.CreateChild("Gameplay");
+    // A container above the scene's parent counts too: the marker is looked for all the way up.
+    Platform::Di::Container& nested = scene.CreateChild("Nested");
+    EXPECT_TRUE(Composition::CheatsInstaller::HasCheats(nested));
+    Composition::CheatsInstaller::Install(scene);
+    EXPECT_EQ(CompositionTests::DumpedClasses(scene),
+              (std::vector<std::string>{"Ui::Cheats::CheatConfig", "Ui::Cheats::CheatButtonBuilder",
+                                        "Ui::Cheats::CheatToggleBuilder", "Ui::Cheats::CheatLayoutBuilder",
+                                        "Ui::Cheats::CheatPopupButtonBuilder", "Ui::Cheats::CheatPopupToggleBuilder",
+                                        "Ui::Cheats::CheatPopupLayoutBuilder", "Ui::Cheats::CheatPanelDrawer",
+                                        "Ui::Cheats::CheatPopupPanelDrawer", "Ui::Cheats::CreateCheatsSystems",
+                                        "Ui::Cheats::GearScoreInfoCheatSystem", "Ui::Cheats::TutorialInfoCheatSystem",
+                                        "Ui::Cheats::TextCheatController", "Ui::Cheats::CharacterInfoCheatController",
+                                        "Ui::Cheats::CheatPanelDriver"}));
+}
+
+} // namespace CheatsInstallerTest
