@@ -158,8 +158,13 @@ std::optional<float> Animator::PivotOf(std::string_view parameter) {
 
 bool Animator::OnAnimationEvent(std::string_view functionName, std::string_view parameter) {
     if (functionName != PivotEvent) return false;
-    // The clip's checks refused any other parameter when it was made.
-    if (const std::optional<float> weight = PivotOf(parameter)) _pivotWeight = *weight;
+    // The clip's checks refused any other parameter when it was made. A clip that hardly shows in
+    // the blend (a walk at a standstill) hardly moves the weight off the middle, as a pose would not.
+    const std::optional<float> pivot = PivotOf(parameter);
+    if (!pivot) return true;
+    const AnimationPlayer* player = Owner().GetBehaviour<AnimationPlayer>();
+    const float share = player != nullptr ? std::clamp(player->DispatchedEventWeight(), 0.0f, 1.0f) : 1.0f;
+    _pivotWeight = 0.5f + (*pivot - 0.5f) * share;
     return true;
 }
 

@@ -63,7 +63,8 @@ protected:
 // overlays, and an IK pass after each animation update whose goals are recorded. Parameters are
 // found by name or by the id StringToHash gives; an unknown one is logged and reads as its type's
 // default. A disabled animator runs no IK pass. Clip events named PivotEvent on its object's
-// animation player set its pivot weight from their parameter, in place of a measured pose.
+// animation player set its pivot weight from their parameter and their clip's share of the blend,
+// in place of a measured pose.
 class Animator : public Engine::ABehaviour, public IAnimationEventReceiver {
 public:
     static constexpr std::string_view PivotEvent = "Pivot";
@@ -104,7 +105,8 @@ public:
     float PivotWeight() const { return _pivotWeight; }
     void PivotWeight(float value);
 
-    // Takes the pivot events (a disabled animator too, as the pose still moves); others are not its.
+    // Takes the pivot events (a disabled animator too, as the pose still moves), each pulled towards
+    // the middle by how little its clip weighs in the blend; other events are not its.
     bool OnAnimationEvent(std::string_view functionName, std::string_view parameter) override;
 
     // The goals of the IK pass; weights are clamped to 0..1.

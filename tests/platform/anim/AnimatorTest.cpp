@@ -147,6 +147,34 @@ TEST(AnimatorPivotTest, TheClipsPivotEventsSetTheWeightAndOtherEventsAreNotTheRi
     EXPECT_FLOAT_EQ(animator.PivotWeight(), 1.0f);
 }
 
+// A walk blended with a still pose swings the weight by its share of the blend only: a walk that
+// hardly shows (a creature at a standstill) leaves it near the middle.
+TEST(AnimatorPivotTest, AWalkSwingsTheWeightByItsShareOfTheBlend) {
+    Support::Anim::AnimWorld world;
+    const auto table = Support::Anim::ClipTableBuilder()
+                           .Clip("Idle", 1.0f, true)
+                           .Clip("Walk", 1.0f, true)
+                           .Event(0.25f, "Pivot", "0")
+                           .Event(0.75f, "Pivot", "1")
+                           .Mixer("Move", {{"Idle", 0.0f}, {"Walk", 1.0f}})
+                           .Build();
+    struct Case {
+        float speed;
+        float left, right;
+    };
+    for (const Case& c : {Case{1.0f, 0.0f, 1.0f}, Case{0.5f, 0.25f, 0.75f}, Case{1e-6f, 0.5f, 0.5f}}) {
+        SCOPED_TRACE(c.speed);
+        Platform::Anim::AnimationPlayer& player = world.Player();
+        auto& animator =
+            player.Owner().AddBehaviour<Animator>(world.clock, std::vector<Platform::Anim::AnimatorParameter>{});
+        player.Play(table->Mixer("Move"), 0.0f)->Parameter(c.speed);
+        Support::Anim::Step(player, 0.25f);
+        EXPECT_NEAR(animator.PivotWeight(), c.left, 1e-5f);
+        Support::Anim::Step(player, 0.5f);
+        EXPECT_NEAR(animator.PivotWeight(), c.right, 1e-5f);
+    }
+}
+
 TEST(AnimatorPivotTest, ThePivotWeightIsReadOnlyFromAPlainNumberFromZeroToOne) {
     struct Case {
         const char* parameter;
