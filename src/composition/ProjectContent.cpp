@@ -18,6 +18,7 @@
 #include "commands/states/interaction/SleepConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
+#include "composition/GameCatalog.h"
 #include "composition/LocalNotificationInstaller.h"
 #include "composition/SettingsRecords.h"
 #include "core/debug/DebugSettings.h"
@@ -25,6 +26,7 @@
 #include "creatures/NoiseSourcesDatabase.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
+#include "creatures/views/FootstepsBehaviour.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/offers/database/OfferSettingsReader.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
@@ -110,6 +112,14 @@ namespace {
 // The main mixer among the audio content: the one the master level and the channels' levels drive.
 constexpr std::string_view MainAudioMixerKey = "Audio/Main";
 
+// The behaviour templates the interface asset names by address, each found on its copy by the
+// game's binder of its class.
+Ecs::BehaviourTemplate InterfaceBehaviourTemplate(std::string_view address, std::string_view className) {
+    if (address == Ecs::Games::Behaviours::FootstepsAddress)
+        return {&Ecs::Games::Behaviours::BuildFootsteps, Composition::GameCatalog().Find(className)};
+    return {};
+}
+
 } // namespace
 
 ProjectContent ProjectContent::Load(const std::filesystem::path& content, const std::filesystem::path& resources) {
@@ -167,7 +177,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
         ::Aliases::AliasConfig::Read(::Databases::Content::ReadFile(items / ::Aliases::AliasConfig::FileName),
                                      (items / ::Aliases::AliasConfig::FileName).generic_string());
     loaded.UiPrefabs = Ecs::UiPrefabs::Read(::Databases::Content::ReadFile(content / "ui" / "ui_prefabs.json"),
-                                            (content / "ui" / "ui_prefabs.json").generic_string(), {loaded.Icons});
+                                            (content / "ui" / "ui_prefabs.json").generic_string(), {loaded.Icons},
+                                            &InterfaceBehaviourTemplate);
     const std::filesystem::path sounds = content / "sound" / Ecs::Sound::SoundDatabaseAsset::FileName;
     loaded.Sound =
         Ecs::Sound::SoundDatabaseAsset::Read(::Databases::Content::ReadFile(sounds), sounds.generic_string());

@@ -1,6 +1,7 @@
 // The creature view classes the installers bind: animation requests and databases, the creatures'
 // event handlers, hand inverse kinematics, ragdolls and the replays to newly made scene objects. The composition
 
+#include "creatures/views/FootstepsBehaviour.h"
 #include "creatures/views/HandInverseKinematics.h"
 #include "creatures/views/RagdollBehaviour.h"
 #include "creatures/views/SceneObjectRefresh.h"
@@ -39,6 +40,8 @@ void RegisterCreatureViews(Composition::Registry& registry) {
     registry.Add<Ecs::Games::SynchronizeInventoryPlayerClothesSystem>("SynchronizeInventoryPlayerClothesSystem");
     registry.Add<Ecs::Games::InventoryPlayerShowClothesChangedSystem>("InventoryPlayerShowClothesChangedSystem");
     registry.Add<Ecs::Games::ApplyPlayerSharedSkinChangesToGameSystem>("ApplyPlayerSharedSkinChangesToGameSystem");
+    registry.Add<Ecs::Games::Behaviours::FootstepsBehaviour>("FootstepsBehaviour");
+    registry.Add<Ecs::Games::Behaviours::FootstepsController>("FootstepsController");
 }
 
 } // namespace Registries

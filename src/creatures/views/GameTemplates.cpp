@@ -8,6 +8,7 @@
 #include "creatures/views/GameBehaviours.h"
 #include "creatures/views/skins/SkinBehaviours.h"
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/anim/Animator.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
@@ -99,13 +100,16 @@ struct ModelKind {
     const char* DeathMixer;
 };
 
-// A model under the view: its animation player, the receiver of its clips' own events (the feet, a
-// landing, a hit) and the driver that plays the creature's components on it. The driver's Link
+// A model under the view: its animation player, its rig, the receiver of its clips' own events (the
+// feet, a landing, a hit) and the driver that plays the creature's components on it. The driver's Link
 // hands the player to the entity, whose root motion then moves the creature.
 SceneObject& AddModel(SceneObject& view, const PlayerAnimation& animation, const ModelKind& kind) {
     SceneObject& model = view.CreateChild("Model");
     auto& player = model.AddBehaviour<Platform::Anim::AnimationPlayer>(
         animation.Clock, std::vector<Platform::Anim::AnimationClipPtr>{}, false);
+    // The rig, whose pivot weight the walking clips' events set (the player's steps sound by it); every
+    // kind plays those clips, so every model has one to take them.
+    model.AddBehaviour<Platform::Anim::Animator>(animation.Clock, std::vector<Platform::Anim::AnimatorParameter>{});
     model.AddBehaviour<::Behaviours::CharacterEventReceiverBehaviour>();
     Games::Behaviours::CharacterAnimationPlayerBehaviour& driver = kind.AddDriver(model, animation);
     driver._animationType = kind.Type;

@@ -1,5 +1,7 @@
 #include "platform/anim/AnimationClip.h"
 
+#include "platform/anim/Animator.h"
+
 #include "platform/core/Exception.h"
 
 #include <algorithm>
@@ -25,6 +27,10 @@ AnimationClip::AnimationClip(AnimationClipData data) : _data(std::move(data)) {
             Bad(_data.name, "the event \"" + event.functionName + "\" lies outside the clip");
         }
         if (event.functionName.empty()) Bad(_data.name, "an event has no function name");
+        if (event.functionName == Animator::PivotEvent && !Animator::PivotOf(event.stringParameter)) {
+            Bad(_data.name,
+                "the pivot event's parameter \"" + event.stringParameter + "\" is not a weight from 0 to 1");
+        }
     }
     std::stable_sort(_data.events.begin(), _data.events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });

@@ -93,11 +93,15 @@ void AnimationPlayer::ComputeRootMotion() {
     _rootMotionStep = Engine::PoseOf(Owner()).rotation * step;
 }
 
-void AnimationPlayer::Dispatch(const AnimationClip& clip, const AnimationEvent& event) {
+void AnimationPlayer::Dispatch(const AnimationClip& clip, const AnimationEvent& event, float weight) {
     bool handled = false;
+    // A receiver may make the player evaluate again; the outer event's weight comes back after.
+    const float outer = _dispatchedWeight;
+    _dispatchedWeight = weight;
     Owner().ForEachBehaviour<IAnimationEventReceiver>([&](IAnimationEventReceiver& receiver) {
         handled = receiver.OnAnimationEvent(event.functionName, event.stringParameter) || handled;
     });
+    _dispatchedWeight = outer;
     if (handled) return;
     const std::pair<const AnimationClip*, std::string_view> key{&clip, event.functionName};
     if (std::find(_unhandledLogged.begin(), _unhandledLogged.end(), key) != _unhandledLogged.end()) return;

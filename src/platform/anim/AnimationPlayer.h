@@ -94,6 +94,11 @@ public:
     // state in creation order the due events and end callbacks. The clock calls it once a frame.
     void Evaluate(float deltaTime);
 
+    // While a clip event is handed to the receivers: how much that clip weighs in what its layer
+    // shows (its state's weight, times its share of a mixer), so a receiver can weigh what the event
+    // stands for; 1 otherwise.
+    float DispatchedEventWeight() const { return _dispatchedWeight; }
+
 protected:
     void OnDestroy() override;
 
@@ -102,7 +107,7 @@ private:
     friend class AnimationState;
 
     // Clip events: to every receiver on the object, logged once per clip when none handles them.
-    void Dispatch(const AnimationClip& clip, const AnimationEvent& event);
+    void Dispatch(const AnimationClip& clip, const AnimationEvent& event, float weight);
     void ComputeRootMotion();
     void Detach() { _clock = nullptr; }
 
@@ -112,6 +117,7 @@ private:
     std::vector<std::pair<const AnimationClip*, std::string_view>> _unhandledLogged;
     Vector3 _rootMotionStep;
     float _defaultFade = DefaultFadeDuration;
+    float _dispatchedWeight = 1.0f;
     bool _playAutomatically;
     bool _enabled = true;
     bool _paused = false;

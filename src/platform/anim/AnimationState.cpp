@@ -194,7 +194,7 @@ void AnimationState::FireDue(AnimationPlayer& player) {
             if (at < from || (at == from && !includeStart)) continue;
             if (_mixer && _childWeights[scheduled.child] <= 0.0f) continue;
             const AnimationClip& clip = _clip ? *_clip : *_mixer->Children()[scheduled.child].clip;
-            player.Dispatch(clip, *scheduled.event);
+            player.Dispatch(clip, *scheduled.event, _mixer ? _weight * _childWeights[scheduled.child] : _weight);
             if (!stillDue()) return;
         }
         const double end = pass + 1.0;

@@ -5,7 +5,9 @@
 #include "platform/core/LogSink.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <system_error>
 
 namespace Platform::Anim {
 
@@ -145,6 +147,26 @@ void Animator::ResetTrigger(AnimatorParameterKey key) {
 }
 
 void Animator::PivotWeight(float value) { _pivotWeight = Clamp01(value); }
+
+std::optional<float> Animator::PivotOf(std::string_view parameter) {
+    float value = 0.0f;
+    const char* end = parameter.data() + parameter.size();
+    const auto [stop, error] = std::from_chars(parameter.data(), end, value);
+    if (error != std::errc{} || stop != end || !(value >= 0.0f && value <= 1.0f)) return std::nullopt;
+    return value;
+}
+
+bool Animator::OnAnimationEvent(std::string_view functionName, std::string_view parameter) {
+    if (functionName != PivotEvent) return false;
+    // The clip's checks refused any other parameter when it was made. A clip that hardly shows in
+    // the blend (a walk at a standstill) hardly moves the weight off the middle, as a pose would not.
+    const std::optional<float> pivot = PivotOf(parameter);
+    if (!pivot) return true;
+    const AnimationPlayer* player = Owner().GetBehaviour<AnimationPlayer>();
+    const float share = player != nullptr ? std::clamp(player->DispatchedEventWeight(), 0.0f, 1.0f) : 1.0f;
+    _pivotWeight = 0.5f + (*pivot - 0.5f) * share;
+    return true;
+}
 
 void Animator::SetIkPositionWeight(EAvatarIkGoal goal, float weight) { GoalOf(goal).positionWeight = Clamp01(weight); }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/anim/AnimationPlayer.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,9 +62,16 @@ protected:
 // The engine animator, headless: named parameters (float, int, bool, trigger) read by content and
 // overlays, and an IK pass after each animation update whose goals are recorded. Parameters are
 // found by name or by the id StringToHash gives; an unknown one is logged and reads as its type's
-// default. A disabled animator runs no IK pass.
-class Animator : public Engine::ABehaviour {
+// default. A disabled animator runs no IK pass. Clip events named PivotEvent on its object's
+// animation player set its pivot weight from their parameter and their clip's share of the blend,
+// in place of a measured pose.
+class Animator : public Engine::ABehaviour, public IAnimationEventReceiver {
 public:
+    static constexpr std::string_view PivotEvent = "Pivot";
+
+    // A pivot event's weight: a plain number from 0 to 1, or none.
+    static std::optional<float> PivotOf(std::string_view parameter);
+
     Animator(AnimationClock& clock, std::vector<AnimatorParameter> parameters);
     ~Animator() override;
     Animator(const Animator&) = delete;
@@ -92,9 +101,13 @@ public:
     bool IsInTransition(int layerIndex) const;
     void SetCurrentState(int layerIndex, std::string fullPath, float normalizedTime, bool inTransition = false);
 
-    // Which foot carries the body: 0 the left, 1 the right. Set by content or tests.
+    // Which foot carries the body: 0 the left, 1 the right. Set by the clips' pivot events or tests.
     float PivotWeight() const { return _pivotWeight; }
     void PivotWeight(float value);
+
+    // Takes the pivot events (a disabled animator too, as the pose still moves), each pulled towards
+    // the middle by how little its clip weighs in the blend; other events are not its.
+    bool OnAnimationEvent(std::string_view functionName, std::string_view parameter) override;
 
     // The goals of the IK pass; weights are clamped to 0..1.
     const Vector3& GetIkPosition(EAvatarIkGoal goal) const { return GoalOf(goal).position; }

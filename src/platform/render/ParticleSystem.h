@@ -27,6 +27,8 @@ struct EmitParams {
     std::optional<Vector3> Position;
     std::optional<Vector3> Velocity;
     std::optional<Vector3> Rotation3D; // degrees
+    // About the axis the particle faces, in degrees (a flat print's heading).
+    std::optional<float> Rotation;
     std::optional<float> StartSize;
     // Whether the shape's spawn offset is added to the position.
     bool ApplyShapeToPosition = false;

@@ -1,10 +1,16 @@
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimationPlayer.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "support/anim/AnimFakes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -105,6 +111,81 @@ TEST_F(AnimatorTest, RigAndConstraintWeightsStayWithinZeroAndOne) {
     arm.Weight(-1.0f);
     EXPECT_FLOAT_EQ(arm.Weight(), 0.0f);
     EXPECT_THROW(rig.Weight(NAN), Platform::Exception);
+}
+
+} // namespace
+
+namespace {
+
+// A walk whose pivot events swing the weight onto the left foot, the middle and the right foot, on
+// a model whose rig takes them beside another receiver of the clip's events.
+TEST(AnimatorPivotTest, TheClipsPivotEventsSetTheWeightAndOtherEventsAreNotTheRigs) {
+    Support::Anim::AnimWorld world;
+    const auto table = Support::Anim::ClipTableBuilder()
+                           .Clip("Walk", 1.0f, true)
+                           .Event(0.25f, "Pivot", "0")
+                           .Event(0.5f, "Pivot", "0.5")
+                           .Event(0.75f, "Pivot", "1")
+                           .Event(0.75f, "FootR")
+                           .Build();
+    Platform::Anim::AnimationPlayer& player = world.Player();
+    auto& animator =
+        player.Owner().AddBehaviour<Animator>(world.clock, std::vector<Platform::Anim::AnimatorParameter>{});
+    auto& feet = player.Owner().AddBehaviour<Support::Anim::EventLog>(std::set<std::string, std::less<>>{"FootR"});
+    player.Play(table->Clip("Walk"), 0.0f);
+
+    EXPECT_FLOAT_EQ(animator.PivotWeight(), 0.5f); // the middle until a clip says otherwise
+    std::vector<float> weights;
+    for (int i = 0; i < 4; ++i) {
+        Support::Anim::Step(player, 0.25f);
+        weights.push_back(animator.PivotWeight());
+    }
+    EXPECT_THAT(weights, testing::ElementsAre(0.0f, 0.5f, 1.0f, 1.0f));
+    // The foot's own receiver still hears its event.
+    EXPECT_THAT(feet.Fired, testing::ElementsAre("FootR()"));
+    EXPECT_FALSE(animator.OnAnimationEvent("FootR", "0.2"));
+    EXPECT_FLOAT_EQ(animator.PivotWeight(), 1.0f);
+}
+
+// A walk blended with a still pose swings the weight by its share of the blend only: a walk that
+// hardly shows (a creature at a standstill) leaves it near the middle.
+TEST(AnimatorPivotTest, AWalkSwingsTheWeightByItsShareOfTheBlend) {
+    Support::Anim::AnimWorld world;
+    const auto table = Support::Anim::ClipTableBuilder()
+                           .Clip("Idle", 1.0f, true)
+                           .Clip("Walk", 1.0f, true)
+                           .Event(0.25f, "Pivot", "0")
+                           .Event(0.75f, "Pivot", "1")
+                           .Mixer("Move", {{"Idle", 0.0f}, {"Walk", 1.0f}})
+                           .Build();
+    struct Case {
+        float speed;
+        float left, right;
+    };
+    for (const Case& c : {Case{1.0f, 0.0f, 1.0f}, Case{0.5f, 0.25f, 0.75f}, Case{1e-6f, 0.5f, 0.5f}}) {
+        SCOPED_TRACE(c.speed);
+        Platform::Anim::AnimationPlayer& player = world.Player();
+        auto& animator =
+            player.Owner().AddBehaviour<Animator>(world.clock, std::vector<Platform::Anim::AnimatorParameter>{});
+        player.Play(table->Mixer("Move"), 0.0f)->Parameter(c.speed);
+        Support::Anim::Step(player, 0.25f);
+        EXPECT_NEAR(animator.PivotWeight(), c.left, 1e-5f);
+        Support::Anim::Step(player, 0.5f);
+        EXPECT_NEAR(animator.PivotWeight(), c.right, 1e-5f);
+    }
+}
+
+TEST(AnimatorPivotTest, ThePivotWeightIsReadOnlyFromAPlainNumberFromZeroToOne) {
+    struct Case {
+        const char* parameter;
+        std::optional<float> weight;
+    };
+    for (const Case& c : {Case{"0", 0.0f}, Case{"1", 1.0f}, Case{"0.25", 0.25f}, Case{"", std::nullopt},
+                          Case{"-0.1", std::nullopt}, Case{"1.01", std::nullopt}, Case{"nan", std::nullopt},
+                          Case{" 0.5", std::nullopt}, Case{"0.5 ", std::nullopt}}) {
+        SCOPED_TRACE(c.parameter);
+        EXPECT_EQ(Animator::PivotOf(c.parameter), c.weight);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 
+#include "creatures/sound/AudioButtonBehaviour.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/ui/Canvas.h"
@@ -110,6 +111,8 @@ void BuildDialoguePanel(SceneObject& object, const DialoguePanelServices& servic
     for (std::size_t i = 0; i < DialogueReplyButtons; ++i) {
         Ui::Styles::UiButtonBehaviour& button =
             Ui::Styles::MakeStyledButton(object, "UiButton" + std::to_string(i), &services.Style);
+        // A reply clicks as it is tapped; the panel's builders wire the sound.
+        button.Owner().AddBehaviour<Audio::AudioButtonBehaviour>(Audio::SoundId("SimpleBtn"));
         auto& option = button.Owner().AddBehaviour<OptionBehaviour>(services.Loop);
         option._button = RefTo(button);
         // The reply's own label, apart from the styled button text the holders paint.
