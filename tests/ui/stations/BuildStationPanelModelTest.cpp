@@ -19,6 +19,7 @@
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationUiFixture.h"
 #include "ui/stations/StationUiStandIns.h"
+#include "ui/guidance/where_to_find/presenter/WhereToFindPanelPresenter.h"
 #include "world/stations/StationFlowFixture.h"
 #include "world/stations/craft/BlueprintCraft.h"
 #include "world/stations/upgrade/UpgradeStationProcessor.h"
@@ -122,7 +123,7 @@ protected:
     Stations::Ui::IngredientPool& pool = rows.pool;
     StationUiTests::Icons icons;
     StationUiTests::Texts texts;
-    Stations::Ui::WhereToFindPanelPresenter whereToFind;
+    Ui::WhereToFind::WhereToFindPanelPresenter whereToFind;
     Stations::Ui::IngredientPanel ingredients{
         Stations::Ui::IngredientPanelNeeds{dudero, pool, craft, icons, whereToFind}};
     Aliases aliases;

@@ -373,7 +373,7 @@ TEST_F(IngredientPanelTest, SevenIngredientsShowAndListSixWithOwnedAndNeeded) {
     ingredients.Refresh(recipe);
 
     ASSERT_EQ(ingredients.Entries().size(), 6u);
-    EXPECT_EQ(whereToFind.Items.size(), 6u);
+    EXPECT_EQ(whereToFind.Items->size(), 6u);
     DuderoEntity* second = Ecs::Duderos::DuderoContextExtensions::Find(dudero, "Root.Station.Panel.Ingredient_1");
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isVisible());
@@ -384,7 +384,7 @@ TEST_F(IngredientPanelTest, SevenIngredientsShowAndListSixWithOwnedAndNeeded) {
     ingredients.Refresh({StationTests::Item("Part0", 1)});
     EXPECT_TRUE(ingredients.Entries()[0]->isVisible());
     EXPECT_FALSE(ingredients.Entries()[1]->isVisible());
-    EXPECT_EQ(whereToFind.Items.size(), 1u);
+    EXPECT_EQ(whereToFind.Items->size(), 1u);
 }
 
 } // namespace
