@@ -177,7 +177,8 @@ TEST_F(ScriptedRun, TheBasesForgeIsRepairedFromItsBuildScreenByTheAdvertBoost) {
 // Building mode on the shipped content, from a new game: the HUD's building button opens the
 // building window over the base, a drag on its touch surface pans the building camera away from
 // the player, the catalogue's Station tab lists the workbench's button, its tap describes the new
-// piece in the information panel and the menu's Cancel drops it, a wooden floor from the Structure
+// piece in the information panel, whose first ingredient cell opens the where-to-find window with
+// the item's sources, and the menu's Cancel drops it, a wooden floor from the Structure
 // tab is dragged inside the base's building area and laid through the menu's Apply for two planks,
 // the next one dragged past the area's edge is refused there, and the exit button closes building
 // mode back to the HUD with the floor still paid.
