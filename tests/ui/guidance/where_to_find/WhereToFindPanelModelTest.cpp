@@ -7,6 +7,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Map/MapEntity.h"
 #include "items/storekeeper/Item.h"
 #include "items/storekeeper/ItemServices.h"
 #include "platform/core/Exception.h"
