@@ -41,6 +41,7 @@
 #include "ui/guidance/overlays/TutorialPanel.h"
 #include "ui/guidance/quests/book/QuestBookTemplates.h"
 #include "ui/guidance/radio/RadioScreenTemplates.h"
+#include "ui/guidance/where_to_find/window/WhereToFindPanel.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/daily/DailyRewardTemplates.h"
 #include "ui/hud/entername/EnterNamePanel.h"
@@ -149,6 +150,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::IncidentHud::RegisterIncidentHudScreens(assets, tweens, scheduler);
     ::Ui::Convoy::RegisterConvoyScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::HelpMessage::RegisterHelpMessageScreens(assets, tweens, scheduler);
+    ::Ui::WhereToFind::RegisterWhereToFindScreens(assets, tweens, scheduler, loop);
     ::Ui::CombatPowerPanel::RegisterCombatPowerScreens(assets, tweens, scheduler);
     ::Ui::Mutations::RegisterMutationScreens(assets, tweens, scheduler);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);

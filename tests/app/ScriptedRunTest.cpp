@@ -177,7 +177,8 @@ TEST_F(ScriptedRun, TheBasesForgeIsRepairedFromItsBuildScreenByTheAdvertBoost) {
 // Building mode on the shipped content, from a new game: the HUD's building button opens the
 // building window over the base, a drag on its touch surface pans the building camera away from
 // the player, the catalogue's Station tab lists the workbench's button, its tap describes the new
-// piece in the information panel and the menu's Cancel drops it, a wooden floor from the Structure
+// piece in the information panel, whose first ingredient cell opens the where-to-find window with
+// the item's sources, and the menu's Cancel drops it, a wooden floor from the Structure
 // tab is dragged inside the base's building area and laid through the menu's Apply for two planks,
 // the next one dragged past the area's edge is refused there, and the exit button closes building
 // mode back to the HUD with the floor still paid.
@@ -188,25 +189,32 @@ TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeWhereAFloorIsLaidAndPaidFo
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 45u);
+    ASSERT_EQ(lines.size(), 53u);
     // The workbench's ground highlight shows, fades in building mode and shows again after it.
     EXPECT_NE(lines[3].find("highlight Outdoor.Workbench shown"), std::string::npos) << lines[3];
     EXPECT_NE(lines[6].find("highlight Outdoor.Workbench hidden"), std::string::npos) << lines[6];
-    EXPECT_NE(lines[42].find("highlight Outdoor.Workbench shown"), std::string::npos) << lines[42];
+    EXPECT_NE(lines[50].find("highlight Outdoor.Workbench shown"), std::string::npos) << lines[50];
     EXPECT_NE(lines[8].find("wait-until camera-target away 1"), std::string::npos) << lines[8];
     EXPECT_NE(lines[12].find("wait-until element Root.BuildingWindow.BuildingConstruction.Station.Workbench active"),
               std::string::npos)
         << lines[12];
     EXPECT_NE(lines[15].find("expect element Root.BuildingWindow.Information.Header active"), std::string::npos)
         << lines[15];
-    EXPECT_NE(lines[18].find("expect item Planks 10"), std::string::npos) << lines[18];
-    EXPECT_NE(lines[24].find("wait-until cursor Success"), std::string::npos) << lines[24];
-    EXPECT_NE(lines[26].find("tap Root.BuildingWindow.ContextMenu.Apply"), std::string::npos) << lines[26];
-    EXPECT_NE(lines[27].find("wait-until item Planks 8"), std::string::npos) << lines[27];
-    EXPECT_NE(lines[35].find("expect cursor FailedDuePosition"), std::string::npos) << lines[35];
-    EXPECT_NE(lines[36].find("expect item Planks 8"), std::string::npos) << lines[36];
-    EXPECT_NE(lines[39].find("tap Root.BuildingWindow.ClosePanel.CloseButton"), std::string::npos) << lines[39];
-    EXPECT_NE(lines[41].find("wait-until element Root.BuildingWindow.Touch inactive"), std::string::npos) << lines[41];
+    // An ingredient cell opens the where-to-find window over the information panel.
+    EXPECT_NE(lines[19].find("wait-until element Root.WhereToFind2.WhereToFindPanel.LocationEntry.0 active"),
+              std::string::npos)
+        << lines[19];
+    EXPECT_NE(lines[20].find("expect element Root.WhereToFind2.WhereToFindPanel.LocationEntry.0 shown"),
+              std::string::npos)
+        << lines[20];
+    EXPECT_NE(lines[26].find("expect item Planks 10"), std::string::npos) << lines[26];
+    EXPECT_NE(lines[32].find("wait-until cursor Success"), std::string::npos) << lines[32];
+    EXPECT_NE(lines[34].find("tap Root.BuildingWindow.ContextMenu.Apply"), std::string::npos) << lines[34];
+    EXPECT_NE(lines[35].find("wait-until item Planks 8"), std::string::npos) << lines[35];
+    EXPECT_NE(lines[43].find("expect cursor FailedDuePosition"), std::string::npos) << lines[43];
+    EXPECT_NE(lines[44].find("expect item Planks 8"), std::string::npos) << lines[44];
+    EXPECT_NE(lines[47].find("tap Root.BuildingWindow.ClosePanel.CloseButton"), std::string::npos) << lines[47];
+    EXPECT_NE(lines[49].find("wait-until element Root.BuildingWindow.Touch inactive"), std::string::npos) << lines[49];
     EXPECT_NE(lines.back().find("expect item Planks 8"), std::string::npos) << lines.back();
 }
 

@@ -183,6 +183,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The pooled widgets' and the styled buttons' templates.
     const std::string helpMessage{TypeName<Dudero::HelpMessageWidget>()};
     const std::string helpMessagePanel{TypeName<Ui::HelpMessage::HelpMessagePanel>()};
+    const std::string whereToFindPanel{TypeName<Ui::WhereToFind::WhereToFindPanel>()};
     const std::string uiButton{TypeName<Ui::Styles::UiButtonBehaviour>()};
     const std::string uiButtonLocalized{TypeName<Ui::Styles::UiButtonLocalizedBehaviour>()};
     // The spinner's and slot machines' panels and their item cell.
@@ -352,6 +353,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           helpMessage,
           panelFactory,
           cheatsPopup,
+          whereToFindPanel,
           panelFactory,
           upgradeItem,
           panelFactory,

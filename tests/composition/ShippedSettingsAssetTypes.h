@@ -83,6 +83,7 @@
 #include "ui/guidance/radio/RadioProgressBarPanel.h"
 #include "ui/guidance/radio/RadioRewardWindow.h"
 #include "ui/guidance/radio/RadioWidgets.h"
+#include "ui/guidance/where_to_find/window/WhereToFindPanel.h"
 #include "ui/hud/arena/ArenaHudPanel.h"
 #include "ui/hud/auras/AuraPanel.h"
 #include "ui/hud/daily/DailyRewardPanel.h"

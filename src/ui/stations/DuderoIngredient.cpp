@@ -55,22 +55,14 @@ void DuderoIngredientBehaviour::OnIntRangeChanged(DuderoEntity& element) {
     Activate(_helpIcon, have < need);
 }
 
+// Recorded as a hint widget records them, so the hint input turns a press into the where-to-find
+// request of the cell's item.
 void DuderoIngredientBehaviour::OnPointerDown(Platform::Ui::PointerEventData& data) {
-    DuderoEntity* element = Element();
-    if (element == nullptr || !element->hasTouchEvents()) return;
-    Ecs::Duderos::TouchEventsComponent& queue = element->touchEvents();
-    queue.List.push_back(::Ui::Hud::TouchEvent{data.pointerId, ::Ui::Hud::ETouchState::Pressed, data.position,
-                                               data.delta, Owner().GetRef()});
-    element->ReplaceComponent(DuderoComponentsLookup::TouchEvents, &queue);
+    if (DuderoEntity* element = Element()) element->ReplacePointerDown(data.weak_from_this());
 }
 
 void DuderoIngredientBehaviour::OnPointerUp(Platform::Ui::PointerEventData& data) {
-    DuderoEntity* element = Element();
-    if (element == nullptr || !element->hasTouchEvents()) return;
-    Ecs::Duderos::TouchEventsComponent& queue = element->touchEvents();
-    queue.List.push_back(::Ui::Hud::TouchEvent{data.pointerId, ::Ui::Hud::ETouchState::Released, data.position,
-                                               data.delta, Owner().GetRef()});
-    element->ReplaceComponent(DuderoComponentsLookup::TouchEvents, &queue);
+    if (DuderoEntity* element = Element()) element->ReplacePointerUp(data.weak_from_this());
 }
 
 DuderoIngredientBehaviour& BuildDuderoIngredient(Platform::Engine::SceneObject& object) {

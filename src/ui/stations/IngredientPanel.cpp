@@ -4,6 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "services/logging/D.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/guidance/where_to_find/presenter/WhereToFindPanelPresenter.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/stations/StationUiStandIns.h"
 #include "world/stations/craft/BlueprintCraft.h"
@@ -45,7 +46,7 @@ void IngredientPanel::Initialize(const std::string& containerName) {
 
 void IngredientPanel::Refresh(const std::vector<::Blueprints::Ingredient>& ingredients) {
     const std::vector<::Blueprints::Ingredient> owned = _craft.CountIngredients(ingredients);
-    _whereToFind.Items.clear();
+    _whereToFind.Items->clear();
     for (std::size_t i = 0; i < _ingredients.size(); ++i) {
         DuderoEntity* entry = _ingredients[i];
         const bool visible = i < ingredients.size();
@@ -56,7 +57,7 @@ void IngredientPanel::Refresh(const std::vector<::Blueprints::Ingredient>& ingre
         entry->ReplaceItemId(ingredient.Item);
         entry->ReplaceIcon(_icons.Find(ingredient.Item));
         entry->ReplaceIntRange(held, ingredient.Quantity);
-        _whereToFind.Items.push_back(ingredient.Item);
+        _whereToFind.Items->push_back(ingredient.Item);
     }
 }
 

@@ -19,11 +19,13 @@ class RectTransform;
 namespace Ui {
 class IIconDatabase;
 }
+namespace Ui::WhereToFind {
+class WhereToFindPanelPresenter;
+}
 
 namespace Stations::Ui {
 
 class IngredientPool;
-class WhereToFindPanelPresenter;
 
 // What IngredientPanel keeps.
 struct IngredientPanelNeeds {
@@ -31,7 +33,7 @@ struct IngredientPanelNeeds {
     IngredientPool& _pool;
     ::Blueprints::IBlueprintCraft& _craft;
     const ::Ui::IIconDatabase& _icons;
-    WhereToFindPanelPresenter& _whereToFind;
+    ::Ui::WhereToFind::WhereToFindPanelPresenter& _whereToFind;
 };
 
 class IngredientPanel final : private Platform::Di::Keeps<IngredientPanelNeeds> {

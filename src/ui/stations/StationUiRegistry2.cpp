@@ -21,7 +21,6 @@ void RegisterStationUi2(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::Npc::StationForceUpdateSystem>("StationForceUpdateSystem");
     registry.Add<Stations::Ui::StationPanelPresenter>("StationPanelPresenter");
     registry.Add<Ecs::Duderos::UpdateStationPanelSystem>("UpdateStationPanelSystem");
-    registry.Add<Stations::Ui::WhereToFindPanelPresenter>("WhereToFindPanelPresenter");
     registry.Add<Stations::Ui::StationWindow>("StationWindow");
     registry.Add<Stations::Ui::StationUpgradeWindow>("StationUpgradeWindow");
     registry.Add<Stations::Ui::StationAdditionalSlotProcessor>("StationAdditionalSlotProcessor");

@@ -59,12 +59,6 @@ private:
     Platform::Engine::Ref<Platform::Engine::SceneObject> _poolParent;
 };
 
-// The items the where-to-find panel would offer for the shown recipe.
-class WhereToFindPanelPresenter final {
-public:
-    std::vector<::Zelk::Storekeeper::ItemId> Items;
-};
-
 // What StationUpgradeController keeps.
 struct StationUpgradeControllerNeeds {
     StructureContext& _structures;

@@ -16,6 +16,7 @@
 #include "support/engine/HeadlessEngine.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/framework/windows/keys/WindowTypeKey.h"
+#include "ui/guidance/where_to_find/presenter/WhereToFindPanelPresenter.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationUiFixture.h"
 #include "ui/stations/StationUiStandIns.h"
@@ -122,7 +123,7 @@ protected:
     Stations::Ui::IngredientPool& pool = rows.pool;
     StationUiTests::Icons icons;
     StationUiTests::Texts texts;
-    Stations::Ui::WhereToFindPanelPresenter whereToFind;
+    Ui::WhereToFind::WhereToFindPanelPresenter whereToFind;
     Stations::Ui::IngredientPanel ingredients{
         Stations::Ui::IngredientPanelNeeds{dudero, pool, craft, icons, whereToFind}};
     Aliases aliases;

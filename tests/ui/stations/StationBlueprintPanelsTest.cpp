@@ -18,6 +18,7 @@
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
+#include "ui/guidance/where_to_find/presenter/WhereToFindPanelPresenter.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
@@ -373,7 +374,7 @@ TEST_F(IngredientPanelTest, SevenIngredientsShowAndListSixWithOwnedAndNeeded) {
     ingredients.Refresh(recipe);
 
     ASSERT_EQ(ingredients.Entries().size(), 6u);
-    EXPECT_EQ(whereToFind.Items.size(), 6u);
+    EXPECT_EQ(whereToFind.Items->size(), 6u);
     DuderoEntity* second = Ecs::Duderos::DuderoContextExtensions::Find(dudero, "Root.Station.Panel.Ingredient_1");
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isVisible());
@@ -384,7 +385,7 @@ TEST_F(IngredientPanelTest, SevenIngredientsShowAndListSixWithOwnedAndNeeded) {
     ingredients.Refresh({StationTests::Item("Part0", 1)});
     EXPECT_TRUE(ingredients.Entries()[0]->isVisible());
     EXPECT_FALSE(ingredients.Entries()[1]->isVisible());
-    EXPECT_EQ(whereToFind.Items.size(), 1u);
+    EXPECT_EQ(whereToFind.Items->size(), 1u);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
+#include "ui/guidance/where_to_find/presenter/WhereToFindPanelPresenter.h"
 #include "ui/stations/BlueprintTracking.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
@@ -198,7 +199,7 @@ struct StationUiWorld::Impl {
     Views views{engine.host};
     IngredientRows rows;
     Stations::Ui::IngredientPool& pool = rows.pool;
-    Stations::Ui::WhereToFindPanelPresenter whereToFind;
+    Ui::WhereToFind::WhereToFindPanelPresenter whereToFind;
     Stations::Ui::IngredientPanel ingredients;
     Stations::Ui::StationBlueprintPanel blueprintPanel{Platform::Di::byHand, views, icons, dudero, texts};
     Stations::Ui::StationBlueprintListPanel list{blueprintPanel};

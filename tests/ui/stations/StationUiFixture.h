@@ -42,8 +42,10 @@ class IngredientPanel;
 class IngredientPool;
 class StationBlueprintQueuePanel;
 class StationBlueprintQueuePanelView;
-class WhereToFindPanelPresenter;
 } // namespace Stations::Ui
+namespace Ui::WhereToFind {
+class WhereToFindPanelPresenter;
+}
 namespace Support::Engine {
 class HeadlessEngine;
 }
@@ -173,7 +175,7 @@ public:
     RecordingListener& listener;
     Views& views;
     Stations::Ui::IngredientPool& pool;
-    Stations::Ui::WhereToFindPanelPresenter& whereToFind;
+    ::Ui::WhereToFind::WhereToFindPanelPresenter& whereToFind;
     Stations::Ui::IngredientPanel& ingredients;
     Stations::Ui::StationBlueprintPanel& blueprintPanel;
     Stations::Ui::StationBlueprintListPanel& list;

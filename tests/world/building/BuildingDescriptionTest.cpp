@@ -319,12 +319,12 @@ TEST_F(Description, AnIngredientCellShowsHaveAgainstNeedAndRecordsItsTouches) {
     EXPECT_EQ(cell._minimum.Get()->GetColor(), cell._color.Evaluate(1.0f));
     EXPECT_FALSE(cell._helpIcon.Get()->ActiveSelf());
 
+    // A press and a release are recorded on the element as a hint widget's, for the hint input.
     Platform::Ui::PointerEventData press;
     cell.OnPointerDown(press);
+    EXPECT_TRUE(element->hasPointerDown());
     cell.OnPointerUp(press);
-    ASSERT_EQ(element->touchEvents().List.size(), 2u);
-    EXPECT_EQ(element->touchEvents().List[0].State, ::Ui::Hud::ETouchState::Pressed);
-    EXPECT_EQ(element->touchEvents().List[1].State, ::Ui::Hud::ETouchState::Released);
+    EXPECT_TRUE(element->hasPointerUp());
 }
 
 TEST_F(Description, TheCheatsButtonHidesWithTheLeastSettings) {

@@ -11,6 +11,7 @@
 #include "ui/elements/listeners/ListenerSystems.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/framework/windows/WindowStartup.h"
+#include "ui/guidance/where_to_find/presenter/WhereToFindPanelPresenter.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationUiStandIns.h"
 #include "world/building/keys/EBuildingRepresentationMode.h"
@@ -163,7 +164,7 @@ Panels::Panels() {
         c.Bind<DuderoIngredientBehaviour>().AsTransient(),
         [](Platform::Engine::SceneObject& object) { BuildDuderoIngredient(object); });
     c.Bind<::Stations::Ui::IngredientPool>();
-    c.Bind<::Stations::Ui::WhereToFindPanelPresenter>();
+    c.Bind<::Ui::WhereToFind::WhereToFindPanelPresenter>();
     c.Bind<::Stations::Ui::IngredientPanel>();
     c.Bind<BuildingDescriptionModel>();
     c.Bind<BuildingRecipeItem::Factory>();

@@ -5,12 +5,12 @@
 
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
+#include "ui/framework/windows/AContentWindow.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,23 +71,40 @@ protected:
     std::span<const HintPanelRow> PanelRows() const override { return Rows(); }
 };
 
-// Where an item can be found, opened for the item a where-to-find element names. The least form:
-// it keeps the item it was opened for until its own screen comes.
-class WhereToFindWindow final : public Tarvesk::Windows::StandInWindow<>,
-                                public Tarvesk::Windows::IPopUp,
-                                public Tarvesk::Windows::IOpenWindow<Zelk::Storekeeper::ItemId> {
+class IWhereToFindWindowContent;
+
+// Where an item can be found, opened for the item a where-to-find element names. The hint systems
+// name it by its class from below the screen that draws it: the bound content adds the background
+// and the where-to-find panel and takes the item.
+class WhereToFindWindow final
+    : public Tarvesk::Windows::AContentWindow<Tarvesk::Windows::AWindow, IWhereToFindWindowContent>,
+      public Tarvesk::Windows::IPopUp,
+      public Tarvesk::Windows::IOpenWindow<Zelk::Storekeeper::ItemId> {
 public:
     using Injection =
         Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<Zelk::Storekeeper::ItemId>>;
 
-    WhereToFindWindow() : Tarvesk::Windows::StandInWindow<>("WhereToFind2") {}
+    explicit WhereToFindWindow(const std::vector<IWhereToFindWindowContent*>& content) : AContentWindow(content) {}
+    WhereToFindWindow() : WhereToFindWindow(std::vector<IWhereToFindWindowContent*>{}) {}
 
-    void Open(const Zelk::Storekeeper::ItemId& item) override { _itemId = item; }
-    // The item of the last open.
-    const std::optional<Zelk::Storekeeper::ItemId>& ItemId() const { return _itemId; }
+    const std::string& Name() const override { return _name; }
+    void Open(const Zelk::Storekeeper::ItemId& item) override;
 
 private:
-    std::optional<Zelk::Storekeeper::ItemId> _itemId;
+    std::string _name = "WhereToFind2";
 };
+
+// What the where-to-find screen adds to its window.
+class IWhereToFindWindowContent {
+public:
+    virtual ~IWhereToFindWindowContent() = default;
+    // The window's panels, in drawing order.
+    virtual void AddControllers(WhereToFindWindow::Panels& panels) = 0;
+    virtual void OnWindowOpen(const Zelk::Storekeeper::ItemId& item) = 0;
+};
+
+inline void WhereToFindWindow::Open(const Zelk::Storekeeper::ItemId& item) {
+    if (IWhereToFindWindowContent* content = Content(); content != nullptr) content->OnWindowOpen(item);
+}
 
 } // namespace Ui::Hints

@@ -5,10 +5,12 @@
 #include "ui/guidance/where_to_find/CarouselPanels.h"
 #include "ui/guidance/where_to_find/WhereToFindDrawers.h"
 #include "ui/guidance/where_to_find/WhereToFindProviders.h"
+#include "ui/guidance/where_to_find/presenter/WhereToFindPanelPresenter.h"
 
 namespace Registries {
 
 void RegisterWhereToFind(Composition::Registry& registry) {
+    registry.Add<Ui::WhereToFind::WhereToFindPanelPresenter>("WhereToFindPanelPresenter");
     registry.Add<Ui::Carousels::CircularCarouselBuilder>("CircularCarouselBuilder");
     registry.Add<Ui::Carousels::LinearCarouselBuilder>("LinearCarouselBuilder");
     registry.Add<Ui::Carousels::ItemsCarouselPresenter>("ItemsCarouselPresenter");

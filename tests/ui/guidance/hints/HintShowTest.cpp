@@ -203,10 +203,10 @@ TEST(WhereToFindOpenSystemTest, ARequestOpensTheWindowOncePerPressInBothWays) {
     EXPECT_EQ(opener.Opened[0].OpenType, Tarvesk::Windows::EOpenWindowType::Default);
     EXPECT_EQ(opener.Opened[1].OpenType, Tarvesk::Windows::EOpenWindowType::RemoveCurrent);
 
+    // The window hands the item to its bound screen; without one the opening is harmless.
     Ui::Hints::WhereToFindWindow window;
     EXPECT_EQ(window.Name(), "WhereToFind2");
     window.Open(Zelk::Storekeeper::ItemId("Cloth"));
-    EXPECT_EQ(window.ItemId(), Zelk::Storekeeper::ItemId("Cloth"));
 
     // The release withdraws the request; the next press opens it again.
     plain.isShowHint(false);
