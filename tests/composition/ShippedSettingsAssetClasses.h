@@ -353,6 +353,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           helpMessage,
           panelFactory,
           cheatsPopup,
+          panelFactory,
           whereToFindPanel,
           panelFactory,
           upgradeItem,
