@@ -3,6 +3,7 @@
 // What each shipped settings asset binds when filled from content, by id, in binding order: for the
 // tests of the assets themselves and of the scenes that install them.
 
+#include "composition/ShippedBuildingScreens.h"
 #include "composition/ShippedPopupAssetRows.h"
 #include "composition/ShippedSettingsAssetTypes.h"
 
@@ -268,73 +269,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
     const std::string locationPanel{TypeName<Map::Ui::LocationPanel>()};
     const std::string mapTouch{TypeName<Map::Ui::MapTouchPanel>()};
-    // The base's and the raid's build-station, slot offer, station, unique station and upgrade
-    // panels, each with the factory of its view, then the templates of the recipe list's headers and
-    // rows.
-    const std::vector<std::string> stationScreens{std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                                                  std::string(TypeName<Stations::Ui::BuildStationPanel>()),
-                                                  std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                                                  std::string(TypeName<Stations::Ui::StationAdditionalSlotPanel>()),
-                                                  std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                                                  std::string(TypeName<Stations::Ui::StationPanel>()),
-                                                  std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                                                  std::string(TypeName<Stations::Ui::UniqueStationPanel>()),
-                                                  std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                                                  std::string(TypeName<Stations::Ui::UpgradeStationPanel>()),
-                                                  std::string(TypeName<Dialogs::BuildStationCellDrawerView>()),
-                                                  std::string(TypeName<Stations::Ui::StationBlueprintLevelPanelView>()),
-                                                  std::string(TypeName<Stations::Ui::StationBlueprintTilePanelView>())};
-    // The base and the raid also bind the raid station's panel with the factory of its view, then
-    // building mode's catalogue tab and button templates, then its catalogue, context menu, coins,
-    // defence, exit, filter tabs, layer, messages and touch surface, each with the factory of its view.
-    std::vector<std::string> buildingScreens = stationScreens;
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ui::Raid::RaidPanel>()));
-    // Then the loot-crate station's panel, with the factory of its view.
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ui::Inventory::BurglarPanel>()));
-    // Then the chest station's panel, with the factory of its view.
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ui::Organizers::ChestStationPanel>()));
-    // The base alone binds the radio's panels here, each after the factory of its view.
-    const std::size_t radioPanelsAt = buildingScreens.size();
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingItemButtonView>()));
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingConstructionPanel>()));
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingContextMenuPanel>()));
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingCurrencyPanel>()));
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingDefencePanel>()));
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingDescriptionPanel>()));
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingExitPanel>()));
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingFilterPanel>()));
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingLayerPanel>()));
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingMessagePanel>()));
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingRecipesPanel>()));
-    buildingScreens.push_back(std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingTouchPanel>()));
-    buildingScreens.push_back(std::string(TypeName<Ecs::Building::Ui::BuildingStructurePreviewItemView>()));
-    std::vector<std::string> baseScreens = buildingScreens;
-    baseScreens.insert(baseScreens.begin() + static_cast<std::ptrdiff_t>(radioPanelsAt),
-                       {std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                        std::string(TypeName<Ui::Radio::RadioChestRewardPanel>()),
-                        std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                        std::string(TypeName<Ui::Radio::RadioDescriptionPanel>()),
-                        std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                        std::string(TypeName<Ui::Radio::RadioElementsPanel>()),
-                        std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                        std::string(TypeName<Ui::Radio::RadioPanel>()),
-                        std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                        std::string(TypeName<Ui::Radio::RadioProgressBarPanel>())});
+    const BuildingScreenLists screens = BuildingScreens();
     // The item icons bind what their asset binds; then the popup asset's rows (which the scenes' assets
     // take in as a sub-installer), the scene's asset references and where loot lands. A panel binds its
     // factory and itself.
@@ -819,8 +754,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           mapTouch,
           pack6Deal,
           std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>())}},
-        {"BaseUiPrefabs", baseScreens},
-        {"RaidUiPrefabs", buildingScreens},
+        {"BaseUiPrefabs", screens.Base},
+        {"RaidUiPrefabs", screens.Raid},
         {"CityUiPrefabs",
          {std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
           std::string(TypeName<Stations::Ui::BuildStationPanel>()),
