@@ -43,6 +43,7 @@
 #include "persistence/saves/upgrade/LegacyStoreSettings.h"
 #include "platform/anim/AnimationTable.h"
 #include "platform/core/Exception.h"
+#include "platform/di/catalog/Registration.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/ViewTemplate.h"
 #include "progression/arena/ArenaDatabaseAsset.h"
@@ -115,8 +116,13 @@ constexpr std::string_view MainAudioMixerKey = "Audio/Main";
 // The behaviour templates the interface asset names by address, each found on its copy by the
 // game's binder of its class.
 Ecs::BehaviourTemplate InterfaceBehaviourTemplate(std::string_view address, std::string_view className) {
-    if (address == Ecs::Games::Behaviours::FootstepsAddress)
-        return {&Ecs::Games::Behaviours::BuildFootsteps, Composition::GameCatalog().Find(className)};
+    if (address == Ecs::Games::Behaviours::FootstepsAddress) {
+        // No installer's row binds the footprints: the interface asset does, so its binder is made
+        // here rather than registered for rows.
+        static const Composition::ClassBinder footsteps =
+            Composition::MakeBinder<Ecs::Games::Behaviours::FootstepsBehaviour>(className, "composition");
+        return {&Ecs::Games::Behaviours::BuildFootsteps, &footsteps};
+    }
     return {};
 }
 

@@ -40,7 +40,6 @@ void RegisterCreatureViews(Composition::Registry& registry) {
     registry.Add<Ecs::Games::SynchronizeInventoryPlayerClothesSystem>("SynchronizeInventoryPlayerClothesSystem");
     registry.Add<Ecs::Games::InventoryPlayerShowClothesChangedSystem>("InventoryPlayerShowClothesChangedSystem");
     registry.Add<Ecs::Games::ApplyPlayerSharedSkinChangesToGameSystem>("ApplyPlayerSharedSkinChangesToGameSystem");
-    registry.Add<Ecs::Games::Behaviours::FootstepsBehaviour>("FootstepsBehaviour");
     registry.Add<Ecs::Games::Behaviours::FootstepsController>("FootstepsController");
 }
 
