@@ -4,14 +4,11 @@
 #include "app/script/Script.h"
 #include "app/script/ScriptGame.h"
 #include "character/rules/mutations/MutationUpgradeProcessor.h"
-#include "debug/cheats/CheatDrawers.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/framework/styles/UiButtonBehaviour.h"
 
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "economy/offers/keys/PlayTimeReward/EPlayTimeRewardStatus.h"
@@ -306,42 +303,6 @@ Platform::Result<std::string> GameQueries::ElementText(std::string_view name) co
         if (const auto* label = rect->Owner().GetBehaviour<Platform::Ui::Label>()) return label->Text();
     if (found.hasLabel()) return found.label().Value;
     return Platform::Fail("the element " + std::string(name) + " shows no text");
-}
-
-Platform::Result<Platform::Engine::SceneObject*> GameQueries::CheatButton(std::string_view label) const {
-    Platform::Di::Container* gameplay = _game.Gameplay();
-    if (gameplay == nullptr) return Platform::Fail("no location is loaded to look for the cheat " + std::string(label));
-    const auto panels = gameplay->ResolveAll<Ui::Cheats::CheatLayoutBuilder>();
-    const auto popups = gameplay->ResolveAll<Ui::Cheats::CheatPopupLayoutBuilder>();
-    if (panels.empty() && popups.empty())
-        return Platform::Fail("the game has no cheat panel to tap the cheat " + std::string(label) +
-                              " in (play it with --cheats)");
-    std::string shown;
-    Platform::Engine::SceneObject* found = nullptr;
-    const auto look = [&](const Ui::Cheats::ALayoutBuilder& layout) {
-        for (const Ui::Cheats::CheatElementData& element : layout.Elements().Values()) {
-            Platform::Engine::SceneObject* object = element.SceneObject.Get();
-            if (found != nullptr || object == nullptr || !object->ActiveInHierarchy()) continue;
-            const auto* button = object->GetBehaviour<Ui::Styles::UiButtonBehaviour>();
-            if (button == nullptr) continue;
-            std::string reads = button->LabelText();
-            std::replace(reads.begin(), reads.end(), '\n', ' ');
-            if (reads.empty()) {
-                const Platform::Ui::Image* icon = button->_image.Get();
-                if (icon != nullptr && icon->GetSprite() != nullptr) reads = icon->GetSprite()->Name();
-            }
-            if (reads == label) {
-                found = object;
-                return;
-            }
-            shown += (shown.empty() ? "" : ", ") + ("\"" + reads + "\"");
-        }
-    };
-    for (const auto* panel : panels) look(*panel);
-    for (const auto* popup : popups) look(*popup);
-    if (found != nullptr) return found;
-    return Platform::Fail("no shown cheat button reads \"" + std::string(label) +
-                          "\"; shown: " + (shown.empty() ? std::string("none") : shown));
 }
 
 Platform::Result<Script::EElementMotion> GameQueries::ElementMotion(std::string_view name) const {
