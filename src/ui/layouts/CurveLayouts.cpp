@@ -44,6 +44,7 @@ void CurveLayoutGroupBehaviour::OnGenericObjectChanged(DuderoEntity& element) {
     for (const auto& child : _children) {
         Dudero::AUiElementBehaviour* live = child.Get();
         if (live == nullptr) continue;
+        // Shown exactly when its element's own name is in the list.
         const bool shown = std::find(names->begin(), names->end(), live->Name()) != names->end();
         live->Owner().SetActive(shown);
         if (!shown) continue;
@@ -65,14 +66,11 @@ DuderoEntity* HorizontalLayoutCurveGroup::BuildHierarchy(DuderoContext& context,
     return element;
 }
 
-void HorizontalLayoutCurveGroup::OnEnable() {
-    if (_initialized) return;
-    auto* own = Owner().GetBehaviour<Platform::Ui::RectTransform>();
-    if (own == nullptr) return;
-    _transform = Owner().GetBehaviourRefTo(*own);
-    own->Pivot({0.0f, 0.0f});
-    for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
-        if (auto* rect = Owner().Child(i).GetBehaviour<Platform::Ui::RectTransform>()) rect->Pivot({1.0f, 1.0f});
+HorizontalLayoutCurveGroup::HorizontalLayoutCurveGroup(Platform::Ui::RectTransform& own) {
+    _transform = own.Owner().GetBehaviourRefTo(own);
+    own.Pivot({0.0f, 0.0f});
+    for (std::size_t i = 0; i < own.Owner().ChildCount(); ++i) {
+        if (auto* rect = own.Owner().Child(i).GetBehaviour<Platform::Ui::RectTransform>()) rect->Pivot({1.0f, 1.0f});
     }
     _initialized = true;
 }

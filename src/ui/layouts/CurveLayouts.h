@@ -42,6 +42,10 @@ private:
 class HorizontalLayoutCurveGroup final : public Dudero::AUiElementBehaviour,
                                          public Ecs::Duderos::IOnGenericObjectChangedListener {
 public:
+    // Made on the object of its own rectangle, after its children, active or not: pivots (0, 0)
+    // for itself and (1, 1) for its children, once, at its creation.
+    explicit HorizontalLayoutCurveGroup(Platform::Ui::RectTransform& own);
+
     Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::Layout; }
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
     // More booleans than children stop at the last child, with one log line.
@@ -50,10 +54,6 @@ public:
     void UpdateGroup();
 
     void Curve(Platform::Tween::AnimationCurve curve) { _curve = std::move(curve); }
-
-protected:
-    // Its creation: pivots (0, 0) for itself and (1, 1) for its children.
-    void OnEnable() override;
 
 private:
     void Draw(const std::vector<bool>& shown);

@@ -157,6 +157,7 @@ void AutoSizeBackgroundBehaviour::Reset() {
     if (auto* own = Owner().GetBehaviour<RectTransform>()) _source = Owner().GetBehaviourRefTo(*own);
 }
 
+// The copy runs each frame after all the frame's updates, so it sees where they left the source.
 void AutoSizeBackgroundBehaviour::OnEnable() {
     if (_token == 0) _token = _loop.OnLateUpdate().Subscribe([this] { Copy(); });
 }

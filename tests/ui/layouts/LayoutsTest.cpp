@@ -78,7 +78,7 @@ TEST_F(Layouts, TheBooleanCurveShowsChildrenByPlaceAndStopsAtItsLastChild) {
     RectTransform& group = Rect(*canvasObject, "Row", 400.0f, 100.0f);
     std::vector<RectTransform*> children;
     for (const char* name : {"A", "B", "C"}) children.push_back(&Rect(group.Owner(), name, 40.0f, 10.0f));
-    auto& layout = group.Owner().AddBehaviour<Ui::Behaviours::HorizontalLayoutCurveGroup>();
+    auto& layout = group.Owner().AddBehaviour<Ui::Behaviours::HorizontalLayoutCurveGroup>(group);
     layout.Curve(Platform::Tween::AnimationCurve::Constant(0.0f, 1.0f, 0.5f));
     for (RectTransform* child : children) ExpectAt(child->Pivot(), 1.0f, 1.0f);
     ExpectAt(group.Pivot(), 0.0f, 0.0f);
@@ -94,6 +94,32 @@ TEST_F(Layouts, TheBooleanCurveShowsChildrenByPlaceAndStopsAtItsLastChild) {
     ExpectAt(children[0]->Pivot(), 0.0f, 0.0f);
     ExpectAt(Local(*children[0]), 20.0f, 60.0f);
     ExpectAt(Local(*children[2]), 420.0f, 60.0f);
+}
+
+TEST_F(Layouts, TheBooleanCurveMadeOnAHiddenObjectStillShowsItsChildrenByTheFlags) {
+    // A group made while its panel is hidden is ready at once: flags sent before it shows still
+    // pick and place its children.
+    RectTransform& group = Rect(*canvasObject, "HiddenRow", 400.0f, 100.0f);
+    group.Owner().SetActive(false);
+    std::vector<RectTransform*> children;
+    for (const char* name : {"A", "B"}) children.push_back(&Rect(group.Owner(), name, 40.0f, 10.0f));
+    auto& layout = group.Owner().AddBehaviour<Ui::Behaviours::HorizontalLayoutCurveGroup>(group);
+    layout.Curve(Platform::Tween::AnimationCurve::Constant(0.0f, 1.0f, 0.5f));
+    ExpectAt(group.Pivot(), 0.0f, 0.0f);
+    ExpectAt(children[0]->Pivot(), 1.0f, 1.0f);
+    DuderoEntity* element = layout.BuildHierarchy(dudero, panel);
+
+    element->ReplaceGenericObject(
+        Ecs::Duderos::AnyObject::Of(std::make_shared<std::vector<bool>>(std::vector<bool>{false, true})));
+    Systems();
+    EXPECT_FALSE(children[0]->Owner().ActiveSelf());
+    EXPECT_TRUE(children[1]->Owner().ActiveSelf());
+    ExpectAt(Local(*children[1]), 200.0f + 20.0f, 60.0f);
+    children[0]->Owner().SetActive(true);
+    group.Owner().SetActive(true);
+    layout.UpdateGroup();
+    ExpectAt(Local(*children[0]), 20.0f, 60.0f);
+    ExpectAt(Local(*children[1]), 420.0f, 60.0f);
 }
 
 TEST_F(Layouts, TheFlowingGroupWrapsRowsAndTakesItsPreferredHeight) {

@@ -11,15 +11,18 @@
 #include "world/building/keys/EBuildingState.h"
 #include "world/building/keys/EGroundMask.h"
 #include "world/building/placement/BuildingExtensions.h"
+#include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/placement/OctreeExtensions.h"
 #include "world/building/views/BuildingDrawer.h"
 #include "world/building/views/BuildingViewSystems.h"
+#include "world/building/views/ShippedWallMeshes.h"
 #include "world/building/views/WallAuthoring.h"
 #include "world/building/views/WallMeshes.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -447,6 +450,26 @@ TEST(WallAuthoring, TheToolsBakeIntoTheTiles) {
     EXPECT_FLOAT_EQ(holders[2]->mesh->uv[1].y, (0.5f + 2.0f) * 0.125f);
     ASSERT_EQ(holders[3]->mesh->uv.size(), 9u);
     EXPECT_FLOAT_EQ(holders[3]->mesh->uv[0].y, (0.5f + 4.0f) * 0.125f);
+}
+
+// The game draws its walls with the meshes it ships: every wall-like piece of the shipped catalogue
+// finds its kind in both lists, each arm with the top strip and the two faces the baking offsets.
+TEST(ShippedWallMeshes, EveryWallLikePieceOfTheCatalogueFindsItsArmInBothLists) {
+    const auto catalogue = BuildingsDatabaseAsset::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "building" /
+                                                        BuildingsDatabaseAsset::FileName);
+    const auto meshes = ShippedWallMeshes();
+    int walls = 0;
+    for (const BuildingDynamicMeshSettings& settings : catalogue->BuildingSettings.DynamicMeshSettings) {
+        if (settings.StructureMesh == EStructureMesh::Platform) continue;
+        ++walls;
+        SCOPED_TRACE(settings.Id.Value());
+        for (const MeshRef& arm :
+             {meshes->List.Find(settings.StructureMesh), meshes->SmallList.Find(settings.StructureMesh)}) {
+            ASSERT_NE(arm, nullptr);
+            EXPECT_EQ(arm->SubMeshCount(), 3u);
+        }
+    }
+    EXPECT_GE(walls, 2) << "the wall and the door";
 }
 
 } // namespace

@@ -59,6 +59,8 @@ WallCenterMeshes Centre(float height, const std::string& suffix) {
 
 } // namespace
 
+// The real meshes are authored assets; these keep what the drawing needs of them: the sub-mesh
+// order (the top strip, then the two faces) and every kind a wall-like piece uses, in both lists.
 std::shared_ptr<DynamicMeshListDatabase> ShippedWallMeshes() {
     constexpr float Full = 2.8f;
     constexpr float Cropped = 0.6f;
