@@ -1,5 +1,6 @@
 #include "composition/CheatsInstaller.h"
 
+#include "debug/autoplay/TutorialAutoSystem.h"
 #include "debug/cheats/CheatConfig.h"
 #include "debug/cheats/CheatDrawers.h"
 #include "debug/cheats/CheatPanelDriver.h"
@@ -30,6 +31,7 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<CreateCheatsSystems>();
     container.Bind<GearScoreInfoCheatSystem>();
     container.Bind<TutorialInfoCheatSystem>();
+    container.Bind<TutorialAutoSystem>();
     container.Bind<TextCheatController>();
     container.Bind<CharacterInfoCheatController>();
     container.Bind<CheatPanelDriver>();

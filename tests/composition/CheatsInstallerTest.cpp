@@ -39,8 +39,8 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
                                         "Ui::Cheats::CheatPopupLayoutBuilder", "Ui::Cheats::CheatPanelDrawer",
                                         "Ui::Cheats::CheatPopupPanelDrawer", "Ui::Cheats::CreateCheatsSystems",
                                         "Ui::Cheats::GearScoreInfoCheatSystem", "Ui::Cheats::TutorialInfoCheatSystem",
-                                        "Ui::Cheats::TextCheatController", "Ui::Cheats::CharacterInfoCheatController",
-                                        "Ui::Cheats::CheatPanelDriver"}));
+                                        "Ui::Cheats::TutorialAutoSystem", "Ui::Cheats::TextCheatController",
+                                        "Ui::Cheats::CharacterInfoCheatController", "Ui::Cheats::CheatPanelDriver"}));
 }
 
 } // namespace CheatsInstallerTest

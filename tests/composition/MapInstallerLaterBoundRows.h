@@ -172,6 +172,7 @@ inline std::vector<std::string> MapInstallerLaterBoundRows() {
         "None 549 100000 TutorialPanelPresenter",
         "None 550 100000 BlueprintHintDrawerProcessor",
         "None 551 100000 MapHintDrawerProcessor",
+        "None 552 100000 AutoSceneLoader",
         "None 553 100000 HintInputInputSystem",
         "None 554 100000 ShopPanelPresenter",
         "None 555 100000 ShopButtonsProvider",

@@ -294,12 +294,12 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
     Platform::Di::Container* map = Load();
     ASSERT_NE(map, nullptr);
     // The listeners built so far, in the map's binding order; the others come with their features.
-    EXPECT_EQ(
-        Kinds(map->ResolveAll<Ecs::Maps::IOnMapLoadedListener>()),
-        (std::vector<std::string>{"Saves::SaveEnabler", "Ecs::Maps::CreateLocationsSystem",
-                                  "Ecs::Incidents::CreateIncidentPointsSystem",
-                                  "Ecs::Maps::CreatePlayerHomePointSystem", "Ui::Hud::Tracking::HudTrackingListener",
-                                  "Ecs::Maps::CreatePlayerPointSystem", "Ecs::Maps::MapInitializer"}));
+    EXPECT_EQ(Kinds(map->ResolveAll<Ecs::Maps::IOnMapLoadedListener>()),
+              (std::vector<std::string>{"Saves::SaveEnabler", "Ecs::Maps::CreateLocationsSystem",
+                                        "Ecs::Incidents::CreateIncidentPointsSystem",
+                                        "Ecs::Maps::CreatePlayerHomePointSystem",
+                                        "Ui::Hud::Tracking::HudTrackingListener", "Ecs::Maps::CreatePlayerPointSystem",
+                                        "Ecs::Maps::MapInitializer", "Ui::Cheats::AutoSceneLoader"}));
     EXPECT_EQ(Kinds(map->ResolveAll<Ecs::Maps::IOnMapInitializedListener>()),
               (std::vector<std::string>{
                   "Saves::ResetLocationOnChangePreset", "Ecs::Scenario::ScenariosActivateSystem",

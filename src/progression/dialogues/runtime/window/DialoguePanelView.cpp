@@ -54,6 +54,10 @@ void OptionBehaviour::Unsubscribe() {
     if (Platform::Ui::Button* button = EngineButton()) Zelk::Extensions::UiReactiveExtension::Unsubscribe(*button);
 }
 
+void OptionBehaviour::OnClicked() {
+    if (Platform::Ui::Button* button = EngineButton()) button->Click();
+}
+
 void OptionBehaviour::Set(std::int32_t id, const std::string& text, bool condition) {
     if (Platform::Ui::Label* label = _label.Get()) {
         label->SetColor(_textColor.Evaluate(condition ? 1.0f : 0.0f));

@@ -37,6 +37,13 @@ class LocalizationBehaviour;
 
 namespace Dialogs {
 
+// A view that code can click as a tap would (the automatic player chooses replies this way).
+class IClickableView {
+public:
+    virtual ~IClickableView() = default;
+    virtual void OnClicked() = 0;
+};
+
 // What OptionBehaviour keeps.
 struct OptionBehaviourNeeds {
     Platform::Engine::FrameLoop& _loop;
@@ -44,7 +51,9 @@ struct OptionBehaviourNeeds {
 
 // One reply button. A freshly set reply takes no taps for a quarter of a second, so a tap meant for
 // the previous node does not choose on the next one.
-class OptionBehaviour final : public Platform::Engine::ABehaviour, private Platform::Di::Keeps<OptionBehaviourNeeds> {
+class OptionBehaviour final : public Platform::Engine::ABehaviour,
+                              public IClickableView,
+                              private Platform::Di::Keeps<OptionBehaviourNeeds> {
 public:
     static constexpr float TapPause = 0.25f;
 
@@ -65,6 +74,8 @@ public:
     [[nodiscard]] std::function<void()> Subscribe(std::function<void(std::int32_t)> onSelect);
     // Drops every run-time tap listener of the button.
     void Unsubscribe();
+    // A tap on the button, refused as a tap is while the button takes none.
+    void OnClicked() override;
     void Set(std::int32_t id, const std::string& text, bool condition);
     // Hides the button.
     void Clear();
