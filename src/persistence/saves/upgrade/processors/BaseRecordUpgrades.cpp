@@ -50,7 +50,8 @@ void ForEachChest(Saves::LocationSave& save, const char* who, TVisit&& visit) {
 // A VIP chest's own size: 25 cells and only plain cell settings.
 void GiveVipCells(Saves::ContainerSave& container) {
     container.CellsCount = VipChestCells;
-    std::erase_if(*container.ItemCells, [](const ContainerCell& cell) { return cell.Type != EContainerCellType::Cell; });
+    std::erase_if(*container.ItemCells,
+                  [](const ContainerCell& cell) { return cell.Type != EContainerCellType::Cell; });
 }
 
 std::optional<int> ThirdPart(std::string_view name) {
@@ -99,9 +100,12 @@ using namespace BaseRecordUpgrades;
 void ConvertAdvertCells(std::vector<ContainerCell>& cells) {
     std::int32_t locked = 0;
     std::erase_if(cells, [&](const ContainerCell& cell) {
-        if (cell.Type == EContainerCellType::Ads) locked += cell.Quantity;
-        else if (cell.Type == EContainerCellType::Ads5) locked += 5 * cell.Quantity;
-        else return false;
+        if (cell.Type == EContainerCellType::Ads)
+            locked += cell.Quantity;
+        else if (cell.Type == EContainerCellType::Ads5)
+            locked += 5 * cell.Quantity;
+        else
+            return false;
         return true;
     });
     if (locked > 0) cells.emplace_back(EContainerCellType::ChestLockedCell, locked);
@@ -134,13 +138,14 @@ void FixLockedCellsAfterUpdate::Upgrade(const Version& previous, const Version&)
     if (!(previous < _version)) return;
     std::optional<Saves::LocationSave> save = ReadBase(_dataService);
     if (!save) return;
-    ForEachChest(*save, "[FixLockedCellsAfterUpdate]", [](const Saves::StationSave& station, Saves::ContainerSave& container) {
-        if (station.Stage == Structures::EStructureStage::Vip && container.CellsCount < VipChestCells) {
-            GiveVipCells(container);
-            return;
-        }
-        ConvertAdvertCells(*container.ItemCells);
-    });
+    ForEachChest(*save, "[FixLockedCellsAfterUpdate]",
+                 [](const Saves::StationSave& station, Saves::ContainerSave& container) {
+                     if (station.Stage == Structures::EStructureStage::Vip && container.CellsCount < VipChestCells) {
+                         GiveVipCells(container);
+                         return;
+                     }
+                     ConvertAdvertCells(*container.ItemCells);
+                 });
     _dataService.SetBinaryObject(BaseKey, *save);
 
     SharedEntity* player = _shared.Context().playerEntity();
@@ -160,16 +165,18 @@ void ResetChestVipCellsUpdate::Upgrade(const Version& previous, const Version&) 
     if (!(previous < _version)) return;
     std::optional<Saves::LocationSave> save = ReadBase(_dataService);
     if (!save) return;
-    ForEachChest(*save, "[ResetChestVipCellsUpdate]", [](const Saves::StationSave& station, Saves::ContainerSave& container) {
-        if (station.Stage == Structures::EStructureStage::Vip) {
-            if (container.CellsCount < VipChestCells) GiveVipCells(container);
-            return;
-        }
-        std::vector<ContainerCell>& cells = *container.ItemCells;
-        const bool hasVip =
-            std::any_of(cells.begin(), cells.end(), [](const ContainerCell& cell) { return cell.Type == EContainerCellType::Vip; });
-        if (!hasVip) cells.emplace_back(EContainerCellType::Vip, 10);
-    });
+    ForEachChest(*save, "[ResetChestVipCellsUpdate]",
+                 [](const Saves::StationSave& station, Saves::ContainerSave& container) {
+                     if (station.Stage == Structures::EStructureStage::Vip) {
+                         if (container.CellsCount < VipChestCells) GiveVipCells(container);
+                         return;
+                     }
+                     std::vector<ContainerCell>& cells = *container.ItemCells;
+                     const bool hasVip = std::any_of(cells.begin(), cells.end(), [](const ContainerCell& cell) {
+                         return cell.Type == EContainerCellType::Vip;
+                     });
+                     if (!hasVip) cells.emplace_back(EContainerCellType::Vip, 10);
+                 });
     _dataService.SetBinaryObject(BaseKey, *save);
 }
 
@@ -219,8 +226,9 @@ std::int32_t ReturnDraftsAfterUpdate::ReturnItems() {
     std::optional<Saves::LocationSave> save = ReadBase(_dataService);
     if (!save) return 0;
     std::int32_t total = 0;
-    ForEachChest(*save, "[ReturnDraftsAfterUpdate]",
-                 [&](const Saves::StationSave&, Saves::ContainerSave& container) { total += TakeDrafts(container.Items); });
+    ForEachChest(*save, "[ReturnDraftsAfterUpdate]", [&](const Saves::StationSave&, Saves::ContainerSave& container) {
+        total += TakeDrafts(container.Items);
+    });
     _dataService.SetBinaryObject(BaseKey, *save);
     SharedEntity* player = _shared.Context().playerEntity();
     if (player != nullptr && player->hasInventory()) total += TakeDrafts(player->inventory().Items);

@@ -79,8 +79,9 @@ void DropDroneUpdate::Upgrade(const Version& previous, const Version&) {
     SharedEntity* player = _shared.Context().playerEntity();
     if (player == nullptr || !player->hasInventory()) return;
     std::vector<Saves::ItemSaveEntry>& items = player->inventory().Items;
-    const auto drone = std::find_if(items.begin(), items.end(),
-                                    [](const Saves::ItemSaveEntry& entry) { return entry.Id.Value() == "Drone.Common"; });
+    const auto drone = std::find_if(items.begin(), items.end(), [](const Saves::ItemSaveEntry& entry) {
+        return entry.Id.Value() == "Drone.Common";
+    });
     if (drone != items.end()) items.erase(drone);
 }
 

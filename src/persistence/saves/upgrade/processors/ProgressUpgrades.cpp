@@ -31,7 +31,8 @@ bool HasQuest(Quests::QuestContextProvider& quests, std::string_view quest) {
 }
 
 SharedEntity* CityTutorial(SharedContext& shared) {
-    return Shared::SharedContextExtensions::GetTutorialByLocation(shared, Shared::SharedContextExtensions::TutorialName("Location.City"));
+    return Shared::SharedContextExtensions::GetTutorialByLocation(
+        shared, Shared::SharedContextExtensions::TutorialName("Location.City"));
 }
 
 } // namespace ProgressUpgrades
@@ -51,7 +52,9 @@ void FixTutorialQuestsAfterUpdate::Upgrade(const Version& previous, const Versio
         _statistics.IncrementValue(std::string("Quest.Complete.") + quest, 1);
 }
 
-void StartGameStatisticsUpdate::Upgrade(const Version&, const Version&) { _statistics.IncrementValue("StartGameCount", 1); }
+void StartGameStatisticsUpdate::Upgrade(const Version&, const Version&) {
+    _statistics.IncrementValue("StartGameCount", 1);
+}
 
 void ReplaceRetiredQuests(const FixQuestsNeeds& needs,
                           const std::vector<std::pair<std::string_view, std::string_view>>& table) {

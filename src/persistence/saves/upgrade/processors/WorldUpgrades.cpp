@@ -40,9 +40,8 @@ NpcEntity* FindNpc(Npc::NpcContextProvider& npc, const Npc::NpcId& id, const cha
 using namespace WorldUpgrades;
 
 std::string ConvertLocationId(const std::string& id) {
-    static constexpr std::string_view BareIds[] = {"GasStation", "Apartment", "Hospital", "Cafe",
-                                                   "Motel",      "Forest",    "MapWorld", "Base",
-                                                   "House",      "Mountain",  "Vault",    "Arena"};
+    static constexpr std::string_view BareIds[] = {"GasStation", "Apartment", "Hospital", "Cafe",     "Motel", "Forest",
+                                                   "MapWorld",   "Base",      "House",    "Mountain", "Vault", "Arena"};
     if (std::find(std::begin(BareIds), std::end(BareIds), id) == std::end(BareIds)) return id;
     return "Location." + id;
 }
