@@ -190,7 +190,7 @@ TEST_F(Quests, TheRaidQuestComesToAPlayerWhoCompletedItsPredecessor) {
         {"at the threshold", Version{1, 3, 0}, 1, false, false},
     };
     for (const Case& c : cases) {
-        Support::Analytics::EntryStatistics counts;
+        GameStatistics counts;
         for (int i = 0; i < c.completions; ++i) counts.IncrementValue("Quest.Complete.Quest.15", 1);
         ::Contexts world;
         Ecs::Quests::QuestContextProvider provider{Platform::Di::byHand, world.quest()};

@@ -24,13 +24,35 @@
 #include "progression/quests/QuestContextProvider.h"
 #include "support/economy/CountingInventory.h"
 #include "support/persistence/MemoryDataService.h"
-#include "support/services/analytics/EntryStatistics.h"
+#include "support/services/analytics/NullStatistics.h"
+
+#include <map>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace UpgradeProcessorsTests {
+
+// Counters kept as the real ones keep them, all of one session that is also the whole game: the
+// global entry is the combined one.
+class GameStatistics final : public Support::Analytics::NullStatistics {
+public:
+    void IncrementValue(const std::string& key, double value) override {
+        Zelk::Statistics::StatisticsEntry& entry = entries[key];
+        entry.Total += value;
+        ++entry.Count;
+        entry.Last = value;
+    }
+    Zelk::Statistics::StatisticsEntry GetEntry(const std::string& key) const override {
+        const auto found = entries.find(key);
+        return found != entries.end() ? found->second : Zelk::Statistics::StatisticsEntry{};
+    }
+    Zelk::Statistics::StatisticsEntry GetGlobalEntry(const std::string& key) const override { return GetEntry(key); }
+    bool HasEntry(const std::string& key) const override { return entries.contains(key); }
+
+    std::map<std::string, Zelk::Statistics::StatisticsEntry> entries;
+};
 
 // Starts nothing; keeps the quests asked for, in order.
 class RecordingQuestFactory final : public Ecs::Quests::IQuestFactory {
@@ -117,7 +139,7 @@ struct UpgradeWorld {
     Ecs::Npc::NpcContextProvider npc{contexts};
     Ecs::Quests::QuestContextProvider quests{contexts};
     Support::Persistence::MemoryDataService data;
-    Support::Analytics::EntryStatistics statistics;
+    GameStatistics statistics;
     Support::Economy::CountingInventory inventory;
     FlaggedMailbox mailbox;
     RecordingQuestFactory factory;
