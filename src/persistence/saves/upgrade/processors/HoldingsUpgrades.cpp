@@ -13,6 +13,7 @@
 #include "ecs/Storage/StorageEntity.h"
 #include "items/entities/storage/IStorage.h"
 #include "persistence/dataservice/IDataService.h"
+#include "platform/core/Exception.h"
 #include "services/analytics/statistics/IStatistics.h"
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,9 +44,22 @@ void to_json(nlohmann::ordered_json& json, const StoredTradeCounts& record) {
     for (const auto& [id, count] : record.Counts) json[id] = count;
 }
 
+// A count is a whole number a trade count holds: a larger one would wrap into another count.
+std::int32_t TradeCount(const std::string& id, const nlohmann::ordered_json& count) {
+    constexpr std::int64_t Low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t High = std::numeric_limits<std::int32_t>::max();
+    const bool fits = count.is_number_unsigned() ? count.get<std::uint64_t>() <= static_cast<std::uint64_t>(High)
+                                                 : count.is_number_integer() && count.get<std::int64_t>() >= Low &&
+                                                       count.get<std::int64_t>() <= High;
+    if (!fits)
+        throw Platform::DataException("The stored trade count of " + id + " is no whole number of a count's range");
+    return static_cast<std::int32_t>(count.get<std::int64_t>());
+}
+
 void from_json(const nlohmann::ordered_json& json, StoredTradeCounts& record) {
     record.Counts.clear();
-    for (const auto& [id, count] : json.items()) record.Counts.emplace_back(id, count.get<std::int32_t>());
+    if (!json.is_object()) throw Platform::DataException("The stored trade counts are no table of counts");
+    for (const auto& [id, count] : json.items()) record.Counts.emplace_back(id, TradeCount(id, count));
 }
 
 } // namespace HoldingsUpgrades

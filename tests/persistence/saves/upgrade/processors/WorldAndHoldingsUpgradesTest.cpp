@@ -270,9 +270,17 @@ TEST_F(StoredTrade, CountsMoveToTheTradeInventoryAndReviveKitsToTheMailboxUnflag
 TEST_F(StoredTrade, NoRecordChangesNothingAndABadOneFailsAsBadSaveData) {
     move.Upgrade(Version{1, 0, 0}, Current);
     EXPECT_TRUE(inventory.Items().empty());
-    data.SetString("Inventory", R"({"Currency.Coins": "many"})");
-    EXPECT_THROW(move.Upgrade(Version{1, 0, 0}, Current), Platform::DataException);
-    EXPECT_TRUE(inventory.Items().empty());
+    // A count beyond a trade count's range would wrap into another one.
+    for (const char* bad :
+         {R"({"Currency.Coins": "many"})", R"({"Currency.Coins": 2.5})", R"({"Currency.Coins": 4294967297})",
+          R"({"Currency.Coins": -2147483649})", R"({"Currency.Coins": 18446744073709551615})", "[1, 2]"}) {
+        data.SetString("Inventory", bad);
+        EXPECT_THROW(move.Upgrade(Version{1, 0, 0}, Current), Platform::DataException) << bad;
+        EXPECT_TRUE(inventory.Items().empty()) << bad;
+    }
+    data.SetString("Inventory", R"({"Currency.Coins": 2147483647})");
+    move.Upgrade(Version{1, 0, 0}, Current);
+    EXPECT_EQ(inventory.Count(Trade::TradeItemId("Currency.Coins")), 2147483647);
 }
 
 struct PlayerItems : ::testing::Test, UpgradeWorld {
