@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
-namespace UpgradeProcessorsTests {
+namespace BaseRecordUpgradesTest {
 namespace {
+
+using namespace UpgradeProcessorsTests;
 
 using Ecs::ContainerCell;
 using Ecs::Upgrade::Version;
@@ -307,4 +309,4 @@ TEST_F(Drafts, ALevelAboveTheTableCountsAsItsHighestWithAWarning) {
 }
 
 } // namespace
-} // namespace UpgradeProcessorsTests
+} // namespace BaseRecordUpgradesTest

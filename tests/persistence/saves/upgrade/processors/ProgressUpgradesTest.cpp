@@ -4,6 +4,7 @@
 #include "UpgradeWorld.h"
 
 #include "ecs/Shared/SharedContextExtensions.h"
+#include "persistence/saves/keys/ContainerCell.h"
 #include "persistence/saves/upgrade/UpgradeProjectController.h"
 #include "persistence/saves/upgrade/processors/BaseRecordUpgrades.h"
 #include "persistence/saves/upgrade/processors/HoldingsUpgrades.h"
@@ -19,8 +20,10 @@
 #include <typeinfo>
 #include <vector>
 
-namespace UpgradeProcessorsTests {
+namespace ProgressUpgradesTest {
 namespace {
+
+using namespace UpgradeProcessorsTests;
 
 using Ecs::Upgrade::Version;
 
@@ -39,6 +42,8 @@ private:
     Version _current{2, 0, 0};
     std::string _string;
 };
+
+std::string Where(const NpcEntity& npc) { return npc.whereabouts().Name.Value() + " " + npc.whereabouts().Point; }
 
 std::string ShortName(const Ecs::Upgrade::IUpgradeVersionProcessor& processor) {
     const std::string name = Platform::TypeText(typeid(processor));
@@ -121,6 +126,33 @@ TEST_F(RunOrder, APlayerFrom1_0_0GetsBothQuestTablesAndEveryLaterCorrection) {
     EXPECT_EQ(dog->whereabouts().Name.Value(), "Location.Base");
     EXPECT_EQ(dog->whereabouts().Point, "Follower");
     EXPECT_EQ(data.saves, 1) << "the location fix saves the file";
+}
+
+TEST_F(RunOrder, APlayerFromExactly1_4_0GetsOnlyTheCorrectionsAboveIt) {
+    Quest("Quest.9");
+    statistics.IncrementValue("DogHealing", 1);
+    NpcEntity& dog = Npc("Dog", "Location.House", "Injured");
+    Saves::LocationSave base;
+    Saves::StationSave chest;
+    chest.StationId = Stations::StationId("Station.Chest");
+    base.Stations.Set("Chest", chest);
+    Saves::ContainerSave container;
+    *container.ItemCells = {{Ui::Organizers::EContainerCellType::Ads, 2}};
+    base.Containers.Set("Chest#Container", container);
+    StoreBase(base);
+
+    FixedVersion version{Version{1, 4, 0}};
+    Ecs::Upgrade::UpgradeProjectController runner{{version, Bound()}};
+    runner.Initialize();
+    // Below 1.4.1 the backpack comes; the corrections below 1.4.0 do not run.
+    EXPECT_EQ(mailbox.added, (std::vector<std::string>{"Dog.Bag.Civil 1"}));
+    EXPECT_FALSE(statistics.HasEntry("Quest.Complete.Quest.0.1"));
+    EXPECT_EQ(Where(dog), "Location.House Injured");
+    EXPECT_EQ(factory.created, (std::vector<std::string>{"Quest.13.1"})) << "only the 1.5.6 table";
+    const Saves::LocationSave after = Base();
+    const Saves::ContainerSave* cells = after.GetContainer("Chest#Container");
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(*cells->ItemCells, (std::vector<Ecs::ContainerCell>{{Ui::Organizers::EContainerCellType::Ads, 2}}));
 }
 
 TEST_F(RunOrder, EachThresholdIsStrictlyBelow) {
@@ -299,4 +331,4 @@ TEST_F(Tutorials, OldTutorialNamesBecomeTheirLocationsNamesAndTheHolderOfANewNam
 }
 
 } // namespace
-} // namespace UpgradeProcessorsTests
+} // namespace ProgressUpgradesTest

@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
-namespace UpgradeProcessorsTests {
+namespace WorldAndHoldingsUpgradesTest {
 namespace {
+
+using namespace UpgradeProcessorsTests;
 
 using Ecs::Upgrade::Version;
 
@@ -329,4 +331,4 @@ TEST_F(PlayerItems, APlayerWithoutALastWeaponTypeHasFists) {
 }
 
 } // namespace
-} // namespace UpgradeProcessorsTests
+} // namespace WorldAndHoldingsUpgradesTest
