@@ -13,9 +13,9 @@
 
 namespace Ui::TestHelpers {
 
-void PopupTextInputPanelView::OnEnable() {
-    UiElementsView::OnEnable();
-    if (Platform::Ui::InputField* field = Input.Get()) field->OnSelect();
+void PopupTextInputPanelView::Focus() {
+    Platform::Ui::InputField* field = Input.Get();
+    if (field != nullptr && field->IsInteractable() && !field->IsFocused()) field->OnSelect();
 }
 
 PopupTextInputPanel::~PopupTextInputPanel() { _disposable.Dispose(); }
@@ -41,6 +41,11 @@ void PopupTextInputPanel::OnShowBegin() {
     APanelBuilder::OnShowBegin();
     auto* view = GetView<PopupTextInputPanelView>();
     if (Platform::Ui::InputField* field = view != nullptr ? view->Input.Get() : nullptr) field->Text(_inputText);
+}
+
+void PopupTextInputPanel::OnShow() {
+    APanelBuilder::OnShow();
+    if (auto* view = GetView<PopupTextInputPanelView>()) view->Focus();
 }
 
 void PopupTextInputPanel::Set(TextInputAction action, std::string defaultValue) {

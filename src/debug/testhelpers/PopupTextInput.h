@@ -51,8 +51,11 @@ public:
     Platform::Engine::Ref<Ui::Styles::UiButtonBehaviour> Button;
     Platform::Engine::Ref<Platform::Ui::Button> CloseButton;
 
-    // The tester types at once: the field takes the focus whenever the popup shows.
-    void OnEnable() override;
+    // The tester types at once: the field takes the focus whenever the view is enabled.
+    void OnEnable() override { Focus(); }
+    // Only a field that is shown takes it: one enabled with the view is not active yet, so the
+    // panel asks again once it is shown.
+    void Focus();
 };
 
 // What PopupTextInputPanel keeps.
@@ -80,6 +83,7 @@ public:
 protected:
     // The field starts with the text given with the action.
     void OnShowBegin() override;
+    void OnShow() override;
 
 private:
     bool _initialized = false;
