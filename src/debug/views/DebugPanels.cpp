@@ -90,9 +90,6 @@ void DebugAnalytics::OnDispose() {
     _token.reset();
 }
 
-void DebugAnalytics::Dispose() {
-    OnDispose();
-    _disposable.Dispose();
-}
+void DebugAnalytics::Dispose() { OnDispose(); }
 
 } // namespace Ui::DebugView

@@ -115,7 +115,6 @@ private:
     Zelk::Analytics::DebugAnalyticsController* _analyticsController = nullptr;
     std::string _panelName;
     std::optional<Zelk::Analytics::DebugAnalyticsController::Callback::Token> _token;
-    Platform::CompositeDisposable _disposable;
 };
 
 } // namespace Ui::DebugView
