@@ -6,6 +6,7 @@
 #include "debug/cheats/CheatPanelDriver.h"
 #include "debug/cheats/CheatPrefabInstaller.h"
 #include "debug/cheats/CheatsSystems.h"
+#include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
 namespace Composition {
 
@@ -19,6 +20,7 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     if (!HasCheats(container)) return;
     using namespace Ui::Cheats;
     // The cheats themselves come with their families; each binds here, before the favourites.
+    container.Bind<Ui::TestHelpers::SpreadsheetHelperCheats>();
     container.Bind<CheatConfig>();
     container.Bind<CheatButtonBuilder>();
     container.Bind<CheatToggleBuilder>();

@@ -5,6 +5,8 @@
 #include "commands/loot/LootTemplates.h"
 #include "composition/ProjectContent.h"
 #include "debug/cheats/CheatsPopup.h"
+#include "debug/testhelpers/PopupTextInput.h"
+#include "debug/views/DebugLogPanel.h"
 #include "economy/offers/backpack/BackpackOfferPanels.h"
 #include "economy/offers/spinner/SpinnerPanels.h"
 #include "economy/offers/stash/StashSlotsPanelTemplate.h"
@@ -102,6 +104,8 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Hud::RegisterScreenPanels(assets, tweens, scheduler);
     ::Ui::TestHelpers::RegisterTestHelperPanels(assets, tweens, scheduler);
     ::Ui::RegisterCheatsPopupPanels(assets, tweens, scheduler);
+    ::Ui::DebugView::RegisterDebugViewPanels(assets, tweens, scheduler);
+    ::Ui::TestHelpers::RegisterTestHelperToolPanels(assets, tweens, scheduler);
     Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
     ::Ui::Organizers::RegisterCratePanels(assets, tweens, scheduler);
     ::Ui::Repair::RegisterRepairPanel(assets, tweens, scheduler);

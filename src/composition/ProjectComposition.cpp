@@ -13,6 +13,7 @@
 #include "composition/ScenesInstaller.h"
 #include "composition/TradeInstaller.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
+#include "debug/views/UiLog.h"
 #include "persistence/saves/upgrade/LegacyStoreSettings.h"
 #include "platform/di/ProjectTemplate.h"
 #include "services/aliases/AliasInstaller.h"
@@ -55,6 +56,8 @@ std::vector<ProjectPart> ProjectParts(const ProjectInputs& inputs) {
         {"Trees", inputs.Project.Trees},
         {"Actions", inputs.Project.Actions},
         {"Animations", inputs.Project.Animations},
+        // The in-game log lives for the whole run; each play scene empties it as it starts.
+        {"UiLog", std::make_shared<Ui::DebugView::UiLogInstaller>()},
         {"SceneList", inputs.SceneList},
         {"Scenes", std::make_shared<Ecs::ScenesInstaller>()},
     };

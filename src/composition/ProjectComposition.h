@@ -49,7 +49,8 @@ struct ProjectPart {
 // The parts in the template's order: the engine, the location's physics, the texts, the project's
 // entity world, the project services, the configuration assets, the store's catalogue and
 // inventory, the aliases, the legacy store's settings, the state machines' dependencies, the action
-// sets and the animations, then scene loading, which outlives every location; the extra ones last.
+// sets, the animations and the in-game log, then scene loading, which outlives every location; the
+// extra ones last.
 std::vector<ProjectPart> ProjectParts(const ProjectInputs& inputs);
 
 // Those parts as the template the start scene's load step builds the project container from.

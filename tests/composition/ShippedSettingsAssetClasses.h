@@ -259,6 +259,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The cheats popup's panel and the test-helper panel of the debug tooling.
     const std::string cheatsPopup{TypeName<Ui::CheatsPopupPanel>()};
     const std::string testHelper{TypeName<Ui::TestHelpers::TestHelperPanel>()};
+    // The debug views' log and touch panels and the testers' text popup.
+    const std::string debugLog{TypeName<Ui::DebugView::DebugLogPanel>()};
+    const std::string touchLog{TypeName<Ui::DebugView::TouchLogPanel>()};
+    const std::string popupTextInput{TypeName<Ui::TestHelpers::PopupTextInputPanel>()};
     const std::string downloadButton{TypeName<Ui::Download::DownloadButtonPanel>()};
     // The hint panels: the plain one and the two label panels of the HUD windows.
     const std::string hintPanel{TypeName<Ui::Hints::HintPanel>()};
@@ -370,6 +374,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           download,
           panelFactory,
+          debugLog,
+          panelFactory,
+          touchLog,
+          panelFactory,
           deathPanel,
           panelFactory,
           itemHintDrawer,
@@ -427,6 +435,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           organizerPanel,
           panelFactory,
           rootButton,
+          panelFactory,
+          popupTextInput,
           unlockCell,
           dailyRewardWidget,
           panelFactory,
@@ -633,6 +643,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           worldCanvas,
           panelFactory,
           download,
+          panelFactory,
+          debugLog,
+          panelFactory,
+          touchLog,
           panelFactory,
           subscriptionPanel,
           panelFactory,

@@ -26,9 +26,9 @@ using Ecs::Bootstrap::ProjectPart;
 // right after it, the configuration assets before the store's tables made from them, scene loading
 // last.
 const std::vector<std::string_view> GameOrder = {
-    "Engine",           "Physics", "Localization", "ProjectEcs",  "Project",     "ProjectPrefabs",
-    "ProjectSettings",  "Trade",   "Aliases",      "LegacyStore", "Attribution", "FsmDependencies",
-    "TreeDependencies", "Trees",   "Actions",      "Animations",  "SceneList",   "Scenes",
+    "Engine",  "Physics",    "Localization", "ProjectEcs",  "Project",         "ProjectPrefabs",   "ProjectSettings",
+    "Trade",   "Aliases",    "LegacyStore",  "Attribution", "FsmDependencies", "TreeDependencies", "Trees",
+    "Actions", "Animations", "UiLog",        "SceneList",   "Scenes",
 };
 
 // The places whose installer the caller hands in rather than the composition making it.
