@@ -29,7 +29,14 @@ Styles::ETextType StyleFor(bool chosen) {
 }
 
 void ShowStyle(const Platform::Engine::Ref<Styles::UiColoredBehaviour>& colored, bool chosen) {
-    if (Styles::UiColoredBehaviour* live = colored.Get()) live->Set(StyleFor(chosen));
+    Styles::UiColoredBehaviour* live = colored.Get();
+    if (live == nullptr) return;
+    // A graphic authored without a style keeps its colour; the role is still recorded.
+    if (live->Style() == nullptr) {
+        live->Type = StyleFor(chosen);
+        return;
+    }
+    live->Set(StyleFor(chosen));
 }
 
 } // namespace PlayerCreationWidgets
