@@ -409,7 +409,7 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
     }
     if (kind == "skin" && arguments >= 1 && words[1] == "hair") {
         if (auto ok = arity(2, 2, "skin hair N"); !ok) return Bad(ok.Error());
-        const auto count = Count(kind, words[2]);
+        const auto count = Count("skin hair", words[2]);
         if (!count) return Bad(count.Error());
         check.Kind = ECheck::SkinHair;
         check.Count = *count;
