@@ -26,6 +26,7 @@ public:
     Platform::Result<std::vector<Script::Container>> PlayerContainers() const override;
     Platform::Result<Script::Progress> PlayerProgress() const override;
     Platform::Result<std::int32_t> MutationLevel(std::string_view id) const override;
+    Platform::Result<std::int32_t> SkinHair() const override;
     Platform::Result<std::int32_t> TradeCount(std::string_view id) const override;
     Platform::Result<std::vector<Script::TradeItem>> TradeItems() const override;
     Platform::Result<std::vector<Script::QuestState>> Quests() const override;

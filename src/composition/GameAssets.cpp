@@ -65,6 +65,7 @@
 #include "ui/inventory/repair/RepairPanel.h"
 #include "ui/inventory/window/InventoryWindowTemplates.h"
 #include "ui/mutations/MutationScreenTemplates.h"
+#include "ui/playercreation/CreateCharacterPanel.h"
 #include "ui/saveselection/SaveSelectionPanelTemplate.h"
 #include "ui/stations/ScoutStationWindow.h"
 #include "ui/stations/StationPanelTemplates.h"
@@ -155,6 +156,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Convoy::RegisterConvoyScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::HelpMessage::RegisterHelpMessageScreens(assets, tweens, scheduler);
     ::Ui::WhereToFind::RegisterWhereToFindScreens(assets, tweens, scheduler, loop);
+    ::Ui::PlayerCreation::RegisterCreateCharacterScreens(assets, tweens, scheduler, loop, project.Styles);
     ::Ui::CombatPowerPanel::RegisterCombatPowerScreens(assets, tweens, scheduler);
     ::Ui::Mutations::RegisterMutationScreens(assets, tweens, scheduler);
     ::Ui::Radio::RegisterRadioScreens(assets, tweens, scheduler, loop, project.Styles);

@@ -82,6 +82,7 @@
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/mutations/MutationSettingsDatabase.h"
+#include "ui/playercreation/PlayerCreatingSettings.h"
 #include "world/building/placement/BuildingsDatabaseAsset.h"
 #include "world/building/views/BuildingGridBehaviour.h"
 #include "world/building/views/BuildingParticles.h"
@@ -296,6 +297,10 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
         record("offers", Ui::Dropboxes::DropboxSettings::FileName, &Ui::Dropboxes::DropboxSettings::Read);
     loaded.CombatPowerUi = record("ui", Ui::CombatPowerPanel::CombatPowerUiSettings::FileName,
                                   &Ui::CombatPowerPanel::CombatPowerUiSettings::Read);
+    loaded.PlayerCreatingSettings = record("ui", Ui::PlayerCreation::PlayerCreatingSettings::FileName,
+                                           &Ui::PlayerCreation::PlayerCreatingSettings::Read);
+    loaded.PlayerCreatingModel =
+        record("ui", Ui::PlayerCreation::PlayerCreatingModel::FileName, &Ui::PlayerCreation::PlayerCreatingModel::Read);
     loaded.MutationSettings =
         record("ui", Ui::Mutations::MutationSettingsDatabase::FileName, &Ui::Mutations::MutationSettingsDatabase::Read);
     loaded.Abilities =
@@ -436,6 +441,8 @@ void ProjectContent::FillSettings(Composition::ASettingsAssetInstaller& settings
     settings.Set("_remoteContentSettings", RemoteContent);
     settings.Set("_dropboxSettings", Dropboxes);
     settings.Set("_combatPowerUiSettings", CombatPowerUi);
+    settings.Set("_playerCreatingModel", PlayerCreatingModel);
+    settings.Set("_playerCreatingSettings", PlayerCreatingSettings);
     settings.Set("_helpMessagesSettings", HelpMessages);
     settings.Set("_debugSettings", Debug);
     // The class's own values: the content ships no walking settings of its own.

@@ -115,6 +115,10 @@ class LegacyStoreSettings;
 namespace Ui::CombatPowerPanel {
 class CombatPowerUiSettings;
 }
+namespace Ui::PlayerCreation {
+class PlayerCreatingModel;
+class PlayerCreatingSettings;
+} // namespace Ui::PlayerCreation
 namespace Ui::Mutations {
 class MutationSettingsDatabase;
 }
@@ -328,6 +332,9 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Games::PetCompanionSettings> PetCompanion;
     std::shared_ptr<Ui::Dropboxes::DropboxSettings> Dropboxes;
     std::shared_ptr<Ui::CombatPowerPanel::CombatPowerUiSettings> CombatPowerUi;
+    // The character creation screen's choices and its default look.
+    std::shared_ptr<Ui::PlayerCreation::PlayerCreatingSettings> PlayerCreatingSettings;
+    std::shared_ptr<Ui::PlayerCreation::PlayerCreatingModel> PlayerCreatingModel;
     std::shared_ptr<Ui::Mutations::MutationSettingsDatabase> MutationSettings;
     std::shared_ptr<Ecs::Abilities::AbilitiesDatabase> Abilities;
     // "ui/help_messages.json": what each one-time help message shows.

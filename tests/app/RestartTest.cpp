@@ -100,11 +100,15 @@ TEST_P(Restart, TheNextStartLoadsTheSaveAndPlaysOn) {
     EXPECT_EQ(second.steps.back().text, "0 unhandled errors");
 }
 
-// The first place is a new game's start, with the City's chapter under way; the others come after it.
+// The first place is a new game's start, its look confirmed and the City's chapter under way; the others
+// come after it.
 INSTANTIATE_TEST_SUITE_P(
     EveryQuitPlace, Restart,
     ::testing::Values(QuitPlace{"CityChapter",
                                 "expect location Location.City\n"
+                                "wait-until element Root.PlayerCreating.CreateCharacter active 10\n"
+                                "tap Root.PlayerCreating.CreateCharacter.Accept\n"
+                                "wait-until element Root.PlayerCreating inactive 5\n"
                                 "wait-until element Root.Hud.MoveJoystickPanel.Joystick active 10\n"
                                 "wait-until tutorial Location.City index 8 5\n",
                                 "Location.City", true, false},

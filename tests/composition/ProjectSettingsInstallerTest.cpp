@@ -20,6 +20,7 @@
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "ui/guidance/help/HelpMessagesSettings.h"
 #include "ui/inventory/dropboxes/DropboxSettings.h"
+#include "ui/playercreation/PlayerCreatingSettings.h"
 #include "world/map/clouds/Clouds.h"
 #include "world/map/markers/LocationPreviewSettings.h"
 
@@ -86,6 +87,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto combatPower = std::make_shared<Ui::CombatPowerPanel::CombatPowerUiSettings>();
     auto helpMessages = std::make_shared<Ui::HelpMessage::Configs::HelpMessagesSettingsConfig>();
     auto clouds = std::make_shared<Map::Configs::CloudsSettings>();
+    auto creating = std::make_shared<Ui::PlayerCreation::PlayerCreatingModel>();
+    auto creatingSettings = std::make_shared<Ui::PlayerCreation::PlayerCreatingSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -139,6 +142,10 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Ui::HelpMessage::Configs::HelpMessagesSettingsConfig>(); }, helpMessages.get()},
         {"_cloudsSettings", [&] { installer->Set("_cloudsSettings", clouds); },
          [&] { return &project.Resolve<Map::Configs::CloudsSettings>(); }, clouds.get()},
+        {"_playerCreatingModel", [&] { installer->Set("_playerCreatingModel", creating); },
+         [&] { return &project.Resolve<Ui::PlayerCreation::PlayerCreatingModel>(); }, creating.get()},
+        {"_playerCreatingSettings", [&] { installer->Set("_playerCreatingSettings", creatingSettings); },
+         [&] { return &project.Resolve<Ui::PlayerCreation::PlayerCreatingSettings>(); }, creatingSettings.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

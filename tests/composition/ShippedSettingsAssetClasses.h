@@ -342,6 +342,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
           panelFactory,
           timeOfDayPanel,
           panelFactory,
+          std::string(TypeName<Ui::PlayerCreation::CreateCharacterPanel>()),
+          panelFactory,
           petInventory,
           mutationButton,
           panelFactory,

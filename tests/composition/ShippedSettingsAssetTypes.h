@@ -153,6 +153,7 @@
 #include "ui/mutations/MutationSettingsDatabase.h"
 #include "ui/mutations/MutationUpgradePanel.h"
 #include "ui/mutations/PlayerMutationPanel.h"
+#include "ui/playercreation/CreateCharacterPanel.h"
 #include "ui/saveselection/SaveSelectionPanel.h"
 #include "ui/stations/BlueprintCraftPanel.h"
 #include "ui/stations/BlueprintOpenedPanel.h"

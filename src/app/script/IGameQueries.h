@@ -158,6 +158,8 @@ public:
     virtual Platform::Result<Progress> PlayerProgress() const = 0;
     // The level of that mutation the player holds; 0 when none.
     virtual Platform::Result<std::int32_t> MutationLevel(std::string_view id) const = 0;
+    // The hair style of the player's look in the Shared context.
+    virtual Platform::Result<std::int32_t> SkinHair() const = 0;
     virtual Platform::Result<std::int32_t> TradeCount(std::string_view id) const = 0;
     // The trade items as last written, each with its count now.
     virtual Platform::Result<std::vector<TradeItem>> TradeItems() const = 0;

@@ -407,6 +407,14 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Count = *count;
         return check;
     }
+    if (kind == "skin" && arguments >= 1 && words[1] == "hair") {
+        if (auto ok = arity(2, 2, "skin hair N"); !ok) return Bad(ok.Error());
+        const auto count = Count("skin hair", words[2]);
+        if (!count) return Bad(count.Error());
+        check.Kind = ECheck::SkinHair;
+        check.Count = *count;
+        return check;
+    }
     if (kind == "experience" || kind == "level") {
         if (auto ok = arity(1, 1, std::string(kind) + " N"); !ok) return Bad(ok.Error());
         const auto count = Count(kind, words[1]);
@@ -707,6 +715,8 @@ std::string Describe(const Check& check) {
         return "sound " + check.Id + " heard";
     case ECheck::Level:
         return "level " + std::to_string(check.Count);
+    case ECheck::SkinHair:
+        return "skin hair " + std::to_string(check.Count);
     case ECheck::CraftDone:
         return "craft " + check.Id + " done";
     case ECheck::TripDone:

@@ -53,6 +53,7 @@ enum class ECheck : std::uint8_t {
     IconPart,  // icon NAME timer|progress shown|hidden: the timer or craft bar of NAME's action icons
     TimeOfDay, // time-of-day PERIOD|running|stopped: the clock's part of the day, or whether it runs
     Cheat,     // cheat LABEL: a shown button of the cheat panel or the cheats popup reads LABEL
+    SkinHair,  // skin hair N: the hair style of the player's look
 };
 
 struct Check {
@@ -60,7 +61,7 @@ struct Check {
     // The location, item, quest, element, creature, station or weapon named, or the text looked for;
     // empty for experience and level.
     std::string Id;
-    // Item, trade, experience, level, mutation and notification: the number expected.
+    // Item, trade, experience, level, mutation, notification and skin hair: the number expected.
     std::int64_t Count = 0;
     // Creature near: how far from the player on the ground counts as beside it; camera target: how
     // far from the player it must stand at least; in metres.

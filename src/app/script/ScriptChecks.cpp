@@ -57,6 +57,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Progress(check);
     case ECheck::Mutation:
         return Mutation(check);
+    case ECheck::SkinHair:
+        return SkinHair(check);
     case ECheck::CraftDone:
         return CraftDone(check);
     case ECheck::TripDone:
@@ -438,6 +440,13 @@ CheckResult ScriptChecks::Mutation(const Check& check) {
     if (!level) return Saw(level.Error());
     if (*level == check.Count) return Pass();
     return Saw(check.Id + " at level " + std::to_string(*level));
+}
+
+CheckResult ScriptChecks::SkinHair(const Check& check) {
+    const auto hair = _game.SkinHair();
+    if (!hair) return Saw(hair.Error());
+    if (*hair == check.Count) return Pass();
+    return Saw("skin hair " + std::to_string(*hair));
 }
 
 // Done once the station's first craft is: that is the one the queue's first slot hands out.

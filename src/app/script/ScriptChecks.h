@@ -70,6 +70,7 @@ private:
     CheckResult Weapon(const Check& check);
     CheckResult Progress(const Check& check);
     CheckResult Mutation(const Check& check);
+    CheckResult SkinHair(const Check& check);
     CheckResult CraftDone(const Check& check);
     CheckResult TripDone(const Check& check);
     CheckResult Notification(const Check& check);

@@ -18,7 +18,6 @@
 namespace Registries {
 
 void RegisterHud2(Composition::Registry& registry) {
-    registry.Add<Ui::PlayerCreation::CreateCharacterPanelPresenter>("CreateCharacterPanelPresenter");
     registry.Add<Ui::Comics::ComicsWindow>("ComicsWindow");
     registry.Add<Ui::Hud::FilterButtonBehaviour>("FilterButtonBehaviour");
     registry.Add<Ui::Hud::QuestListButtonBehaviour>("QuestListButtonBehaviour");

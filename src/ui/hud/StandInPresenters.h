@@ -1,7 +1,6 @@
 #pragma once
 
-// The presenters the first-session analytics subscribe to: the character creation's least form
-// (only its events; its screen completes it) and the name entry's.
+// The name entry's presenter, which the first-session analytics subscribe to.
 
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
@@ -13,32 +12,6 @@
 
 #include <memory>
 #include <string>
-
-namespace Ui::PlayerCreation {
-
-class CreateCharacterPanelPresenter final : public Dudero::APresenter, public Platform::Di::IDisposable {
-public:
-    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
-
-    CreateCharacterPanelPresenter()
-        : OnAccept(std::make_unique<Dudero::EventProperty<void>>()),
-          OnOpen(std::make_unique<Dudero::EventProperty<void>>()) {}
-
-    void Dispose() override { APresenter::Dispose(); }
-
-    // The player accepted the created character.
-    std::unique_ptr<Dudero::IEventProperty<void>> OnAccept;
-    // The screen is being shown.
-    std::unique_ptr<Dudero::IEventProperty<void>> OnOpen;
-
-protected:
-    void OnDispose() override {
-        OnAccept->Dispose();
-        OnOpen->Dispose();
-    }
-};
-
-} // namespace Ui::PlayerCreation
 
 namespace Ui::EnterName {
 

@@ -5,6 +5,7 @@
 #include "composition/GameContent.h"
 #include "composition/LocationPlans.h"
 #include "platform/physics/LayerTable.h"
+#include "services/analytics/statistics/IStatistics.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,14 @@ CityScene::CityScene(const std::filesystem::path& dataFolder, bool animatedPlaye
                     animatedPlayer, dataFolder, &world) {}
 
 Platform::Di::Container* CityScene::EnterCity() {
+    // The tests walk in as a player who has chosen the look already: the character creation
+    // screen opens over a new game's City only while no character was created, and would hold
+    // the play screen's controls under it.
+    auto& statistics = Project().Resolve<Zelk::Statistics::IStatistics>();
+    if (statistics.GetGlobalEntry("CharacterCreated").Count == 0) {
+        statistics.IncrementValue("CharacterCreated", 1.0);
+        statistics.SessionComplete();
+    }
     if (!RunUntilCurrent(SceneOf("Location.City"))) {
         ADD_FAILURE() << "the City did not load";
         return nullptr;

@@ -11,6 +11,7 @@
 #include "services/analytics/statistics/IStatistics.h"
 #include "startup/scenes/SceneNames.h"
 #include "ui/hud/StandInPresenters.h"
+#include "ui/playercreation/presenter/CreateCharacterPanelPresenter.h"
 
 #include <charconv>
 

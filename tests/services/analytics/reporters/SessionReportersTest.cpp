@@ -18,6 +18,7 @@
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/services/analytics/RecordingAttribution.h"
 #include "ui/hud/StandInPresenters.h"
+#include "ui/playercreation/presenter/CreateCharacterPanelPresenter.h"
 
 #include <gtest/gtest.h>
 
