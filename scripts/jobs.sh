@@ -1,25 +1,34 @@
 #!/usr/bin/env bash
 # Prints how many compilers a build of the given kind runs at once: one per core, as far as the
-# memory holds them.   usage: scripts/jobs.sh sanitize|release
+# memory holds them; or how many sanitizer test programs run at once.
+# usage: scripts/jobs.sh sanitize|release|sanitize-tests
 set -euo pipefail
 
 # The memory one compiler takes at most, in MiB, per build kind, from the maximum resident set of
-# single compiles (/usr/bin/time -v, GCC 12). The generated contexts' root and the registries are
-# light now; the heaviest units are test files that wire whole scenes:
-#                                          sanitizer Debug (-g1)   Release (-O3)
-#   tests/world/map/ui/LocationDrawersTest.cpp   1.87 GiB             (no tests)
-#   tests/composition/SettingsAssetsTest.cpp     1.41 GiB             (no tests)
-#   generated/ecs/Game/GameEntity.cpp            0.58 GiB             0.45 GiB
-# Each figure is the heaviest with a little to spare, for the link steps beside it. Release keeps the
-# figure of its heaviest unit before the contexts' root became light, to spare.
-SANITIZE_MIB_PER_JOB=2000
+# single compiles (/usr/bin/time -v, GCC 12). The heaviest units are the test files that wire whole
+# scenes and the one that names every class the shipped settings assets bind:
+#                                                          sanitizer Debug (-g1)   Release (-O3)
+#   tests/composition/ShippedSettingsAssetClasses.cpp         1.39 GiB             (no tests)
+#   the scenario tests' offer conditions group                1.32 GiB             (no tests)
+#   the shop tests' daily deal buttons group                  1.31 GiB             (no tests)
+#   src/composition/ProjectContent.cpp                        1.22 GiB
+#   generated/ecs/Game/GameEntity.cpp                         0.58 GiB             0.45 GiB
+# Each figure is the heaviest with a little to spare, for the link steps beside it (a test program's
+# link takes under 0.5 GiB: the game's libraries are shared). Release keeps the figure of its
+# heaviest unit before the contexts' root became light, to spare.
+SANITIZE_MIB_PER_JOB=1600
 RELEASE_MIB_PER_JOB=1400
+# A test program that plays the game under the sanitizers holds about 1.3 GiB of its own (3 GiB
+# resident with the game's shared libraries, which all of them share), and the longest, which start
+# first, are all such programs.
+SANITIZE_TESTS_MIB_PER_JOB=2000
 
 case "${1:-}" in
 sanitize) per_job=$SANITIZE_MIB_PER_JOB ;;
 release) per_job=$RELEASE_MIB_PER_JOB ;;
+sanitize-tests) per_job=$SANITIZE_TESTS_MIB_PER_JOB ;;
 *)
-  echo "usage: $0 sanitize|release" >&2
+  echo "usage: $0 sanitize|release|sanitize-tests" >&2
   exit 2
   ;;
 esac
