@@ -269,7 +269,7 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
             !ok)
             return Bad(ok.Error());
         if (words[2] != "dead")
-            return Bad("a creature check is 'dead', 'near', 'bar' or 'icons', got " + Quoted(words[2]));
+            return Bad("a creature check is 'dead', 'near', 'bar', 'icons' or 'marker', got " + Quoted(words[2]));
         check.Kind = ECheck::CreatureDead;
         check.Id = std::string(words[1]);
         return check;
