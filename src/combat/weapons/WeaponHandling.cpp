@@ -39,9 +39,17 @@ Affine Inverse(const Affine& a) {
     return {Vector3(-s.x * back.x, -s.y * back.y, -s.z * back.z), r, s};
 }
 
+// Rounding leaves a rotation a little off unit length; placed again every frame from its own
+// result, the error would compound, so every rotation read and written is brought back to unit.
+Quaternion Unit(const Quaternion& q) {
+    const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    if (!(length > 0.0f)) return Quaternion::Identity();
+    return {q.x / length, q.y / length, q.z / length, q.w / length};
+}
+
 Affine Of(const Platform::Engine::SceneObject& object, bool unitScale) {
     const Platform::Engine::WorldPose pose = Platform::Engine::PoseOf(object);
-    return {pose.position, pose.rotation, unitScale ? Vector3(1.0f, 1.0f, 1.0f) : pose.scale};
+    return {pose.position, Unit(pose.rotation), unitScale ? Vector3(1.0f, 1.0f, 1.0f) : pose.scale};
 }
 
 // The shortest turn from one direction onto another; none when either has no length.
@@ -62,7 +70,7 @@ Quaternion FromTo(const Vector3& from, const Vector3& to) {
 
 void Apply(Platform::Engine::SceneObject& root, const Affine& placed) {
     Platform::Engine::SetWorldPosition(root, placed.t);
-    Platform::Engine::SetWorldRotation(root, placed.r);
+    Platform::Engine::SetWorldRotation(root, Unit(placed.r));
 }
 
 } // namespace WeaponHandling

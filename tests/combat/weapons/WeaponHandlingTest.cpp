@@ -2,10 +2,8 @@
 // from the hands' with ResetScale, two-handed models turned toward the left hand unless they look
 // at the other hand, left-handed holds logged and left alone.
 
-#include "combat/weapons/WeaponModels.h"
-#include "combat/weapons/WeaponsBehaviour.h"
-#include "ecs/Contexts.h"
-#include "ecs/Game/GameContext.h"
+#include "HandRig.h"
+
 #include "ecs/Game/GameEntity.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/SceneHost.h"
@@ -23,6 +21,7 @@ using namespace Ecs::Games::Weapons;
 using Platform::Quaternion;
 using Platform::Vector3;
 using Platform::Engine::SceneObject;
+using WeaponsTests::Rig;
 
 void ExpectNear(const Vector3& actual, const Vector3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -31,46 +30,6 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
 }
 
 Vector3 At(const SceneObject& object) { return Platform::Engine::PoseOf(object).position; }
-
-struct Rig {
-    Rig() {
-        host.AddScene("Gameplay");
-        rightHand.LocalPosition(Vector3(1, 1, 0));
-        rightHand.LocalRotation(Quaternion::AngleAxis(90.0f, Vector3::Up()));
-        leftHand.LocalPosition(Vector3(1, 1, 2));
-        auto& right = rightHand.AddBehaviour<HandPointBehaviour>();
-        auto& left = leftHand.AddBehaviour<HandPointBehaviour>();
-        left.IsLeft = true;
-        handling.Right = rightHand.GetBehaviourRefTo(right);
-        handling.Left = leftHand.GetBehaviourRefTo(left);
-        // The rifle: gripped 0.5 behind its root on the right, 0.2 to its side and 1 ahead on the left.
-        rightGrip.LocalPosition(Vector3(0, 0, -0.5f));
-        leftGrip.LocalPosition(Vector3(0.2f, 0, 1));
-        handle.Root = rifle.GetRef();
-        handle.RightHandHandle = rightGrip.GetRef();
-        handle.LeftHandHandle = leftGrip.GetRef();
-        model._items = {Zelk::Storekeeper::ItemId("Rifle")};
-        model._handle = rifle.GetBehaviourRefTo(handle);
-        Platform::InsertionOrderedMap<std::string, Ecs::Games::WeaponBehaviourRef> table;
-        table.Insert("Rifle", rifle.GetBehaviourRef<Ecs::Games::IWeaponBehaviour>());
-        handling.Link(agent);
-        agent.ReplaceWeapons(table);
-        agent.AddWeaponActive(1, Zelk::Storekeeper::ItemId("Rifle"), Ecs::Shared::EWeaponType{});
-    }
-
-    Platform::Engine::SceneHost host;
-    ::Contexts contexts;
-    GameEntity& agent = *contexts.game().CreateEntity();
-    SceneObject& body = host.CreateObject("Body");
-    SceneObject& rightHand = body.CreateChild("RightHand");
-    SceneObject& leftHand = body.CreateChild("LeftHand");
-    SceneObject& rifle = host.CreateObject("Rifle");
-    SceneObject& rightGrip = rifle.CreateChild("RightGrip");
-    SceneObject& leftGrip = rifle.CreateChild("LeftGrip");
-    WeaponHandleBehaviour& handle = rifle.AddBehaviour<WeaponHandleBehaviour>();
-    PistolWeaponBehaviour& model = rifle.AddBehaviour<PistolWeaponBehaviour>();
-    WeaponHandlingBehaviour& handling = body.AddBehaviour<WeaponHandlingBehaviour>();
-};
 
 struct Hands : ::testing::Test, Rig {};
 
@@ -104,6 +63,12 @@ TEST_F(Hands, TwoHandsTurnTheRifleTowardTheLeftPointUnlessItLooksAtTheOtherHand)
     const Vector3 toLeft = At(leftHand) - At(rightGrip);
     ExpectNear(line / line.Magnitude(), toLeft / toLeft.Magnitude());
     EXPECT_GT((At(rifle) - alone).Magnitude(), 1e-3f);
+    // Turned about the grip: it stays on the right hand.
+    ExpectNear(At(rightGrip), At(rightHand));
+    // Placing again from there changes nothing.
+    const Vector3 turned = At(rifle);
+    handling.Place();
+    ExpectNear(At(rifle), turned);
 
     // The left point on the grip itself gives no direction: nothing turns, nothing becomes NaN.
     leftHand.LocalPosition(At(rightHand));
