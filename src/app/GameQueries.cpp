@@ -110,13 +110,6 @@ bool QuestFlag(const QuestEntity& quest, std::string_view flag) {
     return false;
 }
 
-// A creature by its NPC id or its name.
-bool IsCreature(const GameEntity& creature, std::string_view id) {
-    if (creature.isPlayer()) return false;
-    if (creature.hasNpc() && creature.npc().Id.Value() == id) return true;
-    return creature.hasName() && creature.name().Value == id;
-}
-
 std::vector<Script::Cell> VisibleCells(StorekeeperEntity& container) {
     std::vector<Script::Cell> cells;
     for (const auto& cell : Zelk::Storekeeper::ContainerCells::Visible(container)) {
@@ -375,6 +368,12 @@ Platform::Result<std::string> GameQueries::CellItem(std::string_view name) const
     return item->itemInstanceId().Value.Target.Value();
 }
 
+bool GameQueries::IsCreature(const GameEntity& creature, std::string_view id) {
+    if (creature.isPlayer()) return false;
+    if (creature.hasNpc() && creature.npc().Id.Value() == id) return true;
+    return creature.hasName() && creature.name().Value == id;
+}
+
 Platform::Result<Script::Creatures> GameQueries::CountCreatures(std::string_view id) const {
     Platform::Di::Container* gameplay = _game.Gameplay();
     if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
@@ -384,33 +383,6 @@ Platform::Result<Script::Creatures> GameQueries::CountCreatures(std::string_view
         (creature->isDead() ? creatures.Dead : creatures.Living) += 1;
     }
     return creatures;
-}
-
-Platform::Result<std::vector<bool>> GameQueries::CreatureBars(std::string_view id) const {
-    Platform::Di::Container* gameplay = _game.Gameplay();
-    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
-    WorldCanvasContext& worldCanvas = gameplay->Resolve<WorldCanvasContext>();
-    std::vector<bool> bars;
-    for (GameEntity* creature : gameplay->Resolve<GameContext>().GetEntities()) {
-        if (!IsCreature(*creature, id) || !creature->hasId()) continue;
-        const WorldCanvasEntity* bar = WorldCanvas::WorldCanvasExtensions::FindWithOwner(
-            worldCanvas, creature->id().Value, WorldCanvas::EWorldCanvasUiType::HealthBar);
-        if (bar != nullptr) bars.push_back(WorldCanvas::HealthBarWorldBehaviour::IsVisible(*bar));
-    }
-    return bars;
-}
-
-Platform::Result<std::vector<bool>> GameQueries::CreatureActionIcons(std::string_view id) const {
-    Platform::Di::Container* gameplay = _game.Gameplay();
-    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
-    ActionsContext& actions = gameplay->Resolve<ActionsContext>();
-    std::vector<bool> icons;
-    for (GameEntity* creature : gameplay->Resolve<GameContext>().GetEntities()) {
-        if (!IsCreature(*creature, id) || !creature->hasId()) continue;
-        for (const ActionsEntity* action : GetEntitiesWithActionTarget(actions, creature->id().Value))
-            icons.push_back(action->isVisibleActionIcon());
-    }
-    return icons;
 }
 
 Platform::Result<std::vector<Script::ActionIconState>> GameQueries::ActionIcons(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include "platform/di/Injection.h"
 
 class DuderoEntity;
+class GameEntity;
 
 namespace Ecs::Bootstrap {
 
@@ -45,6 +46,7 @@ public:
     Platform::Result<Script::Creatures> CountCreatures(std::string_view id) const override;
     Platform::Result<std::vector<bool>> CreatureBars(std::string_view id) const override;
     Platform::Result<std::vector<bool>> CreatureActionIcons(std::string_view id) const override;
+    Platform::Result<std::int32_t> CreatureMarkers(std::string_view id) const override;
     Platform::Result<std::vector<Script::ActionIconState>> ActionIcons(std::string_view name) const override;
     Platform::Result<std::vector<std::string>> CanvasTexts() const override;
     Platform::Result<std::optional<bool>> StructureShown(std::string_view name) const override;
@@ -71,6 +73,8 @@ public:
     Platform::Result<Script::ScenarioState> Scenario(std::string_view id) const override;
 
 private:
+    // A creature (never the player) by its NPC id or its name.
+    static bool IsCreature(const GameEntity& creature, std::string_view id);
     // The location's interface element of that dotted name; fails naming what is there instead.
     Platform::Result<DuderoEntity*> Element(std::string_view name) const;
 };

@@ -203,6 +203,9 @@ public:
     // Whether the icon of each action aimed at a creature (never the player) whose NPC id or name is
     // that may show: the action's visible-icon flag.
     virtual Platform::Result<std::vector<bool>> CreatureActionIcons(std::string_view id) const = 0;
+    // How many of the player's target markers stand under the scene objects of the creatures (never
+    // the player) whose NPC id or name is that.
+    virtual Platform::Result<std::int32_t> CreatureMarkers(std::string_view id) const = 0;
     // The state of the icon of each action that NAME names (as tap-action takes a NAME) and that has
     // its icon drawer.
     virtual Platform::Result<std::vector<ActionIconState>> ActionIcons(std::string_view name) const = 0;

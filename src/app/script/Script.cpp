@@ -247,28 +247,29 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Distance = *distance;
         return check;
     }
-    // The health bar over the creature, or the icons of the actions aimed at it: shown or hidden.
-    if (kind == "creature" && words.size() >= 3 && (words[2] == "bar" || words[2] == "icons")) {
-        const bool bar = words[2] == "bar";
-        if (auto ok = arity(3, 3, bar ? "creature ID bar shown|hidden" : "creature ID icons shown|hidden"); !ok)
-            return Bad(ok.Error());
+    // The health bar over the creature, the icons of the actions aimed at it, or the player's target
+    // marker over it: shown or hidden.
+    if (kind == "creature" && words.size() >= 3 && (words[2] == "bar" || words[2] == "icons" || words[2] == "marker")) {
+        const bool icons = words[2] == "icons";
+        const std::string form = "creature ID " + std::string(words[2]) + " shown|hidden";
+        if (auto ok = arity(3, 3, form); !ok) return Bad(ok.Error());
         if (words[3] != "shown" && words[3] != "hidden") {
-            return Bad(std::string(bar ? "a creature's bar is" : "a creature's icons are") +
+            return Bad("a creature's " + std::string(words[2]) + (icons ? " are" : " is") +
                        " 'shown' or 'hidden', got " + Quoted(words[3]));
         }
-        check.Kind = bar ? ECheck::CreatureBar : ECheck::ActionIcons;
+        check.Kind = words[2] == "bar" ? ECheck::CreatureBar : icons ? ECheck::ActionIcons : ECheck::Marker;
         check.Id = std::string(words[1]);
         check.Active = words[3] == "shown";
         return check;
     }
     if (kind == "creature") {
         if (auto ok = arity(2, 2,
-                            "creature ID dead, creature ID near METRES, creature ID bar shown|hidden, or creature ID "
-                            "icons shown|hidden");
+                            "creature ID dead, creature ID near METRES, creature ID bar shown|hidden, creature ID "
+                            "icons shown|hidden, or creature ID marker shown|hidden");
             !ok)
             return Bad(ok.Error());
         if (words[2] != "dead")
-            return Bad("a creature check is 'dead', 'near', 'bar' or 'icons', got " + Quoted(words[2]));
+            return Bad("a creature check is 'dead', 'near', 'bar', 'icons' or 'marker', got " + Quoted(words[2]));
         check.Kind = ECheck::CreatureDead;
         check.Id = std::string(words[1]);
         return check;
@@ -692,6 +693,8 @@ std::string Describe(const Check& check) {
         return "creature " + check.Id + " bar" + (check.Active ? " shown" : " hidden");
     case ECheck::ActionIcons:
         return "creature " + check.Id + " icons" + (check.Active ? " shown" : " hidden");
+    case ECheck::Marker:
+        return "creature " + check.Id + " marker" + (check.Active ? " shown" : " hidden");
     case ECheck::CanvasText:
         return "canvas-text " + check.Id;
     case ECheck::Label:

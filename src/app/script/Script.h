@@ -35,6 +35,7 @@ enum class ECheck : std::uint8_t {
     Scenario,     // scenario ID running|stopped|completed
     CreatureBar,  // creature ID bar shown|hidden: the creature's health bar drawn, or none of its kind drawn
     ActionIcons,  // creature ID icons shown|hidden: the icons of the actions aimed at the creature
+    Marker,       // creature ID marker shown|hidden: the player's target marker over the creature, or gone
     Cell,         // cell NAME ITEM|empty: what the interface cell element shows
     CanvasText,   // canvas-text TEXT: a shown world-canvas element's text holds TEXT
     ElementHint,  // element NAME hint|no-hint: the element's hint is the one shown, or not

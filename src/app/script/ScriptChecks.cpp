@@ -91,6 +91,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return CreatureBar(check);
     case ECheck::ActionIcons:
         return CreatureIcons(check);
+    case ECheck::Marker:
+        return CreatureMarker(check);
     case ECheck::Cell:
         return CellShows(check);
     case ECheck::CanvasText:
@@ -356,6 +358,16 @@ CheckResult ScriptChecks::CreatureIcons(const Check& check) {
     if (shown == (check.Active ? icons->size() : 0u)) return Pass();
     return Saw(std::to_string(shown) + " of the " + std::to_string(icons->size()) + " icons of " + check.Id +
                "'s actions shown");
+}
+
+CheckResult ScriptChecks::CreatureMarker(const Check& check) {
+    const auto markers = _game.CreatureMarkers(check.Id);
+    if (!markers) return Saw(markers.Error());
+    if (*markers > 0) _seenMarkers.emplace(check.Id);
+    if (check.Active) return *markers > 0 ? Pass() : Saw("no marker over " + check.Id);
+    if (*markers > 0) return Saw(std::to_string(*markers) + " markers over " + check.Id);
+    // A marker never seen can't have gone: most likely a misspelt id.
+    return _seenMarkers.contains(check.Id) ? Pass() : Saw("no marker ever over " + check.Id);
 }
 
 CheckResult ScriptChecks::IconPart(const Check& check) {

@@ -53,6 +53,7 @@ private:
     // Shown: a bar of such a creature is drawn. Hidden: none is, also once the creature is gone.
     CheckResult CreatureBar(const Check& check);
     CheckResult CreatureIcons(const Check& check);
+    CheckResult CreatureMarker(const Check& check);
     // Shown: the timer (or craft bar) of one of the icons of NAME's actions shows. Hidden: none does.
     CheckResult IconPart(const Check& check);
     // A shown world-canvas element's text holds the check's text.
@@ -77,6 +78,8 @@ private:
     CheckResult SoundHeard(const Check& check);
 
     std::set<std::string, std::less<>> _seenCreatures;
+    // The creatures a target marker was seen over: only theirs can be gone.
+    std::set<std::string, std::less<>> _seenMarkers;
 };
 
 } // namespace Ecs::Bootstrap::Script

@@ -30,6 +30,7 @@ public:
 
     bool Accepts(CombatEntity& damage) override;
     AreaPooledList& ProcessArea(CombatEntity& damage) override;
+    void DrawGizmo(Zelk::Extensions::JizmoDrawer& drawer, CombatEntity& damage) override;
 };
 
 // What CircleAreaDamageFilter keeps.
@@ -50,6 +51,7 @@ public:
 
     bool Accepts(CombatEntity& damage) override;
     AreaPooledList& ProcessArea(CombatEntity& damage) override;
+    void DrawGizmo(Zelk::Extensions::JizmoDrawer& drawer, CombatEntity& damage) override;
 
 private:
     // Reads the centre and squared radius stored by the pass that runs.
@@ -74,6 +76,7 @@ public:
 
     bool Accepts(CombatEntity& damage) override;
     AreaPooledList& ProcessArea(CombatEntity& damage) override;
+    void DrawGizmo(Zelk::Extensions::JizmoDrawer& drawer, CombatEntity& damage) override;
 };
 
 // What BoxAreaDamageFilter keeps.
@@ -93,6 +96,7 @@ public:
 
     bool Accepts(CombatEntity& damage) override;
     AreaPooledList& ProcessArea(CombatEntity& damage) override;
+    void DrawGizmo(Zelk::Extensions::JizmoDrawer& drawer, CombatEntity& damage) override;
 
 private:
     Platform::Ecs::Group<GameEntity>& _damageable;

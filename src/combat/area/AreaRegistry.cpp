@@ -3,6 +3,7 @@
 #include "combat/area/AoeDamageDealer.h"
 #include "combat/area/AreaDamageFilters.h"
 #include "combat/area/AreaFilters.h"
+#include "combat/area/CombatGizmosSystem.h"
 #include "combat/area/DamageSystems.h"
 #include "platform/di/catalog/Registration.h"
 
@@ -19,6 +20,7 @@ void RegisterArea(Composition::Registry& registry) {
     registry.Add<Ecs::Combat::CircleAreaDamageFilter>("CircleAreaDamageFilter");
     registry.Add<Ecs::Combat::BoxAreaDamageFilter>("BoxAreaDamageFilter");
     registry.Add<Ecs::Combat::AliveAndNotSomeAreaComponentsFilter>("AliveAndNotSomeAreaComponentsFilter");
+    registry.Add<Ecs::Combat::CombatGizmosSystem>("CombatGizmosSystem");
 }
 
 } // namespace Registries

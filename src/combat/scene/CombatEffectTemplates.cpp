@@ -25,13 +25,15 @@ struct Entry {
     const char* Key;
 };
 
-constexpr std::array<Entry, 6> Entries{{
+constexpr std::array<Entry, 8> Entries{{
     {CombatEffectTemplates::Blood, "Prefabs/Combat/Blood"},
     {CombatEffectTemplates::BulletTrail, "Prefabs/Combat/BulletTrail"},
     {CombatEffectTemplates::Explosion, "Prefabs/Combat/Explosion"},
     {CombatEffectTemplates::Grenade, "Prefabs/Combat/Grenade"},
     {CombatEffectTemplates::GrenadeWithCountdown, "Prefabs/Combat/GrenadeWithCountdown"},
     {CombatEffectTemplates::MissileWithCountdown, "Prefabs/Combat/MissileWithCountdown"},
+    {CombatEffectTemplates::FirearmShell, "Prefabs/Combat/FirearmShellDefault"},
+    {CombatEffectTemplates::FirearmFlash, "Prefabs/Combat/FirearmFlashDefault"},
 }};
 
 // A burst of particles that ends after seconds of real time.
@@ -116,6 +118,8 @@ bool CombatEffectTemplates::Build(std::string_view name, SceneObject& object, co
         BuildGrenadeWithCountdown(object, services);
     } else if (name == MissileWithCountdown) {
         BuildMissileWithCountdown(object, services);
+    } else if (name == FirearmShell || name == FirearmFlash) {
+        object.AddBehaviour<Platform::Render::ParticleSystem>();
     } else {
         return false;
     }

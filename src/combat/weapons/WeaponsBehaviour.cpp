@@ -37,12 +37,6 @@ void WeaponsBehaviour::Link(GameEntity& agent) {
     agent.ReplaceWeaponPositions(positions);
 }
 
-void WeaponHandlingBehaviour::Link(GameEntity& agent) {
-    agent.ReplaceWeapons({});
-    agent.ReplaceActivatedWeapons({});
-    _agent = &agent;
-}
-
 void AddWeaponHandling(Platform::Engine::SceneObject& view) {
     Platform::Engine::SceneObject& handling = view.CreateChild("WeaponHandling");
     handling.AddBehaviour<WeaponHandlingBehaviour>();

@@ -2,8 +2,10 @@
 
 #include "combat/keys/Weapons/WeaponPositionEntry.h"
 #include "ecs/views/IGameBehaviour.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneObject.h"
 
+#include <cstdint>
 #include <vector>
 
 // The two views that give a creature its weapon tables when they link: one with its weapon models
@@ -23,18 +25,58 @@ public:
     void Link(GameEntity& agent) override;
 };
 
-// A creature that loads its weapon models as it first takes them up. The hand placement of the
-// model in hand comes with the models' presentation.
+// A hand's grip point on the character's rig.
+class HandPointBehaviour final : public Platform::Engine::ABehaviour {
+public:
+    bool IsLeft = false;
+};
+
+class WeaponHandleBehaviour;
+
+// A creature that loads its weapon models as it first takes them up, and each frame puts the model
+// in hand so that its grip sits in the right hand, or turns it toward the left hand as well.
 class WeaponHandlingBehaviour final : public AGameChildBehaviour {
 public:
+    WeaponHandlingBehaviour() = default;
+    // Placed every frame of the loop while enabled.
+    explicit WeaponHandlingBehaviour(Platform::Engine::FrameLoop* loop) : _loop(loop) {}
+    ~WeaponHandlingBehaviour() override { Unsubscribe(); }
+    WeaponHandlingBehaviour(const WeaponHandlingBehaviour&) = delete;
+    WeaponHandlingBehaviour& operator=(const WeaponHandlingBehaviour&) = delete;
+
+    Platform::Engine::Ref<HandPointBehaviour> Left;
+    Platform::Engine::Ref<HandPointBehaviour> Right;
+    // Two-handed models follow the right hand alone, without turning toward the left.
+    bool IsLookAtOtherHand = false;
+    // The hands' scale does not reach the model.
+    bool ResetScale = false;
+    // The model the editor preview places.
+    Platform::Engine::Ref<WeaponHandleBehaviour> Weapon;
+
     // Gives the agent empty Weapons and ActivatedWeapons.
     void Link(GameEntity& agent) override;
     void Unlink() override { _agent = nullptr; }
 
     GameEntity* Agent() const { return _agent; }
 
+    // One frame: the model of the weapon in hand placed by its handle. Nothing without an agent, a
+    // weapon in hand, both hand points, its model or the model's handle. Left-handed holds are not
+    // placed (logged every frame).
+    void Place();
+    // The editor preview: Weapon placed by the same rules.
+    void UpdateTestHelper();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { Unsubscribe(); }
+
 private:
+    void Place(WeaponHandleBehaviour& handle);
+    void Unsubscribe();
+
     GameEntity* _agent = nullptr;
+    Platform::Engine::FrameLoop* _loop = nullptr;
+    std::uint64_t _update = 0;
 };
 
 // The player's or a creature's view takes its weapons up through a WeaponHandlingBehaviour on a

@@ -11,7 +11,6 @@ namespace Zelk::Extensions {
 
 namespace JizmoDrawerRecording {
 
-constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float DegreesToRadians = 0.017453292f;
 
 } // namespace JizmoDrawerRecording
@@ -81,31 +80,29 @@ JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Record(JizmoDrawer& d, EJizmoP
     return d.Add(std::move(instruction));
 }
 
-using JizmoDrawerRecording::White;
-
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Line(JizmoDrawer& d, const V3& a, const V3& b) {
-    return Line(d, a, b, White);
+    return Line(d, a, b, d.Color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Line(JizmoDrawer& d, const V3& a, const V3& b,
                                                        const Platform::Color& color) {
     return Record(d, EJizmoPrimitive::Line, a, b, color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Arrow(JizmoDrawer& d, const V3& a, const V3& b) {
-    return Arrow(d, a, b, White);
+    return Arrow(d, a, b, d.Color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Arrow(JizmoDrawer& d, const V3& a, const V3& b,
                                                         const Platform::Color& color) {
     return Record(d, EJizmoPrimitive::Arrow, a, b, color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Circle(JizmoDrawer& d, const V3& a, float r) {
-    return Circle(d, a, r, White);
+    return Circle(d, a, r, d.Color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Circle(JizmoDrawer& d, const V3& a, float r,
                                                          const Platform::Color& color) {
     return Record(d, EJizmoPrimitive::Circle, a, {r, 0.0f, 0.0f}, color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Arc(JizmoDrawer& d, const V3& a, float r, float from, float to) {
-    return Arc(d, a, r, from, to, White);
+    return Arc(d, a, r, from, to, d.Color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Arc(JizmoDrawer& d, const V3& a, float r, float from, float to,
                                                       const Platform::Color& color) {
@@ -113,35 +110,35 @@ JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Arc(JizmoDrawer& d, const V3& 
     return Record(d, EJizmoPrimitive::Arc, a, {r, from * DegreesToRadians, to * DegreesToRadians}, color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Sphere(JizmoDrawer& d, const V3& a, float r) {
-    return Sphere(d, a, r, White);
+    return Sphere(d, a, r, d.Color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Sphere(JizmoDrawer& d, const V3& a, float r,
                                                          const Platform::Color& color) {
     return Record(d, EJizmoPrimitive::Sphere, a, {r, 0.0f, 0.0f}, color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::WireSphere(JizmoDrawer& d, const V3& a, float r) {
-    return WireSphere(d, a, r, White);
+    return WireSphere(d, a, r, d.Color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::WireSphere(JizmoDrawer& d, const V3& a, float r,
                                                              const Platform::Color& color) {
     return Record(d, EJizmoPrimitive::WireSphere, a, {r, 0.0f, 0.0f}, color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::WireCube(JizmoDrawer& d, const V3& a, float r) {
-    return WireCube(d, a, r, White);
+    return WireCube(d, a, r, d.Color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::WireCube(JizmoDrawer& d, const V3& a, float r,
                                                            const Platform::Color& color) {
     return Record(d, EJizmoPrimitive::WireCube, a, {r, r, r}, color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::WireCube(JizmoDrawer& d, const V3& a, const V3& size) {
-    return WireCube(d, a, size, White);
+    return WireCube(d, a, size, d.Color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::WireCube(JizmoDrawer& d, const V3& a, const V3& size,
                                                            const Platform::Color& color) {
     return Record(d, EJizmoPrimitive::WireCube, a, size, color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Label(JizmoDrawer& d, const V3& a, std::string text) {
-    return Label(d, a, std::move(text), White);
+    return Label(d, a, std::move(text), d.Color);
 }
 JizmoDrawerExtensions::Ptr JizmoDrawerExtensions::Label(JizmoDrawer& d, const V3& a, std::string text,
                                                         const Platform::Color& color) {

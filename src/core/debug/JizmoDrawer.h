@@ -49,6 +49,8 @@ public:
     explicit JizmoDrawer(const Platform::Engine::ITime& time) : _time(time) {}
 
     std::vector<std::shared_ptr<JizmoInstruction>> Instructions;
+    // What a shape recorded without a colour of its own takes.
+    Platform::Color Color{1.0f, 1.0f, 1.0f, 1.0f};
 
     std::shared_ptr<JizmoInstruction> Add(std::shared_ptr<JizmoInstruction> instruction);
     void Clear() { Instructions.clear(); }
@@ -67,7 +69,8 @@ private:
     const Platform::Engine::ITime& _time;
 };
 
-// Recording on a drawer: white unless a colour is given, stamped with the real time since start.
+// Recording on a drawer: the drawer's colour (white unless set) unless one is given, stamped with the real time since
+// start.
 class JizmoDrawerExtensions {
 public:
     using Ptr = std::shared_ptr<JizmoInstruction>;

@@ -52,6 +52,7 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.Bind<Platform::Services::CrashReportStore>().As<Platform::Services::ICrashReports>();
     container.BindInstance(_services.http);
     container.BindInstance(_services.shaderGlobals);
+    container.BindInstance(_services.cameraImpulses);
     container.Bind<Zelk::Analytics::Gdpr::GdprWebProvider>();
 }
 

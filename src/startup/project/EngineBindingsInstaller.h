@@ -25,6 +25,10 @@ namespace Platform::Http {
 class IHttpClient;
 }
 
+namespace Platform::Cameras {
+class CameraImpulses;
+}
+
 namespace Platform::Render {
 class ShaderGlobals;
 }
@@ -63,6 +67,8 @@ struct EngineServices {
     Platform::Http::IHttpClient& http;
     // The run's global shader values (the building grid's place and parameters).
     Platform::Render::ShaderGlobals& shaderGlobals;
+    // The camera shakes the camera rig knows, and the ones it received.
+    Platform::Cameras::CameraImpulses& cameraImpulses;
 };
 
 class EngineBindingsInstaller final : public Platform::Di::IInstaller {

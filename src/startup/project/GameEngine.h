@@ -3,6 +3,7 @@
 #include "platform/anim/AnimationClock.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/billing/BillingClient.h"
+#include "platform/camera/CameraImpulses.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
@@ -66,9 +67,9 @@ struct GameEngine {
     GameEngine& operator=(const GameEngine&) = delete;
 
     EngineServices Services() {
-        return {application,   time,      host,    assets, preferences,  scheduler, random,
-                network,       mediation, billing, device, tweens,       input,     localClock,
-                notifications, logHook,   audio,   http,   shaderGlobals};
+        return {application,   time,      host,    assets, preferences,   scheduler,     random,
+                network,       mediation, billing, device, tweens,        input,         localClock,
+                notifications, logHook,   audio,   http,   shaderGlobals, cameraImpulses};
     }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;
@@ -93,6 +94,8 @@ struct GameEngine {
     Platform::Tween::TweenManager tweens;
     // Runs the main camera's brain after every late tick.
     Platform::Cameras::CameraRig cameraRig;
+    // The camera shakes beside the rig: their definitions, and the events the rig received.
+    Platform::Cameras::CameraImpulses cameraImpulses{time};
     // What a player would touch; the scripted player and the tests set it.
     Behaviours::HeadlessInput input;
     // Sends the touches to the scenes' interface, through the event system the canvases bring, once

@@ -291,6 +291,7 @@ public:
         list.List().emplace_back(&_creature, 0.5f);
         return list;
     }
+    void DrawGizmo(Zelk::Extensions::JizmoDrawer&, CombatEntity&) override {}
 
 private:
     GameEntity& _creature;

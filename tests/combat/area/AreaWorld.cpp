@@ -3,6 +3,7 @@
 #include "AreaWorld.h"
 
 #include "character/Character.h"
+#include "combat/GizmosSettings.h"
 #include "combat/area/AoeDamageDealer.h"
 #include "combat/area/AreaDamageFilters.h"
 #include "combat/area/AreaFilters.h"
@@ -23,6 +24,8 @@
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "platform/engine/DebugRecorders.h"
+#include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/AnimationCurve.h"
 #include "support/scene/ManifestScene.h"
@@ -49,10 +52,19 @@ namespace {
 
 // The area's rows of the gameplay scene, with the attack helper they deal through and the attack
 // clean-up, in its binding order: the four filters reach the dealer in their bound order.
-Support::Scene::ManifestScene DamageScene(Platform::IRandom& random, Platform::Engine::ITime& time) {
+// The area's debug drawing, bound with them, draws nowhere.
+struct Drawing {
+    Ecs::Combat::GizmosSettings settings;
+    Platform::Engine::HeadlessDebugDraw draw;
+    Platform::Engine::CosmeticRandom random;
+};
+
+Support::Scene::ManifestScene DamageScene(Platform::IRandom& random, Platform::Engine::ITime& time, Drawing& drawing) {
     Support::Scene::ManifestScene scene({"combat/area"});
     scene.AddRow("AttackHelper").AddRow("AttackCleanupSystem");
-    scene.Provide<Platform::IRandom>(random).Provide<Platform::Engine::ITime>(time).Build();
+    scene.Provide<Platform::IRandom>(random).Provide<Platform::Engine::ITime>(time);
+    scene.Provide<Ecs::Combat::IGizmosSettings>(drawing.settings).Provide<Platform::Engine::IDebugDraw>(drawing.draw);
+    scene.Provide<Platform::Engine::CosmeticRandom>(drawing.random).Build();
     return scene;
 }
 
@@ -61,7 +73,8 @@ Support::Scene::ManifestScene DamageScene(Platform::IRandom& random, Platform::E
 struct AreaWorld::Impl {
     FixedRandom random;
     Platform::Engine::EngineTime time;
-    Support::Scene::ManifestScene scene = DamageScene(random, time);
+    Drawing drawing;
+    Support::Scene::ManifestScene scene = DamageScene(random, time, drawing);
     ::Contexts& contexts = scene.Contexts();
 };
 

@@ -81,4 +81,25 @@ void MinionsGotoSystem::React(std::vector<GameEntity*>& entities) {
     }
 }
 
+SeniorDeadSetSubordinatesUnselectableSystem::SeniorDeadSetSubordinatesUnselectableSystem(
+    const SeniorDeadSetSubordinatesUnselectableSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Dead(), GroupEvent::AddedOrRemoved)), Keeps(needs) {}
+
+void SeniorDeadSetSubordinatesUnselectableSystem::React(std::vector<GameEntity*>& entities) {
+    for (GameEntity* senior : entities) {
+        const bool dead = senior->isDead();
+        for (const InstanceId& id : senior->subordinates().List) {
+            // A follower already gone, or one without a kind to take a team from, is left as it is.
+            GameEntity* subordinate = ::GetEntityWithId(_game, id);
+            if (subordinate == nullptr) continue;
+            if (dead) {
+                subordinate->ReplaceTeam(Umpire::ETeam::Unselectable);
+                continue;
+            }
+            if (!subordinate->hasNpc()) continue;
+            if (const NpcEntry* row = _database.FindNpc(subordinate->npc().Id)) subordinate->ReplaceTeam(row->Team);
+        }
+    }
+}
+
 } // namespace Ecs::Npc

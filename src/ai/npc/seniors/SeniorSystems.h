@@ -1,7 +1,8 @@
 #pragma once
 
 // Followers kept in step with their senior: the Follow bit, the team and enmities, the sneaking
-// posture; and a nest's minions sent where the nest points.
+// posture; a nest's minions sent where the nest points; and followers out of reach while their
+// senior lies dead.
 
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/entities/NpcContextProvider.h"
@@ -84,6 +85,25 @@ protected:
     bool Filter(GameEntity* entity) override {
         return entity->hasMinionsPosition() && entity->isOverlord() && entity->hasMinions();
     }
+    void React(std::vector<GameEntity*>& entities) override;
+};
+
+// What SeniorDeadSetSubordinatesUnselectableSystem keeps.
+struct SeniorDeadSetSubordinatesUnselectableSystemNeeds {
+    GameContext& _game;
+    const NpcDatabase& _database;
+};
+
+// A dead senior's followers can't be picked; a revived senior's get their own kind's team back,
+// not the one they had before.
+class SeniorDeadSetSubordinatesUnselectableSystem final
+    : public Ecs::AReactiveSystem<GameEntity>,
+      private Platform::Di::Keeps<SeniorDeadSetSubordinatesUnselectableSystemNeeds> {
+public:
+    explicit SeniorDeadSetSubordinatesUnselectableSystem(const SeniorDeadSetSubordinatesUnselectableSystemNeeds& needs);
+
+protected:
+    bool Filter(GameEntity* entity) override { return entity->hasSubordinates(); }
     void React(std::vector<GameEntity*>& entities) override;
 };
 

@@ -12,6 +12,7 @@ void RegisterSeniors(Composition::Registry& registry) {
     registry.Add<Ecs::Npc::NpcChangeTeamToSeniorSystem>("NpcChangeTeamToSeniorSystem");
     registry.Add<Ecs::Npc::SubordinatesUpdateStealthSystem>("SubordinatesUpdateStealthSystem");
     registry.Add<Ecs::Npc::MinionsGotoSystem>("MinionsGotoSystem");
+    registry.Add<Ecs::Npc::SeniorDeadSetSubordinatesUnselectableSystem>("SeniorDeadSetSubordinatesUnselectableSystem");
     registry.Add<Ecs::Npc::ExecutionMovieModeSystem>("ExecutionMovieModeSystem");
     registry.Add<Ecs::Npc::ExecutionSubordinateVisibilitySystem>("ExecutionSubordinateVisibilitySystem");
     registry.Add<Ecs::Fsm::FsmAttackedAddTriggerSystem>("FsmAttackedAddTriggerSystem");

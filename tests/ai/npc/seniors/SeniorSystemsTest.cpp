@@ -89,6 +89,40 @@ TEST_F(SeniorSystems, ATeamWithoutAFriendshipRowThrowsItsMessage) {
     }
 }
 
+// Followers of a dead senior can't be picked; once it is revived, each takes its own kind's team from
+// the table, not the one it had before. Followers the table can't speak for, or that are gone, are
+// left as they are.
+TEST(SeniorDead, FollowersTurnUnselectableAndTakeTheirRowsTeamBackAtRevival) {
+    SeniorsWorld world;
+    Ecs::Npc::SeniorDeadSetSubordinatesUnselectableSystem system({world.game, world.database});
+    GameEntity& senior = world.Creature(5);
+    GameEntity& dog = world.Dog(2);
+    dog.ReplaceTeam(ETeam::Player);
+    GameEntity& stranger = world.Creature(3);
+    stranger.AddNpc(NpcId("Ghost"));
+    stranger.AddTeam(ETeam::Mutants);
+    GameEntity& bare = world.Creature(4);
+    bare.AddTeam(ETeam::Survivors);
+    senior.AddSubordinates({InstanceId(2), InstanceId(3), InstanceId(4), InstanceId(99)});
+
+    senior.isDead(true);
+    system.Execute();
+    for (const GameEntity* follower : {&dog, &stranger, &bare}) EXPECT_EQ(follower->team().Value, ETeam::Unselectable);
+
+    senior.isDead(false);
+    system.Execute();
+    EXPECT_EQ(dog.team().Value, ETeam::Pet);
+    EXPECT_EQ(stranger.team().Value, ETeam::Unselectable);
+    EXPECT_EQ(bare.team().Value, ETeam::Unselectable);
+
+    // A creature that dies without followers is no senior here.
+    GameEntity& loner = world.Creature(6);
+    loner.isDead(true);
+    dog.ReplaceTeam(ETeam::Player);
+    system.Execute();
+    EXPECT_EQ(dog.team().Value, ETeam::Player);
+}
+
 TEST(SubordinatesStealth, FollowersCopyCrouchAndStealthOnlyWhenTheLeadersStealthChanges) {
     SeniorsWorld world;
     Ecs::Npc::SubordinatesUpdateStealthSystem system({world.game});
