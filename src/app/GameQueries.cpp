@@ -87,13 +87,6 @@ using Storekeeper::EContainerType;
 const char* NoLocationLoaded = "no location loaded";
 const char* NoProjectStarted = "no project started";
 
-// What the player carries and wears, in the order the digest lists them. Not the compound, which
-// joins the pockets' and the backpack's very cells: they would count twice.
-constexpr EContainerType PlayerContainerTypes[] = {
-    EContainerType::Pockets,      EContainerType::Backpack, EContainerType::Cloth, EContainerType::MeleeWeapon,
-    EContainerType::RangedWeapon, EContainerType::Belt,     EContainerType::Spine, EContainerType::Fists,
-};
-
 bool QuestFlag(const QuestEntity& quest, std::string_view flag) {
     if (flag == "Active") return quest.isActive();
     if (flag == "Tracked") return quest.isTracked();

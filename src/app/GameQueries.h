@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/script/IGameQueries.h"
+#include "items/storekeeper/EContainerType.h"
 #include "platform/di/Injection.h"
 
 class DuderoEntity;
@@ -11,6 +12,15 @@ namespace Ecs::Bootstrap {
 namespace Script {
 class IScriptedGame;
 }
+
+// What the player carries and wears, in the order the digest lists them. Not the compound, which
+// joins the pockets' and the backpack's very cells: they would count twice.
+inline constexpr Storekeeper::EContainerType PlayerContainerTypes[] = {
+    Storekeeper::EContainerType::Pockets,      Storekeeper::EContainerType::Backpack,
+    Storekeeper::EContainerType::Cloth,        Storekeeper::EContainerType::MeleeWeapon,
+    Storekeeper::EContainerType::RangedWeapon, Storekeeper::EContainerType::Belt,
+    Storekeeper::EContainerType::Spine,        Storekeeper::EContainerType::Fists,
+};
 
 // What GameQueries keeps.
 struct GameQueriesNeeds {

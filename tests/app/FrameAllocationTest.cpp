@@ -4,12 +4,14 @@
 // loop.
 
 #include "app/GameApplication.h"
+#include "core/ids/InstanceIdGenerator.h"
 #include "support/core/CountingAllocator.h"
 #include "support/engine/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -114,7 +116,11 @@ void ExpectScriptedFramesAllocateNothing(std::string_view stop, std::string_view
     const CountedRun warm = PlayCounted(data, "--script", shortScript, home);
     ASSERT_EQ(warm.exitCode, GameApplication::ExitPlayed) << warm.out;
     // The two scripts' names and waits have as many characters, and the frames printed as many digits.
+    // Both hand out the same instance ids, as two processes would: elements named after their id
+    // (the repair window's parameter lines) then match in both.
+    const std::int32_t ids = Gaming::InstanceIdGenerator::NextIndex();
     const CountedRun shorter = PlayCounted(data, "--script", shortScript, home);
+    Gaming::InstanceIdGenerator::NextIndex(ids);
     const CountedRun longer = PlayCounted(data, "--script", longScript, home);
     ASSERT_EQ(shorter.exitCode, GameApplication::ExitPlayed) << shorter.out;
     ASSERT_EQ(longer.exitCode, GameApplication::ExitPlayed) << longer.out;

@@ -2,8 +2,8 @@
 // home from the City walks out to the world map, runs to the old house and plays its chapter with
 // content/scripts/house.script up to the walk to the injured dog, where the game saves and quits.
 // The next start resumes the chapter at that step in the house, the dog back where it lay with its
-// actions' icons shown, and content/scripts/house-after-restart.script plays it to its end: the dog
-// healed and the black fade home to the base.
+// actions' icons shown, and content/scripts/house-after-restart.script plays it to its way home: the
+// dog healed, the HUD's map button held through the trip's result screen and its base button.
 
 #include "MainJob.h"
 
@@ -42,7 +42,7 @@ TEST_F(HouseChapterRun, TheChapterPlaysToTheDogAndAfterARestartFromThereToTheWay
     const GameRun resumed = Play({"--script", (scripts / "house-after-restart.script").string()});
     EXPECT_TRUE(resumed.Has("save file loaded"));
     ExpectPlayedToTheEnd(resumed, "save-and-quit");
-    // The restart loads the house itself, and the fade of the chapter's last step the base.
+    // The restart loads the house itself, and the result screen's base button the base.
     const Step house = resumed.Find("walkable mesh of \"House\": ");
     const Step base = resumed.Find("walkable mesh of \"Base\": ");
     ASSERT_GE(house.frame, 0);

@@ -161,6 +161,11 @@ TEST(ScriptTest, TheCompanionOrderAndTheNearCheckReadTheirArguments) {
     EXPECT_EQ(send.Step.Point, "Outdoor.Keeper");
     EXPECT_FALSE(send.Step.State.has_value());
     EXPECT_EQ(Only("send Ellie Location.Arena Outdoor.Keeper Other").Step.State, Ecs::Npc::ENpcState::Other);
+    const Line wear = Only("wear Weapon.Machete 100");
+    EXPECT_EQ(wear.Step.Kind, ECommand::Wear);
+    EXPECT_EQ(wear.Step.Name, "Weapon.Machete");
+    EXPECT_EQ(wear.Step.Amount, 100);
+    EXPECT_EQ(Only("wear Axe 10000").Step.Amount, 10000);
     const Line near = Only("wait-until creature Dog near 2.5 10");
     EXPECT_EQ(near.Step.Kind, ECommand::WaitUntil);
     EXPECT_EQ(near.Step.Condition.Kind, ECheck::CreatureNear);
@@ -406,6 +411,12 @@ TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
         {"order Dog sit", "line 1: an order is 'follow' or 'stay', got 'sit'"},
         {"send Ellie Location.Arena", "line 1: the command is 'send NAME LOCATION POINT [STATE]'"},
         {"send Ellie Location.Arena Outdoor.Keeper Asleep", "line 1: no character state 'Asleep'"},
+        {"wear Weapon.Machete", "line 1: the command is 'wear ITEM AMOUNT'"},
+        {"wear Weapon.Machete 0", "line 1: wear needs an AMOUNT from 1 to 10000, got '0'"},
+        {"wear Weapon.Machete 10001", "got '10001'"},
+        {"wear Weapon.Machete 2.5", "got '2.5'"},
+        {"wear Weapon.Machete -3", "got '-3'"},
+        {"wear Weapon.Machete 99999999999999999999", "got '99999999999999999999'"},
         {"expect level", "line 1: the check is 'level N'"},
         {"expect mutation Mutation.Muscles", "line 1: the check is 'mutation ID N'"},
         {"expect mutation Mutation.Muscles -1", "line 1: mutation needs a whole number from 0, got '-1'"},

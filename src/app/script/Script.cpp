@@ -580,6 +580,16 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         command.Name = std::string(words[1]);
         return command;
     }
+    if (name == "wear") {
+        if (arguments != 2) return usage("wear ITEM AMOUNT");
+        const auto amount = WholeNumber(words[2]);
+        if (!amount || *amount < 1 || *amount > MaxWear)
+            return Bad("wear needs an AMOUNT from 1 to " + std::to_string(MaxWear) + ", got " + Quoted(words[2]));
+        command.Kind = ECommand::Wear;
+        command.Name = std::string(words[1]);
+        command.Amount = *amount;
+        return command;
+    }
     if (name == "tap-cheat") {
         if (arguments < 1) return usage("tap-cheat LABEL");
         command.Kind = ECommand::TapCheat;

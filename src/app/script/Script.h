@@ -113,7 +113,10 @@ enum class ECommand : std::uint8_t {
     Type,
     // tap-cheat LABEL: presses the first shown button of the cheat panel or the cheats popup that
     // reads LABEL (its label with line breaks read as blanks, or its icon's name without a label).
-    TapCheat
+    TapCheat,
+    // wear ITEM AMOUNT: the first of the player's items ITEM loses AMOUNT durability through the
+    // game's one wear operation, as that many uses costing 1 each would.
+    Wear
 };
 
 struct Command {
@@ -140,6 +143,8 @@ struct Command {
     float Y = 0.0f;
     // Joystick and wait: how long; wait-until: the timeout.
     double Seconds = 0.0;
+    // Wear: the durability taken, from 1 to MaxWear.
+    std::int64_t Amount = 0;
     // Expect and wait-until.
     Check Condition;
 };
@@ -152,6 +157,8 @@ struct Line {
     Command Step;
 };
 
+// The most durability one wear line takes: more than any item of the game has.
+inline constexpr std::int64_t MaxWear = 10000;
 // The default walk-to radius: near enough that the target's action is offered.
 inline constexpr float DefaultWalkRadius = 1.5f;
 // Quest flags a check may name; "absent" stands for a quest that is not there.

@@ -222,6 +222,8 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
         return Type(command.Text);
     case ECommand::TapCheat:
         return TapCheat(command.Text);
+    case ECommand::Wear:
+        return Wear(command);
     case ECommand::AcceptConsent:
         // Played by the start, before the first location showed: where the consent was given at
         // an earlier start, no panel showed and there was nothing to tap.

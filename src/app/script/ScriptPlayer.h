@@ -78,6 +78,8 @@ private:
     Platform::Result<> TapAction(const Command& command);
     Platform::Result<> Order(const Command& command);
     Platform::Result<> Send(const Command& command);
+    // Wears the first of the player's items of the command's id by its amount, then plays a frame.
+    Platform::Result<> Wear(const Command& command);
     // The named character's record in the project; fails without a project or such a record.
     Platform::Result<NpcEntity*> CharacterRecord(const std::string& name);
     // The finger stays down while `hold` says so (one frame without it), for `frames` at most.

@@ -1,5 +1,6 @@
 #include "core/ids/InstanceIdGenerator.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 
 #include <limits>
@@ -9,6 +10,11 @@ namespace Gaming {
 std::int32_t& InstanceIdGenerator::Index() {
     static std::int32_t index = 1000;
     return index;
+}
+
+void InstanceIdGenerator::NextIndex(std::int32_t index) {
+    VARNHOLT_ASSERT(index >= 1000, "Instance ids start at 1000");
+    Index() = index;
 }
 
 InstanceId InstanceIdGenerator::GetNext() {

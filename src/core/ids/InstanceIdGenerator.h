@@ -15,6 +15,12 @@ public:
     static InstanceId GetNext();
     InstanceId Next() override { return GetNext(); }
 
+    // The number the next id gets. A test that plays the same run twice in one process sets it
+    // back before the second, so both runs hand out the same ids, as two processes would (names
+    // that carry an id then match too).
+    static std::int32_t NextIndex() { return Index(); }
+    static void NextIndex(std::int32_t index);
+
 private:
     static std::int32_t& Index();
 };

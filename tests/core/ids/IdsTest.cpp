@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -76,6 +77,21 @@ TEST(InstanceIdGenerator, OneCounterForEveryInstanceAndTheStaticCall) {
     EXPECT_EQ(static_cast<std::int32_t>(second), first + 1);
     EXPECT_EQ(static_cast<std::int32_t>(third), first + 2);
     EXPECT_EQ(static_cast<std::int32_t>(fourth), first + 3);
+}
+
+// Set back, the counter hands out the same ids again; its last id stays an error, not a repeat.
+TEST(InstanceIdGenerator, SetBackItHandsOutTheSameIdsAgain) {
+    const std::int32_t start = Gaming::InstanceIdGenerator::NextIndex();
+    const InstanceId first = Gaming::InstanceIdGenerator::GetNext();
+    const InstanceId second = Gaming::InstanceIdGenerator::GetNext();
+    Gaming::InstanceIdGenerator::NextIndex(start);
+    EXPECT_EQ(Gaming::InstanceIdGenerator::GetNext(), first);
+    EXPECT_EQ(Gaming::InstanceIdGenerator::GetNext(), second);
+    EXPECT_EQ(Gaming::InstanceIdGenerator::NextIndex(), start + 2);
+
+    Gaming::InstanceIdGenerator::NextIndex(std::numeric_limits<std::int32_t>::max());
+    EXPECT_THROW((void)Gaming::InstanceIdGenerator::GetNext(), Platform::Exception);
+    Gaming::InstanceIdGenerator::NextIndex(start + 2);
 }
 
 TEST(MapIdAndNetId, GeneratorsStartAndWrapAsGiven) {

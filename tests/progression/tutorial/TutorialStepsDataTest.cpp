@@ -323,21 +323,35 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
     EXPECT_EQ(city.back().Id, "CompleteTutorial");
     for (std::size_t i = 1; i < city.size(); ++i) EXPECT_LT(city[i - 1].Index, city[i].Index) << city[i].Id;
     // The House's chapter: every bound step from the arrival to the healed dog in Index order, the
-    // walk out by the go-to-exit button and the two pauses home, then the closing step. The map
-    // button's steps wait on a button the HUD lacks, so they are left out.
+    // way out by the go-to-exit or the map button, the result screen's base button and the two
+    // pauses home, then the closing step.
     std::vector<std::string> house;
     for (const auto& step : data->GetScene("Location.House").GetSteps()) {
         house.push_back(std::to_string(step.Index) + " " + step.Id);
         EXPECT_TRUE(step.IsActive) << step.Id;
     }
-    EXPECT_EQ(house, (std::vector<std::string>{
-                         "1010 HouseWaitHudAfterShowCar", "1020 HouseShowNeedGetIntoHouse", "1030 HouseGoToFirstHouse",
-                         "1040 HouseGoToFirstHouseOpenDoor", "2010 HouseGotoShovel", "2020 HousePickUpShovel",
-                         "2030 HouseGoToFirstBarricade", "2040 HouseDismantleBarricade", "3030 HouseGoToFirstShelf",
-                         "3040 HouseOpenFirstShelf", "3050 HousePickUpAllFirstShelf", "3060 HouseGoToDog",
-                         "3070 HouseOpenDogDialogue2", "3080 HouseCloseDialogueAfterHealDog", "3090 HouseHealDog",
-                         "4010 HousePressAutoGotoMap", "8004 HousePauseBeforeGoToBase", "8005 HouseGoToBase",
-                         "2147483647 CompleteTutorial"}));
+    EXPECT_EQ(house, (std::vector<std::string>{"1010 HouseWaitHudAfterShowCar",
+                                               "1020 HouseShowNeedGetIntoHouse",
+                                               "1030 HouseGoToFirstHouse",
+                                               "1040 HouseGoToFirstHouseOpenDoor",
+                                               "2010 HouseGotoShovel",
+                                               "2020 HousePickUpShovel",
+                                               "2030 HouseGoToFirstBarricade",
+                                               "2040 HouseDismantleBarricade",
+                                               "3030 HouseGoToFirstShelf",
+                                               "3040 HouseOpenFirstShelf",
+                                               "3050 HousePickUpAllFirstShelf",
+                                               "3060 HouseGoToDog",
+                                               "3070 HouseOpenDogDialogue2",
+                                               "3080 HouseCloseDialogueAfterHealDog",
+                                               "3090 HouseHealDog",
+                                               "4010 HousePressAutoGotoMap",
+                                               "4020 HouseGotoMap",
+                                               "4030 HouseGotoMapPress",
+                                               "4040 HouseGoHomePress",
+                                               "8004 HousePauseBeforeGoToBase",
+                                               "8005 HouseGoToBase",
+                                               "2147483647 CompleteTutorial"}));
 }
 
 } // namespace
