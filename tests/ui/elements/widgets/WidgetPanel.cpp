@@ -24,7 +24,12 @@ WidgetPanel::WidgetPanel() {
 #undef VARNHOLT_ADD_LISTENER_SYSTEM
 }
 
-WidgetPanel::~WidgetPanel() { engine.loop.Tweens(nullptr); }
+// The scene's objects go while the tweens still live: a behaviour kills the tween it runs as it is
+// destroyed.
+WidgetPanel::~WidgetPanel() {
+    engine.host.DestroyAll();
+    engine.loop.Tweens(nullptr);
+}
 
 Platform::Engine::SceneObject& WidgetPanel::NextBox(const char* name) {
     Platform::Engine::SceneObject& object = Box(*canvasObject, name, _x, 540.0f, 100.0f, 100.0f);
