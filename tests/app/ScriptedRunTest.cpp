@@ -153,6 +153,15 @@ TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     for (const std::string& line : Lines(nest)) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(nest.steps.back().text, "0 unhandled errors");
+
+    // Saved in the City with its chapter over: the next start asks for the base, not the City.
+    const GameRun back = Play({"--script", (content / "scripts" / "nest-after-restart.script").string()});
+    EXPECT_EQ(back.exitCode, GameApplication::ExitPlayed);
+    for (const std::string& line : Lines(back)) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    EXPECT_TRUE(back.Has("location \"Location.Base\" requested"));
+    EXPECT_FALSE(back.Has("location \"Location.City\" requested"));
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(back.steps.back().text, "0 unhandled errors");
 }
 
 } // namespace
