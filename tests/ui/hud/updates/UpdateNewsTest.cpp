@@ -1,10 +1,15 @@
 // The update's news: the table's entries by version, the start-up member that shows the running
 // version's news once after an update, and the least windows keeping what they were opened with.
 
+#include "ui/hud/updates/ShowCompensationPanelSystem.h"
 #include "ui/hud/updates/ShowUpdateStartupWindow.h"
 #include "ui/hud/updates/UpdateWindows.h"
 
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Contexts.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
 #include "persistence/saves/upgrade/IUpdateVersionProvider.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
@@ -186,6 +191,58 @@ TEST(UpdateWindows, KeepWhatTheyOpenWith) {
     handed.HandTo(compensation);
     ASSERT_TRUE(compensation.Opened.has_value());
     EXPECT_EQ(*compensation.Opened, argument);
+}
+
+// Hands a compensation window's argument to the window.
+class CompensationOpener final : public Tarvesk::Windows::IWindowOpener {
+public:
+    void OpenWindow(const Ui::WindowTypeKey&, Tarvesk::Windows::EOpenWindowType) override { ++opened; }
+    void OpenWindow(const Ui::WindowTypeKey&, Tarvesk::Windows::WindowArgument argument,
+                    Tarvesk::Windows::EOpenWindowType) override {
+        ++opened;
+        ASSERT_TRUE(argument.IsAcceptedBy(window));
+        argument.HandTo(window);
+    }
+    void RootWindow() override {}
+    void BackWindow() override {}
+    int opened = 0;
+    Ui::Compensation::CompensationWindow window{{*this}};
+};
+
+TEST(ShowCompensationPanelSystem, ShowsTheGivenItemsOnceThePlanIsUpThenLetsTheEntityGo) {
+    const struct {
+        const char* previous;
+        bool update;
+        bool info;
+        bool shown;
+    } cases[] = {
+        {"0.9.4", true, true, true},   {"2.0.0", true, true, true},   {"1.4.0", true, true, false},
+        {"0.9.4", false, true, false}, {"0.9.4", true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.previous);
+        ::Contexts contexts;
+        ::Shared::SharedContextProvider shared{contexts.shared()};
+        UpdateVersion version;
+        version.previousText = c.previous;
+        version.update = c.update;
+        Trade::ItemRecord coins;
+        coins.Id = Trade::TradeItemId("Currency.FreeCoins");
+        coins.Quantity = 50;
+        if (c.info) {
+            contexts.shared().ReplaceUpdateInfo("ResetProgress");
+            contexts.shared().updateInfoEntity()->AddCompensationItems({coins});
+        }
+        SharedEntity* info = contexts.shared().updateInfoEntity();
+        CompensationOpener opener;
+        Ui::Compensation::ShowCompensationPanelSystem{{version, shared, opener}}.OnPlanInitialized();
+        EXPECT_EQ(opener.opened, c.shown ? 1 : 0);
+        if (!c.shown) continue;
+        ASSERT_TRUE(opener.window.Opened.has_value());
+        EXPECT_EQ(*opener.window.Opened,
+                  (Ui::Compensation::CompensationWindowArgument{"ResetProgress", "Station.Mail", {coins}}));
+        EXPECT_TRUE(info->isDestroyed());
+    }
 }
 
 } // namespace
