@@ -141,8 +141,9 @@ TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     const auto loaded = Digests(after);
     ASSERT_EQ(saved.size(), 2u);
     ASSERT_EQ(loaded.size(), 2u);
-    EXPECT_EQ(loaded[0], saved[1]);
-    EXPECT_EQ(loaded[1], saved[1]);
+    // The restart's own visit to the base is counted at its start.
+    EXPECT_EQ(Tests::App::WithoutVisitCounts(loaded[0]), Tests::App::WithoutVisitCounts(saved[1]));
+    EXPECT_EQ(Tests::App::WithoutVisitCounts(loaded[1]), Tests::App::WithoutVisitCounts(saved[1]));
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(loop.steps.back().text, "0 unhandled errors");
     EXPECT_EQ(after.steps.back().text, "0 unhandled errors");
