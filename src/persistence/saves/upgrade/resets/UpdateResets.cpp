@@ -16,6 +16,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "persistence/dataservice/IDataService.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/engine/AssetSystem.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "services/logging/D.h"
@@ -146,6 +147,10 @@ void ChangeCohortAfterUpdateSystem::Upgrade(const Version&, const Version&) {
         player->ReplaceCustomer(Shared::ECustomerType::Vip);
     }
     player->ReplaceCohort(*payer);
+}
+
+void ClearCacheAfterUpdateSystem::Upgrade(const Version&, const Version&) {
+    if (_version.IsUpdate()) _assets.ClearDownloadedGroups();
 }
 
 } // namespace Ecs::Upgrade

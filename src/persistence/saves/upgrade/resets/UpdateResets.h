@@ -41,6 +41,10 @@ namespace Zelk::DataService {
 class IDataService;
 }
 
+namespace Platform::Engine {
+class AssetSystem;
+}
+
 namespace Ecs::Upgrade {
 
 // What ResetIncidentAfterUpdateSystem keeps.
@@ -117,6 +121,24 @@ struct ChangeCohortAfterUpdateSystemNeeds {
 // The Vip cohort is retired: its players keep their status as the Vip customer flag and become payers.
 class ChangeCohortAfterUpdateSystem final : public IUpgradeVersionProcessor,
                                             private Platform::Di::Keeps<ChangeCohortAfterUpdateSystemNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IUpgradeVersionProcessor>;
+    using Keeps::Keeps;
+
+    int Order() const override { return 1000; }
+    void Upgrade(const Version& previous, const Version& current) override;
+};
+
+// What ClearCacheAfterUpdateSystem keeps.
+struct ClearCacheAfterUpdateSystemNeeds {
+    const IUpdateVersionProvider& _version;
+    Platform::Engine::AssetSystem& _assets;
+};
+
+// The downloaded content of the old version is dropped, so the new version downloads its own. For
+// a composition to bind.
+class ClearCacheAfterUpdateSystem final : public IUpgradeVersionProcessor,
+                                          private Platform::Di::Keeps<ClearCacheAfterUpdateSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IUpgradeVersionProcessor>;
     using Keeps::Keeps;

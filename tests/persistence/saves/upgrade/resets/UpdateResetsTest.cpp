@@ -19,6 +19,8 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/SceneHost.h"
 #include "progression/incidents/IncidentsDatabase.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "startup/scenes/LocationsDatabase.h"
@@ -327,6 +329,24 @@ TEST(ResetIncidentAfterUpdate, OnAStartThatIsNoUpdateNothingChanges) {
     world.IncidentReset().Upgrade(Any, Any);
     EXPECT_EQ(nest.incidentState().Current, EIncidentState::InProgress);
     EXPECT_TRUE(nest.hasStartTime());
+}
+
+TEST(ClearCacheAfterUpdate, DropsTheDownloadedGroupsOnlyOnAnUpdate) {
+    for (const bool update : {true, false}) {
+        SCOPED_TRACE(update ? "update" : "no update");
+        Platform::Engine::SceneHost host;
+        Platform::Engine::AssetSystem assets{host};
+        assets.RegisterContentGroup("Preload", 1024);
+        auto download = assets.DownloadDependenciesAsync("Preload");
+        for (int frame = 0; frame < 4 && !download.Succeeded(); ++frame) assets.Advance();
+        ASSERT_TRUE(download.Succeeded());
+        UpdateVersion version;
+        version.update = update;
+        Ecs::Upgrade::ClearCacheAfterUpdateSystem cache{{version, assets}};
+        EXPECT_EQ(cache.Order(), 1000);
+        cache.Upgrade(Any, Any);
+        EXPECT_EQ(assets.IsGroupOnDevice("Preload"), !update);
+    }
 }
 
 } // namespace
