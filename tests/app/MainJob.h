@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,14 @@
 namespace Tests::App {
 
 using Ecs::Bootstrap::GameApplication;
+
+// A digest block with the counts of location visits blanked: every start counts its first
+// location's load as a visit, so a restart's digest differs from the saved one in those alone.
+inline std::vector<std::string> WithoutVisitCounts(std::vector<std::string> digest) {
+    static const std::regex visits(R"((Location\.Visited\.[A-Za-z]+) [0-9.]+/)");
+    for (std::string& line : digest) line = std::regex_replace(line, visits, "$1 _/");
+    return digest;
+}
 
 struct Step {
     std::int64_t frame = -1;

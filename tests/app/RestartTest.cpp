@@ -93,7 +93,8 @@ TEST_P(Restart, TheNextStartLoadsTheSaveAndPlaysOn) {
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0].front(), "digest location " + std::string(place.location));
     if (place.sameDigest) {
-        EXPECT_EQ(loaded[0], saved.back());
+        // The second start's first location counts as a visit.
+        EXPECT_EQ(Tests::App::WithoutVisitCounts(loaded[0]), Tests::App::WithoutVisitCounts(saved.back()));
     }
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(first.steps.back().text, "0 unhandled errors");
@@ -115,15 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitPlace{"Base", "expect location Location.Base\n", "Location.Base", true},
                       QuitPlace{"Map", ToMap, "Location.MapWorld", true},
                       QuitPlace{"TripUnderWay", TripStarted + "wait 1\n", "Location.MapWorld", false},
+                      // The City once its chapter is over is not where a start goes: the base is.
                       QuitPlace{"City",
                                 TripDone + "wait-until location Location.City 60\n"
                                            "wait-until element Root.Hud.MoveJoystickPanel.Joystick active 10\n",
-                                "Location.City", true},
+                                "Location.Base", false},
                       // The map is being unloaded: the loader holds it while the game is torn down.
                       // The save still names the map, where the next start comes back.
                       QuitPlace{"LocationUnloading", TripDone + "wait 0.3\n", "Location.MapWorld", false},
-                      // The City's scenes are loading.
-                      QuitPlace{"LocationLoading", TripDone + "wait 1.2\n", "Location.City", false}),
+                      // The City's scenes are loading: the save names the City, so the start goes to the base.
+                      QuitPlace{"LocationLoading", TripDone + "wait 1.2\n", "Location.Base", false}),
     [](const ::testing::TestParamInfo<QuitPlace>& place) { return std::string(place.param.name); });
 
 } // namespace

@@ -141,8 +141,9 @@ TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     const auto loaded = Digests(after);
     ASSERT_EQ(saved.size(), 2u);
     ASSERT_EQ(loaded.size(), 2u);
-    EXPECT_EQ(loaded[0], saved[1]);
-    EXPECT_EQ(loaded[1], saved[1]);
+    // The restart's own visit to the base is counted at its start.
+    EXPECT_EQ(Tests::App::WithoutVisitCounts(loaded[0]), Tests::App::WithoutVisitCounts(saved[1]));
+    EXPECT_EQ(Tests::App::WithoutVisitCounts(loaded[1]), Tests::App::WithoutVisitCounts(saved[1]));
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(loop.steps.back().text, "0 unhandled errors");
     EXPECT_EQ(after.steps.back().text, "0 unhandled errors");
@@ -153,6 +154,15 @@ TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     for (const std::string& line : Lines(nest)) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(nest.steps.back().text, "0 unhandled errors");
+
+    // Saved in the City with its chapter over: the next start asks for the base, not the City.
+    const GameRun back = Play({"--script", (content / "scripts" / "nest-after-restart.script").string()});
+    EXPECT_EQ(back.exitCode, GameApplication::ExitPlayed);
+    for (const std::string& line : Lines(back)) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    EXPECT_TRUE(back.Has("location \"Location.Base\" requested"));
+    EXPECT_FALSE(back.Has("location \"Location.City\" requested"));
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(back.steps.back().text, "0 unhandled errors");
 }
 
 } // namespace

@@ -46,6 +46,12 @@ struct ServerSaveUtils {
     static bool IsRestoredSave(const Platform::Engine::IPreferences& preferences) {
         return preferences.GetInt(IsRestoredKey, 0) == 1;
     }
+    static void SetServerSaveLoaded(Platform::Engine::IPreferences& preferences, bool value) {
+        preferences.SetInt(IsLoadedKey, value ? 1 : 0);
+    }
+    static bool IsServerSaveLoaded(const Platform::Engine::IPreferences& preferences) {
+        return preferences.GetInt(IsLoadedKey, 0) == 1;
+    }
 };
 
 } // namespace Zelk::ServerSave

@@ -44,6 +44,10 @@ bool AssetSystem::IsGroupOnDevice(std::string_view label) const {
     return it != _groups.end() && it->second.onDevice;
 }
 
+void AssetSystem::ClearDownloadedGroups() {
+    for (auto& [label, group] : _groups) group.onDevice = group.bytes == 0;
+}
+
 LoadPlan AssetSystem::Plan(EAssetOperation operation, std::string_view /*key*/) {
     LoadPlan plan;
     plan.frames = operation == EAssetOperation::DownloadGroup && _downloadFrames > 0 ? _downloadFrames : _defaultFrames;

@@ -70,6 +70,9 @@ public:
     // A downloadable group of the content catalogue and its size; downloaded once, then on the device.
     void RegisterContentGroup(std::string label, std::int64_t bytes);
     bool IsGroupOnDevice(std::string_view label) const;
+    // Forgets every downloaded group, as clearing the engine's download cache does: each must be
+    // downloaded again. A group of no bytes ships with the game and stays.
+    void ClearDownloadedGroups();
     // Frames an operation takes unless Plan says otherwise.
     void DefaultFrames(int frames) { _defaultFrames = frames < 0 ? 0 : frames; }
     // Frames a group download takes, as a slow connection would; 0 or less: the default frames.

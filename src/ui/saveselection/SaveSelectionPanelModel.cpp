@@ -89,7 +89,7 @@ Platform::Tasks::Task<> SaveSelectionPanelModel::OnRestoreServerSave() {
     if (DeferredMessageEntity* queue = _deferredMessages.queueEntity()) queue->isPausedCompletely(true);
     _shared.Context().isSaveEnable(false);
     ServerSaveUtils::SetRestoredSave(_preferences, true);
-    _preferences.SetInt(ServerSaveUtils::IsLoadedKey, 1);
+    ServerSaveUtils::SetServerSaveLoaded(_preferences, true);
     Overlay(false);
     _restartPopup.BuildPopup();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Container.h"
 #include "platform/di/Injection.h"
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
 
@@ -14,14 +15,27 @@ struct OnLocationLoadedHandlerNeeds {
     const std::vector<IOnLocationLoadedListener*> _loadedListeners;
 };
 
-// Told once per location load, after the location was built or loaded from its save.
+// Told once per location load, after the location was built or loaded from its save. The listeners
+// of its own container hear it first, then those of the project container above it, which outlive
+// the location (a list is only ever resolved in one container).
 class OnLocationLoadedHandler final : private Platform::Di::Keeps<OnLocationLoadedHandlerNeeds> {
 public:
+    // Only its own container's listeners.
     explicit OnLocationLoadedHandler(const OnLocationLoadedHandlerNeeds& needs) : Keeps(needs) {}
+    OnLocationLoadedHandler(const OnLocationLoadedHandlerNeeds& needs, Platform::Di::Container& container)
+        : Keeps(needs) {
+        Platform::Di::Container* project = &container;
+        while (project->Parent() != nullptr) project = project->Parent();
+        if (project != &container) _projectListeners = project->ResolveAll<IOnLocationLoadedListener>();
+    }
 
     void Process() {
         for (IOnLocationLoadedListener* listener : _loadedListeners) listener->OnLocationLoaded();
+        for (IOnLocationLoadedListener* listener : _projectListeners) listener->OnLocationLoaded();
     }
+
+private:
+    std::vector<IOnLocationLoadedListener*> _projectListeners;
 };
 
 class IUpdatablePanel {

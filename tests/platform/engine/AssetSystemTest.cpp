@@ -240,6 +240,28 @@ TEST_F(AssetSystemTest, GroupDownloadsReportSizeAndProgressAndLandOnTheDevice) {
     EXPECT_EQ(again.Result(), 0);
 }
 
+TEST_F(AssetSystemTest, ClearingTheDownloadsMakesEveryDownloadedGroupDownloadAgain) {
+    engine.assets.RegisterContentGroup("Preload", 1024);
+    engine.assets.RegisterContentGroup("Shipped", 0);
+    engine.assets.RegisterContentGroup("Later", 2048);
+    auto download = engine.assets.DownloadDependenciesAsync("Preload");
+    engine.loop.RunFrames(2);
+    ASSERT_TRUE(download.Succeeded());
+
+    engine.assets.ClearDownloadedGroups();
+    EXPECT_FALSE(engine.assets.IsGroupOnDevice("Preload"));
+    EXPECT_FALSE(engine.assets.IsGroupOnDevice("Later"));
+    // What ships with the game has nothing to download.
+    EXPECT_TRUE(engine.assets.IsGroupOnDevice("Shipped"));
+    auto size = engine.assets.GetDownloadSizeAsync("Preload");
+    engine.loop.RunFrame();
+    EXPECT_EQ(size.Result(), 1024);
+    auto again = engine.assets.DownloadDependenciesAsync("Preload");
+    engine.loop.RunFrames(2);
+    EXPECT_TRUE(again.Succeeded());
+    EXPECT_TRUE(engine.assets.IsGroupOnDevice("Preload"));
+}
+
 TEST_F(AssetSystemTest, CatalogueAndDownloadsFailWithoutNetwork) {
     engine.assets.RegisterContentGroup("Preload", 1024);
     engine.network.Set(Platform::Engine::ENetworkReachability::None);

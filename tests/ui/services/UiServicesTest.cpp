@@ -4,6 +4,7 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/LogSink.h"
+#include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "support/platform/analytics/FakeProductAnalytics.h"
 #include "ui/services/SmallServices.h"
@@ -131,3 +132,49 @@ TEST(VisualHide, GivesTheStructureItsHideSettingsAndPrintsThem) {
 }
 
 } // namespace
+
+namespace UiServicesLocationLoaded {
+
+struct Heard {
+    std::vector<std::string> names;
+};
+
+template <int N>
+class Listener final : public Ui::IOnLocationLoadedListener {
+public:
+    using Injection = Platform::Di::Interfaces<Ui::IOnLocationLoadedListener>;
+    explicit Listener(Heard& heard) : _heard(heard) {}
+    void OnLocationLoaded() override { _heard.names.push_back("listener " + std::to_string(N)); }
+
+private:
+    Heard& _heard;
+};
+
+// A location's load is heard by its own container's listeners first, then by the project's, which
+// live for the whole run; a container between them adds none of its own.
+TEST(OnLocationLoadedHandler, TellsItsOwnListenersThenThoseOfTheProjectContainer) {
+    Heard heard;
+    Platform::Di::Container project{"Project"};
+    project.BindInstance(heard);
+    project.Bind<Listener<1>>();
+    project.Bind<Listener<2>>();
+    Platform::Di::Container& manager = project.CreateChild("Manager");
+    manager.Bind<Listener<3>>();
+    Platform::Di::Container& location = manager.CreateChild("Location");
+    location.Bind<Listener<4>>();
+    location.Bind<Ui::OnLocationLoadedHandler>();
+    project.Build();
+    manager.Build();
+    location.Build();
+
+    location.Resolve<Ui::OnLocationLoadedHandler>().Process();
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"listener 4", "listener 1", "listener 2"}));
+
+    // Bound in the project container itself, its listeners are told once.
+    heard.names.clear();
+    Ui::OnLocationLoadedHandler own{{project.ResolveAll<Ui::IOnLocationLoadedListener>()}, project};
+    own.Process();
+    EXPECT_EQ(heard.names, (std::vector<std::string>{"listener 1", "listener 2"}));
+}
+
+} // namespace UiServicesLocationLoaded

@@ -46,7 +46,7 @@ void ServerSaveLoadSceneSubstitutor::OnRestore(std::string bytes) {
     }
     LoadAndInitPrefs();
     ServerSaveUtils::SetRestoredSave(_preferences, true);
-    _preferences.SetInt(ServerSaveUtils::IsLoadedKey, 1);
+    ServerSaveUtils::SetServerSaveLoaded(_preferences, true);
     Load();
 }
 
