@@ -76,6 +76,8 @@ struct Sinking : ::testing::Test, Stage {
         agent.AddRagdoll(ERagdollState::Enabled);
         agent.isVisible(true);
     }
+    // The objects go while the tweens still live: the sinking kills its sequence as it goes.
+    ~Sinking() override { host.DestroyAll(); }
     // Frames of a tenth of a second up to the time given.
     void RunTo(double seconds) {
         while (time.ScaledTimeSinceStart() < seconds - 1e-6) {
