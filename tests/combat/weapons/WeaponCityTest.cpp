@@ -135,10 +135,11 @@ TEST_F(WeaponCity, ThePlayersSwitchFromFistsToItsMacheteLoadsItsModelAndShowsItT
     using Ecs::Storekeeper::EContainerType;
     using Ecs::Storekeeper::StorekeeperContextExtension;
 
-    const auto fists = Zelk::Storekeeper::ContainerCells::Visible(
-                           StorekeeperContextExtension::GetContainer(storekeeper, id, EContainerType::Fists))
-                           .front()
-                           ->Item();
+    const auto fistsCells = Zelk::Storekeeper::ContainerCells::Visible(
+        StorekeeperContextExtension::GetContainer(storekeeper, id, EContainerType::Fists));
+    ASSERT_EQ(fistsCells.size(), 1u);
+    ASSERT_NE(fistsCells.front(), nullptr);
+    const auto fists = fistsCells.front()->Item();
     weapons.SwitchToOther(*player, EWeaponType::Fists);
     ASSERT_TRUE(RunUntilInHand(*this, *player, fists));
 
@@ -170,10 +171,18 @@ TEST_F(WeaponCity, ThePlayersSwitchFromFistsToItsMacheteLoadsItsModelAndShowsItT
     EXPECT_EQ(shown->Owner().Parent(), &view);
     EXPECT_EQ(shown->Owner().Layer(), view.Layer());
 
-    // The frame loop keeps the machete's grip in the player's right hand as the player turns.
+    // The player's human model has its hands: the machete's grip is placed in the right one, here by
+    // hand, as this scene's player animates without a frame loop of its own.
     player->ReplaceRotation(player->rotation().Angle + 90.0f);
     engine.loop.RunFrames(3);
-    const Platform::Engine::SceneObject* grip = shown->_handle.Get()->RightHandHandle.Get();
+    auto* handling = view.GetBehaviourInChildren<Ecs::Games::Weapons::WeaponHandlingBehaviour>(true);
+    ASSERT_NE(handling, nullptr);
+    ASSERT_NE(handling->Left.Get(), nullptr);
+    EXPECT_TRUE(handling->Left.Get()->IsLeft);
+    handling->Place();
+    const Ecs::Games::Weapons::WeaponHandleBehaviour* handle = shown->_handle.Get();
+    ASSERT_NE(handle, nullptr);
+    const Platform::Engine::SceneObject* grip = handle->RightHandHandle.Get();
     ASSERT_NE(grip, nullptr);
     const Platform::Engine::SceneObject* hand = nullptr;
     for (const auto* point : view.GetBehavioursInChildren<Ecs::Games::Weapons::HandPointBehaviour>(true)) {
