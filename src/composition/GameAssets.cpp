@@ -19,7 +19,9 @@
 #include "economy/store/shop/mailbox/ShopMailboxPanel.h"
 #include "economy/store/subscriptions/PurchaseGiftPanel.h"
 #include "economy/store/subscriptions/SubscriptionPanel.h"
+#include "items/configuration/InventoryDatabase.h"
 #include "platform/audio/AudioContent.h"
+#include "platform/engine/SeededRandom.h"
 #include "platform/ui/ViewTemplate.h"
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "startup/pools/AssetReferencesDatabase.h"
@@ -93,7 +95,11 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     combat.Application = &loop.App();
     combat.Scheduler = &scheduler;
     Combat::CombatEffectTemplates::Register(assets, combat);
-    Games::Weapons::RegisterWeaponModelTemplates(assets, *project.AssetReferences);
+    // The blades' sparks are cosmetic: they never draw from the game's own source.
+    const std::vector<::Zelk::Storekeeper::RecordPtr<::Storekeeper::Weapons::WeaponItem>> noWeapons;
+    Games::Weapons::RegisterWeaponModelTemplates(assets, *project.AssetReferences,
+                                                 project.Inventory ? *project.Inventory->_weapons : noWeapons,
+                                                 std::make_shared<Platform::Engine::CosmeticRandom>(), &loop);
     Loot::RegisterLootTemplates(assets, scheduler, loop.Time());
     Structures::RegisterShelfTemplates(assets);
     ::Dialogs::RegisterDialoguePanel(assets, tweens, scheduler, loop, project.Styles);

@@ -216,7 +216,11 @@ void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const st
         Require(scenes, row.Scene.ToString(), false, row);
         Require(scenes, row.Manager, true, row);
     }
-    Views::RegisterGameTemplates(assets, playerAnimation, Games::Weapons::AddWeaponHandling, physics);
+    // The weapon in hand is placed on the frames the models animate on.
+    Platform::Engine::FrameLoop* loop = playerAnimation != nullptr ? playerAnimation->Loop : nullptr;
+    Views::RegisterGameTemplates(
+        assets, playerAnimation,
+        [loop](Platform::Engine::SceneObject& view) { Games::Weapons::AddWeaponHandling(view, loop); }, physics);
     Maps::RegisterMapCameraTemplate(assets);
     WorldCanvas::RegisterWorldCanvasTemplates(assets);
     for (const SceneDescription& scene : scenes) {

@@ -1,10 +1,13 @@
 #include "combat/weapons/WeaponsBehaviour.h"
 
 #include "creatures/views/GameBehaviours.h"
+#include "creatures/views/GameTemplates.h"
 #include "ecs/Game/GameEntity.h"
 #include "platform/core/Exception.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace Ecs::Games::Weapons {
 
@@ -37,10 +40,35 @@ void WeaponsBehaviour::Link(GameEntity& agent) {
     agent.ReplaceWeaponPositions(positions);
 }
 
-void AddWeaponHandling(Platform::Engine::SceneObject& view) {
-    Platform::Engine::SceneObject& handling = view.CreateChild("WeaponHandling");
-    handling.AddBehaviour<WeaponHandlingBehaviour>();
-    if (auto* creature = view.GetBehaviour<Behaviours::ACreatureBehaviour>()) creature->AddChild(handling);
+namespace WeaponsBehaviourParts {
+
+// The first object of that name under the view, depth first.
+Platform::Engine::SceneObject* Find(Platform::Engine::SceneObject& under, std::string_view name) {
+    for (std::size_t i = 0; i < under.ChildCount(); ++i) {
+        Platform::Engine::SceneObject& child = under.Child(i);
+        if (child.Name() == name) return &child;
+        if (Platform::Engine::SceneObject* found = Find(child, name)) return found;
+    }
+    return nullptr;
+}
+
+Platform::Engine::Ref<HandPointBehaviour> MarkHand(Platform::Engine::SceneObject& view, std::string_view bone,
+                                                   bool isLeft) {
+    Platform::Engine::SceneObject* hand = Find(view, bone);
+    if (hand == nullptr) return {};
+    auto& point = hand->AddBehaviour<HandPointBehaviour>();
+    point.IsLeft = isLeft;
+    return hand->GetBehaviourRefTo(point);
+}
+
+} // namespace WeaponsBehaviourParts
+
+void AddWeaponHandling(Platform::Engine::SceneObject& view, Platform::Engine::FrameLoop* loop) {
+    Platform::Engine::SceneObject& object = view.CreateChild("WeaponHandling");
+    auto& handling = object.AddBehaviour<WeaponHandlingBehaviour>(loop);
+    handling.Right = WeaponsBehaviourParts::MarkHand(view, Views::RightHandBone, false);
+    handling.Left = WeaponsBehaviourParts::MarkHand(view, Views::LeftHandBone, true);
+    if (auto* creature = view.GetBehaviour<Behaviours::ACreatureBehaviour>()) creature->AddChild(object);
 }
 
 } // namespace Ecs::Games::Weapons

@@ -80,7 +80,8 @@ private:
 };
 
 // The player's or a creature's view takes its weapons up through a WeaponHandlingBehaviour on a
-// child of its own.
-void AddWeaponHandling(Platform::Engine::SceneObject& view);
+// child of its own, which places the weapon in hand every frame of loop (none: never). A model with
+// hand bones has them marked as the hand points; without them nothing is placed.
+void AddWeaponHandling(Platform::Engine::SceneObject& view, Platform::Engine::FrameLoop* loop = nullptr);
 
 } // namespace Ecs::Games::Weapons

@@ -98,6 +98,8 @@ struct ModelKind {
     Games::Behaviours::CharacterAnimationPlayerBehaviour& (*AddDriver)(SceneObject&, const PlayerAnimation&);
     Games::ECharacterAnimationType Type;
     const char* DeathMixer;
+    // Humans hold their weapons in their hands; the others strike with their bodies.
+    bool Hands = false;
 };
 
 // A model under the view: its animation player, its rig, the receiver of its clips' own events (the
@@ -121,6 +123,10 @@ SceneObject& AddModel(SceneObject& view, const PlayerAnimation& animation, const
     driver._deathMixer = clips.Mixer(kind.DeathMixer);
     driver._spawning = clips.Mixer("Spawning");
     driver.Create();
+    if (kind.Hands) {
+        model.CreateChild(RightHandBone).LocalPosition(RightHandPosition);
+        model.CreateChild(LeftHandBone).LocalPosition(LeftHandPosition);
+    }
     return model;
 }
 
@@ -139,7 +145,7 @@ Games::Behaviours::CharacterAnimationPlayerBehaviour& AddTurretDriver(SceneObjec
     return model.AddBehaviour<Games::Behaviours::TurretAnimationPlayerBehaviour>(animation.Scheduler);
 }
 
-constexpr ModelKind Human{&AddHumanDriver, Games::ECharacterAnimationType::Player, "DeathMixer"};
+constexpr ModelKind Human{&AddHumanDriver, Games::ECharacterAnimationType::Player, "DeathMixer", true};
 constexpr ModelKind Animal{&AddAnimalDriver, Games::ECharacterAnimationType::Animal, "AnimalDeathMixer"};
 constexpr ModelKind Turret{&AddTurretDriver, Games::ECharacterAnimationType::None, "AnimalDeathMixer"};
 

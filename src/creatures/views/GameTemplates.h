@@ -52,6 +52,13 @@ inline constexpr GameplayCameraShot GameplayCameraFar{"Far", {0.0f, 9.0f, -7.0f}
 inline constexpr GameplayCameraShot GameplayCameraNear{"Near", {0.0f, 4.0f, -3.5f}, 0};
 inline constexpr GameplayCameraShot GameplayCameraBuilding{"Building", {0.0f, 12.0f, -8.0f}, 0};
 
+// The hand bones of a human's rig, under its model, where its hands grip what they hold: level at
+// chest height, the left ahead of the right as on a two-handed hold.
+inline constexpr const char* RightHandBone = "RightHand";
+inline constexpr const char* LeftHandBone = "LeftHand";
+inline constexpr Platform::Vector3 RightHandPosition{0.15f, 1.2f, 0.2f};
+inline constexpr Platform::Vector3 LeftHandPosition{0.15f, 1.2f, 0.55f};
+
 // Parts of the player's and every creature's view that the areas above the views own (their
 // weapons, say), added to the view after its model.
 using CreatureViewParts = std::function<void(Platform::Engine::SceneObject& view)>;

@@ -57,7 +57,16 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::Add(std::int32_t count, const EmitRecord& record) {
     if (count <= 0) return;
+    // Nothing may step a system (the headless game renders none): the log keeps its latest emits and
+    // the particles stop at the cap, both in room taken once, so a system emitting every frame
+    // neither grows nor allocates.
+    if (_emits.size() >= KeptEmits) {
+        _emits.erase(_emits.begin());
+    } else if (_emits.capacity() < KeptEmits) {
+        _emits.reserve(KeptEmits);
+    }
     _emits.push_back(record);
+    if (const auto cap = static_cast<std::size_t>(_settings.MaxParticles); _ages.capacity() < cap) _ages.reserve(cap);
     const auto room = static_cast<std::size_t>(_settings.MaxParticles) -
                       std::min(_ages.size(), static_cast<std::size_t>(_settings.MaxParticles));
     _ages.insert(_ages.end(), std::min(room, static_cast<std::size_t>(count)), _settings.StartLifetime);

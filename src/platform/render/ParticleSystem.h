@@ -79,6 +79,8 @@ public:
     // a played system has nothing left.
     void Simulate(float deltaTime);
 
+    // The emits since the last step, oldest first; the latest KeptEmits when there are more.
+    static constexpr std::size_t KeptEmits = 64;
     std::span<const EmitRecord> EmitLog() const { return _emits; }
     void ResetLog() { _emits.clear(); }
 

@@ -6,8 +6,8 @@
 #include "combat/weapons/WeaponAnimations.h"
 #include "combat/weapons/WeaponChangeHelper.h"
 #include "combat/weapons/WeaponEquippedSyncAnimationListener.h"
-#include "combat/weapons/WeaponModelBehaviour.h"
 #include "combat/weapons/WeaponModelTemplates.h"
+#include "combat/weapons/WeaponModels.h"
 #include "combat/weapons/WeaponSystems.h"
 #include "combat/weapons/WeaponsBehaviour.h"
 #include "ecs/Contexts.h"
@@ -22,6 +22,7 @@
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/SceneHost.h"
+#include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
 #include "startup/pools/AssetReferencesDatabase.h"
@@ -105,7 +106,8 @@ SwitchWorld::SwitchWorld()
         weapons.Add(row);
         definitions.Add(id, id);
     }
-    RegisterWeaponModelTemplates(assets, *referencesAsset);
+    RegisterWeaponModelTemplates(assets, *referencesAsset, weapons.All(),
+                                 std::make_shared<Platform::Engine::CosmeticRandom>(), nullptr);
     assets.DefaultFrames(LoadFrames);
 }
 
@@ -173,13 +175,13 @@ void SwitchWorld::Request(GameEntity& agent, const ItemsEntity& item, EWeaponTyp
     agent.ReplaceActivateWeapon(id.Id, id.Target, type);
 }
 
-std::vector<WeaponModelBehaviour*> SwitchWorld::Models(const GameEntity& agent) {
-    return ObjectOf(agent).GetBehavioursInChildren<WeaponModelBehaviour>(true);
+std::vector<AWeaponModelBehaviour*> SwitchWorld::Models(const GameEntity& agent) {
+    return ObjectOf(agent).GetBehavioursInChildren<AWeaponModelBehaviour>(true);
 }
 
-WeaponModelBehaviour* SwitchWorld::ModelOf(const GameEntity& agent, const std::string& name) {
+AWeaponModelBehaviour* SwitchWorld::ModelOf(const GameEntity& agent, const std::string& name) {
     const Ecs::Games::WeaponBehaviourRef* model = agent.weapons().Database.Find(name);
-    return model != nullptr ? dynamic_cast<WeaponModelBehaviour*>(model->Get()) : nullptr;
+    return model != nullptr ? dynamic_cast<AWeaponModelBehaviour*>(model->Get()) : nullptr;
 }
 
 void SwitchWorld::TakeUp(GameEntity& agent, const ItemsEntity& item, EWeaponType type) {

@@ -3,7 +3,7 @@
 // Hand-wired: it runs over WeaponsWorld's stand-ins for the weapon tables, sounds and models.
 
 // Weapon changes over the headless weapon state machine: item definitions, the creatures' weapon
-// cells, asset references with stand-in model templates, the asset system and scheduler that load
+// cells, asset references with the shipped model templates, the asset system and scheduler that load
 // them, the switching service and every system of a change, run one frame at a time in binding order.
 //
 // The world is wired once in the weapons tests' fixture library; this header names only what tests
@@ -36,7 +36,7 @@ namespace Ecs::Games::Weapons {
 class AgentActivateWeaponSystem;
 class WeaponChangeHelper;
 class WeaponEquippedSyncAnimationListener;
-class WeaponModelBehaviour;
+class AWeaponModelBehaviour;
 } // namespace Ecs::Games::Weapons
 
 namespace WeaponsTests {
@@ -118,9 +118,9 @@ public:
     static void Request(GameEntity& agent, const ItemsEntity& item, EWeaponType type);
 
     // The models loaded under the agent's object, live ones only.
-    static std::vector<WeaponModelBehaviour*> Models(const GameEntity& agent);
+    static std::vector<AWeaponModelBehaviour*> Models(const GameEntity& agent);
 
-    static WeaponModelBehaviour* ModelOf(const GameEntity& agent, const std::string& name);
+    static AWeaponModelBehaviour* ModelOf(const GameEntity& agent, const std::string& name);
 
     // Takes up the weapon in the cell and runs frames until it is in hand.
     void TakeUp(GameEntity& agent, const ItemsEntity& item, EWeaponType type);

@@ -3,7 +3,8 @@
 
 #include "combat/weapons/IWeaponState.h"
 #include "combat/weapons/WeaponAnimations.h"
-#include "combat/weapons/WeaponModelBehaviour.h"
+#include "combat/weapons/WeaponModels.h"
+#include "combat/weapons/WeaponsBehaviour.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "creatures/GameContextExtensions.h"
 #include "creatures/IWeaponChangeHelper.h"
@@ -18,6 +19,7 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
+#include "platform/engine/WorldPose.h"
 #include "support/startup/CityScene.h"
 
 #include <gtest/gtest.h>
@@ -133,10 +135,11 @@ TEST_F(WeaponCity, ThePlayersSwitchFromFistsToItsMacheteLoadsItsModelAndShowsItT
     using Ecs::Storekeeper::EContainerType;
     using Ecs::Storekeeper::StorekeeperContextExtension;
 
-    const auto fists = Zelk::Storekeeper::ContainerCells::Visible(
-                           StorekeeperContextExtension::GetContainer(storekeeper, id, EContainerType::Fists))
-                           .front()
-                           ->Item();
+    const auto fistsCells = Zelk::Storekeeper::ContainerCells::Visible(
+        StorekeeperContextExtension::GetContainer(storekeeper, id, EContainerType::Fists));
+    ASSERT_EQ(fistsCells.size(), 1u);
+    ASSERT_NE(fistsCells.front(), nullptr);
+    const auto fists = fistsCells.front()->Item();
     weapons.SwitchToOther(*player, EWeaponType::Fists);
     ASSERT_TRUE(RunUntilInHand(*this, *player, fists));
 
@@ -157,8 +160,9 @@ TEST_F(WeaponCity, ThePlayersSwitchFromFistsToItsMacheteLoadsItsModelAndShowsItT
     const auto* fistsModel = player->weapons().Database.Find("Weapon.Fists");
     ASSERT_NE(macheteModel, nullptr);
     ASSERT_NE(fistsModel, nullptr);
-    auto* shown = dynamic_cast<Ecs::Games::Weapons::WeaponModelBehaviour*>(macheteModel->Get());
-    auto* hidden = dynamic_cast<Ecs::Games::Weapons::WeaponModelBehaviour*>(fistsModel->Get());
+    // Neither is a firearm: both are blades.
+    auto* shown = dynamic_cast<Ecs::Games::Weapons::BladeWeaponBehaviour*>(macheteModel->Get());
+    auto* hidden = dynamic_cast<Ecs::Games::Weapons::BladeWeaponBehaviour*>(fistsModel->Get());
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(hidden, nullptr);
     EXPECT_TRUE(shown->Owner().ActiveSelf());
@@ -166,6 +170,29 @@ TEST_F(WeaponCity, ThePlayersSwitchFromFistsToItsMacheteLoadsItsModelAndShowsItT
     Platform::Engine::SceneObject& view = player->behaviour().Component.Get()->Owner();
     EXPECT_EQ(shown->Owner().Parent(), &view);
     EXPECT_EQ(shown->Owner().Layer(), view.Layer());
+
+    // The player's human model has its hands: the machete's grip is placed in the right one, here by
+    // hand, as this scene's player animates without a frame loop of its own.
+    player->ReplaceRotation(player->rotation().Angle + 90.0f);
+    engine.loop.RunFrames(3);
+    auto* handling = view.GetBehaviourInChildren<Ecs::Games::Weapons::WeaponHandlingBehaviour>(true);
+    ASSERT_NE(handling, nullptr);
+    ASSERT_NE(handling->Left.Get(), nullptr);
+    EXPECT_TRUE(handling->Left.Get()->IsLeft);
+    handling->Place();
+    const Ecs::Games::Weapons::WeaponHandleBehaviour* handle = shown->_handle.Get();
+    ASSERT_NE(handle, nullptr);
+    const Platform::Engine::SceneObject* grip = handle->RightHandHandle.Get();
+    ASSERT_NE(grip, nullptr);
+    const Platform::Engine::SceneObject* hand = nullptr;
+    for (const auto* point : view.GetBehavioursInChildren<Ecs::Games::Weapons::HandPointBehaviour>(true)) {
+        if (!point->IsLeft) hand = &point->Owner();
+    }
+    ASSERT_NE(hand, nullptr);
+    const Platform::Vector3 held = Platform::Engine::PoseOf(*grip).position;
+    const Platform::Vector3 palm = Platform::Engine::PoseOf(*hand).position;
+    EXPECT_LT((held - palm).Magnitude(), 1e-4f);
+    EXPECT_GT(held.y - Platform::Engine::PoseOf(view).position.y, 1.0f) << "held at the hand's height, not the feet";
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 

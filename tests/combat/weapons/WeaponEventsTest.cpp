@@ -5,7 +5,7 @@
 
 #include "combat/weapons/WeaponAnimations.h"
 #include "combat/weapons/WeaponFsm.h"
-#include "combat/weapons/WeaponModelBehaviour.h"
+#include "combat/weapons/WeaponModels.h"
 #include "combat/weapons/WeaponStates.h"
 #include "combat/weapons/WeaponSystems.h"
 #include "creatures/sound/ItemSounds.h"
@@ -356,24 +356,38 @@ TEST(WeaponAnimations, ARepeatedTypeFailsAndAMissingOneIsLoggedAndGivesNoRecord)
     EXPECT_NE(animations.Get(Ecs::Games::EWeaponAnimationType::Blade), nullptr);
 }
 
-TEST_F(Strikes, TheShippedTemplatesModelShootsFromItsObjectAndKeepsItsLastCalls) {
+TEST_F(Strikes, APistolShootsFromItsMuzzleAlongItsForwardAndFromItsOwnObjectWithoutOne) {
     GameEntity& target = Agent();
     GameEntity& agent = Holding("Weapon.Pistol", EWeaponType::Ranged, Ecs::Games::Weapons::EItemSoundType::Range);
     Platform::Engine::SceneObject& object = host.CreateObject("Pistol");
     object.LocalPosition({3, 1, 0});
-    auto& model = object.AddBehaviour<WeaponModelBehaviour>(std::vector{ItemId("Weapon.Pistol")});
+    Platform::Engine::SceneObject& muzzle = object.CreateChild("Muzzle");
+    muzzle.LocalPosition({0, 0.5f, 1});
+    muzzle.LocalRotation(Platform::Quaternion::AngleAxis(90.0f, Vector3::Up()));
+    auto& model = object.AddBehaviour<PistolWeaponBehaviour>();
+    model._items = {ItemId("Weapon.Pistol")};
+    model._muzzle = muzzle.GetRef();
     Platform::InsertionOrderedMap<std::string, Ecs::Games::WeaponBehaviourRef> table;
-    table.Insert("Weapon.Pistol", object.GetBehaviourRefTo(model));
+    table.Insert("Weapon.Pistol", object.GetBehaviourRef<Ecs::Games::IWeaponBehaviour>());
     agent.ReplaceWeapons(table);
     Attacking(agent, target.id().Value);
+    object.SetActive(false);
     Fire(agent, {"Equip", "Shoot"});
-    const auto shots = Made(ECombatEffectType::Projectile);
+    EXPECT_TRUE(object.ActiveSelf()) << "shown by the equip";
+    auto shots = Made(ECombatEffectType::Projectile);
     ASSERT_EQ(shots.size(), 1u);
-    EXPECT_EQ(shots[0]->position().Vector, (Vector3{3, 1, 0}));
-    EXPECT_EQ(shots[0]->normal().Vector, (Vector3{0, 0, 1}));
-    EXPECT_EQ(model.Calls(), (std::vector<std::string>{"Equip"}));
-    for (int i = 0; i < 20; ++i) Fire(agent, {"Unequip"});
-    EXPECT_EQ(model.Calls().size(), WeaponModelBehaviour::KeptCalls);
+    EXPECT_NEAR((shots[0]->position().Vector - Vector3{3, 1.5f, 1}).Magnitude(), 0.0f, 1e-5f);
+    EXPECT_NEAR((shots[0]->normal().Vector - Vector3{1, 0, 0}).Magnitude(), 0.0f, 1e-5f);
+
+    muzzle.Destroy();
+    host.CollectDestroyed();
+    Fire(agent, {"Shoot"});
+    shots = Made(ECombatEffectType::Projectile);
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[1]->position().Vector, (Vector3{3, 1, 0}));
+    EXPECT_EQ(shots[1]->normal().Vector, (Vector3{0, 0, 1}));
+    Fire(agent, {"Unequip"});
+    EXPECT_FALSE(object.ActiveSelf());
 }
 
 } // namespace

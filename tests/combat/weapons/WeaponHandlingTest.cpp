@@ -4,9 +4,14 @@
 
 #include "HandRig.h"
 
+#include "creatures/views/GameTemplates.h"
 #include "ecs/Game/GameEntity.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/FrameClock.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneHost.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/WorldPose.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +127,61 @@ TEST_F(Hands, ThePreviewPlacesItsOwnWeapon) {
     handling.Weapon = rifle.GetBehaviourRefTo(handle);
     handling.UpdateTestHelper();
     ExpectNear(At(rightGrip), At(rightHand));
+}
+
+// A view's weapon handling as the templates add it: a human's hand bones become its hand points
+// and the loop places the weapon in hand every frame; a body without hands places nothing.
+TEST(ViewHandling, AHumansHandBonesAreItsPointsAndTheLoopPlacesTheWeaponEveryFrame) {
+    Platform::Engine::EngineTime time;
+    Platform::Engine::HeadlessFrameClock clock{0.1};
+    Platform::Engine::Application application{Platform::Engine::ApplicationSettings{"1.0.0", false, {}, 30}};
+    Platform::Engine::FrameLoop loop{time, clock, application};
+    Rig rig;
+    SceneObject& human = rig.host.CreateObject("Human");
+    SceneObject& model = human.CreateChild("Model");
+    SceneObject& rightBone = model.CreateChild(Ecs::Views::RightHandBone);
+    SceneObject& leftBone = model.CreateChild(Ecs::Views::LeftHandBone);
+    rightBone.LocalPosition(Vector3(0.2f, 1.2f, 0.3f));
+    leftBone.LocalPosition(Vector3(0.2f, 1.2f, 0.8f));
+    SceneObject& animal = rig.host.CreateObject("Dog");
+    animal.CreateChild("Model");
+    AddWeaponHandling(human, &loop);
+    AddWeaponHandling(animal, &loop);
+
+    auto* handling = human.GetBehaviourInChildren<WeaponHandlingBehaviour>();
+    ASSERT_NE(handling, nullptr);
+    ASSERT_NE(handling->Right.Get(), nullptr);
+    ASSERT_NE(handling->Left.Get(), nullptr);
+    EXPECT_EQ(&handling->Right.Get()->Owner(), &rightBone);
+    EXPECT_FALSE(handling->Right.Get()->IsLeft);
+    EXPECT_EQ(&handling->Left.Get()->Owner(), &leftBone);
+    EXPECT_TRUE(handling->Left.Get()->IsLeft);
+    auto* paws = animal.GetBehaviourInChildren<WeaponHandlingBehaviour>();
+    ASSERT_NE(paws, nullptr);
+    EXPECT_EQ(paws->Right.Get(), nullptr);
+    EXPECT_EQ(paws->Left.Get(), nullptr);
+
+    // The rig's rifle in the human's hands, placed by the loop alone, and again as the human moves.
+    handling->Link(rig.agent);
+    Platform::InsertionOrderedMap<std::string, Ecs::Games::WeaponBehaviourRef> table;
+    table.Insert("Rifle", rig.rifle.GetBehaviourRef<Ecs::Games::IWeaponBehaviour>());
+    rig.agent.ReplaceWeapons(table);
+    rig.handle.Handle = EWeaponTypeHandle::BothHandsRightLead;
+    loop.RunFrames(1);
+    ExpectNear(At(rig.rightGrip), At(rightBone));
+    human.LocalPosition(Vector3(5, 0, 0));
+    loop.RunFrames(1);
+    ExpectNear(At(rig.rightGrip), At(rightBone));
+    // The line from the grip to the root, which the two-handed hold turns.
+    const Vector3 along = At(rig.rifle) - At(rig.rightGrip);
+    const Vector3 hands = At(leftBone) - At(rightBone);
+    EXPECT_NEAR(Vector3::Dot(along / along.Magnitude(), hands / hands.Magnitude()), 1.0f, 1e-4f)
+        << "turned toward the left hand";
+
+    human.SetActive(false);
+    human.LocalPosition(Vector3(9, 0, 0));
+    loop.RunFrames(1);
+    EXPECT_NEAR(At(rig.rightGrip).x, 5.2f, 1e-4f) << "a disabled view places nothing";
 }
 
 } // namespace

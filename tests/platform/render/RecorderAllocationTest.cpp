@@ -45,4 +45,17 @@ TEST(RecorderAllocation, FramesOfTheRecorderAllocateNothing) {
     EXPECT_EQ(counting.Count(), 0u);
 }
 
+// A system nothing steps, as in the headless game, emitting every frame: after its first emit it
+// allocates no more, however long it goes on.
+TEST(RecorderAllocation, ASystemNothingStepsEmitsEveryFrameWithoutAllocating) {
+    Support::Engine::HeadlessEngine engine(1.0 / 60.0);
+    engine.host.AddScene("Gameplay");
+    auto& system = engine.host.CreateObject("Trail").AddBehaviour<Platform::Render::ParticleSystem>();
+    system.Emit(1);
+    Support::Counting::Scope counting;
+    for (int frame = 0; frame < 3000; ++frame) system.Emit(1);
+    EXPECT_EQ(counting.Count(), 0u);
+    EXPECT_EQ(system.EmitLog().size(), Platform::Render::ParticleSystem::KeptEmits);
+}
+
 } // namespace

@@ -79,6 +79,18 @@ TEST_F(RecorderTest, EmitsAreLoggedWithTheirParametersForTheFrame) {
     EXPECT_EQ(shells.EmitLog()[0].Count, 200);
 }
 
+// Nothing steps it: the log keeps the latest emits in order and the particles stop at the cap.
+TEST_F(RecorderTest, ASystemNothingStepsKeepsItsLatestEmitsAndItsCap) {
+    ParticleSystem& trail = System(engine.host.CreateObject("Trail"), 1.0f, true, 2.0f);
+    const auto kept = static_cast<std::int32_t>(ParticleSystem::KeptEmits);
+    for (std::int32_t i = 1; i <= kept + 10; ++i) trail.Emit(i);
+    const auto log = trail.EmitLog();
+    ASSERT_EQ(log.size(), ParticleSystem::KeptEmits);
+    EXPECT_EQ(log.front().Count, 11) << "the oldest ten went";
+    EXPECT_EQ(log.back().Count, kept + 10);
+    EXPECT_EQ(trail.ParticleCount(), 100u);
+}
+
 // Counts the stopped notices on its object.
 class StopCounter final : public Platform::Engine::ABehaviour, public Platform::Render::IParticleSystemStoppedHandler {
 public:
