@@ -19,6 +19,7 @@
 #include "persistence/saves/location/LocationSave.h"
 #include "persistence/saves/location/cycle/LocationSaveProvider.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/SeededRandom.h"
 #include "support/engine/TempFolder.h"
 #include "world/structures/creatures/Doors.h"
@@ -26,8 +27,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace StructuresTest {
@@ -43,6 +48,18 @@ struct CityVisit final : CityGame {
               for (const auto& file : std::filesystem::directory_iterator(saved))
                   std::filesystem::copy(file.path(), starting.DataFolder() / file.path().filename(),
                                         std::filesystem::copy_options::recursive);
+              // The engine's preferences read the folder before the files were put there: they take
+              // what the last visit left, as a start of the game reads it (its version among them, so
+              // the visit is not taken for the first start of a new version).
+              std::ifstream file(saved / Platform::Engine::PreferenceStore::FileName, std::ios::binary);
+              const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+              const auto entries = Platform::Engine::PreferenceStore::Decode(bytes);
+              if (!entries) return;
+              for (const auto& [key, value] : *entries) {
+                  if (const auto* text = std::get_if<std::string>(&value)) starting.preferences.SetString(key, *text);
+                  if (const auto* number = std::get_if<std::int32_t>(&value)) starting.preferences.SetInt(key, *number);
+                  if (const auto* real = std::get_if<float>(&value)) starting.preferences.SetFloat(key, *real);
+              }
           }) {}
     void TestBody() override {}
 
