@@ -5,6 +5,7 @@
 
 #include "debug/cheats/creatures/CombatCheats.h"
 #include "debug/cheats/creatures/LootCheats.h"
+#include "economy/lootbox/LootboxFactory.h"
 #include "ecs/Game/GameMatcher.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
@@ -14,6 +15,7 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/storekeeper/CellModel.h"
 #include "support/core/ManualTime.h"
+#include "support/economy/LootboxSlots.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +115,32 @@ TEST_F(LocationCheats, TheNoiseIsTheMutantsNearThePlayer) {
         EXPECT_FLOAT_EQ(at.y, 1.0f);
         EXPECT_LE(std::hypot(at.x - 10.0f, at.z - 20.0f), 4.0f + 1e-4f);
     }
+}
+
+TEST_F(LocationCheats, TheBurglarButtonsOpenItsWindowAndFillAFreeCrateSlotOfTheirGrade) {
+    Support::Economy::LootboxSlotParts parts;
+    Ecs::Lootbox::LootboxFactory lootboxes{parts.Needs()};
+    for (const auto& [id, grade] : std::vector<std::pair<std::string, Zelk::Storekeeper::EGrade>>{
+             {"Crate.Rare", Zelk::Storekeeper::EGrade::Rare}, {"Crate.Epic", Zelk::Storekeeper::EGrade::Epic}}) {
+        Trade::LootCrateEntry row;
+        row.Id = Ecs::Lootbox::LootCrateId(id);
+        row.Chance = 1.0f;
+        row.Grade = grade;
+        parts.crates.AddContent(row, "test");
+    }
+    LootboxEntity& slot = lootboxes.CreateEmpty(0, Ui::Styles::ELootCrateState::Empty);
+    Ui::Cheats::BurglarCheats cheat{popups.opener, lootboxes};
+    cheat.Create(drawer);
+    const SceneObject& row = Must(Find(root, ".Group"));
+    ASSERT_EQ(row.ChildCount(), 4u);
+    Click(row.Child(0));
+    EXPECT_EQ(popups.opener.calls, (std::vector<std::string>{"Open Ui::Inventory::BurglarWindow"}));
+    parts.random.PushFloat(0.5f);
+    Click(row.Child(2));
+    EXPECT_EQ(slot.lootCrateId().Value, Ecs::Lootbox::LootCrateId("Crate.Epic"));
+    // No free slot left: the rare crate finds no room and nothing changes.
+    Click(row.Child(1));
+    EXPECT_EQ(slot.lootCrateId().Value, Ecs::Lootbox::LootCrateId("Crate.Epic"));
 }
 
 class ClearLocation : public LocationCheats {
