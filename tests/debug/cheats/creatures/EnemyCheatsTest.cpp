@@ -6,6 +6,7 @@
 #include "ai/npc/keys/LastKnown.h"
 #include "character/Character.h"
 #include "creatures/GameContextExtensions.h"
+#include "creatures/views/skins/CharacterAppearanceBuilder.h"
 #include "ecs/Game/GameMatcher.h"
 #include "platform/core/Exception.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
@@ -181,6 +182,28 @@ TEST_F(EnemyCheats, WithoutAPlayerNothingIsHostileAndNothingIsOrdered) {
     Press("Heal All");
     EXPECT_FALSE(crazyA.hasAttackTarget());
     EXPECT_TRUE(Queued(crazyA).empty());
+}
+
+TEST_F(EnemyCheats, CreateFromScriptableRemakesTheAssetsMaskAndWithoutAnAssetSaysSo) {
+    capture.Clear();
+    Press("Create From Scriptable");
+    EXPECT_EQ(Warnings().size(), 1u);
+    // An asset whose cloth ids name no item hides nothing, whatever its mask was.
+    Ui::CharacterAppearanceBuilder asset;
+    asset.BodyMask = Ecs::Shared::EBodyMask::HairDisabled;
+    Ui::Cheats::EnemyCheats withAsset{{game,
+                                       *npcBuilder,
+                                       {&asset},
+                                       umpire,
+                                       structure,
+                                       structureBuilder,
+                                       popups,
+                                       popupDrawer,
+                                       popups.opener,
+                                       *spawn,
+                                       enemyList}};
+    withAsset.CreateFromScriptable();
+    EXPECT_EQ(asset.BodyMask, Ecs::Shared::EBodyMask::None);
 }
 
 TEST_F(EnemyCheats, TheEnemiesFolderDrawsItsGroupsInOrder) {
