@@ -10,6 +10,7 @@
 #include "composition/ProjectComposition.h"
 #include "composition/SceneRegistration.h"
 #include "debug/cheats/CheatPrefabInstaller.h"
+#include "debug/cheats/creatures/EnemyCheats.h"
 #include "persistence/cloud/ServerSaveSettings.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/engine/Resources.h"
@@ -37,7 +38,11 @@ void GameApplication::Session::RegisterProject(const GameContent& content) {
     ProjectInputs inputs = GameProjectInputs(
         content, _engine.Services(), std::make_shared<LocationPhysicsInstaller>(_world->Physics()), _resourcesFolder);
     // The marker the gameplay scene's cheats installer looks for.
-    if (_options.Cheats) inputs.Extra.push_back(std::make_shared<Ui::Cheats::CheatsEnabledInstaller>());
+    if (_options.Cheats) {
+        inputs.Extra.push_back(std::make_shared<Ui::Cheats::CheatsEnabledInstaller>());
+        // The enemies' cheat keeps its last search for the whole run.
+        inputs.Extra.push_back(std::make_shared<Ui::Cheats::EnemyListInstaller>());
+    }
     auto projectTemplate = BuildProjectTemplate(inputs);
     _engine.assets.RegisterAsset(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey),
                                  std::shared_ptr<const Platform::Di::ProjectTemplate>(std::move(projectTemplate)));

@@ -6,6 +6,10 @@
 #include "debug/cheats/CheatPanelDriver.h"
 #include "debug/cheats/CheatPrefabInstaller.h"
 #include "debug/cheats/CheatsSystems.h"
+#include "debug/cheats/creatures/CombatCheats.h"
+#include "debug/cheats/creatures/EnemyCheats.h"
+#include "debug/cheats/creatures/LootCheats.h"
+#include "debug/cheats/creatures/SpawnEnemyCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
 namespace Composition {
@@ -21,6 +25,15 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     using namespace Ui::Cheats;
     // The cheats themselves come with their families; each binds here, before the favourites.
     container.Bind<Ui::TestHelpers::SpreadsheetHelperCheats>();
+    // Creatures and combat.
+    container.Bind<SpawnEnemyCheats>();
+    container.Bind<EnemyCheats>();
+    container.Bind<CreateNoiseSourceCheats>();
+    container.Bind<TurretCheats>();
+    container.Bind<RadarCheat>();
+    container.Bind<LootCheats>();
+    container.Bind<BurglarCheats>();
+    container.Bind<ClearLocationCheats>();
     container.Bind<CheatConfig>();
     container.Bind<CheatButtonBuilder>();
     container.Bind<CheatToggleBuilder>();
