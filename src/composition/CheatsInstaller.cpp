@@ -6,6 +6,10 @@
 #include "debug/cheats/CheatPanelDriver.h"
 #include "debug/cheats/CheatPrefabInstaller.h"
 #include "debug/cheats/CheatsSystems.h"
+#include "debug/cheats/items/CraftingCheats.h"
+#include "debug/cheats/items/InventoryCheats.h"
+#include "debug/cheats/items/ItemPopupCheats.h"
+#include "debug/cheats/items/ItemsCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
 namespace Composition {
@@ -21,6 +25,16 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     using namespace Ui::Cheats;
     // The cheats themselves come with their families; each binds here, before the favourites.
     container.Bind<Ui::TestHelpers::SpreadsheetHelperCheats>();
+    // Items, inventory and crafting.
+    container.Bind<ItemsCheats>();
+    container.Bind<InventoryCheats>();
+    container.Bind<SelectedItemsCheats>();
+    container.Bind<AddItemToMailCheat>();
+    container.Bind<BlueprintsCheats>();
+    container.Bind<DrawingCheats>();
+    container.Bind<BuildingCheats>();
+    container.Bind<BuildMotorcycleCheats>();
+    container.Bind<SlotCheats>();
     container.Bind<CheatConfig>();
     container.Bind<CheatButtonBuilder>();
     container.Bind<CheatToggleBuilder>();

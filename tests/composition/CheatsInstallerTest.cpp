@@ -32,16 +32,21 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
     Platform::Di::Container& nested = scene.CreateChild("Nested");
     EXPECT_TRUE(Composition::CheatsInstaller::HasCheats(nested));
     Composition::CheatsInstaller::Install(scene);
-    EXPECT_EQ(CompositionTests::DumpedClasses(scene),
-              (std::vector<std::string>{"Ui::TestHelpers::SpreadsheetHelperCheats", "Ui::Cheats::CheatConfig",
-                                        "Ui::Cheats::CheatButtonBuilder", "Ui::Cheats::CheatToggleBuilder",
-                                        "Ui::Cheats::CheatLayoutBuilder", "Ui::Cheats::CheatPopupButtonBuilder",
-                                        "Ui::Cheats::CheatPopupToggleBuilder", "Ui::Cheats::CheatPopupLayoutBuilder",
-                                        "Ui::Cheats::CheatPanelDrawer", "Ui::Cheats::CheatPopupPanelDrawer",
-                                        "Ui::Cheats::CreateCheatsSystems", "Ui::Cheats::GearScoreInfoCheatSystem",
-                                        "Ui::Cheats::TutorialInfoCheatSystem", "Ui::Cheats::TutorialAutoSystem",
-                                        "Ui::Cheats::TextCheatController", "Ui::Cheats::CharacterInfoCheatController",
-                                        "Ui::Cheats::CheatPanelDriver"}));
+    EXPECT_EQ(
+        CompositionTests::DumpedClasses(scene),
+        (std::vector<std::string>{
+            "Ui::TestHelpers::SpreadsheetHelperCheats",
+            // Items, inventory and crafting.
+            "Ui::Cheats::ItemsCheats", "Ui::Cheats::InventoryCheats", "Ui::Cheats::SelectedItemsCheats",
+            "Ui::Cheats::AddItemToMailCheat", "Ui::Cheats::BlueprintsCheats", "Ui::Cheats::DrawingCheats",
+            "Ui::Cheats::BuildingCheats", "Ui::Cheats::BuildMotorcycleCheats", "Ui::Cheats::SlotCheats",
+            "Ui::Cheats::CheatConfig", "Ui::Cheats::CheatButtonBuilder", "Ui::Cheats::CheatToggleBuilder",
+            "Ui::Cheats::CheatLayoutBuilder", "Ui::Cheats::CheatPopupButtonBuilder",
+            "Ui::Cheats::CheatPopupToggleBuilder", "Ui::Cheats::CheatPopupLayoutBuilder",
+            "Ui::Cheats::CheatPanelDrawer", "Ui::Cheats::CheatPopupPanelDrawer", "Ui::Cheats::CreateCheatsSystems",
+            "Ui::Cheats::GearScoreInfoCheatSystem", "Ui::Cheats::TutorialInfoCheatSystem",
+            "Ui::Cheats::TutorialAutoSystem", "Ui::Cheats::TextCheatController",
+            "Ui::Cheats::CharacterInfoCheatController", "Ui::Cheats::CheatPanelDriver"}));
 }
 
 } // namespace CheatsInstallerTest
