@@ -15,9 +15,16 @@
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/Preferences.h"
 #include "services/logging/D.h"
+#include "ui/framework/popups/IPopupBuilder.h"
+#include "ui/framework/popups/blocks/ButtonPopupBlock.h"
+#include "ui/framework/popups/blocks/ClosePopupBlock.h"
+#include "ui/framework/popups/blocks/IconPopupBlocks.h"
+#include "ui/framework/popups/blocks/TextPopupBlock.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/icons/IIconDatabase.h"
 #include "ui/stations/UpgradeItemWindow.h"
 
+#include <limits>
 #include <string>
 
 namespace Ui::Cheats {
@@ -151,6 +158,31 @@ void SelectedItemsCheats::ShowUpgrade() {
     }
     _windowOpener.OpenWindow<::Stations::Ui::UpgradeItemWindow, ItemsEntity*>(
         selected, Tarvesk::Windows::EOpenWindowType::Default);
+}
+
+void SelectedItemsCheats::ShowPopup() {
+    const ItemsEntity* selected = GetSelected();
+    if (selected == nullptr) {
+        D::Warning("[SelectedItemsCheats] No item is selected to show the upgrade of");
+        return;
+    }
+    const IconSprite icon = selected->hasIconId() ? _icons.Find(selected->iconId().Value) : IconSprite{};
+    const std::int32_t level = selected->hasLevel() ? selected->level().Value : 0;
+    // A level read from a save may sit at the top of the range; the next one stays there.
+    const std::int32_t next = level < std::numeric_limits<std::int32_t>::max() ? level + 1 : level;
+    using namespace Ui::Popup;
+    _popup.Create();
+    IconUpgradePopupBlockBuilderExtension::AddIconUpgrades(_popup, EIconUpgradeBlockPosition::Top)
+        .SetIcons(icon, icon)
+        .SetLevels(level, next);
+    ClosePopupBlockBuilderExtension::AddCloseButton(_popup, true, ECloseButtonBlockPosition::TopRight);
+    LabelPopupBlockBuilderExtension::AddLabel(_popup, ETextBlockPosition::MiddleCenterCaption)
+        .SetLabel(std::string(CaptionKey));
+    LabelPopupBlockBuilderExtension::AddLabel(_popup, ETextBlockPosition::BottomCenter)
+        .SetLabel(std::string(MessageKey));
+    ButtonPopupBlockBuilderExtension::AddButton(_popup, EPopupButtonType::Button, EButtonBlockPosition::Bottom)
+        .SetLabel(std::string(ButtonKey), false);
+    _popup.Flush(true, false);
 }
 
 } // namespace Ui::Cheats

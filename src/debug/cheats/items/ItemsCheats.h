@@ -23,6 +23,12 @@ class IPreferences;
 namespace Tarvesk::Windows {
 class IWindowOpener;
 }
+namespace Ui {
+class IIconDatabase;
+}
+namespace Ui::Popup {
+class IPopupBuilder;
+}
 
 namespace Ui::Cheats {
 
@@ -65,6 +71,8 @@ private:
 // What SelectedItemsCheats keeps.
 struct SelectedItemsCheatsNeeds {
     ItemsContext& _items;
+    Popup::IPopupBuilder& _popup;
+    const IIconDatabase& _icons;
     Tarvesk::Windows::IWindowOpener& _windowOpener;
 };
 
@@ -74,6 +82,9 @@ public:
     explicit SelectedItemsCheats(const SelectedItemsCheatsNeeds& needs);
 
     static constexpr std::string_view Name = "Ui.Cheats.SelectedItemsCheats";
+    static constexpr std::string_view CaptionKey = "Ui.InfoMessages.Nests.Header";
+    static constexpr std::string_view MessageKey = "Ui.InfoMessages.Raids.Message4";
+    static constexpr std::string_view ButtonKey = "Ui.InfoMessages.Header";
 
     std::string_view FullName() const override { return Name; }
     void Create(CheatPanelDrawer& drawer) override;
@@ -86,6 +97,8 @@ public:
     void BreakItem();
     void RepairItem();
     void ShowUpgrade();
+    // The selected item's upgrade from its level to the next, as a popup shown at once.
+    void ShowPopup();
 
 private:
     // The selected item with durability; null, logged, when the selection went since the panel drew

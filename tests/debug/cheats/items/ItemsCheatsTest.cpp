@@ -12,7 +12,9 @@
 #include "platform/engine/Preferences.h"
 #include "support/debug/cheats/CheatFixture.h"
 #include "support/engine/TempFolder.h"
+#include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
+#include "ui/framework/popups/blocks/IconPopupBlocks.h"
 #include "ui/stations/UpgradeItemWindow.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +185,9 @@ protected:
     ItemCheatsWorld::PlayerWorld world;
     Support::Windows::RecordingWindowOpener opener;
     Panel panel;
-    Ui::Cheats::SelectedItemsCheats cheats{Ui::Cheats::SelectedItemsCheatsNeeds{world.items(), opener}};
+    PopupTests::RecordingPopupBuilder popup;
+    Ui::Cheats::SelectedItemsCheats cheats{
+        Ui::Cheats::SelectedItemsCheatsNeeds{world.items(), popup, panel.icons, opener}};
 };
 
 TEST_F(SelectedItems, BreakRepairAndUpgradeActOnTheSelectedItem) {
@@ -223,6 +227,32 @@ TEST_F(SelectedItems, APressWithTheSelectionGoneOrNoDurabilityChangesNothing) {
     EXPECT_FALSE(plain.hasDurability());
     EXPECT_TRUE(opener.requests.empty());
     EXPECT_EQ(log.Count(Platform::ELogLevel::Warning), 3u);
+}
+
+// The upgrade popup shows the item's icon on both sides with its level and the next, at once.
+TEST_F(SelectedItems, ThePopupShowsTheSelectedItemsUpgradeFromItsLevel) {
+    Platform::LogCapture log;
+    cheats.ShowPopup();
+    EXPECT_TRUE(popup.flushed.empty());
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Warning), 1u);
+
+    ItemsEntity& selected = world.Loose("Machete", EItemType::Weapon);
+    selected.AddIconId("Icon.Gun");
+    selected.AddLevel(3);
+    selected.isSelected(true);
+    cheats.ShowPopup();
+    ASSERT_EQ(popup.flushed.size(), 1u);
+    EXPECT_TRUE(popup.flushed[0].showImmediate);
+    EXPECT_FALSE(popup.flushed[0].isSingle);
+    const Ui::Popup::PopupData& data = *popup.flushed[0].data;
+    EXPECT_EQ(data.ToString(), "[IconUpgrade][CloseButton][Background][Text][Text][Button]");
+    const auto* upgrade = dynamic_cast<const Ui::Popup::IconUpgradePopupBlock*>(data.Blocks.front().get());
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_EQ(upgrade->Level1, 3);
+    EXPECT_EQ(upgrade->Level2, 4);
+    ASSERT_NE(upgrade->Icon1, nullptr);
+    EXPECT_EQ(upgrade->Icon1->Name(), "Icon.Gun");
+    EXPECT_EQ(upgrade->Icon2, upgrade->Icon1);
 }
 
 } // namespace ItemsCheatsTest
