@@ -22,6 +22,7 @@
 #include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -99,7 +100,11 @@ void InventoryCheats::EnlargeBackpack() {
         D::Warning("[InventoryCheats] The backpack", bag->ToString(), "has no size to enlarge");
         return;
     }
-    bag->ReplaceBackpackSize(bag->backpackSize().Value + AddedCells);
+    // A size read from a save may sit near the top of the range; it grows no further than that.
+    const std::int32_t size = bag->backpackSize().Value;
+    bag->ReplaceBackpackSize(size > std::numeric_limits<std::int32_t>::max() - AddedCells
+                                 ? std::numeric_limits<std::int32_t>::max()
+                                 : size + AddedCells);
 }
 
 void InventoryCheats::BreakBackpack() { _backpackDamage.Process(); }

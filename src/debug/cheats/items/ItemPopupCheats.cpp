@@ -12,6 +12,7 @@
 #include "world/stations/databases/StationsDatabase.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -25,8 +26,12 @@ constexpr float ItemGrid = 128.0f;
 constexpr float BlueprintGrid = 160.0f;
 constexpr std::string_view PopupIcon = "UiIcons.Mutations";
 
-// Ammunition comes in fives, so one press gives a useful amount of it.
-std::int32_t Quantity(EItemType type, std::int32_t count) { return type == EItemType::Ammo ? count * 5 : count; }
+// Ammunition comes in fives, so one press gives a useful amount of it; a count too large for that
+// gives as many as a count holds.
+std::int32_t Quantity(EItemType type, std::int32_t count) {
+    if (type != EItemType::Ammo) return count;
+    return count > std::numeric_limits<std::int32_t>::max() / 5 ? std::numeric_limits<std::int32_t>::max() : count * 5;
+}
 
 // The count buttons above the items; each sets how many of an item the later presses give.
 void SetHeader(CheatPopupPanelDrawer& popup, std::int32_t& count) {

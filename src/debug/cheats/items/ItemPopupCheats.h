@@ -6,6 +6,7 @@
 #include "debug/cheats/CheatConfig.h"
 #include "items/storekeeper/EItemType.h"
 #include "items/storekeeper/ItemId.h"
+#include "platform/core/Assert.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/di/Injection.h"
 
@@ -59,7 +60,10 @@ public:
 
     // Fills the popup with every item by type and opens it; with no item at all it opens nothing.
     void Items();
-    void SetCount(std::int32_t count) { _count = count; }
+    void SetCount(std::int32_t count) {
+        VARNHOLT_ASSERT(count >= 1, "a press gives at least one item");
+        _count = count;
+    }
     std::int32_t Count() const { return _count; }
 
 private:
@@ -106,7 +110,10 @@ public:
     void Items();
     void Blueprints();
     void Stations();
-    void SetCount(std::int32_t count) { _count = count; }
+    void SetCount(std::int32_t count) {
+        VARNHOLT_ASSERT(count >= 1, "a press gives at least one item");
+        _count = count;
+    }
     std::int32_t Count() const { return _count; }
     const Platform::InsertionOrderedMap<Zelk::Storekeeper::EItemType, std::vector<CachedItem>>& ItemsList() const {
         return _itemsList;

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,6 +112,9 @@ TEST_F(InventoryPanel, TheWornBagGrowsBreaksAndIsRepaired) {
     ItemsEntity& bag = WearBag(20, {1, 4});
     Press("Backpack\n+10 cells");
     EXPECT_EQ(bag.backpackSize().Value, 30);
+    bag.ReplaceBackpackSize(std::numeric_limits<std::int32_t>::max() - 3);
+    Press("Backpack\n+10 cells");
+    EXPECT_EQ(bag.backpackSize().Value, std::numeric_limits<std::int32_t>::max());
     Press("Broke\nbackpack");
     EXPECT_EQ(damage.broken, (std::vector<ItemsEntity*>{&bag}));
     Press("Repair\nbackpack");

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -159,6 +160,10 @@ TEST_F(PopupCheats, MailGivesTheHeadersCountAndAmmunitionInFives) {
     PressIcon("Resource.Nails");
     EXPECT_EQ(mailbox.added, (std::vector<std::string>{"Ammo.556 5", "Ammo.556 50", "Resource.Nails 10"}));
     EXPECT_EQ(cheat.Count(), 10);
+    // Five times a count past a fifth of the range would overflow: it gives the most a count holds.
+    cheat.SetCount(std::numeric_limits<std::int32_t>::max() / 5 + 1);
+    PressIcon("Ammo.556");
+    EXPECT_EQ(mailbox.added.back(), "Ammo.556 2147483647");
 }
 
 TEST_F(PopupCheats, MailWithAnEmptyItemsDatabaseOpensNothing) {
