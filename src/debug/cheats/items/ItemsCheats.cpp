@@ -31,8 +31,13 @@ namespace Ui::Cheats {
 
 using Ecs::Storekeeper::EContainerType;
 
+void ItemsCheats::StoreFreeCraft(std::int32_t value) {
+    _preferences.SetInt(FreeCraftKey, value);
+    if (!_preferences.Save()) D::Warning("[ItemsCheats] Free craft was not written; the store logged why");
+}
+
 void ItemsCheats::Create(CheatPanelDrawer& drawer) {
-    _preferences.SetInt(FreeCraftKey, 0);
+    StoreFreeCraft(0);
     drawer.BeginFolder("Items", "ActionIcon.Turret");
     drawer.BeginHorizontalGroup("WeaponsCheat");
     drawer.BuildButton([this] { InfiniteDurability(); })
@@ -67,7 +72,7 @@ void ItemsCheats::InfiniteAmmo() {
         if (item->hasWeaponMagazine()) item->ReplaceWeaponMagazine(999, 999);
 }
 
-void ItemsCheats::ToggleFreeCraft() { _preferences.SetInt(FreeCraftKey, 1 - _preferences.GetInt(FreeCraftKey, 0)); }
+void ItemsCheats::ToggleFreeCraft() { StoreFreeCraft(1 - _preferences.GetInt(FreeCraftKey, 0)); }
 
 void ItemsCheats::DurabilityOne() {
     for (ItemsEntity* item : _items.GetGroup(ItemsMatcher::Durability()).GetEntities())

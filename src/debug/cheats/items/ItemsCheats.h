@@ -63,6 +63,8 @@ public:
     void OnActive(float damage);
 
 private:
+    // Written at once, so the choice outlives a run that does not end cleanly.
+    void StoreFreeCraft(std::int32_t value);
     // The first cellsCount cells of the player's container of that kind. A missing container throws;
     // a container with fewer cells is damaged as far as it goes and the shortfall logged.
     void DamageItem(Ecs::Storekeeper::EContainerType containerType, std::int32_t cellsCount, float damage);

@@ -163,6 +163,7 @@ TEST_F(ItemsCheatsPanel, FreeCraftStartsOffAtEachDrawingAndEachPressFlipsIt) {
     SceneObject& toggle = Must(Panel::Find(again.root, "Regular craft"));
     Panel::Click(toggle);
     EXPECT_EQ(preferences.GetInt(FreeCraftKey, -1), 1);
+    EXPECT_EQ(Platform::Engine::PreferenceStore(folder.Path()).GetInt(FreeCraftKey, -1), 1);
     Panel::Click(toggle);
     EXPECT_EQ(preferences.GetInt(FreeCraftKey, -1), 0);
 }
