@@ -10,6 +10,10 @@
 #include "debug/cheats/creatures/EnemyCheats.h"
 #include "debug/cheats/creatures/LootCheats.h"
 #include "debug/cheats/creatures/SpawnEnemyCheats.h"
+#include "debug/cheats/items/CraftingCheats.h"
+#include "debug/cheats/items/InventoryCheats.h"
+#include "debug/cheats/items/ItemPopupCheats.h"
+#include "debug/cheats/items/ItemsCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
 namespace Composition {
@@ -34,6 +38,16 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<LootCheats>();
     container.Bind<BurglarCheats>();
     container.Bind<ClearLocationCheats>();
+    // Items, inventory and crafting.
+    container.Bind<ItemsCheats>();
+    container.Bind<InventoryCheats>();
+    container.Bind<SelectedItemsCheats>();
+    container.Bind<AddItemToMailCheat>();
+    container.Bind<BlueprintsCheats>();
+    container.Bind<DrawingCheats>();
+    container.Bind<BuildingCheats>();
+    container.Bind<BuildMotorcycleCheats>();
+    container.Bind<SlotCheats>();
     container.Bind<CheatConfig>();
     container.Bind<CheatButtonBuilder>();
     container.Bind<CheatToggleBuilder>();

@@ -39,8 +39,13 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
             // Creatures and combat.
             "Ui::Cheats::SpawnEnemyCheats", "Ui::Cheats::EnemyCheats", "Ui::Cheats::CreateNoiseSourceCheats",
             "Ui::Cheats::TurretCheats", "Ui::Cheats::RadarCheat", "Ui::Cheats::LootCheats", "Ui::Cheats::BurglarCheats",
-            "Ui::Cheats::ClearLocationCheats", "Ui::Cheats::CheatConfig", "Ui::Cheats::CheatButtonBuilder",
-            "Ui::Cheats::CheatToggleBuilder", "Ui::Cheats::CheatLayoutBuilder", "Ui::Cheats::CheatPopupButtonBuilder",
+            "Ui::Cheats::ClearLocationCheats",
+            // Items, inventory and crafting.
+            "Ui::Cheats::ItemsCheats", "Ui::Cheats::InventoryCheats", "Ui::Cheats::SelectedItemsCheats",
+            "Ui::Cheats::AddItemToMailCheat", "Ui::Cheats::BlueprintsCheats", "Ui::Cheats::DrawingCheats",
+            "Ui::Cheats::BuildingCheats", "Ui::Cheats::BuildMotorcycleCheats", "Ui::Cheats::SlotCheats",
+            "Ui::Cheats::CheatConfig", "Ui::Cheats::CheatButtonBuilder", "Ui::Cheats::CheatToggleBuilder",
+            "Ui::Cheats::CheatLayoutBuilder", "Ui::Cheats::CheatPopupButtonBuilder",
             "Ui::Cheats::CheatPopupToggleBuilder", "Ui::Cheats::CheatPopupLayoutBuilder",
             "Ui::Cheats::CheatPanelDrawer", "Ui::Cheats::CheatPopupPanelDrawer", "Ui::Cheats::CreateCheatsSystems",
             "Ui::Cheats::GearScoreInfoCheatSystem", "Ui::Cheats::TutorialInfoCheatSystem",

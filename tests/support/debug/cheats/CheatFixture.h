@@ -49,6 +49,8 @@ public:
     bool Has(const ::Zelk::Storekeeper::ItemId&) const override { return false; }
     bool Has(const ::Trade::TradeItemId&) const override { return false; }
     bool Has(const std::string& name) const override { return _sprites.contains(name); }
+    // A further name the table knows, so an element drawn with it shows its icon and counter.
+    void Add(const std::string& name) { _sprites[name] = std::make_shared<Platform::Ui::Sprite>(name, 64.0f, 64.0f); }
 
 private:
     std::map<std::string, Ui::IconSprite> _sprites;
@@ -95,6 +97,13 @@ public:
     // Clicks a drawn button as a finger would.
     static void Click(SceneObject& object) { Must(ViewOf(object).Button.Get()).Click(); }
     static bool IconShown(SceneObject& object) { return Must(ViewOf(object)._image.Get()).Owner().ActiveSelf(); }
+    // The first object of that name at or under the parent, depth first; null when there is none.
+    static SceneObject* Find(SceneObject& parent, const std::string& name) {
+        if (parent.Name() == name) return &parent;
+        for (std::size_t i = 0; i < parent.ChildCount(); ++i)
+            if (SceneObject* found = Find(parent.Child(i), name)) return found;
+        return nullptr;
+    }
 
     Platform::Engine::SceneHost host;
     SceneObject& root = host.CreateObject("ButtonParent");
