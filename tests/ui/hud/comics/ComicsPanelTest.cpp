@@ -1,6 +1,7 @@
 // The intro comics on a clock the test turns: pages on their own every 15 s or on a tap, taps
 // within a second of a change ignored, the skip, and the one hand-over to the base.
 
+#include "ui/hud/comics/ComicsPanel.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -19,7 +20,6 @@
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/keys/EUiType.h"
-#include "ui/hud/comics/ComicsPanel.h"
 #include "ui/hud/shared/ComicsPageBehaviour.h"
 #include "world/structures/signals/location/ExitCommands.h"
 
@@ -39,9 +39,7 @@ public:
     Zelk::Localization::LocalizedText Find(std::string_view key) const override {
         return Zelk::Localization::LocalizedText::Missing("text of " + std::string(key));
     }
-    Zelk::Localization::LocalizedText Find(std::string_view, std::string_view key) const override {
-        return Find(key);
-    }
+    Zelk::Localization::LocalizedText Find(std::string_view, std::string_view key) const override { return Find(key); }
 };
 
 constexpr const char* Address = "Test/ComicsPanel";
@@ -75,12 +73,14 @@ public:
         (void)bus.Subscribe<Ui::Hud::OnGotoLocation>(
             [this](const Ui::Hud::OnGotoLocation& signal) { goTo.push_back(signal.Location.Value()); });
         (void)bus.Subscribe<Zelk::Scenes::OnPreloadSceneSignal>(
-            [this](const Zelk::Scenes::OnPreloadSceneSignal& signal) { preloads.push_back(signal.LocationId.Value()); });
+            [this](const Zelk::Scenes::OnPreloadSceneSignal& signal) {
+                preloads.push_back(signal.LocationId.Value());
+            });
 
         panel = &scene.container.Resolve<Ui::Comics::ComicsPanel>();
         scene.Run(panel->LoadPanel());
-        DuderoEntity* window = Ecs::Duderos::DuderoContextExtensions::Create(
-            scene.dudero, *scene.dudero.uiRootEntity(), "Comics", Ecs::Duderos::EUiType::Window);
+        DuderoEntity* window = Ecs::Duderos::DuderoContextExtensions::Create(scene.dudero, *scene.dudero.uiRootEntity(),
+                                                                             "Comics", Ecs::Duderos::EUiType::Window);
         window->AddCompositeDisposable(std::make_shared<Platform::CompositeDisposable>(), true);
         window->isActive(true);
         panel->BuildHierarchy(scene.dudero, window);
@@ -98,8 +98,10 @@ public:
         return *view;
     }
     static void Press(const Platform::Engine::Ref<Platform::Ui::Button>& button) {
-        if (Platform::Ui::Button* live = button.Get()) live->Click();
-        else ADD_FAILURE() << "no such button";
+        if (Platform::Ui::Button* live = button.Get())
+            live->Click();
+        else
+            ADD_FAILURE() << "no such button";
     }
     void Tap() { Press(View().Button); }
     void Skip() { Press(View().SkipButton); }
@@ -213,7 +215,9 @@ TEST(ComicsPanel, ASkipHandsOverOnceAndReportsItsFrameOnTheFirstShowingOnly) {
         Strings events;
     } rows[] = {
         {"skipped twice", 0, false, {"Intro FrameView=Frame0", "Intro FrameSkip=Frame0"}},
-        {"skipped after the timer's hand-over", 0, true,
+        {"skipped after the timer's hand-over",
+         0,
+         true,
          {"Intro FrameView=Frame0", "Intro FrameView=Frame1", "Intro FrameView=Frame2"}},
         {"skipped on a later showing", 1, false, {}},
     };
