@@ -27,6 +27,7 @@
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/remotecontent/RemoteContentSettings.h"
 #include "ui/combatpower/CombatPowerTemplates.h"
+#include "ui/discord/Discord.h"
 #include "ui/download/DownloadPanelTemplate.h"
 #include "ui/events/ArenaScreenTemplates.h"
 #include "ui/events/ConvoyScreens.h"
@@ -47,6 +48,7 @@
 #include "ui/guidance/radio/RadioScreenTemplates.h"
 #include "ui/guidance/where_to_find/window/WhereToFindPanel.h"
 #include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/comics/ComicsPanel.h"
 #include "ui/hud/daily/DailyRewardTemplates.h"
 #include "ui/hud/entername/EnterNamePanel.h"
 #include "ui/hud/input/InputFullscreenPanel.h"
@@ -133,6 +135,8 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Windows::RegisterOptionsPanel(assets, project.OptionsPanelViews, tweens, scheduler);
     ::Ui::SaveSelectionUi::RegisterSaveSelectionPanel(assets, tweens, scheduler);
     ::Ui::PurchaseGift::RegisterPurchaseGiftPanel(assets, tweens, scheduler);
+    ::Ui::Comics::RegisterComicsPanel(assets, tweens, scheduler);
+    ::Ui::Discord::RegisterDiscordWindowPanel(assets, tweens, scheduler);
     ::Ui::Subscriptions::RegisterSubscriptionPanel(assets, tweens, scheduler);
     TradeImplementation::Ui::RegisterProductPanel(assets, tweens, scheduler, loop);
     TradeImplementation::Ui::RegisterProductPreviewPanel(assets, tweens, scheduler);

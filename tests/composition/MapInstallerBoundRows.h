@@ -350,6 +350,7 @@ inline std::vector<std::string> MapInstallerBoundRows() {
         "None 291 100000 MutantAttackBasePopupDrawer",
         "None 292 100000 MutantAttackPathPopupDrawer",
         "None 293 100000 ActivateDeferredMessageSystem",
+        "None 294 100000 DiscordDeferredMessageHandler",
         "None 295 100000 ChestOfferDeferredMessageHandler",
         "None 296 100000 DeferredMessageHandlerProvider",
         "None 297 100000 QuestFailedConditionsSystem",

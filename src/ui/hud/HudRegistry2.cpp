@@ -6,8 +6,8 @@
 #include "ui/hud/HudWindow.h"
 #include "ui/hud/PlayerGoToExitPresenter.h"
 #include "ui/hud/StandInPresenters.h"
-#include "ui/hud/StandInWindows.h"
 #include "ui/hud/TurretHudPanelPresenter.h"
+#include "ui/hud/comics/ComicsPanel.h"
 #include "ui/hud/hints/TutorialMessagePanel.h"
 #include "ui/hud/shared/FilterButtonBehaviour.h"
 #include "ui/hud/shared/QuestListButton.h"
@@ -19,6 +19,8 @@ namespace Registries {
 
 void RegisterHud2(Composition::Registry& registry) {
     registry.Add<Ui::Comics::ComicsWindow>("ComicsWindow");
+    registry.Add<Ui::Comics::ComicsPanelPresenter>("ComicsPanelPresenter");
+    Tarvesk::Windows::AddPanel<Ui::Comics::ComicsPanel>(registry, "ComicsPanel");
     registry.Add<Ui::Hud::FilterButtonBehaviour>("FilterButtonBehaviour");
     registry.Add<Ui::Hud::QuestListButtonBehaviour>("QuestListButtonBehaviour");
     registry.Add<Ui::Hud::StorageButtonBehaviour>("StorageButtonBehaviour");

@@ -306,9 +306,9 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
                   "Ecs::Maps::QuestLocationSystem", "Ecs::Duderos::Tutorial::TutorialArraySystem",
                   "Ecs::Quests::Systems::VisibleQuestInitializedSystem", "Ecs::Incidents::ActivateNextIncidentSystem",
                   "Ecs::Incidents::FailIncidentSystem", "Ecs::Incidents::RestorePointsSystem",
-                  "Ecs::Incidents::ChangeConvoyLocationVisibilitySystem", "Saves::Processors::MapMovementSaveProcessor",
-                  "Ecs::Maps::MapCameraInitialize", "Ecs::Incidents::ActivateIncidentsSystem",
-                  "Map::Clouds::MapCloudsController"}));
+                  "Ecs::Incidents::ChangeConvoyLocationVisibilitySystem", "Ui::Discord::DiscordOpener",
+                  "Saves::Processors::MapMovementSaveProcessor", "Ecs::Maps::MapCameraInitialize",
+                  "Ecs::Incidents::ActivateIncidentsSystem", "Map::Clouds::MapCloudsController"}));
 }
 
 TEST_F(MapWorldStart, TheCameraUpdatePlacesTheWorldCanvasInBindingOrder) {

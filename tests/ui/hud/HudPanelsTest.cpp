@@ -10,7 +10,7 @@
 #include "ui/framework/properties/Delegate.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/hud/HudWindow.h"
-#include "ui/hud/StandInWindows.h"
+#include "ui/hud/comics/ComicsPanel.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"

@@ -23,7 +23,7 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/HudWindow.h"
-#include "ui/hud/StandInWindows.h"
+#include "ui/hud/comics/ComicsPanel.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"

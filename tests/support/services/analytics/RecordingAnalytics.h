@@ -1,10 +1,11 @@
 #pragma once
 
 // An analytics service that writes down each flushed event as one line, "Name/Sub p=v q=w", and
-// keeps nothing else.
+// each stored decimal value; it keeps nothing else.
 
 #include "services/analytics/IAnalytics.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,7 +29,13 @@ public:
     }
     IAnalytics& StoreValue(const std::string&, const std::string&) override { return *this; }
     IAnalytics& StoreValue(const std::string&, std::int32_t) override { return *this; }
-    IAnalytics& StoreValue(const std::string&, float, std::int32_t) override { return *this; }
+    // Written down as "key=value" with the value's given decimals.
+    IAnalytics& StoreValue(const std::string& key, float value, std::int32_t precision) override {
+        char text[64];
+        const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, precision);
+        stored.push_back(key + "=" + std::string(text, written.ptr));
+        return *this;
+    }
     bool HasValue(const std::string&) const override { return false; }
     IAnalytics& StoreAndRetrieveValue(const std::string&, const std::string&, const std::string&) override {
         return *this;
@@ -57,6 +64,7 @@ public:
     IAnalytics& Revenue(const std::string&, double, const std::string&, const std::string&) override { return *this; }
 
     std::vector<std::string> events;
+    std::vector<std::string> stored;
 
 private:
     std::string _open;

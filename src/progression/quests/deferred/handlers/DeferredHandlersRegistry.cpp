@@ -1,6 +1,7 @@
 // The deferred message handlers and the least windows and prompt they open, as the scene
 
 #include "platform/di/catalog/Registration.h"
+#include "progression/quests/deferred/handlers/DailyRewardDeferredMessageHandler.h"
 #include "progression/quests/deferred/handlers/EffectDeferredMessageHandlers.h"
 #include "progression/quests/deferred/handlers/IncreaseLevelEffectSystem.h"
 #include "progression/quests/deferred/handlers/OfferWindows.h"
@@ -12,6 +13,8 @@ namespace Registries {
 
 void RegisterDeferredHandlers(Composition::Registry& registry) {
     registry.Add<Ecs::DeferredMessage::PopupDeferredMessageHandler>("PopupDeferredMessageHandler");
+    registry.Add<Ecs::DeferredMessage::DailyRewardPanelDeferredMessageHandler>(
+        "DailyRewardPanelDeferredMessageHandler");
     registry.Add<Ecs::DeferredMessage::PopupGenericDeferredMessageHandler>("PopupGenericDeferredMessageHandler");
     registry.Add<Ecs::DeferredMessage::ShopDeferredMessageHandler>("ShopDeferredMessageHandler");
     registry.Add<Ecs::DeferredMessage::MotorcycleDeferredHandler>("MotorcycleDeferredHandler");

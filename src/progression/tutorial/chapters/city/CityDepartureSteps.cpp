@@ -19,8 +19,8 @@
 #include "startup/scenes/keys/LocationId.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/StandInWindows.h"
 #include "ui/hud/TurretHudPanelPresenter.h"
+#include "ui/hud/comics/ComicsPanel.h"
 #include "world/structures/plan/LocationNavigator.h"
 
 namespace Ecs::Tutorial::City {

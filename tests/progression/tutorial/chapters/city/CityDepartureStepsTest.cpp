@@ -29,8 +29,8 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/scene/RainPool.h"
 #include "ui/framework/windows/keys/WindowTypeKey.h"
-#include "ui/hud/StandInWindows.h"
 #include "ui/hud/TurretHudPanelPresenter.h"
+#include "ui/hud/comics/ComicsPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -387,7 +387,7 @@ TEST_F(Departure, TheComicsWindowIsOpened) {
     ASSERT_EQ(windows.requests.size(), 1U);
     EXPECT_EQ(windows.requests[0].type, Ui::WindowTypeKey::Of<Ui::Comics::ComicsWindow>());
     EXPECT_EQ(windows.requests[0].openType, Tarvesk::Windows::EOpenWindowType::Default);
-    EXPECT_EQ(Ui::Comics::ComicsWindow({windows}).Name(), "Comics");
+    EXPECT_EQ(Ui::Comics::ComicsWindow().Name(), "Comics");
 }
 
 } // namespace

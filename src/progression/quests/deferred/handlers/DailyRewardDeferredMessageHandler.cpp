@@ -1,0 +1,20 @@
+#include "progression/quests/deferred/handlers/DailyRewardDeferredMessageHandler.h"
+
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Shared/SharedContextExtensions.h"
+#include "ui/hud/daily/DailyRewardPanel.h"
+
+namespace Ecs::DeferredMessage {
+
+DailyRewardPanelDeferredMessageHandler::DailyRewardPanelDeferredMessageHandler(
+    Tarvesk::Windows::IWindowOpener& windowOpener, DailyRewards::DailyRewardPresenter& dailyReward,
+    ::Shared::SharedContextProvider& shared)
+    : AWindowDeferredMessageHandler(windowOpener), _dailyReward(dailyReward), _shared(shared.Context()) {}
+
+bool DailyRewardPanelDeferredMessageHandler::Accept(DeferredMessageEntity&) {
+    return Ecs::Shared::SharedContextExtensions::IsCurrentLocationTutorialComplete(_shared);
+}
+
+void DailyRewardPanelDeferredMessageHandler::Apply(DeferredMessageEntity&) { _dailyReward.OnDaily.Fire(); }
+
+} // namespace Ecs::DeferredMessage
