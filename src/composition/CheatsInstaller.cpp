@@ -6,6 +6,13 @@
 #include "debug/cheats/CheatPanelDriver.h"
 #include "debug/cheats/CheatPrefabInstaller.h"
 #include "debug/cheats/CheatsSystems.h"
+#include "debug/cheats/player/CharacterCheats.h"
+#include "debug/cheats/player/DogCheat.h"
+#include "debug/cheats/player/MutationCheats.h"
+#include "debug/cheats/player/PlayerCheats.h"
+#include "debug/cheats/player/PlayerSpawnCheat.h"
+#include "debug/cheats/player/PlayerWindowCheats.h"
+#include "debug/cheats/player/TakeControlCheat.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
 namespace Composition {
@@ -21,6 +28,17 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     using namespace Ui::Cheats;
     // The cheats themselves come with their families; each binds here, before the favourites.
     container.Bind<Ui::TestHelpers::SpreadsheetHelperCheats>();
+    // The player's and the character's cheats.
+    container.Bind<PlayerCheats>();
+    container.Bind<CharacterInfoCheat>();
+    container.Bind<ImmunityCheats>();
+    container.Bind<MutationCheats>();
+    container.Bind<PlayerSpawnCheat>();
+    container.Bind<PlayerCreationWindowCheat>();
+    container.Bind<PlayerNameWindowCheat>();
+    container.Bind<TakeControlCheat>();
+    container.Bind<AnimationCheats>();
+    container.Bind<DogCheat>();
     container.Bind<CheatConfig>();
     container.Bind<CheatButtonBuilder>();
     container.Bind<CheatToggleBuilder>();

@@ -33,15 +33,22 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
     EXPECT_TRUE(Composition::CheatsInstaller::HasCheats(nested));
     Composition::CheatsInstaller::Install(scene);
     EXPECT_EQ(CompositionTests::DumpedClasses(scene),
-              (std::vector<std::string>{"Ui::TestHelpers::SpreadsheetHelperCheats", "Ui::Cheats::CheatConfig",
-                                        "Ui::Cheats::CheatButtonBuilder", "Ui::Cheats::CheatToggleBuilder",
-                                        "Ui::Cheats::CheatLayoutBuilder", "Ui::Cheats::CheatPopupButtonBuilder",
-                                        "Ui::Cheats::CheatPopupToggleBuilder", "Ui::Cheats::CheatPopupLayoutBuilder",
-                                        "Ui::Cheats::CheatPanelDrawer", "Ui::Cheats::CheatPopupPanelDrawer",
-                                        "Ui::Cheats::CreateCheatsSystems", "Ui::Cheats::GearScoreInfoCheatSystem",
-                                        "Ui::Cheats::TutorialInfoCheatSystem", "Ui::Cheats::TutorialAutoSystem",
-                                        "Ui::Cheats::TextCheatController", "Ui::Cheats::CharacterInfoCheatController",
-                                        "Ui::Cheats::CheatPanelDriver"}));
+              (std::vector<std::string>{"Ui::TestHelpers::SpreadsheetHelperCheats",
+                                        // The player's and the character's cheats.
+                                        "Ui::Cheats::PlayerCheats", "Ui::Cheats::CharacterInfoCheat",
+                                        "Ui::Cheats::ImmunityCheats", "Ui::Cheats::MutationCheats",
+                                        "Ui::Cheats::PlayerSpawnCheat", "Ui::Cheats::PlayerCreationWindowCheat",
+                                        "Ui::Cheats::PlayerNameWindowCheat", "Ui::Cheats::TakeControlCheat",
+                                        "Ui::Cheats::AnimationCheats", "Ui::Cheats::DogCheat",
+                                        // The panel's own parts.
+                                        "Ui::Cheats::CheatConfig", "Ui::Cheats::CheatButtonBuilder",
+                                        "Ui::Cheats::CheatToggleBuilder", "Ui::Cheats::CheatLayoutBuilder",
+                                        "Ui::Cheats::CheatPopupButtonBuilder", "Ui::Cheats::CheatPopupToggleBuilder",
+                                        "Ui::Cheats::CheatPopupLayoutBuilder", "Ui::Cheats::CheatPanelDrawer",
+                                        "Ui::Cheats::CheatPopupPanelDrawer", "Ui::Cheats::CreateCheatsSystems",
+                                        "Ui::Cheats::GearScoreInfoCheatSystem", "Ui::Cheats::TutorialInfoCheatSystem",
+                                        "Ui::Cheats::TutorialAutoSystem", "Ui::Cheats::TextCheatController",
+                                        "Ui::Cheats::CharacterInfoCheatController", "Ui::Cheats::CheatPanelDriver"}));
 }
 
 } // namespace CheatsInstallerTest
