@@ -102,7 +102,7 @@ struct GameInitialize : ::testing::Test {
     Ecs::Games::PlayerStartedPositionProvider startPosition{sharedProvider, structures, random};
     CoreTests::ManualTime time;
     Platform::Tasks::MainThreadScheduler scheduler{time};
-    Support::TempFolder folder;
+    Support::Engine::TempFolder folder;
     Platform::Engine::PreferenceStore preferences{folder.Path()};
     std::unique_ptr<GameInitializeSystem> system =
         std::make_unique<GameInitializeSystem>(Ecs::Obsolete::GameInitializeSystemNeeds{

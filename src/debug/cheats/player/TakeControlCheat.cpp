@@ -15,6 +15,9 @@
 
 namespace Ui::Cheats {
 
+TakeControlCheat::TakeControlCheat(FsmContext& fsm, GameContext& game)
+    : _fsm(fsm), _game(game), _brains(game.GetGroup(GameMatcher::FsmBrain())) {}
+
 void TakeControlCheat::Create(CheatPanelDrawer& drawer) {
     drawer.BeginFolder("Take control", "UiIcons.Gamepad", false);
     drawer.BeginHorizontalGroup("Take control");
@@ -89,7 +92,7 @@ std::optional<std::int32_t> TakeControlCheat::IdToInt(InstanceId id) {
 }
 
 GameEntity* TakeControlCheat::FindNewTarget(const GameEntity& player) {
-    const std::vector<GameEntity*> brains = _game.GetGroup(GameMatcher::FsmBrain()).GetEntities();
+    const std::vector<GameEntity*> brains = _brains.GetEntities();
     if (brains.empty()) return nullptr;
     const std::optional<std::int32_t> n = player.hasId() ? IdToInt(player.id().Value) : std::nullopt;
     if (n)

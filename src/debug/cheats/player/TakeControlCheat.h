@@ -5,7 +5,9 @@
 #include "core/ids/InstanceId.h"
 #include "creatures/IOnCreatePlayerListener.h"
 #include "debug/cheats/CheatConfig.h"
+#include "ecs/Game/GameEntity.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,7 +15,6 @@
 
 class FsmContext;
 class GameContext;
-class GameEntity;
 
 namespace Ui::Cheats {
 
@@ -23,7 +24,7 @@ public:
 
     static constexpr std::string_view Name = "Ui.Cheats.TakeControlCheat";
 
-    TakeControlCheat(FsmContext& fsm, GameContext& game) : _fsm(fsm), _game(game) {}
+    TakeControlCheat(FsmContext& fsm, GameContext& game);
 
     std::string_view FullName() const override { return Name; }
     void Create(CheatPanelDrawer& drawer) override;
@@ -49,6 +50,8 @@ public:
 private:
     FsmContext& _fsm;
     GameContext& _game;
+    // Made with the cheat, so its order is the order creatures got their brains.
+    Platform::Ecs::Group<GameEntity>& _brains;
     std::optional<InstanceId> _originalPlayer;
 };
 
