@@ -5,6 +5,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
+#include "services/logging/D.h"
 #include "ui/framework/styles/keys/EUiButtonType.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/entername/ChangeNameData.h"
@@ -36,11 +37,17 @@ void PlayerNameWindowCheat::Create(CheatPanelDrawer& drawer) {
 
 void PlayerNameWindowCheat::OpenNameWindow() {
     using namespace Ecs::Shared::SharedContextExtensions;
+    // The names' lookup would fail out of the click without them.
+    if (!_shared.Context().hasCharacterNames()) {
+        D::Warning("[PlayerNameWindowCheat]", "No character names to rename the player in: nothing opened");
+        return;
+    }
     const std::string player(PlayerWindowCheatsNames::Player);
     EnterName::ChangeNameData data(
         player, GetCharacterName(_shared.Context(), player).value_or(std::string()),
         [this, player](const EnterName::EnterNameResult& result) {
-            if (result.IsAccepted) ChangeCharacterName(_shared.Context(), player, result.Value);
+            if (result.IsAccepted && _shared.Context().hasCharacterNames())
+                ChangeCharacterName(_shared.Context(), player, result.Value);
         },
         Organizers::ECloseType::Back);
     _windowOpener.OpenWindow<EnterName::EnterNameWindow, EnterName::ChangeNameData>(

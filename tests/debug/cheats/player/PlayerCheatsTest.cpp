@@ -6,6 +6,7 @@
 #include "character/entities/UmpireContextExtension.h"
 #include "debug/cheats/DecimalInteger.h"
 #include "debug/cheats/player/NumberPrompt.h"
+#include "debug/cheats/player/ReceivingWindow.h"
 #include "debug/testhelpers/PopupTextInput.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameContext.h"
@@ -210,6 +211,42 @@ TEST_F(Player, NumberButtonsOpenTheTextPopup) {
     }
     ASSERT_EQ(opener.requests.size(), 1u);
     EXPECT_EQ(opener.requests[0].type, Ui::WindowTypeKey::Of<Ui::TestHelpers::PopupTextInputWindow>());
+}
+
+// What the tester types into the popup each number button opens reaches that button's action.
+TEST_F(Player, EachNumberButtonsTypedNumberReachesItsAction) {
+    PlayerCheatsTests::HandingOpener<Ui::TestHelpers::TextInputAction> popup;
+    PlayerCheats asking{
+        Ui::Cheats::PlayerCheatsNeeds{popup, umpire, inventory, *characters, game, presenter, sharedProvider}};
+    CheatFixture::Panel panel;
+    asking.Create(panel.drawer);
+    // The button of that name, or, for "after NAME", the one drawn next.
+    const auto type = [&](const std::string& button, const std::string& text) {
+        popup.window.received.reset();
+        const bool next = button.starts_with("after ");
+        const std::string name = next ? button.substr(6) : button;
+        bool passed = false;
+        for (const Ui::Cheats::CheatElementData& element : panel.layout.Elements().Values()) {
+            Platform::Engine::SceneObject* object = element.SceneObject.Get();
+            if (object == nullptr) continue;
+            if (passed || (!next && object->Name() == name)) {
+                CheatFixture::Panel::Click(*object);
+                break;
+            }
+            passed = next && object->Name() == name;
+        }
+        ASSERT_TRUE(popup.window.received.has_value()) << button;
+        (*popup.window.received)(text);
+    };
+    type("+XP", "50");
+    type("+XP", "fifty");
+    EXPECT_EQ(Queued(umpirePlayer->experienceModification().List), (std::vector<float>{50.0f}));
+    type("=LVL", "2");
+    EXPECT_EQ(umpirePlayer->baseCharacter().Reference->ExperienceMaximum, 2000.0f);
+    // The coins button, drawn after "=LVL", has an icon and no label.
+    type("after =LVL", "500");
+    EXPECT_EQ(inventory.Count(Trade::TradeItemId("Currency.Coins")), 500);
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Warning), 1u);
 }
 
 TEST(NumberPrompt, OnlyADecimalIntegerReachesTheAction) {
