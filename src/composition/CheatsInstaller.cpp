@@ -14,6 +14,13 @@
 #include "debug/cheats/items/InventoryCheats.h"
 #include "debug/cheats/items/ItemPopupCheats.h"
 #include "debug/cheats/items/ItemsCheats.h"
+#include "debug/cheats/player/CharacterCheats.h"
+#include "debug/cheats/player/DogCheat.h"
+#include "debug/cheats/player/MutationCheats.h"
+#include "debug/cheats/player/PlayerCheats.h"
+#include "debug/cheats/player/PlayerSpawnCheat.h"
+#include "debug/cheats/player/PlayerWindowCheats.h"
+#include "debug/cheats/player/TakeControlCheat.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
 namespace Composition {
@@ -29,6 +36,17 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     using namespace Ui::Cheats;
     // The cheats themselves come with their families; each binds here, before the favourites.
     container.Bind<Ui::TestHelpers::SpreadsheetHelperCheats>();
+    // The player's and the character's cheats.
+    container.Bind<PlayerCheats>();
+    container.Bind<CharacterInfoCheat>();
+    container.Bind<ImmunityCheats>();
+    container.Bind<MutationCheats>();
+    container.Bind<PlayerSpawnCheat>();
+    container.Bind<PlayerCreationWindowCheat>();
+    container.Bind<PlayerNameWindowCheat>();
+    container.Bind<TakeControlCheat>();
+    container.Bind<AnimationCheats>();
+    container.Bind<DogCheat>();
     // Creatures and combat.
     container.Bind<SpawnEnemyCheats>();
     container.Bind<EnemyCheats>();
@@ -48,6 +66,7 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<BuildingCheats>();
     container.Bind<BuildMotorcycleCheats>();
     container.Bind<SlotCheats>();
+    // The panel's own parts.
     container.Bind<CheatConfig>();
     container.Bind<CheatButtonBuilder>();
     container.Bind<CheatToggleBuilder>();

@@ -36,6 +36,11 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
         CompositionTests::DumpedClasses(scene),
         (std::vector<std::string>{
             "Ui::TestHelpers::SpreadsheetHelperCheats",
+            // The player's and the character's cheats.
+            "Ui::Cheats::PlayerCheats", "Ui::Cheats::CharacterInfoCheat", "Ui::Cheats::ImmunityCheats",
+            "Ui::Cheats::MutationCheats", "Ui::Cheats::PlayerSpawnCheat", "Ui::Cheats::PlayerCreationWindowCheat",
+            "Ui::Cheats::PlayerNameWindowCheat", "Ui::Cheats::TakeControlCheat", "Ui::Cheats::AnimationCheats",
+            "Ui::Cheats::DogCheat",
             // Creatures and combat.
             "Ui::Cheats::SpawnEnemyCheats", "Ui::Cheats::EnemyCheats", "Ui::Cheats::CreateNoiseSourceCheats",
             "Ui::Cheats::TurretCheats", "Ui::Cheats::RadarCheat", "Ui::Cheats::LootCheats", "Ui::Cheats::BurglarCheats",
@@ -44,6 +49,7 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
             "Ui::Cheats::ItemsCheats", "Ui::Cheats::InventoryCheats", "Ui::Cheats::SelectedItemsCheats",
             "Ui::Cheats::AddItemToMailCheat", "Ui::Cheats::BlueprintsCheats", "Ui::Cheats::DrawingCheats",
             "Ui::Cheats::BuildingCheats", "Ui::Cheats::BuildMotorcycleCheats", "Ui::Cheats::SlotCheats",
+            // The panel's own parts.
             "Ui::Cheats::CheatConfig", "Ui::Cheats::CheatButtonBuilder", "Ui::Cheats::CheatToggleBuilder",
             "Ui::Cheats::CheatLayoutBuilder", "Ui::Cheats::CheatPopupButtonBuilder",
             "Ui::Cheats::CheatPopupToggleBuilder", "Ui::Cheats::CheatPopupLayoutBuilder",

@@ -12,9 +12,10 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "items/entities/containers/EntityContainersFactory.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
+#include "platform/engine/Preferences.h"
 #include "services/logging/D.h"
-#include "startup/scenes/PlayerStartedPositionProvider.h"
 #include "startup/scenes/SceneNames.h"
+#include "startup/scenes/keys/SpawnPointKeys.h"
 
 #include <cmath>
 
@@ -28,7 +29,8 @@ float GameInitializeSystem::CameraAngle(float startAngle) { return std::floor(st
 
 void GameInitializeSystem::OnSceneStateChanged(SceneEntity& /*scene*/, ESceneState state) {
     if (state != ESceneState::Loaded) return;
-    const Games::StartPoint start = _startPosition.StartPositionAndRotation();
+    const std::optional<Games::StartPoint> saved = SavedSpawnPoint();
+    const Games::StartPoint start = saved ? *saved : _startPosition.StartPositionAndRotation();
     CreateCamera(start.Position, start.Rotation);
     CreatePlayer(start.Position, start.Rotation);
     CreateInventoryCamera();
@@ -41,6 +43,18 @@ void GameInitializeSystem::OnSceneStateChanged(SceneEntity& /*scene*/, ESceneSta
         D::Error("[GameInitializeSystem]",
                  "Re-announcing the actions failed: " + Platform::Tasks::DescribeException(error));
     });
+}
+
+std::optional<Games::StartPoint> GameInitializeSystem::SavedSpawnPoint() const {
+    SharedEntity* sharedPlayer = _shared.Context().playerEntity();
+    if (sharedPlayer == nullptr || !sharedPlayer->hasCurrentLocation()) return std::nullopt;
+    const std::string location = sharedPlayer->currentLocation().Name.Value();
+    namespace Keys = Games::SpawnPointKeys;
+    if (!_preferences.HasKey(Keys::Marker(PlayerPrefab, location))) return std::nullopt;
+    return Games::StartPoint{{_preferences.GetFloat(Keys::X(PlayerPrefab, location)),
+                              _preferences.GetFloat(Keys::Y(PlayerPrefab, location)),
+                              _preferences.GetFloat(Keys::Z(PlayerPrefab, location))},
+                             _preferences.GetFloat(Keys::Angle(PlayerPrefab, location))};
 }
 
 void GameInitializeSystem::CreateCamera(const Platform::Vector3& position, float angle) {

@@ -7,8 +7,10 @@
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tasks/Task.h"
+#include "startup/scenes/PlayerStartedPositionProvider.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class ActionsContext;
@@ -16,16 +18,16 @@ class ActionsEntity;
 class GameContext;
 class GameEntity;
 
+namespace Platform::Engine {
+class IPreferences;
+}
+
 namespace Shared {
 class SharedContextProvider;
 }
 
 namespace Zelk::Storekeeper {
 class IEntityContainersFactory;
-}
-
-namespace Ecs::Games {
-class PlayerStartedPositionProvider;
 }
 
 namespace Ecs::Obsolete {
@@ -38,10 +40,12 @@ struct GameInitializeSystemNeeds {
     Zelk::Storekeeper::IEntityContainersFactory& _containers;
     Games::PlayerStartedPositionProvider& _startPosition;
     Platform::Tasks::MainThreadScheduler& _scheduler;
+    Platform::Engine::IPreferences& _preferences;
 };
 
 // Puts the entities a loaded gameplay scene starts from into its Game context: the gameplay camera,
-// the player, the inventory camera and the holder of the player's virtual container. At the base it
+// the player, the inventory camera and the holder of the player's virtual container. A spawn point
+// a tester saved for the player in this location takes the place of the location's start point. At the base it
 // also re-announces every action's visibility a few seconds later, once the scene's own features
 // have started. Lives in the gameplay scene's container and hears its scene-state changes there.
 class GameInitializeSystem final : public Zelk::Scenes::IOnSceneStateChangedListener,
@@ -67,6 +71,9 @@ public:
 
     // The camera keeps to quarter turns: the angle rounded down to a multiple of 90 degrees.
     static float CameraAngle(float startAngle);
+    // The spawn point saved for the player in the Shared player's current location; none without
+    // its marker, a Shared player or a current location.
+    std::optional<Games::StartPoint> SavedSpawnPoint() const;
 
 private:
     void CreateCamera(const Platform::Vector3& position, float angle);

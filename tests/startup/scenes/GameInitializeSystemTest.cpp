@@ -21,10 +21,13 @@
 #include "items/storekeeper/CellStores.h"
 #include "items/storekeeper/IdGenerators.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/Preferences.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/tasks/Scheduler.h"
 #include "startup/scenes/PlayerStartedPositionProvider.h"
+#include "startup/scenes/keys/SpawnPointKeys.h"
 #include "support/core/ManualTime.h"
+#include "support/engine/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -99,8 +102,11 @@ struct GameInitialize : ::testing::Test {
     Ecs::Games::PlayerStartedPositionProvider startPosition{sharedProvider, structures, random};
     CoreTests::ManualTime time;
     Platform::Tasks::MainThreadScheduler scheduler{time};
-    std::unique_ptr<GameInitializeSystem> system = std::make_unique<GameInitializeSystem>(
-        Ecs::Obsolete::GameInitializeSystemNeeds{game, actions, sharedProvider, containers, startPosition, scheduler});
+    Support::Engine::TempFolder folder;
+    Platform::Engine::PreferenceStore preferences{folder.Path()};
+    std::unique_ptr<GameInitializeSystem> system =
+        std::make_unique<GameInitializeSystem>(Ecs::Obsolete::GameInitializeSystemNeeds{
+            game, actions, sharedProvider, containers, startPosition, scheduler, preferences});
 };
 
 TEST_F(GameInitialize, LoadedMakesTheCameraTheInventoryCameraAndTheVirtualContainersHolder) {
@@ -231,6 +237,48 @@ INSTANTIATE_TEST_SUITE_P(Angles, CameraAngle,
                          ::testing::Values(CameraAngleCase{135.0f, 90.0f}, CameraAngleCase{-10.0f, -90.0f},
                                            CameraAngleCase{270.0f, 270.0f}, CameraAngleCase{359.9f, 270.0f},
                                            CameraAngleCase{90.0f, 90.0f}, CameraAngleCase{0.0f, 0.0f}));
+
+// A spawn point a tester saved for "Player": its marker, angle and position under the location.
+struct SpawnPoint : GameInitialize {
+    void Save(const std::string& location, bool marker) {
+        namespace Keys = Ecs::Games::SpawnPointKeys;
+        if (marker) preferences.SetInt(Keys::Marker("Player", location), 1);
+        preferences.SetFloat(Keys::Angle("Player", location), 200.0f);
+        preferences.SetFloat(Keys::X("Player", location), 7.5f);
+        preferences.SetFloat(Keys::Y("Player", location), 1.0f);
+        preferences.SetFloat(Keys::Z("Player", location), -3.0f);
+    }
+};
+
+TEST_F(SpawnPoint, OneSavedForTheEnteredLocationPlacesThePlayerAndTheCamera) {
+    sharedPlayer->AddCurrentLocation(Plan::LocationId("Location.Base"));
+    Save("Location.Base", true);
+    Announce(ESceneState::Loaded);
+    ASSERT_NE(Player(), nullptr);
+    EXPECT_EQ(Player()->position().Vector, (Platform::Vector3{7.5f, 1.0f, -3.0f}));
+    EXPECT_EQ(Player()->rotation().Angle, 200.0f);
+    ASSERT_NE(Camera(), nullptr);
+    EXPECT_EQ(Camera()->position().Vector, (Platform::Vector3{7.5f, 1.0f, -3.0f}));
+    EXPECT_EQ(Camera()->rotation().Angle, 180.0f);
+}
+
+// Saved elsewhere, values without their marker, or no current location: the start point holds.
+TEST_F(SpawnPoint, OneOfAnotherLocationOrWithoutItsMarkerLeavesTheStartPoint) {
+    Save("Location.Base", true);
+    Announce(ESceneState::Loaded);
+    ASSERT_NE(Player(), nullptr);
+    EXPECT_EQ(Player()->position().Vector, (Platform::Vector3{4.0f, 0.0f, -2.0f}));
+
+    sharedPlayer->AddCurrentLocation(Plan::LocationId("Location.City"));
+    Save("Location.City", false);
+    GameContext second;
+    system = std::make_unique<GameInitializeSystem>(Ecs::Obsolete::GameInitializeSystemNeeds{
+        second, actions, sharedProvider, containers, startPosition, scheduler, preferences});
+    Announce(ESceneState::Loaded);
+    GameEntity* player = second.playerEntity();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->position().Vector, (Platform::Vector3{4.0f, 0.0f, -2.0f}));
+}
 
 TEST_F(GameInitialize, AStateOtherThanLoadedDoesNothing) {
     for (ESceneState state :
