@@ -102,6 +102,8 @@ private:
 // carries one from here on.
 class BaseGoToDogAfterCraftBackpackDogTutorialStep final : public Duderos::Tutorial::AGotoNpcTutorialStep {
 public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
     static constexpr std::int32_t StepIndex = 9050;
     static inline const std::string StepId = "BaseGoToDogAfterCraftDogBackpack";
 

@@ -293,6 +293,8 @@ private:
 // To the dog with the backpack; without one the player goes back to crafting it.
 class BaseGoToDogAfterHouseTutorialStep final : public Duderos::Tutorial::AGotoNpcTutorialStep {
 public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
     static constexpr std::int32_t StepIndex = 9015;
     static inline const std::string StepId = "BaseGoToDogAfterHouse";
     static inline const std::array<std::string, 1> Actions{"Dog#Heal"};
