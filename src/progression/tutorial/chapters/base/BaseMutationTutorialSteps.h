@@ -20,22 +20,6 @@ namespace Trade {
 class IInventory;
 }
 
-namespace Ecs::Duderos::Tutorial {
-
-// Dider's dialogue that closes the second quest.
-class BaseEndQuest2TutorialStep final : public AOpenDialogueTutorialStep {
-public:
-    static constexpr std::int32_t StepIndex = 7010;
-    static inline const std::string StepId = "BaseEndQuest2";
-
-    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
-};
-
-} // namespace Ecs::Duderos::Tutorial
-
 namespace Ecs::Tutorial::Base {
 
 // The elements of the level-up and mutation windows the stage leads through.
@@ -302,3 +286,19 @@ public:
 };
 
 } // namespace Ecs::Tutorial::Base
+
+namespace Ecs::Duderos::Tutorial {
+
+// Dider's dialogue that closes the second quest.
+class BaseEndQuest2TutorialStep final : public AOpenDialogueTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 7010;
+    static inline const std::string StepId = "BaseEndQuest2";
+
+    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+};
+
+} // namespace Ecs::Duderos::Tutorial
