@@ -214,8 +214,10 @@ def pointed_paths(root):
 
 
 def step_numbers(root):
-    """{step id: [index, ...]} over every chapter of the shipped step list."""
+    """({step id: [index, ...]}, {step id that runs}) over every chapter of the shipped step list: a
+    step runs when one of its records, and that record's block, is active."""
     numbers = {}
+    running = set()
     path = os.path.join(root, "content", "tutorial", "tutorial_steps.json")
     with open(path, encoding="utf-8") as f:
         data = json.load(f)
@@ -223,7 +225,9 @@ def step_numbers(root):
         for block in scene.get("Steps", []):
             for record in block.get("Steps", []):
                 numbers.setdefault(record["Id"], []).append(record["Index"])
-    return numbers
+                if block.get("IsActive", True) and record.get("IsActive", True):
+                    running.add(record["Id"])
+    return numbers, running
 
 
 def given(groups, name):
@@ -253,9 +257,12 @@ def faults_of(path, groups):
 
 def check(root):
     groups = interface_names(root)
-    numbers = step_numbers(root)
+    numbers, running = step_numbers(root)
     faults = []
     for owner, step, path, file, line in pointed_paths(root):
+        # A step the list keeps switched off never points the player anywhere.
+        if step is not None and step in numbers and step not in running:
+            continue
         for rule, text in faults_of(path, groups):
             if step is not None and step in numbers:
                 who = "step " + ", ".join(str(i) for i in numbers[step]) + " \"" + step + "\""

@@ -1,7 +1,10 @@
-// The Base's tutorial chapter played end to end: a player who has just flown home from the City
-// plays content/scripts/base-tutorial.script from the arrival to the first meal. The shipped Base
-// scene binds no chapter installer yet (the chapter's second half leads the player out), so the
-// test plays on a copy of the shipped content whose scene list adds it to the Base.
+// The Base's tutorial chapter played as far as the game takes it: a player who has just flown home
+// from the City plays content/scripts/base-tutorial.script from the arrival to the first meal, the
+// level-up and the fade to the House, whose chapter plays up to the walk to the dog, where the game
+// saves; content/scripts/base-tutorial-home.script plays on on the same folder: the dog healed, home
+// again, Dider's word, the dog's bag made and taken to the dog. The shipped Base scene binds no
+// chapter installer yet, so the test plays on a copy of the shipped content whose scene list adds
+// it to the Base.
 
 #include "MainJob.h"
 
@@ -35,12 +38,14 @@ protected:
     }
 };
 
-TEST_F(BaseChapterRun, TheChapterPlaysFromTheArrivalHomeToTheFirstMeal) {
+TEST_F(BaseChapterRun, TheChapterPlaysFromTheArrivalHomeToTheHouseAndBackWithTheDog) {
     PlayTheCityChapter();
     const std::filesystem::path shipped = VARNHOLT_CONTENT_DIR;
-    const GameRun run =
-        Play({"--script", (shipped / "scripts" / "base-tutorial.script").string()}, ContentWithTheBaseChapter());
-    ExpectPlayedClean(run);
+    const std::filesystem::path content = ContentWithTheBaseChapter();
+    const GameRun toTheHouse = Play({"--script", (shipped / "scripts" / "base-tutorial.script").string()}, content);
+    ExpectPlayedClean(toTheHouse);
+    const GameRun home = Play({"--script", (shipped / "scripts" / "base-tutorial-home.script").string()}, content);
+    ExpectPlayedClean(home);
 }
 
 } // namespace

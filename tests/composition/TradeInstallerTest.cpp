@@ -3,6 +3,7 @@
 
 #include "composition/TradeInstaller.h"
 #include "composition/ProjectContent.h"
+#include "economy/offers/keys/EOfferGroup.h"
 #include "economy/offers/keys/EOfferType.h"
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
@@ -174,12 +175,18 @@ TEST(TradeInstallerTest, TheShippedCatalogueIsCompleteOnceTheContainerIsComposed
     // The shipped offer: its entity, and its discount product at the offer's price.
     const OffersEntity* starter = GetEntityWithOfferId(offers, TradeImplementation::Assets::OfferId("Offer.Starter"));
     ASSERT_NE(starter, nullptr);
-    // The starter offer and the VIP backpack's two variants.
-    EXPECT_EQ(offers.count(), 3);
+    // The starter offer, the VIP backpack's two variants and the dog's two.
+    EXPECT_EQ(offers.count(), 5);
     for (const char* backpack : {"Offer.Backpack.Vip.Discount", "Offer.Backpack.Vip"}) {
         const OffersEntity* offer = GetEntityWithOfferId(offers, TradeImplementation::Assets::OfferId(backpack));
         ASSERT_NE(offer, nullptr) << backpack;
         EXPECT_EQ(offer->offerType().Type, Ecs::Offers::EOfferType::Backpack) << backpack;
+    }
+    for (const char* dog : {"NecrodogOriginal", "Necrodog"}) {
+        const OffersEntity* offer = GetEntityWithOfferId(offers, TradeImplementation::Assets::OfferId(dog));
+        ASSERT_NE(offer, nullptr) << dog;
+        ASSERT_TRUE(offer->hasOfferGroup()) << dog;
+        EXPECT_EQ(offer->offerGroup().Value, Ecs::Offers::EOfferGroup::Necrodog) << dog;
     }
     EXPECT_TRUE(starter->isFirstRun());
     const Trade::ProductId discountProduct("Pack.Coins.Small.Offer.Starter");

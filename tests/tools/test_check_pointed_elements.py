@@ -132,6 +132,18 @@ class PointedElements(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertIn('builds "BuildButton"', lines[0])
 
+    def test_a_step_the_list_switches_off_is_not_checked(self):
+        for record, block, expected in [(False, True, 0), (True, False, 0), (True, True, 1)]:
+            with self.subTest(record=record, block=block):
+                files = tree(button="Root.Crate.CratePanel.Nothing")
+                steps = STEPS.replace('"Id": "Arrival", "IsActive": true', '"Id": "Arrival", "IsActive": %s'
+                                      % ("true" if block else "false"))
+                steps = steps.replace('"Id": "BaseCraft", "IsActive": true', '"Id": "BaseCraft", "IsActive": %s'
+                                      % ("true" if record else "false"))
+                files["content/tutorial/tutorial_steps.json"] = steps
+                status, lines = self.check(files)
+                self.assertEqual(status, expected, lines)
+
     def test_a_step_missing_from_the_step_list_is_named_so(self):
         files = tree(button="Root.Crate.CratePanel.Nothing")
         files["content/tutorial/tutorial_steps.json"] = '{"Scenes": []}'

@@ -213,80 +213,58 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
         TutorialStepsData::Read(::Databases::Content::ReadFile(std::string(VARNHOLT_CONTENT_DIR) + "/tutorial/" +
                                                                std::string(TutorialStepsData::FileName)),
                                 "tutorial_steps.json");
-    // The base's first half: each shared Index plays both of its runs in turn (the chest, then
-    // Dider's start dialogue; Dider's words on the fire, then the walk to it), every other step after
-    // the one before, up to the first meal; then the closing step.
+    // The base's chapter: each shared Index plays both of its runs in turn (the chest, then Dider's
+    // start dialogue; Dider's words on the fire, then the walk to it; Dider's word on the second
+    // quest, then the walk to him), every other step after the one before, up to the dog following;
+    // then the closing step.
     std::vector<std::string> base;
+    std::vector<std::string> switchedOff;
     std::int32_t last = 0;
     for (const auto& step : data->GetScene("Location.Base").GetSteps()) {
         base.push_back(std::to_string(step.Index) + " " + step.Id);
-        EXPECT_TRUE(step.IsActive) << step.Id;
+        if (!step.IsActive) switchedOff.push_back(step.Id);
         last = step.Index;
     }
     EXPECT_EQ(last, 2147483647);
-    const std::vector<std::string> firstHalf = {"900 BaseGiveFreeReviveKit",
-                                                "910 ResetCoinsOffer",
-                                                "1005 BaseOpenFirstDialogue",
-                                                "1007 BaseWaitRateUs",
-                                                "1008 BaseWaitRateUsComplete",
-                                                "1010 BaseHolderHoldJoystick",
-                                                "1020 BaseGoToHolder",
-                                                "1030 BaseOpenHolder",
-                                                "1040 BaseHolderPickUpAll",
-                                                "1029 BaseWaitHudStartDialogue",
-                                                "1030 BaseDiderStartDialogue",
-                                                "1040 BaseWaitOpenHud",
-                                                "1050 BaseHoldJoystickToMove",
-                                                "1060 BaseGoToWeapon",
-                                                "1070 BaseTakeWeapon",
-                                                "1080 BaseRotateCamera",
-                                                "1090 BaseGoToEnemy",
-                                                "1100 BaseKillFirstEnemy",
-                                                "1110 BaseOpenDiderDialogueAfterKillingFirst",
-                                                "1120 BaseSelectInputNameField",
-                                                "1130 BaseConfirmInputNameField",
-                                                "2010 BaseAcceptFirstMission",
-                                                "2010 UnlockSpawnMutants",
-                                                "2020 BaseWaitSpawnMutants",
-                                                "2030 BaseKillAllMutants",
-                                                "3010 BaseSearchFirstLoot",
-                                                "3010 BaseCraftBackpackOpenRecipes",
-                                                "3020 BaseChooseAllFilter",
-                                                "3030 BaseSelectBackpack",
-                                                "3040 BaseCraftBackpack",
-                                                "3050 BaseRemoveUnbreakableItemsAfterCraftBackpack",
-                                                "3055 BaseWaitBeforeCloseInventory",
-                                                "3060 BaseCloseInventoryAfterBackpackCraft",
-                                                "4010 BaseGoToDiderHoldJoystick",
-                                                "4020 BaseGoToDider",
-                                                "4029 BasePauseOpenDiderDialogue",
-                                                "4030 BaseOpenDiderDialogue",
-                                                "4040 BaseWaitCloseDialogue",
-                                                "4110 BaseBuildingOpen",
-                                                "4120 BaseBuildingSelectFilters",
-                                                "4130 BaseBuildingSelectCampfire",
-                                                "4140 BaseBuildingBuildCampfire",
-                                                "4150 BaseBuildingClose",
-                                                "4210 BaseGoToDiderHoldJoystick2",
-                                                "4220 BaseGoToDider2",
-                                                "4229 BasePauseOpenDiderDialogue2",
-                                                "4230 BaseOpenDiderDialogue2",
-                                                "4240 BaseWaitCloseDialogue2",
-                                                "5010 BaseOpenDiderDialogueAfterRepairCampfire",
-                                                "5020 BaseCloseTalkToDider",
-                                                "5010 BaseGoToCampfireHoldJoystick",
-                                                "5020 BaseGoToCampfire",
-                                                "5030 BaseOpenCampfire",
-                                                "5040 BaseSelectMeatRecipe",
-                                                "5050 BaseCraftMeatRecipe",
-                                                "5060 BaseTakeMeat",
-                                                "5070 BaseCloseCampfire",
-                                                "6010 BaseOpenInventoryWindow",
-                                                "6020 BaseSelectGrilledMeat",
-                                                "6030 BaseUseGrilledMeat",
-                                                "6040 BaseInventoryClose",
-                                                "2147483647 CompleteTutorial"};
-    EXPECT_EQ(base, firstHalf);
+    // The mutation tree's icons and upgrade screen are not built yet: their three steps wait.
+    EXPECT_EQ(switchedOff, (std::vector<std::string>{"BaseSelectMutation", "BaseUpgradeMutation",
+                                                     "BaseSelectUpgradeMutationButton"}));
+    const std::vector<std::string> baseSteps = {
+        "900 BaseGiveFreeReviveKit", "910 ResetCoinsOffer", "1005 BaseOpenFirstDialogue", "1007 BaseWaitRateUs",
+        "1008 BaseWaitRateUsComplete", "1010 BaseHolderHoldJoystick", "1020 BaseGoToHolder", "1030 BaseOpenHolder",
+        "1040 BaseHolderPickUpAll", "1029 BaseWaitHudStartDialogue", "1030 BaseDiderStartDialogue",
+        "1040 BaseWaitOpenHud", "1050 BaseHoldJoystickToMove", "1060 BaseGoToWeapon", "1070 BaseTakeWeapon",
+        "1080 BaseRotateCamera", "1090 BaseGoToEnemy", "1100 BaseKillFirstEnemy",
+        "1110 BaseOpenDiderDialogueAfterKillingFirst", "1120 BaseSelectInputNameField",
+        "1130 BaseConfirmInputNameField", "2010 BaseAcceptFirstMission", "2010 UnlockSpawnMutants",
+        "2020 BaseWaitSpawnMutants", "2030 BaseKillAllMutants", "3010 BaseSearchFirstLoot",
+        "3010 BaseCraftBackpackOpenRecipes", "3020 BaseChooseAllFilter", "3030 BaseSelectBackpack",
+        "3040 BaseCraftBackpack", "3050 BaseRemoveUnbreakableItemsAfterCraftBackpack",
+        "3055 BaseWaitBeforeCloseInventory", "3060 BaseCloseInventoryAfterBackpackCraft",
+        "4010 BaseGoToDiderHoldJoystick", "4020 BaseGoToDider", "4029 BasePauseOpenDiderDialogue",
+        "4030 BaseOpenDiderDialogue", "4040 BaseWaitCloseDialogue", "4110 BaseBuildingOpen",
+        "4120 BaseBuildingSelectFilters", "4130 BaseBuildingSelectCampfire", "4140 BaseBuildingBuildCampfire",
+        "4150 BaseBuildingClose", "4210 BaseGoToDiderHoldJoystick2", "4220 BaseGoToDider2",
+        "4229 BasePauseOpenDiderDialogue2", "4230 BaseOpenDiderDialogue2", "4240 BaseWaitCloseDialogue2",
+        "5010 BaseOpenDiderDialogueAfterRepairCampfire", "5020 BaseCloseTalkToDider",
+        "5010 BaseGoToCampfireHoldJoystick", "5020 BaseGoToCampfire", "5030 BaseOpenCampfire",
+        "5040 BaseSelectMeatRecipe", "5050 BaseCraftMeatRecipe", "5060 BaseTakeMeat", "5070 BaseCloseCampfire",
+        "6010 BaseOpenInventoryWindow", "6020 BaseSelectGrilledMeat", "6030 BaseUseGrilledMeat",
+        "6040 BaseInventoryClose",
+        // Dider's third talk, the mutation, the House, the dog
+        "7010 BaseEndQuest2", "7010 BaseGoToDiderHoldJoystick3", "7020 BaseGoToDider3",
+        "7029 BasePauseOpenDiderDialogue3", "7030 BaseOpenDiderDialogue3", "7040 BaseWaitCloseDialogue3",
+        "7110 BaseAddExpToNewLevel", "7120 BaseSelectOpenMutations", "7210 BaseAddMutationPoint",
+        "7220 BaseOpenMutationWindow", "7230 BaseSelectMutation", "7240 BaseUpgradeMutation",
+        "7250 BaseSelectUpgradeMutationButton", "7260 BaseMutationClose", "8005 BaseGoToHouse",
+        "8010 BasePressAutoGotoMap", "8030 BaseGotoExitToMapPressButton", "9005 BaseAfterHealDog",
+        "9006 BaseResetHouseTutorialPreset", "9007 ClaimFirstDailyDrop", "9010 BaseOpenDialogueAfterHealDog",
+        "9011 BaseCraftDogBackpackOpenRecipes", "9012 BaseChooseAllFilterDogBackpack",
+        "9013 BaseSelectDogBackpackBlueprint", "9014 BaseCraftDogBackpack", "9015 BaseGoToDogAfterHouse",
+        "9020 BaseOpenInventoryWindowDogBackpack", "9030 BaseSelectDogBackpack", "9040 BaseUseDogBackpack",
+        "9050 BaseGoToDogAfterCraftDogBackpack", "9060 BaseWaitOpenPetInventoryAfterCraftDogBackpack",
+        "9070 BaseUseTakeFoodDog", "9080 ResetNecrodogOffer", "2147483647 CompleteTutorial"};
+    EXPECT_EQ(base, baseSteps);
     // The map's and the Forest's chapters, record by record: the forest quest's wait, the way to the
     // Forest, and the wait for the quest; the tree, the tent and the way home, where two records
     // share 1030 (the tent's take-all, then the result screen's base button).

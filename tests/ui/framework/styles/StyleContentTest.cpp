@@ -49,6 +49,9 @@ TEST(StyleContent, HasAStyleForEveryMemberOfEachLookedUpEnumeration) {
     EveryMember<EButtonAnimationType>(EButtonAnimationTypeMembers, [&](auto v) { config->GetButtonAnim(v); });
     EXPECT_NE(config->DailyImage, nullptr);
     EXPECT_FALSE(config->BbCodes.empty());
+    // A parameter row drawn without a style of its own (a pet's bag's "pet equipment" row) asks
+    // for None, so the shipped table has it too.
+    EXPECT_NO_THROW(config->GetParameterStyle(EParameterStyle::None));
 }
 
 TEST(StyleContent, ReadsEveryFieldOfARecord) {

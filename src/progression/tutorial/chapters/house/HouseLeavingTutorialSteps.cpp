@@ -1,15 +1,13 @@
 #include "progression/tutorial/chapters/house/HouseLeavingTutorialSteps.h"
 
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
-#include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/di/SignalBus.h"
-#include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "progression/tutorial/chapters/house/HouseStepQueries.h"
+#include "progression/tutorial/families/LocationFade.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "ui/elements/DuderoContextExtensions.h"
-#include "ui/framework/windows/keys/WindowTypeKey.h"
 #include "ui/hud/screens/ScreenWindows.h"
 #include "world/structures/signals/location/ExitCommands.h"
 
@@ -48,18 +46,7 @@ EPathProcessResult HouseGoHomePressTutorialStep::Execute() {
 void HouseGoToBaseTutorialStep::Enter() {
     APauseTutorialStep::Enter();
     if (_statistics.GetEntry(Quest4Complete).Count != 0) return;
-    DeferredMessageEntity* message = nullptr;
-    if (!DeferredMessage::DeferredMessageExtensions::CreateAndEnqueue(
-            _deferred, DeferredMessage::EDeferredMessageType::CoverUpData, message, false)) {
-        return;
-    }
-    message->AddCoverUpActionData(
-        [this, alive = _alive.Token()] {
-            if (!alive.IsCancelled()) OnLoadLocation();
-        },
-        std::string(), false, false);
-    message->AddWindowType(::Ui::WindowTypeKey::Of<::Ui::BlackFadeWindow>());
-    message->isSelfSufficient(true);
+    Duderos::Tutorial::QueueLocationFade(_deferred, _alive.Token(), [this] { OnLoadLocation(); });
 }
 
 void HouseGoToBaseTutorialStep::OnLoadLocation() { _signals.Fire(::Ui::Hud::OnGotoLocation{Plan::LocationId(Base)}); }

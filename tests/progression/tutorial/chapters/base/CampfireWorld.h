@@ -64,9 +64,10 @@ struct CampfireWorld : BaseWorld {
     CampfireWorld() {
         Ui::Hud::OrganizerButtonElements buttons;
         using Ecs::Shared::EHudOrganizerButton;
-        for (auto button : {EHudOrganizerButton::Inventory, EHudOrganizerButton::Building})
-            buttons.Insert(button, Ui::Hud::OrganizerButtonElement{});
-        buttons.Find(EHudOrganizerButton::Building)->Visible = false;
+        buttons.Insert(EHudOrganizerButton::Inventory, Ui::Hud::OrganizerButtonElement{});
+        Ui::Hud::OrganizerButtonElement building{};
+        building.Visible = false;
+        buttons.Insert(EHudOrganizerButton::Building, building);
         organizer.Buttons.SetValueWithoutNotify(std::move(buttons));
     }
 

@@ -1,0 +1,210 @@
+#pragma once
+
+// The Base chapter's dog steps from the inventory opened beside the dog to the dog following:
+// the backpack chosen and used so that it lands on the dog's back, the walk to the dog (which
+// puts a backpack on it if its back is still bare), its pet panel, the follow command, and the
+// dog offer switched from the original to the ordinary one.
+
+#include "progression/tutorial/chapters/base/BaseDogTutorialSteps.h"
+
+namespace Ecs::Structures {
+class LocationNavigator;
+}
+
+namespace Ecs::Tutorial::Base {
+
+// What BaseOpenInventoryWindowDogBackpackTutorialStep keeps.
+struct BaseOpenInventoryWindowDogBackpackTutorialStepNeeds {
+    DuderoContext& _dudero;
+    ::Ui::Organizers::InventoryPresenter& _inventoryPanel;
+    GameContext& _game;
+    StorekeeperContext& _storekeeper;
+    Structures::LocationNavigator& _navigator;
+};
+
+// The primary button beside the dog until the inventory opens; leaving the dog steps back.
+class BaseOpenInventoryWindowDogBackpackTutorialStep final
+    : public ITutorialStep,
+      private Platform::Di::Keeps<BaseOpenInventoryWindowDogBackpackTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 9020;
+    static inline const std::string StepId = "BaseOpenInventoryWindowDogBackpack";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {Dog::PrimaryButton}; }
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+};
+
+// The backpack chosen in the inventory beside the dog.
+class BaseSelectDogBackpackTutorialStep final : public ASelectInventoryItemTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 9030;
+    static inline const std::string StepId = "BaseSelectDogBackpack";
+    static inline const std::string InventoryWindow = "Root.Inventory";
+
+    BaseSelectDogBackpackTutorialStep(const ASelectInventoryItemTutorialStepNeeds& needs, GameContext& game,
+                                      StorekeeperContext& storekeeper, Structures::LocationNavigator& navigator)
+        : ASelectInventoryItemTutorialStep(needs), _game(game), _storekeeper(storekeeper), _navigator(navigator) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Zelk::Storekeeper::ItemId& Item() const override { return Dog::Backpack; }
+    const std::string& Window() const override { return InventoryWindow; }
+    EPathProcessResult Execute() override;
+
+private:
+    GameContext& _game;
+    StorekeeperContext& _storekeeper;
+    Structures::LocationNavigator& _navigator;
+};
+
+// What BaseUseDogBackpackTutorialStep keeps.
+struct BaseUseDogBackpackTutorialStepNeeds {
+    DuderoContext& _dudero;
+    ::Ui::Repair::OrganizerContextMenuPresenter& _contextMenu;
+    GameContext& _game;
+    StorekeeperContext& _storekeeper;
+    Structures::LocationNavigator& _navigator;
+};
+
+// The item menu's use button on the backpack, until the backpack is on the dog.
+class BaseUseDogBackpackTutorialStep final : public ITutorialStep,
+                                             private Platform::Di::Keeps<BaseUseDogBackpackTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 9040;
+    static inline const std::string StepId = "BaseUseDogBackpack";
+    static inline const std::string UseButton = ".UseButton";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+
+private:
+    const Zelk::Storekeeper::ItemId& _item = Dog::Backpack;
+};
+
+// To the dog after the backpack; a bare back gets a new backpack on every run, so the dog always
+// carries one from here on.
+class BaseGoToDogAfterCraftBackpackDogTutorialStep final : public Duderos::Tutorial::AGotoNpcTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 9050;
+    static inline const std::string StepId = "BaseGoToDogAfterCraftDogBackpack";
+
+    BaseGoToDogAfterCraftBackpackDogTutorialStep(const Duderos::Tutorial::AGotoNpcTutorialStepNeeds& needs,
+                                                 Npc::NpcContextProvider& npcs, StorekeeperContext& storekeeper,
+                                                 Zelk::Storekeeper::IItemsFactory& factory);
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Npc::NpcId& NpcId() const override { return Dog::DogNpc; }
+    std::span<const std::string> ActionNames() const override { return Dog::PetActions; }
+    const std::string& TargetWindow() const override { return Dog::PetPanel; }
+    // The family's Enter aims the arrow at the dog and its Exit takes it away.
+    EPathProcessResult Execute() override;
+
+private:
+    NpcContext& _npcs;
+    StorekeeperContext& _storekeeper;
+    Zelk::Storekeeper::IItemsFactory& _factory;
+};
+
+// The pet panel opened beside the dog; the dog following passes at once.
+class BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep final
+    : public Duderos::Tutorial::AWaitOpenWindowWithActionsTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 9060;
+    static inline const std::string StepId = "BaseWaitOpenPetInventoryAfterCraftDogBackpack";
+
+    BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep(
+        const Duderos::Tutorial::AWaitOpenWindowWithActionsTutorialStepNeeds& needs, Npc::NpcContextProvider& npcs,
+        GameContext& game, Structures::LocationNavigator& navigator, StorekeeperContext& storekeeper);
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Window() const override { return Dog::PetPanel; }
+    std::span<const std::string> Actions() const override { return Dog::PetActions; }
+    EPathProcessResult Execute() override;
+
+private:
+    NpcContext& _npcs;
+    GameContext& _game;
+    Structures::LocationNavigator& _navigator;
+    StorekeeperContext& _storekeeper;
+};
+
+// What BaseUseTakeFoodDogTutorialStep keeps.
+struct BaseUseTakeFoodDogTutorialStepNeeds {
+    DuderoContext& _dudero;
+    Npc::NpcContextProvider& _npcs;
+    ::Ui::Repair::OrganizerContextMenuPresenter& _contextMenu;
+    GameContext& _game;
+    StorekeeperContext& _storekeeper;
+};
+
+// The pet panel's take button, the finger on it only while no item is chosen, until the dog
+// follows.
+class BaseUseTakeFoodDogTutorialStep final : public ITutorialStep,
+                                             private Platform::Di::Keeps<BaseUseTakeFoodDogTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 9070;
+    static inline const std::string StepId = "BaseUseTakeFoodDog";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {_targetUi}; }
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+
+private:
+    const std::string _targetUi = "Root.Pet.Panel.TakeButton";
+};
+
+// What ResetNecrodogOfferTutorialStep keeps.
+struct ResetNecrodogOfferTutorialStepNeeds {
+    ::Shared::OffersContextProvider& _offers;
+    Offers::IOfferController& _controller;
+};
+
+// The original dog offer stops being the current one and the ordinary dog offer starts.
+class ResetNecrodogOfferTutorialStep final : public ITutorialStep,
+                                             private Platform::Di::Keeps<ResetNecrodogOfferTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 9080;
+    static inline const std::string StepId = "ResetNecrodogOffer";
+    static inline const std::string Original = "NecrodogOriginal";
+    static inline const std::string Necrodog = "Necrodog";
+
+    using Keeps::Keeps;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override;
+    void Exit() override {}
+    EPathProcessResult Execute() override { return EPathProcessResult::Success; }
+};
+
+} // namespace Ecs::Tutorial::Base
