@@ -24,6 +24,7 @@
 #include "platform/engine/SeededRandom.h"
 #include "platform/ui/ViewTemplate.h"
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
+#include "progression/quests/deferred/handlers/rateus/RateUsPanel.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/remotecontent/RemoteContentSettings.h"
 #include "ui/combatpower/CombatPowerTemplates.h"
@@ -154,6 +155,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Dropboxes::RegisterDropboxPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterStashSlotsPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterToolOfferPanel(assets, tweens, scheduler);
+    ::Ui::RateUs::RegisterRateUsPanel(assets, tweens, scheduler);
     ::Ui::ResourcePurchasing::RegisterResourcePurchasingPanel(assets, tweens, scheduler);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     ::Ui::Death::RegisterDeathScreens(assets, tweens, scheduler);

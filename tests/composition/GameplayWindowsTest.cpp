@@ -61,6 +61,7 @@
 #include "ui/inventory/repair/RepairWindow.h"
 
 #include "ui/hud/startup/StartupQueue.h"
+#include "ui/hud/version/VersionPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -363,11 +364,11 @@ TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCa
     EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(dudero, "Root.Subscription.SubscriptionPanel"), nullptr);
     auto& panel = scene.Resolve<Ui::Subscriptions::SubscriptionPanel>();
     auto& presenter = scene.Resolve<Ui::Subscriptions::SubscriptionPresenter>();
-    auto& model = scene.Resolve<Ui::Subscriptions::SubscriptionPanelModel>();
+    auto& version = scene.Resolve<Ui::VersionPanel::VersionPanelPresenter>();
     auto* view = panel.GetView<Ui::Subscriptions::SubscriptionPanelView>();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(presenter.IsActive());
-    EXPECT_TRUE(model.IsVersionLabelHidden());
+    EXPECT_FALSE(version.IsActive->Value()) << "the version label hides while the subscription shows";
     auto shownRows = [](const auto& rows) {
         std::vector<bool> shown;
         for (const auto& row : rows) shown.push_back(row.Get()->Owner().ActiveSelf());
@@ -422,7 +423,7 @@ TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCa
     EXPECT_EQ(button.LocalScale(), (Platform::Vector3{1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(presenter.IsActive());
-    EXPECT_FALSE(model.IsVersionLabelHidden());
+    EXPECT_TRUE(version.IsActive->Value()) << "the version label comes back";
     EXPECT_TRUE(hud->element->isActive());
 }
 

@@ -105,7 +105,7 @@ public:
         container.Bind<CommonPanels::HudWindow>();
         container.Bind<PlainWindow>();
         container.Bind<Ui::Store::OnlyShopWindow>();
-        container.Bind<Ui::Offers::RateUsWindow>();
+        container.Bind<Ui::RateUs::RateUsWindow>();
         container.Bind<Ecs::DeferredMessage::ShopDeferredMessageHandler>();
         container.Bind<Ecs::DeferredMessage::SoundDeferredMessageHandler>();
         container.Bind<Ecs::DeferredMessage::LevelUpDeferredMessageHandler>();
