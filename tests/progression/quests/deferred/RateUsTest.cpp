@@ -182,7 +182,8 @@ TEST_F(RatePrompt, OneStarAndFiveStarsBothAskForTheReview) {
         Open();
         Star(star);
         Rate();
-        EXPECT_EQ(analytics.events.back(), "RateUs/Show" + std::to_string(statistics.GetEntry("RateUs.Counter").Count - 1) +
+        EXPECT_EQ(analytics.events.back(), "RateUs/Show" +
+                                               std::to_string(statistics.GetEntry("RateUs.Counter").Count - 1) +
                                                " Rate=" + std::to_string(star + 1));
         EXPECT_EQ(provider.reviews, reviews + 1);
         EXPECT_FALSE(Shown());

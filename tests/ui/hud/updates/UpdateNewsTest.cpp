@@ -1,6 +1,8 @@
 // The update's news: the table's entries by version, the start-up member that shows the running
-// version's news once after an update, and the least windows keeping what they were opened with.
+// version's news once after an update, its least window, and the compensation popup's opening.
 
+#include "ui/hud/updates/CompensationPanel.h"
+#include "ui/hud/updates/CompensationWindow.h"
 #include "ui/hud/updates/ShowCompensationPanelSystem.h"
 #include "ui/hud/updates/ShowUpdateStartupWindow.h"
 #include "ui/hud/updates/UpdateWindows.h"
@@ -14,6 +16,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "support/services/analytics/EntryStatistics.h"
+#include "support/ui/SpriteOnAskIcons.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/framework/windows/keys/WindowArgument.h"
 
@@ -176,24 +179,17 @@ TEST(ShowUpdateStartupWindow, TheKeyIsFixedWhenItIsMade) {
     EXPECT_FALSE(member.IsAvailable());
 }
 
-TEST(UpdateWindows, KeepWhatTheyOpenWith) {
+TEST(UpdateWindows, TheNewsWindowKeepsWhatItOpensWith) {
     Opener opener;
-    Ui::Compensation::CompensationWindow compensation{{opener}};
-    EXPECT_EQ(compensation.Name(), "Compensation");
     EXPECT_EQ(opener.window.Name(), "UpdateGameVersionInfo");
     Trade::ItemRecord coins;
     coins.Id = Trade::TradeItemId("Currency.Coins");
-    coins.Quantity = 50;
-    const Ui::Compensation::CompensationWindowArgument argument{"ResetProgress", "Station.Mail", {coins}};
-    auto handed = Tarvesk::Windows::WindowArgument::Of(argument);
-    ASSERT_TRUE(handed.IsAcceptedBy(compensation));
-    EXPECT_FALSE(handed.IsAcceptedBy(opener.window));
-    handed.HandTo(compensation);
-    ASSERT_TRUE(compensation.Opened.has_value());
-    EXPECT_EQ(*compensation.Opened, argument);
+    auto handed = Tarvesk::Windows::WindowArgument::Of(
+        Ui::Compensation::CompensationWindowArgument{"ResetProgress", "Station.Mail", {coins}});
+    EXPECT_FALSE(handed.IsAcceptedBy(opener.window)) << "the news take no compensation";
 }
 
-// Hands a compensation window's argument to the window.
+// Hands a compensation window's argument to the window, which keeps it in its panel.
 class CompensationOpener final : public Tarvesk::Windows::IWindowOpener {
 public:
     void OpenWindow(const Ui::WindowTypeKey&, Tarvesk::Windows::EOpenWindowType) override { ++opened; }
@@ -206,7 +202,12 @@ public:
     void RootWindow() override {}
     void BackWindow() override {}
     int opened = 0;
-    Ui::Compensation::CompensationWindow window{{*this}};
+    ::Contexts contexts;
+    Ui::Compensation::CompensationPresenter presenter;
+    Ui::Compensation::CompensationPanelModel model{{contexts.dudero()}};
+    Support::Ui::SpriteOnAskIcons icons;
+    Ui::Compensation::CompensationPanel panel{{presenter, model, icons, *this}};
+    Ui::Compensation::CompensationWindow window{{panel}};
 };
 
 TEST(ShowCompensationPanelSystem, ShowsTheGivenItemsOnceThePlanIsUpThenLetsTheEntityGo) {
@@ -238,9 +239,9 @@ TEST(ShowCompensationPanelSystem, ShowsTheGivenItemsOnceThePlanIsUpThenLetsTheEn
         Ui::Compensation::ShowCompensationPanelSystem{{version, shared, opener}}.OnPlanInitialized();
         EXPECT_EQ(opener.opened, c.shown ? 1 : 0);
         if (!c.shown) continue;
-        ASSERT_TRUE(opener.window.Opened.has_value());
-        EXPECT_EQ(*opener.window.Opened,
-                  (Ui::Compensation::CompensationWindowArgument{"ResetProgress", "Station.Mail", {coins}}));
+        EXPECT_EQ(opener.panel.Key(), "ResetProgress");
+        EXPECT_EQ(opener.panel.IconId(), "Station.Mail");
+        EXPECT_EQ(opener.panel.Items(), (std::vector<Trade::ItemRecord>{coins}));
         EXPECT_TRUE(info->isDestroyed());
     }
 }
