@@ -55,6 +55,7 @@
 #include "ui/hud/playtime/PlayTimeRewardPanel.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
 #include "ui/hud/updates/CompensationPanel.h"
+#include "ui/hud/updates/UpdateGameVersionInfo.h"
 #include "ui/hud/worldcanvas/MessageTemplates.h"
 #include "ui/hud/worldcanvas/WorldCanvasLabelTemplates.h"
 #include "ui/hud/worldcanvas/bars/HealthBarTemplate.h"
@@ -158,6 +159,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Offers::RegisterToolOfferPanel(assets, tweens, scheduler);
     ::Ui::RateUs::RegisterRateUsPanel(assets, tweens, scheduler);
     ::Ui::Compensation::RegisterCompensationPanel(assets, tweens, scheduler);
+    ::Ui::UpdateGameVersionInfo::RegisterUpdateGameVersionInfoPanel(assets, tweens, scheduler);
     ::Ui::ResourcePurchasing::RegisterResourcePurchasingPanel(assets, tweens, scheduler);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     ::Ui::Death::RegisterDeathScreens(assets, tweens, scheduler);

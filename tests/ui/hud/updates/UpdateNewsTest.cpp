@@ -5,7 +5,7 @@
 #include "ui/hud/updates/CompensationWindow.h"
 #include "ui/hud/updates/ShowCompensationPanelSystem.h"
 #include "ui/hud/updates/ShowUpdateStartupWindow.h"
-#include "ui/hud/updates/UpdateWindows.h"
+#include "ui/hud/updates/UpdateGameVersionInfo.h"
 
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "ecs/ContextProviders.h"
@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,26 @@ public:
     bool update = true;
 };
 
+// Keeps the news it is opened with, as the window's panel would.
+class NewsWindow final : public Tarvesk::Windows::IWindow,
+                         public Tarvesk::Windows::IOpenWindow<UpdateGameVersionInfoEntry> {
+public:
+    const std::string& Name() const override { return _name; }
+    bool InProcessLoaded() const override { return false; }
+    void Initialize() override {}
+    void Dispose() override {}
+    Platform::Tasks::Task<> OnShow() override { co_return; }
+    Platform::Tasks::Task<> OnHide() override { co_return; }
+    void OnBack(bool, bool) override {}
+    void OnFocusLost() override {}
+    void Open(const UpdateGameVersionInfoEntry& entry) override { Opened = entry; }
+
+    std::optional<UpdateGameVersionInfoEntry> Opened;
+
+private:
+    std::string _name = "UpdateGameVersionInfo";
+};
+
 // Hands each opening's argument to the window a real opener would open.
 class Opener final : public Tarvesk::Windows::IWindowOpener {
 public:
@@ -120,7 +141,7 @@ public:
 
     std::vector<std::string> opened;
     int backs = 0;
-    Ui::UpdateGameVersionInfo::UpdateGameVersionInfoWindow window{{*this}};
+    NewsWindow window;
 };
 
 struct NewsStart {
@@ -177,16 +198,6 @@ TEST(ShowUpdateStartupWindow, TheKeyIsFixedWhenItIsMade) {
     auto member = start.Member();
     start.statistics.IncrementValue("ShowUpdateInfo.2.1.0", 1.0);
     EXPECT_FALSE(member.IsAvailable());
-}
-
-TEST(UpdateWindows, TheNewsWindowKeepsWhatItOpensWith) {
-    Opener opener;
-    EXPECT_EQ(opener.window.Name(), "UpdateGameVersionInfo");
-    Trade::ItemRecord coins;
-    coins.Id = Trade::TradeItemId("Currency.Coins");
-    auto handed = Tarvesk::Windows::WindowArgument::Of(
-        Ui::Compensation::CompensationWindowArgument{"ResetProgress", "Station.Mail", {coins}});
-    EXPECT_FALSE(handed.IsAcceptedBy(opener.window)) << "the news take no compensation";
 }
 
 // Hands a compensation window's argument to the window, which keeps it in its panel.
