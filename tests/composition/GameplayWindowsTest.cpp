@@ -60,6 +60,7 @@
 #include "ui/inventory/repair/RepairPanelPresenter.h"
 #include "ui/inventory/repair/RepairWindow.h"
 
+#include "ui/framework/windows/panels/MessagePanelParentInitializer.h"
 #include "ui/hud/startup/StartupQueue.h"
 #include "ui/hud/version/VersionPanel.h"
 
@@ -354,7 +355,12 @@ TEST_F(GameplayWindows, ThePurchaseGiftWindowBuildsItsShippedPanelAndShowsTheRew
 // to the root window.
 TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCallback) {
     scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[1]->OnCreatePlayer();
+    // The version label as the scene's start builds it under the message panels' root.
+    scene.Resolve<Tarvesk::Windows::MessagePanelParentInitializer>().Initialize();
+    scene.Resolve<Ui::VersionPanel::VersionPanelInitializer>().Initialize();
     Frames();
+    auto& version = scene.Resolve<Ui::VersionPanel::VersionPanelPresenter>();
+    ASSERT_TRUE(version.IsActive->Value()) << "the version label shows on the play screen";
     Platform::LogCapture capture;
     int called = 0;
     Opener().OpenWindow<Ui::Subscriptions::SubscriptionWindow, Ui::Subscriptions::SubscriptionWindowArgument>(
@@ -364,7 +370,6 @@ TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCa
     EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(dudero, "Root.Subscription.SubscriptionPanel"), nullptr);
     auto& panel = scene.Resolve<Ui::Subscriptions::SubscriptionPanel>();
     auto& presenter = scene.Resolve<Ui::Subscriptions::SubscriptionPresenter>();
-    auto& version = scene.Resolve<Ui::VersionPanel::VersionPanelPresenter>();
     auto* view = panel.GetView<Ui::Subscriptions::SubscriptionPanelView>();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(presenter.IsActive());
