@@ -147,6 +147,7 @@ protected:
 };
 
 TEST_F(RatePrompt, TheFirstOpeningShowsAllStarsAndARatingCountsClosesAndAsksForTheReview) {
+    EXPECT_EQ(Panel().Selected(), -1) << "nothing chosen before the panel is built";
     Open();
     ASSERT_TRUE(Shown());
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"RateUs/Show1 Open=1"}));
