@@ -24,6 +24,7 @@
 #include "platform/engine/SeededRandom.h"
 #include "platform/ui/ViewTemplate.h"
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
+#include "progression/quests/deferred/handlers/rateus/RateUsPanel.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/remotecontent/RemoteContentSettings.h"
 #include "ui/combatpower/CombatPowerTemplates.h"
@@ -55,6 +56,8 @@
 #include "ui/hud/options/OptionsPanelTemplate.h"
 #include "ui/hud/playtime/PlayTimeRewardPanel.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
+#include "ui/hud/updates/CompensationPanel.h"
+#include "ui/hud/updates/UpdateGameVersionInfo.h"
 #include "ui/hud/worldcanvas/MessageTemplates.h"
 #include "ui/hud/worldcanvas/WorldCanvasLabelTemplates.h"
 #include "ui/hud/worldcanvas/bars/HealthBarTemplate.h"
@@ -158,6 +161,9 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Dropboxes::RegisterDropboxPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterStashSlotsPanel(assets, tweens, scheduler);
     ::Ui::Offers::RegisterToolOfferPanel(assets, tweens, scheduler);
+    ::Ui::RateUs::RegisterRateUsPanel(assets, tweens, scheduler);
+    ::Ui::Compensation::RegisterCompensationPanel(assets, tweens, scheduler);
+    ::Ui::UpdateGameVersionInfo::RegisterUpdateGameVersionInfoPanel(assets, tweens, scheduler);
     ::Ui::ResourcePurchasing::RegisterResourcePurchasingPanel(assets, tweens, scheduler);
     ::Ui::Arena::RegisterArenaScreens(assets, tweens, scheduler);
     ::Ui::Death::RegisterDeathScreens(assets, tweens, scheduler);

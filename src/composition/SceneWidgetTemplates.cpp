@@ -37,6 +37,7 @@
 #include "ui/hud/shared/QuestListButton.h"
 #include "ui/hud/shared/StorageButtonBehaviour.h"
 #include "ui/hud/shared/TaskIcon.h"
+#include "ui/hud/updates/UpdateGameVersionInfo.h"
 #include "ui/hud/worldcanvas/tweens/TweenBehaviour.h"
 #include "ui/inventory/cells/CellTemplates.h"
 #include "ui/inventory/cells/CellWidgets.h"
@@ -308,6 +309,10 @@ void AddDealButtonTemplate(InterfaceTemplates& templates, std::string_view addre
 void AddSceneWidgetTemplates(InterfaceTemplates& templates) {
     templates.emplace(ColorizableTextWidgetAddress, &BuildColorizableText);
     templates.emplace(HelpMessageWidgetAddress, &BuildHelpMessage);
+    templates.emplace(Ui::UpdateGameVersionInfo::UpdateGameVersionItemAddress,
+                      [](SceneObject& object, const InterfaceServices&) {
+                          Ui::UpdateGameVersionInfo::BuildUpdateGameVersionItem(object);
+                      });
     templates.emplace(ItemParameterWidgetAddress, &BuildItemParameter);
     templates.emplace(RepairButtonWidgetAddress, &BuildRepairButton);
     templates.emplace(RewardItemWidgetAddress, &BuildRewardItem);

@@ -60,7 +60,9 @@
 #include "ui/inventory/repair/RepairPanelPresenter.h"
 #include "ui/inventory/repair/RepairWindow.h"
 
+#include "ui/framework/windows/panels/MessagePanelParentInitializer.h"
 #include "ui/hud/startup/StartupQueue.h"
+#include "ui/hud/version/VersionPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -353,7 +355,12 @@ TEST_F(GameplayWindows, ThePurchaseGiftWindowBuildsItsShippedPanelAndShowsTheRew
 // to the root window.
 TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCallback) {
     scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[1]->OnCreatePlayer();
+    // The version label as the scene's start builds it under the message panels' root.
+    scene.Resolve<Tarvesk::Windows::MessagePanelParentInitializer>().Initialize();
+    scene.Resolve<Ui::VersionPanel::VersionPanelInitializer>().Initialize();
     Frames();
+    auto& version = scene.Resolve<Ui::VersionPanel::VersionPanelPresenter>();
+    ASSERT_TRUE(version.IsActive->Value()) << "the version label shows on the play screen";
     Platform::LogCapture capture;
     int called = 0;
     Opener().OpenWindow<Ui::Subscriptions::SubscriptionWindow, Ui::Subscriptions::SubscriptionWindowArgument>(
@@ -363,11 +370,10 @@ TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCa
     EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(dudero, "Root.Subscription.SubscriptionPanel"), nullptr);
     auto& panel = scene.Resolve<Ui::Subscriptions::SubscriptionPanel>();
     auto& presenter = scene.Resolve<Ui::Subscriptions::SubscriptionPresenter>();
-    auto& model = scene.Resolve<Ui::Subscriptions::SubscriptionPanelModel>();
     auto* view = panel.GetView<Ui::Subscriptions::SubscriptionPanelView>();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(presenter.IsActive());
-    EXPECT_TRUE(model.IsVersionLabelHidden());
+    EXPECT_FALSE(version.IsActive->Value()) << "the version label hides while the subscription shows";
     auto shownRows = [](const auto& rows) {
         std::vector<bool> shown;
         for (const auto& row : rows) shown.push_back(row.Get()->Owner().ActiveSelf());
@@ -422,7 +428,7 @@ TEST_F(GameplayWindows, TheSubscriptionWindowPagesItsSheetsAndClosesThroughItsCa
     EXPECT_EQ(button.LocalScale(), (Platform::Vector3{1.0f, 1.0f, 1.0f}));
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(presenter.IsActive());
-    EXPECT_FALSE(model.IsVersionLabelHidden());
+    EXPECT_TRUE(version.IsActive->Value()) << "the version label comes back";
     EXPECT_TRUE(hud->element->isActive());
 }
 

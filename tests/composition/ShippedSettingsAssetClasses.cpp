@@ -251,6 +251,13 @@ std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClasses() {
     const std::string tutorialPanel{TypeName<Ui::Hints::TutorialPanel>()};
     const std::string mapTutorialPanel{TypeName<Ui::Hints::MapTutorialPanel>()};
     const std::string tutorLabel{TypeName<Ui::TutorLabel::TutorLabelPanel>()};
+    // The version label on the message canvas, the update notes with their item, the compensation
+    // popup and the rate-us prompt.
+    const std::string versionPanel{TypeName<Ui::VersionPanel::VersionPanel>()};
+    const std::string updateInfoPanel{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoPanel>()};
+    const std::string updateItem{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionItemWidget>()};
+    const std::string compensationPanel{TypeName<Ui::Compensation::CompensationPanel>()};
+    const std::string rateUsPanel{TypeName<Ui::RateUs::RateUsPanel>()};
     // The cheats popup's panel and the test-helper panel of the debug tooling.
     const std::string cheatsPopup{TypeName<Ui::CheatsPopupPanel>()};
     const std::string testHelper{TypeName<Ui::TestHelpers::TestHelperPanel>()};
@@ -290,7 +297,12 @@ std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClasses() {
           panelFactory,
           whereToFindPanel,
           panelFactory,
+          versionPanel,
+          panelFactory,
           upgradeItem,
+          panelFactory,
+          updateInfoPanel,
+          updateItem,
           panelFactory,
           tutorLabel,
           panelFactory,
@@ -354,6 +366,8 @@ std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClasses() {
           panelFactory,
           inputFullscreen,
           panelFactory,
+          rateUsPanel,
+          panelFactory,
           playTimeReward,
           panelFactory,
           rootButtonSimple,
@@ -385,6 +399,8 @@ std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClasses() {
           panelFactory,
           convoyPanel,
           convoyTaskWidget,
+          panelFactory,
+          compensationPanel,
           panelFactory,
           subscriptionPanel,
           panelFactory,
@@ -600,6 +616,8 @@ std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClasses() {
                                        popupPresenter, assetReferences, subscriptions, tutorialData, buildings})},
         {"MapUiPrefabs",
          {helpMessage,
+          panelFactory,
+          versionPanel,
           panelFactory,
           tutorLabel,
           uiButton,

@@ -43,6 +43,7 @@
 #include "ui/hud/timeofday/TimeOfDayPanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
 #include "ui/hud/turret/TurretHud.h"
+#include "ui/hud/version/VersionPanel.h"
 #include "ui/hud/widgets/StatusWidgets.h"
 #include "ui/hud/world/ActionIconAnimatorBehaviour.h"
 #include "ui/hud/world/ActionIconDrawerBehaviour.h"
@@ -553,6 +554,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
         BuildOrganizerHudPanel(object, tweens, scheduler);
     });
     RegisterLevelUpPanel(assets, tweens, scheduler);
+    assets.RegisterTemplate(std::string(VersionPanel::VersionPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        VersionPanel::BuildVersionPanelView(object, tweens, scheduler);
+    });
     RegisterHudPaidButtonsPanel(assets, tweens, scheduler);
     Tracking::RegisterHudTrackingPanel(assets, tweens, scheduler);
 }

@@ -51,8 +51,10 @@ std::string Format(std::string format, const std::string& value) {
 
 void SubscriptionPanelModel::OnShow() {
     _analytics.OnShow();
-    _isVersionLabelHidden = true;
+    _versionOpener.Hide();
 }
+
+void SubscriptionPanelModel::OnHidden() { _versionOpener.Show(); }
 
 SubscriptionPanel::~SubscriptionPanel() { Dispose(); }
 

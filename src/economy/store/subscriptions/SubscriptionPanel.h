@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/hud/version/VersionPanel.h"
 
 #include <cstdint>
 #include <functional>
@@ -117,6 +118,7 @@ private:
 // What SubscriptionPanelModel keeps.
 struct SubscriptionPanelModelNeeds {
     Ecs::Analytics::SubscriptionAnalytics& _analytics;
+    Ui::VersionPanel::VersionUiOpener& _versionOpener;
 };
 
 // Reports each showing and keeps the version label hidden while the panel is shown.
@@ -125,12 +127,7 @@ public:
     using Keeps::Keeps;
 
     void OnShow();
-    void OnHidden() { _isVersionLabelHidden = false; }
-    // The version label's own screen is not written yet: its state is kept here.
-    bool IsVersionLabelHidden() const { return _isVersionLabelHidden; }
-
-private:
-    bool _isVersionLabelHidden = false;
+    void OnHidden();
 };
 
 // What SubscriptionPanel keeps.

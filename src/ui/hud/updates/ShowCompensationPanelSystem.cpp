@@ -5,7 +5,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "persistence/saves/upgrade/IUpdateVersionProvider.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/updates/UpdateWindows.h"
+#include "ui/hud/updates/CompensationWindow.h"
 
 #include <charconv>
 #include <string>

@@ -4,7 +4,7 @@
 #include "platform/engine/Application.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/hud/updates/UpdateWindows.h"
+#include "ui/hud/updates/UpdateGameVersionInfo.h"
 
 namespace Ui::Hud::Startup {
 

@@ -93,7 +93,7 @@ struct Windows {
     Ui::Windows::PopupItemWindow popupItem;
     Ui::Store::OnlyShopWindow shop;
     Ui::Offers::MotorcycleOfferWindow motorcycle;
-    Ui::Offers::RateUsWindow rateUs;
+    Ui::RateUs::RateUsWindow rateUs;
 };
 
 class HandlersTest : public ::testing::Test {
@@ -298,7 +298,7 @@ TEST_F(RateUsTest, ThePromptOpensThreeTimesAtMostAndNeverAfterARating) {
         EXPECT_EQ(opener.calls.size(), row.opens ? 1u : 0u);
         EXPECT_EQ(statistics.entry.Count, before + (row.opens ? 1 : 0));
         if (row.opens) {
-            EXPECT_EQ(opener.calls[0], Ui::WindowTypeKey::Of<Ui::Offers::RateUsWindow>().Name());
+            EXPECT_EQ(opener.calls[0], Ui::WindowTypeKey::Of<Ui::RateUs::RateUsWindow>().Name());
         }
     }
 }

@@ -21,14 +21,19 @@
 #include "progression/quests/deferred/handlers/EffectDeferredMessageHandlers.h"
 #include "progression/quests/deferred/handlers/RateUsDeferredMessageHandler.h"
 #include "progression/quests/deferred/handlers/WindowDeferredMessageHandlers.h"
+#include "progression/quests/deferred/handlers/rateus/RateUsPanel.h"
+#include "progression/quests/deferred/handlers/rateus/RateUsProviders.h"
 #include "support/services/analytics/NullStatistics.h"
+#include "support/services/analytics/RecordingAnalytics.h"
 #include "support/sound/SoundRequests.h"
+#include "support/ui/SpriteOnAskIcons.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/WindowOpenerFacade.h"
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +110,19 @@ public:
         container.Bind<CommonPanels::HudWindow>();
         container.Bind<PlainWindow>();
         container.Bind<Ui::Store::OnlyShopWindow>();
-        container.Bind<Ui::Offers::RateUsWindow>();
+        container.Bind<Ui::RateUs::RateUsWindow>();
+        // The prompt's own panels, so its window shows as the game's does.
+        scene.engine.assets.RegisterTemplate(std::string(Ui::RateUs::RateUsPanelAddress),
+                                             [this](Platform::Engine::SceneObject& object) {
+                                                 Ui::RateUs::BuildRateUsPanel(object, scene.tweens, scene.scheduler);
+                                             });
+        scene.AddViewTemplate("Ui/BackgroundPanel", "Background");
+        scene.BindPanel<Ui::Hud::BackgroundPanel>("Ui/BackgroundPanel");
+        scene.BindPanel<Ui::RateUs::RateUsPanel>(std::string(Ui::RateUs::RateUsPanelAddress));
+        container.Bind<Ui::RateUs::RateUsPanelPresenter>();
+        container.BindInstance<Zelk::Analytics::IAnalytics>(analytics);
+        container.BindInstance<Ui::IIconDatabase>(icons);
+        container.Bind<Ui::RateUs::RateUsIosProvider>();
         container.Bind<Ecs::DeferredMessage::ShopDeferredMessageHandler>();
         container.Bind<Ecs::DeferredMessage::SoundDeferredMessageHandler>();
         container.Bind<Ecs::DeferredMessage::LevelUpDeferredMessageHandler>();
@@ -163,6 +180,8 @@ public:
     }
 
     ::Contexts contexts;
+    Support::Analytics::RecordingAnalytics analytics;
+    Support::Ui::SpriteOnAskIcons icons;
     Support::Windows::PanelScene scene{0.01};
     Tarvesk::Windows::WindowsController controller{{scene.scheduler}};
     HudElement hudElement{scene.dudero};

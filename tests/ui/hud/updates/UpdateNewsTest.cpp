@@ -1,9 +1,11 @@
 // The update's news: the table's entries by version, the start-up member that shows the running
-// version's news once after an update, and the least windows keeping what they were opened with.
+// version's news once after an update, its least window, and the compensation popup's opening.
 
+#include "ui/hud/updates/CompensationPanel.h"
+#include "ui/hud/updates/CompensationWindow.h"
 #include "ui/hud/updates/ShowCompensationPanelSystem.h"
 #include "ui/hud/updates/ShowUpdateStartupWindow.h"
-#include "ui/hud/updates/UpdateWindows.h"
+#include "ui/hud/updates/UpdateGameVersionInfo.h"
 
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "ecs/ContextProviders.h"
@@ -14,6 +16,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "support/services/analytics/EntryStatistics.h"
+#include "support/ui/SpriteOnAskIcons.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/framework/windows/keys/WindowArgument.h"
 
@@ -22,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +104,26 @@ public:
     bool update = true;
 };
 
+// Keeps the news it is opened with, as the window's panel would.
+class NewsWindow final : public Tarvesk::Windows::IWindow,
+                         public Tarvesk::Windows::IOpenWindow<UpdateGameVersionInfoEntry> {
+public:
+    const std::string& Name() const override { return _name; }
+    bool InProcessLoaded() const override { return false; }
+    void Initialize() override {}
+    void Dispose() override {}
+    Platform::Tasks::Task<> OnShow() override { co_return; }
+    Platform::Tasks::Task<> OnHide() override { co_return; }
+    void OnBack(bool, bool) override {}
+    void OnFocusLost() override {}
+    void Open(const UpdateGameVersionInfoEntry& entry) override { Opened = entry; }
+
+    std::optional<UpdateGameVersionInfoEntry> Opened;
+
+private:
+    std::string _name = "UpdateGameVersionInfo";
+};
+
 // Hands each opening's argument to the window a real opener would open.
 class Opener final : public Tarvesk::Windows::IWindowOpener {
 public:
@@ -117,7 +141,7 @@ public:
 
     std::vector<std::string> opened;
     int backs = 0;
-    Ui::UpdateGameVersionInfo::UpdateGameVersionInfoWindow window{{*this}};
+    NewsWindow window;
 };
 
 struct NewsStart {
@@ -176,24 +200,7 @@ TEST(ShowUpdateStartupWindow, TheKeyIsFixedWhenItIsMade) {
     EXPECT_FALSE(member.IsAvailable());
 }
 
-TEST(UpdateWindows, KeepWhatTheyOpenWith) {
-    Opener opener;
-    Ui::Compensation::CompensationWindow compensation{{opener}};
-    EXPECT_EQ(compensation.Name(), "Compensation");
-    EXPECT_EQ(opener.window.Name(), "UpdateGameVersionInfo");
-    Trade::ItemRecord coins;
-    coins.Id = Trade::TradeItemId("Currency.Coins");
-    coins.Quantity = 50;
-    const Ui::Compensation::CompensationWindowArgument argument{"ResetProgress", "Station.Mail", {coins}};
-    auto handed = Tarvesk::Windows::WindowArgument::Of(argument);
-    ASSERT_TRUE(handed.IsAcceptedBy(compensation));
-    EXPECT_FALSE(handed.IsAcceptedBy(opener.window));
-    handed.HandTo(compensation);
-    ASSERT_TRUE(compensation.Opened.has_value());
-    EXPECT_EQ(*compensation.Opened, argument);
-}
-
-// Hands a compensation window's argument to the window.
+// Hands a compensation window's argument to the window, which keeps it in its panel.
 class CompensationOpener final : public Tarvesk::Windows::IWindowOpener {
 public:
     void OpenWindow(const Ui::WindowTypeKey&, Tarvesk::Windows::EOpenWindowType) override { ++opened; }
@@ -206,7 +213,12 @@ public:
     void RootWindow() override {}
     void BackWindow() override {}
     int opened = 0;
-    Ui::Compensation::CompensationWindow window{{*this}};
+    ::Contexts contexts;
+    Ui::Compensation::CompensationPresenter presenter;
+    Ui::Compensation::CompensationPanelModel model{{contexts.dudero()}};
+    Support::Ui::SpriteOnAskIcons icons;
+    Ui::Compensation::CompensationPanel panel{{presenter, model, icons, *this}};
+    Ui::Compensation::CompensationWindow window{{panel}};
 };
 
 TEST(ShowCompensationPanelSystem, ShowsTheGivenItemsOnceThePlanIsUpThenLetsTheEntityGo) {
@@ -238,9 +250,9 @@ TEST(ShowCompensationPanelSystem, ShowsTheGivenItemsOnceThePlanIsUpThenLetsTheEn
         Ui::Compensation::ShowCompensationPanelSystem{{version, shared, opener}}.OnPlanInitialized();
         EXPECT_EQ(opener.opened, c.shown ? 1 : 0);
         if (!c.shown) continue;
-        ASSERT_TRUE(opener.window.Opened.has_value());
-        EXPECT_EQ(*opener.window.Opened,
-                  (Ui::Compensation::CompensationWindowArgument{"ResetProgress", "Station.Mail", {coins}}));
+        EXPECT_EQ(opener.panel.Key(), "ResetProgress");
+        EXPECT_EQ(opener.panel.IconId(), "Station.Mail");
+        EXPECT_EQ(opener.panel.Items(), (std::vector<Trade::ItemRecord>{coins}));
         EXPECT_TRUE(info->isDestroyed());
     }
 }

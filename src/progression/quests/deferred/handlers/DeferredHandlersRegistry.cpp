@@ -4,7 +4,6 @@
 #include "progression/quests/deferred/handlers/DailyRewardDeferredMessageHandler.h"
 #include "progression/quests/deferred/handlers/EffectDeferredMessageHandlers.h"
 #include "progression/quests/deferred/handlers/IncreaseLevelEffectSystem.h"
-#include "progression/quests/deferred/handlers/OfferWindows.h"
 #include "progression/quests/deferred/handlers/OpenNeedCraftItemProcessor.h"
 #include "progression/quests/deferred/handlers/RateUsDeferredMessageHandler.h"
 #include "progression/quests/deferred/handlers/WindowDeferredMessageHandlers.h"
@@ -25,7 +24,6 @@ void RegisterDeferredHandlers(Composition::Registry& registry) {
     registry.Add<Ecs::DeferredMessage::LevelUpDeferredMessageHandler>("LevelUpDeferredMessageHandler");
     registry.Add<Ecs::DeferredMessage::SoundDeferredMessageHandler>("SoundDeferredMessageHandler");
     registry.Add<Ecs::DeferredMessage::OpenNeedCraftItemProcessor>("OpenNeedCraftItemProcessor");
-    registry.Add<Ui::Offers::RateUsWindow>("RateUsWindow");
     registry.Add<Ecs::Umpire::IncreaseLevelEffectSystem>("IncreaseLevelEffectSystem");
 }
 

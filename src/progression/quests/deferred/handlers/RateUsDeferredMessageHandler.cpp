@@ -23,7 +23,7 @@ void RateUsDeferredMessageHandler::Apply(DeferredMessageEntity&) {
     if (entry.Count > 2) return;
     if (entry.Count > 0 && entry.Average() > 1.0) return;
     _statistics.IncrementValue(CounterKey, 1.0);
-    _opener.OpenWindow<Ui::Offers::RateUsWindow>(Tarvesk::Windows::EOpenWindowType::Default);
+    _opener.OpenWindow<Ui::RateUs::RateUsWindow>(Tarvesk::Windows::EOpenWindowType::Default);
 }
 
 void RateUsDeferredMessageHandler::Open() { Post(); }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/di/Injection.h"
-#include "progression/quests/deferred/handlers/OfferWindows.h"
 #include "progression/quests/deferred/handlers/WindowDeferredMessageHandlers.h"
+#include "progression/quests/deferred/handlers/rateus/RateUsWindow.h"
 #include "ui/hud/feed/PlayerStatusListeners.h"
 
 #include <cstdint>
@@ -25,7 +25,7 @@ struct RateUsDeferredMessageHandlerNeeds {
 
 // The rate-us prompt: posted on levels 8 and 12 and on Open; shown a while after its post once the
 // HUD is on top, at most three times over all runs and never again after the player rated.
-class RateUsDeferredMessageHandler final : public AWindowDeferredMessageHandler<Ui::Offers::RateUsWindow>,
+class RateUsDeferredMessageHandler final : public AWindowDeferredMessageHandler<Ui::RateUs::RateUsWindow>,
                                            public Ui::Hud::ILevelUpListener,
                                            private Platform::Di::Keeps<RateUsDeferredMessageHandlerNeeds> {
 public:
