@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+namespace DeferredSceneTest {
+
 namespace {
 
 using Ecs::DeferredMessage::EDeferredMessageType;
@@ -261,3 +263,5 @@ TEST(DeferredScene, AMessageWithoutHandlerIsReportedOnceAndTheNextStillShows) {
 }
 
 } // namespace
+
+} // namespace DeferredSceneTest
