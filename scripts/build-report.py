@@ -150,7 +150,10 @@ def report(steps, top=20):
             links.append((seconds, output))
         else:
             others.append((seconds, output))
-    objects.sort(key=lambda o: (-o[0], o[1]))
+    # Sorted with their targets, which say whether an object was the only source of its target.
+    ordered = sorted(zip(objects, targets), key=lambda pair: (-pair[0][0], pair[0][1]))
+    objects = [o for o, _ in ordered]
+    targets = [t for _, t in ordered]
     links.sort(key=lambda o: (-o[0], o[1]))
     total = sum(s for s, _ in objects)
 

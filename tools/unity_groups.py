@@ -26,8 +26,11 @@ using-directive at namespace scope reaches all the unit reads after it, headers 
 one source that has one, and includes it last. A source keeps its helpers and its using-directives to
 itself in a namespace named after its file (`namespace CrouchTest {` in CrouchTest.cpp, or
 `namespace Tests::CrouchTest {` inside a shared one), which no neighbour opens; such a source groups
-freely. The names are read from each source's text (file_scope_names); a clash they miss is named in
-the --alone file.
+freely; a neighbour that names its own namespace (`Utf8::Decode(` beside Utf8.cpp's `namespace Utf8 {`)
+reaches the one the headers declare, and does not clash. An alias or a using-declaration that names
+what a neighbour's names (`using Rules = HumanStateRules;` in two sources) is one name, and no clash;
+a source that calls a name one of its group aliases, without aliasing it itself, clashes. The names
+are read from each source's text (file_scope_names); a clash they miss is named in the --alone file.
 """
 
 import argparse
@@ -47,6 +50,7 @@ NAMESPACE = re.compile(r"\bnamespace\s*([\w:]*)\s*\{$")
 # parenthesis, brace, bracket or equals sign (a function or a variable).
 TYPE_NAME = re.compile(r"\b(?:struct|class|union|enum(?:\s+class)?)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)")
 ALIAS_NAME = re.compile(r"^\s*using\s+(?:(\w+)\s*=|(?!namespace\b)[\w:]*::(\w+)\s*$)")
+NAMESPACE_ALIAS = re.compile(r"^namespace\s+(\w+)\s*=\s*([\w:]+)$")
 DECLARED_NAME = re.compile(r"(?:^|[\s\*&>])(~?\w+)\s*(?:\(|\{|\[|=(?!=))")
 NOT_NAMES = {"operator", "return", "if", "for", "while", "switch", "sizeof", "decltype", "alignas", "static_assert",
              "noexcept", "requires", "template"}
@@ -70,7 +74,9 @@ def file_scope_names(text, own=None):
     namespace that is neither static nor an alias is left to the linker, which already refuses two
     of them. A namespace named `own` (the source's file name without its folder and suffix, alone or
     as the last part of a nested name) is the source's own: no neighbour or header opens it, so what
-    it holds, a using-directive too, stays out of its neighbours' look-ups; only its name is shared."""
+    it holds, a using-directive too, stays out of its neighbours' look-ups; only its name is shared,
+    written twice: plain, and marked (OWN + name) so a neighbour's call of it is told apart. A
+    using-declaration is written `name=target`, an alias `name==target`."""
     if isinstance(text, bytes):
         text = text.decode("utf-8", errors="replace")
     text = COMMENT_OR_TEXT.sub(lambda m: " " if not m.group(0).startswith("/*") else "\n" * m.group(0).count("\n"), text)
@@ -86,7 +92,7 @@ def file_scope_names(text, own=None):
             if match:
                 if own and match.group(1).split("::")[-1] == own:
                     if "own" not in scopes:
-                        names.add(own)
+                        names.update((own, OWN + own))
                     scopes.append("own")
                 else:
                     scopes.append("anon" if not match.group(1) else "named")
@@ -111,6 +117,8 @@ def file_scope_names(text, own=None):
 # A using-directive at namespace scope reaches every source and header the unit reads after it, where
 # it can make a name ambiguous: a group holds one source with one, last.
 USING_NAMESPACE = "using namespace"
+# Marks the name of a source's own namespace among its names.
+OWN = "own:"
 CALL = re.compile(r"(?<![\w.:>])(\w+)(?:<[\w:, *&]*>)?\s*(?:\(|::)")
 
 
@@ -124,7 +132,7 @@ def called_names(text):
 
 def clash(names, calls, declared, called):
     """Whether a source of `names` and `calls` clashes with a group that declares `declared` and
-    calls `called`. A using-declaration is written `name=target`."""
+    calls `called`. A using-declaration is written `name=target`, an alias `name==target`."""
     def split(found):
         plain = {n for n in found if "=" not in n}
         using = {}
@@ -137,9 +145,17 @@ def clash(names, calls, declared, called):
         return True
     plain, using = split(names - {USING_NAMESPACE})
     group_plain, group_using = split(declared - {USING_NAMESPACE})
-    if plain & (group_plain | called) or calls & group_plain:
+    # A call of a neighbour's own namespace reaches the one the headers declare (see the docstring).
+    own = {n[len(OWN):] for n in plain if n.startswith(OWN)}
+    group_own = {n[len(OWN):] for n in group_plain if n.startswith(OWN)}
+    if plain & group_plain or (plain - own) & called or calls & (group_plain - group_own):
         return True
     if plain & set(group_using) or set(using) & group_plain:
+        return True
+    # `calls` leave out what their source aliases itself (unity_groups), so a call here is of another.
+    aliases = {name for name, targets in using.items() if any(t.startswith("=") for t in targets)}
+    group_aliases = {name for name, targets in group_using.items() if any(t.startswith("=") for t in targets)}
+    if calls & group_aliases or aliases & called:
         return True
     return any(targets != group_using.get(name, targets) for name, targets in using.items())
 
@@ -151,10 +167,14 @@ def take_names(statement, in_unnamed, names):
     if re.match(r"using\s+namespace\b", statement):
         names.add(USING_NAMESPACE)
         return
+    namespace_alias = NAMESPACE_ALIAS.match(statement)
+    if namespace_alias:
+        names.add(namespace_alias.group(1) + "==" + namespace_alias.group(2).lstrip(":"))
+        return
     alias = ALIAS_NAME.match(statement)
     if alias:
         if alias.group(1):
-            names.add(alias.group(1))
+            names.add(alias.group(1) + "==" + " ".join(statement.split("=", 1)[1].split()).lstrip(":"))
         else:
             # The same using-declaration in two sources names one thing: only another target clashes.
             names.add(alias.group(2) + "=" + statement.split(None, 1)[1].strip().lstrip(":"))
@@ -257,8 +277,10 @@ def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET):
         if source in alone:
             continue
         text = read(source)
-        by_target.setdefault(target, {})[source] = (weight(source, text), file_scope_names(text, own_namespace(source)),
-                                                    called_names(text))
+        names = file_scope_names(text, own_namespace(source))
+        # What a source aliases itself it calls as its own: only a call of a neighbour's alias clashes.
+        aliased = {name.split("==", 1)[0] for name in names if "==" in name}
+        by_target.setdefault(target, {})[source] = (weight(source, text), names, called_names(text) - aliased)
     groups = []
     for target in sorted(by_target):
         weighted = [(source, *measures) for source, measures in sorted(by_target[target].items())]

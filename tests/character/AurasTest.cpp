@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace AurasTest {
+
 namespace {
 
 namespace Extension = Ecs::Umpire::UmpireContextExtension;
@@ -333,3 +335,5 @@ TEST(NewAuraSound, ThePlayerHearsEachAdditionStillWaitingAtTheFramesEnd) {
 }
 
 } // namespace
+
+} // namespace AurasTest

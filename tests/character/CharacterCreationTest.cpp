@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+namespace CharacterCreationTest {
+
 namespace {
 
 using Support::Character::FakeAura;
@@ -169,7 +171,7 @@ TEST_F(HelpersTest, ApplyQueuesInOrderOnTheSameListAndReplacesTheComponent) {
 }
 } // namespace
 , {Extension::ApplyHunger, [](const UmpireEntity& e) -> const auto& {return *e.hungerModification().List;
-}
+} // namespace CharacterCreationTest
 }
 , {Extension::ApplyPsyche, [](const UmpireEntity& e) -> const auto& {return *e.psycheModification().List;
 }
@@ -474,3 +476,5 @@ TEST(CharacterZeroing, ResetsTheSameEffectiveSheetToTheBase) {
 }
 
 } // namespace
+
+} // namespace CharacterCreationTest

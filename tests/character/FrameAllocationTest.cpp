@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace FrameAllocationTest {
+
 namespace {
 
 namespace Extension = Ecs::Umpire::UmpireContextExtension;
@@ -56,3 +58,5 @@ TEST(CharacterFrameAllocation, AFrameOfTheRulesAllocatesNothing) {
 }
 
 } // namespace
+
+} // namespace FrameAllocationTest

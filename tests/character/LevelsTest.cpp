@@ -17,6 +17,8 @@
 #include <ostream>
 #include <string>
 
+namespace LevelsTest {
+
 namespace {
 
 namespace Extension = Ecs::Umpire::UmpireContextExtension;
@@ -192,3 +194,5 @@ INSTANTIATE_TEST_SUITE_P(Tables, LevelUpRewardsFaults, testing::ValuesIn(BadTabl
                          [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 } // namespace
+
+} // namespace LevelsTest

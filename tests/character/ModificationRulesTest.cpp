@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace ModificationRulesTest {
+
 namespace {
 
 namespace Extension = Ecs::Umpire::UmpireContextExtension;
@@ -398,3 +400,5 @@ INSTANTIATE_TEST_SUITE_P(Seniors, CompanionTest, testing::ValuesIn(CompanionCase
                          [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 } // namespace
+
+} // namespace ModificationRulesTest

@@ -15,6 +15,8 @@
 #include <ostream>
 #include <vector>
 
+namespace NeedsTest {
+
 namespace {
 
 using Ecs::Humans::Enums::EHumanState;
@@ -161,3 +163,5 @@ INSTANTIATE_TEST_SUITE_P(Steps, HealthLossTest, testing::ValuesIn(StepCases),
                          [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 } // namespace
+
+} // namespace NeedsTest

@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+namespace VampiricTest {
+
 namespace {
 
 namespace Extension = Ecs::Umpire::UmpireContextExtension;
@@ -101,3 +103,5 @@ TEST_F(Vampiric, AnAttackOnItselfHealsTheDeadCreature) {
 }
 
 } // namespace
+
+} // namespace VampiricTest

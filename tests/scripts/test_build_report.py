@@ -127,6 +127,18 @@ class BuildReportTest(unittest.TestCase):
                                     "1 left out of groups")
         self.assertEqual(lines[at + 2], "  left out of groups: 1 of 2 objects that could group (50.0 %)")
 
+    def test_each_object_keeps_its_cause_when_the_slowest_are_listed_first(self):
+        # Read in path order, the lone source of its target comes first; sorted by time it comes last
+        # and the group first: a cause taken by position would count the group as the lone source.
+        sole = "aaa/CMakeFiles/aaa.dir/Main.cpp.o"
+        grouped = "tests/items/CMakeFiles/items_tests.dir/__/__/unity/tests/items/items_tests-A.cpp.o"
+        beside = "tests/items/CMakeFiles/items_tests.dir/SlowTest.cpp.o"
+        _, lines, _ = run(log((0, 1000, sole), (0, 5000, grouped), (0, 3000, beside)))
+        at = lines.index("compiled alone: 2 of 3 objects (66.7 %)")
+        self.assertEqual(lines[at + 1], "  of them: 1 the only source of their target, 0 generated, 0 benchmarks, "
+                                    "1 left out of groups")
+        self.assertEqual(lines[at + 2], "  left out of groups: 1 of 2 objects that could group (50.0 %)")
+
     def test_a_later_entry_of_an_output_replaces_the_earlier(self):
         # A rebuild of one object after a full build: its second time counts, once.
         _, lines, _ = run(log((0, 50000, GAME), (0, 10000, TEST), (0, 2000, GAME)))

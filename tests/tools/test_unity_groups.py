@@ -60,17 +60,19 @@ constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 MutationElement E(const char* id) { return {MutationId(id), 1}; }
 } // namespace
 } // namespace Saves
-""", {"RecordName", "MinBytes", "Point", "ESource", "Replace", "Cells", "White", "E"}),
+""", {"RecordName", "MinBytes", "Point", "ESource", "Replace", "Cells==std::vector<int>", "White", "E"}),
             ("static helpers and aliases at namespace scope", b"""using Json = nlohmann::json;
 using Dudero::WidgetParts::RefTo;
 using namespace Platform;
 namespace Ui {
+namespace Nav = ::Platform::Nav;
 static float Clamp(float v) { return v; }
 static constexpr int Limit = 3;
 int Public(int v) { return v; }
 class Widget;
 }
-""", {"Json", "RefTo=Dudero::WidgetParts::RefTo", unity_groups.USING_NAMESPACE, "Clamp", "Limit"}),
+""", {"Json==nlohmann::json", "RefTo=Dudero::WidgetParts::RefTo", unity_groups.USING_NAMESPACE, "Nav==Platform::Nav",
+       "Clamp", "Limit"}),
             ("members, macros, comments and texts are no file-scope names", b"""namespace {
 // struct Commented {};
 const char* text = "struct Quoted {";
@@ -104,12 +106,12 @@ struct Fixture {};
 void Helper() {}
 } // namespace
 } // namespace CrouchTest
-""", {"CrouchTest"}),
+""", {"CrouchTest", "own:CrouchTest"}),
             ("its own namespace inside a shared one", b"""namespace Tests::Base::CrouchTest {
 using namespace Ecs::Base;
 static int Count = 0;
 }
-""", {"CrouchTest"}),
+""", {"CrouchTest", "own:CrouchTest"}),
             # Before and after it, and a namespace merely holding its name first, the names are shared.
             ("file scope around it", b"""namespace {
 bool g_counting = false;
@@ -121,7 +123,7 @@ namespace CrouchTest {
 namespace { struct Own {}; }
 }
 using namespace Platform;
-""", {"g_counting", "CrouchTest", unity_groups.USING_NAMESPACE}),
+""", {"g_counting", "CrouchTest", "own:CrouchTest", unity_groups.USING_NAMESPACE}),
         ]
         for name, text, expected in cases:
             with self.subTest(name):
@@ -216,6 +218,33 @@ class GroupTest(unittest.TestCase):
             ("items_tests", ["tests/items/B.cpp", "tests/items/G.cpp"]),
         ])
 
+
+    def test_aliases_of_one_thing_share_a_group_and_a_call_of_a_neighbours_alias_does_not(self):
+        rules = b"namespace Ecs::States {\nusing Rules = HumanStateRules;\nvoid A() { Rules::Walk(); }\n}\n"
+        cases = [
+            ("the same alias in two sources", {"src/states/A.cpp": rules, "src/states/B.cpp": rules},
+             [["src/states/A.cpp", "src/states/B.cpp"]]),
+            ("the same namespace alias in two sources",
+             {"src/states/A.cpp": b"namespace Going = Tutorial::Going;\nvoid A() { Going::Aim(); }\n",
+              "src/states/B.cpp": b"namespace {\nnamespace Going = Tutorial::Going;\n}\nvoid B() { Going::Aim(); }\n"},
+             [["src/states/A.cpp", "src/states/B.cpp"]]),
+            ("one name aliasing two things", {"src/states/A.cpp": rules,
+                                              "src/states/B.cpp": b"namespace {\nusing Rules = OtherRules;\n}\n"}, []),
+            # C's Rules:: means the Rules its headers declare, which A's alias would hide.
+            ("a call of the alias by a source without it", {"src/states/A.cpp": rules,
+                                                            "src/states/C.cpp": b"void C() { Rules::Walk(); }\n"}, []),
+        ]
+        for name, files, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(groups_of(files, target="states"), [("states", g) for g in expected])
+
+    def test_a_call_of_a_sources_own_namespace_is_no_clash_and_a_helper_of_its_name_is(self):
+        own = b"namespace Persistence::Utf8 {\nnamespace { int Width() { return 1; } }\n}\n"
+        caller = b"namespace Persistence {\nint Read() { return Utf8::Decode(); }\n}\n"
+        helper = b"namespace {\nint Utf8() { return 8; }\n}\n"
+        self.assertEqual(groups_of({"src/binary/Reader.cpp": caller, "src/binary/Utf8.cpp": own}, target="binary"),
+                         [("binary", ["src/binary/Reader.cpp", "src/binary/Utf8.cpp"])])
+        self.assertEqual(groups_of({"src/binary/Helper.cpp": helper, "src/binary/Utf8.cpp": own}, target="binary"), [])
 
     def test_a_group_holds_one_source_with_a_using_directive_and_reads_it_last(self):
         directive = b"using namespace Ecs::Building;\n"

@@ -13,25 +13,25 @@ namespace Platform::Tween::Detail {
 namespace {
 
 // Value arithmetic of the tweened types.
-float Add(float a, float b) { return a + b; }
-float Sub(float a, float b) { return a - b; }
-float Scale(float a, float s) { return a * s; }
-Vector2 Add(const Vector2& a, const Vector2& b) { return a + b; }
-Vector2 Sub(const Vector2& a, const Vector2& b) { return a - b; }
-Vector2 Scale(const Vector2& a, float s) { return a * s; }
-Vector3 Add(const Vector3& a, const Vector3& b) { return a + b; }
-Vector3 Sub(const Vector3& a, const Vector3& b) { return a - b; }
-Vector3 Scale(const Vector3& a, float s) { return a * s; }
-Color Add(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-Color Sub(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-Color Scale(const Color& a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
+float Sum(float a, float b) { return a + b; }
+float Difference(float a, float b) { return a - b; }
+float Scaled(float a, float s) { return a * s; }
+Vector2 Sum(const Vector2& a, const Vector2& b) { return a + b; }
+Vector2 Difference(const Vector2& a, const Vector2& b) { return a - b; }
+Vector2 Scaled(const Vector2& a, float s) { return a * s; }
+Vector3 Sum(const Vector3& a, const Vector3& b) { return a + b; }
+Vector3 Difference(const Vector3& a, const Vector3& b) { return a - b; }
+Vector3 Scaled(const Vector3& a, float s) { return a * s; }
+Color Sum(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+Color Difference(const Color& a, const Color& b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+Color Scaled(const Color& a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
 
 // Exactly a at 0 and b at 1.
 template <typename T>
-T Mix(const T& a, const T& b, float t) {
+T Blend(const T& a, const T& b, float t) {
     if (t == 0.0f) return a;
     if (t == 1.0f) return b;
-    return Add(Scale(a, 1.0f - t), Scale(b, t));
+    return Sum(Scaled(a, 1.0f - t), Scaled(b, t));
 }
 
 } // namespace
@@ -127,7 +127,7 @@ void ValueNode<T>::From(const T& value) {
 template <typename T>
 void ValueNode<T>::Capture() {
     if (!_hasFrom) _start = _getter ? _getter() : T{};
-    _end = relative ? Add(_start, _endValue) : _endValue;
+    _end = relative ? Sum(_start, _endValue) : _endValue;
 }
 
 template <typename T>
@@ -136,11 +136,11 @@ void ValueNode<T>::RenderLoop(int loop, double u, double, bool, int inheritedNet
     const int net = inheritedNet * NetChanges() + (loopType == ELoopType::Incremental ? loop : 0);
     const float eased = EasedFraction(u, loop);
     if (net == 0) {
-        _setter(Mix(_start, _end, eased));
+        _setter(Blend(_start, _end, eased));
         return;
     }
-    const T offset = Scale(Sub(_end, _start), static_cast<float>(net));
-    _setter(Mix(Add(_start, offset), Add(_end, offset), eased));
+    const T offset = Scaled(Difference(_end, _start), static_cast<float>(net));
+    _setter(Blend(Sum(_start, offset), Sum(_end, offset), eased));
 }
 
 template class ValueNode<float>;
@@ -190,7 +190,7 @@ void RotationNode::RenderLoop(int loop, double u, double, bool, int inheritedNet
     const float eased = EasedFraction(u, loop);
     if (_mode == ERotateMode::FastBeyond360) {
         const Vector3 change = (_endEulerResolved - _startEuler) * static_cast<float>(net);
-        _setter(Tween::FromEuler(Mix(_startEuler, _endEulerResolved, eased) + change));
+        _setter(Tween::FromEuler(Blend(_startEuler, _endEulerResolved, eased) + change));
         return;
     }
     if (AddsAngles()) {

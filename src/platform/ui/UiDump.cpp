@@ -11,14 +11,14 @@ namespace Platform::Ui {
 
 namespace {
 
-std::string Number(float value) {
+std::string DumpNumber(float value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
     return buffer;
 }
 
-std::string Colour(const Color& c) {
-    return "(" + Number(c.r) + "," + Number(c.g) + "," + Number(c.b) + "," + Number(c.a) + ")";
+std::string DumpColour(const Color& c) {
+    return "(" + DumpNumber(c.r) + "," + DumpNumber(c.g) + "," + DumpNumber(c.b) + "," + DumpNumber(c.a) + ")";
 }
 
 void Dump(const Engine::SceneObject& object, int depth, std::string& out) {
@@ -28,14 +28,15 @@ void Dump(const Engine::SceneObject& object, int depth, std::string& out) {
     if (auto* rect = object.GetBehaviour<RectTransform>()) {
         const Rect r = rect->GetRect();
         const Vector2 p = rect->AnchoredPosition();
-        out += " rect=(" + Number(p.x) + "," + Number(p.y) + " " + Number(r.width) + "x" + Number(r.height) + ")";
+        out += " rect=(" + DumpNumber(p.x) + "," + DumpNumber(p.y) + " " + DumpNumber(r.width) + "x" +
+               DumpNumber(r.height) + ")";
     }
     for (auto* label : object.GetBehaviours<Label>()) out += " text=\"" + label->Text() + "\"";
     for (auto* image : object.GetBehaviours<Image>()) {
         out += " sprite=" + (image->GetSprite() ? image->GetSprite()->Name() : std::string("none"));
     }
-    for (auto* graphic : object.GetBehaviours<AGraphic>()) out += " color=" + Colour(graphic->GetColor());
-    for (auto* group : object.GetBehaviours<CanvasGroup>()) out += " alpha=" + Number(group->Alpha());
+    for (auto* graphic : object.GetBehaviours<AGraphic>()) out += " color=" + DumpColour(graphic->GetColor());
+    for (auto* group : object.GetBehaviours<CanvasGroup>()) out += " alpha=" + DumpNumber(group->Alpha());
     out += '\n';
     for (std::size_t i = 0; i < object.ChildCount(); ++i) Dump(object.Child(i), depth + 1, out);
 }

@@ -11,9 +11,9 @@ namespace Ui::Behaviours {
 
 namespace {
 
-constexpr float DegreesToRadians = 0.017453292f;
+constexpr float RadiansPerDegree = 0.017453292f;
 
-float Repeat(float value, float length) {
+float Wrapped(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
 
@@ -143,7 +143,7 @@ void CarouselWidget::RecalculateAngle() {
     DuderoEntity* element = _uiElement.Get();
     for (CarouselItem& item : _items) {
         const float unwrapped = item.Angle + _delta;
-        const float angle = Repeat(unwrapped, 180.0f);
+        const float angle = Wrapped(unwrapped, 180.0f);
         if (_initialized && std::fabs(angle - unwrapped) > 0.01f && element != nullptr) {
             if (element->hasLabel()) element->label().Value = item.Name();
             element->isChanged(true);
@@ -160,7 +160,7 @@ void CarouselWidget::RefreshItems() {
     for (const CarouselItem& item : _items) {
         Platform::Ui::RectTransform* rect = item.Item.Get();
         if (rect == nullptr) continue;
-        const float a = item.Angle * DegreesToRadians;
+        const float a = item.Angle * RadiansPerDegree;
         const float scale = std::sin(a); // not clamped: past the ends the item turns over
         rect->Owner().LocalScale({scale, scale, scale});
         rect->AnchoredPosition({-0.5f * width * std::cos(a), 0.0f});

@@ -77,7 +77,7 @@ void DownloadButtonModel::OnReset() {
 
 namespace {
 
-DuderoEntity& Part(DuderoContext& context, const std::string& panel, const char* name) {
+DuderoEntity& ButtonPart(DuderoContext& context, const std::string& panel, const char* name) {
     DuderoEntity* element = DuderoContextExtensions::Find(context, panel + "." + name);
     if (element == nullptr)
         throw Platform::Exception("[DownloadButtonPanel] The panel has no element \"" + panel + "." + name + "\"",
@@ -103,27 +103,29 @@ void DownloadButtonPanel::BindViews(DuderoContext& context) {
     const std::string name = _panelName;
     using Text = Dudero::Delegate<void(const std::string&)>;
     // Looked up at each change, so an element rebuilt by its panel is the one written.
-    _presenter.ConnectedLabel.Subscribe(
-        Text::Of(_presenter.ConnectedLabel,
-                 [live, name](const std::string& key) { Part(*live, name, "Connected").ReplaceLocalizationKey(key); }),
-        false);
+    _presenter.ConnectedLabel.Subscribe(Text::Of(_presenter.ConnectedLabel,
+                                                 [live, name](const std::string& key) {
+                                                     ButtonPart(*live, name, "Connected").ReplaceLocalizationKey(key);
+                                                 }),
+                                        false);
     _presenter.Active.Subscribe(
         Dudero::Delegate<void(const bool&)>::Of(
-            _presenter.Active, [live, name](const bool& active) { Part(*live, name, "Visible").isVisible(active); }),
+            _presenter.Active,
+            [live, name](const bool& active) { ButtonPart(*live, name, "Visible").isVisible(active); }),
         false);
     _presenter.LocalizedSpeed.Subscribe(
         Text::Of(_presenter.LocalizedSpeed,
-                 [live, name](const std::string& text) { Part(*live, name, "SpeedLabel").ReplaceString(text); }),
+                 [live, name](const std::string& text) { ButtonPart(*live, name, "SpeedLabel").ReplaceString(text); }),
         false);
     _presenter.Progress.Subscribe(
         Dudero::Delegate<void(const float&)>::Of(
             _presenter.Progress,
             [live, name](const float& progress) {
-                Part(*live, name, "Progress").ReplaceFloat(progress);
-                Part(*live, name, "ProgressLabel").ReplaceString(Logging::Fixed2(progress * 100.0f) + "%");
+                ButtonPart(*live, name, "Progress").ReplaceFloat(progress);
+                ButtonPart(*live, name, "ProgressLabel").ReplaceString(Logging::Fixed2(progress * 100.0f) + "%");
             }),
         false);
-    DuderoContextExtensions::SubscribeOnClick(Part(context, name, "Button"),
+    DuderoContextExtensions::SubscribeOnClick(ButtonPart(context, name, "Button"),
                                               [this](DuderoEntity&) { _presenter.OnClick.Fire(); });
 }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace FsmTests {
+namespace NestedStatesTest {
+
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -171,4 +173,6 @@ TEST(LogStateTest, WithoutItsSettingsItWritesThePhaseAndTheStateName) {
 }
 
 } // namespace
+
+} // namespace NestedStatesTest
 } // namespace FsmTests

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 namespace AreaTests {
+namespace ProjectileDamageTest {
+
 namespace {
 
 class ProjectileDamage : public ::testing::Test, public AreaWorld {
@@ -93,4 +95,6 @@ TEST_F(ProjectileDamage, AStrikeReachesItsTargetOnlyWithinTheWeaponsReach) {
 }
 
 } // namespace
+
+} // namespace ProjectileDamageTest
 } // namespace AreaTests

@@ -10,6 +10,8 @@
 #include <memory>
 
 namespace DeathTests {
+namespace AdrenalineRushTest {
+
 namespace {
 
 using Ecs::Umpire::EModification;
@@ -164,4 +166,6 @@ TEST_F(AdrenalineRushTest, AKillInTheSecondTheRushRanOutAddsNoSecondBuff) {
 }
 
 } // namespace
+
+} // namespace AdrenalineRushTest
 } // namespace DeathTests

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 namespace DeathTests {
+namespace DeathTest {
+
 namespace {
 
 using Commands = Ecs::Handlers::CommandContextExtensions;
@@ -262,4 +264,6 @@ TEST_F(DeathTest, ACharacterWithoutBodyOrKillerDiesQuietly) {
 }
 
 } // namespace
+
+} // namespace DeathTest
 } // namespace DeathTests

@@ -32,6 +32,8 @@
 #include <vector>
 
 namespace DeathTests {
+namespace StealthKillTest {
+
 namespace {
 
 using Ecs::Storekeeper::EContainerType;
@@ -188,4 +190,6 @@ TEST_F(StealthKill, ACrouchedUnseenPlayerStrikesTheNearestEnemyDeadAndItsBodyGoe
 }
 
 } // namespace
+
+} // namespace StealthKillTest
 } // namespace DeathTests

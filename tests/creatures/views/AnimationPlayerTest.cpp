@@ -13,6 +13,8 @@
 #include <memory>
 #include <string>
 
+namespace AnimationPlayerTest {
+
 namespace {
 
 namespace B = Ecs::Games::Behaviours;
@@ -274,3 +276,5 @@ TEST_F(AnimationPlayer, ADestroyedViewLeavesItsWaitingStanceUnplayed) {
 }
 
 } // namespace
+
+} // namespace AnimationPlayerTest

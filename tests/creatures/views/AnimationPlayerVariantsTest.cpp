@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace AnimationPlayerVariantsTest {
+
 namespace {
 
 namespace B = Ecs::Games::Behaviours;
@@ -178,3 +180,5 @@ TEST_F(AnimationPlayerVariants, HitsMoveNestsInFullAndTurretsNotAtAll) {
 }
 
 } // namespace
+
+} // namespace AnimationPlayerVariantsTest

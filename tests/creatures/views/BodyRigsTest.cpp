@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+namespace BodyRigsTest {
+
 namespace {
 
 namespace B = Ecs::Games::Behaviours;
@@ -256,3 +258,5 @@ TEST_F(BodyRigs, TheFistsCloseByTheirBits) {
 }
 
 } // namespace
+
+} // namespace BodyRigsTest

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace CharacterEventReceiverTest {
+
 namespace {
 
 namespace B = ::Behaviours;
@@ -73,3 +75,5 @@ TEST(CharacterEventReceiver, ACallbackListenedTwiceRunsTwiceUntilOneIsTakenBack)
 }
 
 } // namespace
+
+} // namespace CharacterEventReceiverTest

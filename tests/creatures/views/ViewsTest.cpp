@@ -20,6 +20,8 @@
 
 #include <string>
 
+namespace ViewsTest {
+
 namespace {
 
 namespace B = Ecs::Games::Behaviours;
@@ -300,3 +302,5 @@ TEST_F(Views, ACreatureWithoutADeathEffectDiesQuietly) {
 }
 
 } // namespace
+
+} // namespace ViewsTest

@@ -24,6 +24,8 @@
 #include <vector>
 
 namespace LootboxTests {
+namespace LootboxSlotsTest {
+
 namespace {
 
 using Ecs::Lootbox::LootboxFactory;
@@ -242,4 +244,6 @@ TEST_F(Slots, TheCheckMakesACrateReadyOnceItsEndIsReached) {
 }
 
 } // namespace
+
+} // namespace LootboxSlotsTest
 } // namespace LootboxTests

@@ -14,6 +14,8 @@
 #include <numeric>
 #include <vector>
 
+namespace ConsumableParametersEvaluatorTest {
+
 namespace {
 
 using Storekeeper::ConsumableParameter;
@@ -206,3 +208,5 @@ TEST_F(Evaluator, EveryEvaluatorReadsTheOneTickTimeOfTheRun) {
 }
 
 } // namespace
+
+} // namespace ConsumableParametersEvaluatorTest

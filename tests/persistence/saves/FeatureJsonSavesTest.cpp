@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace FeatureJsonSavesTest {
+
 namespace {
 
 using namespace Saves;
@@ -482,3 +484,5 @@ TEST(BackpackOfferSaves, WithoutTheEntityASaveWritesNothing) {
 }
 
 } // namespace
+
+} // namespace FeatureJsonSavesTest

@@ -1,4 +1,6 @@
 #include "persistence/saves/records/FeatureSaves.h"
+#include "ecs/Structure/StructureContext.h"
+#include "persistence/saves/records/FeatureSubSaves.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 
@@ -9,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+namespace FeatureSavesTest {
 
 namespace {
 
@@ -292,13 +296,6 @@ TEST(FeatureSaves, HostileListCountIsRefused) {
     EXPECT_THROW(Read<MotorcycleSave>(motorcycle), Platform::DataException);
 }
 
-} // namespace
-
-#include "ecs/Structure/StructureContext.h"
-#include "persistence/saves/records/FeatureSubSaves.h"
-
-namespace {
-
 // Indices 3 and 7 of drop box A: the version 0, the string, the count 2, the indices.
 TEST(FeatureSubSaves, DropboxIndicesBytes) {
     GuaranteedDropboxRewardsSave save;
@@ -377,3 +374,5 @@ TEST(FeatureSubSaves, LootboxSaveRoundTripsOnAChest) {
 }
 
 } // namespace
+
+} // namespace FeatureSavesTest

@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+namespace FeatureStateProcessorsTest {
+
 namespace {
 
 using namespace Saves;
@@ -268,3 +270,5 @@ TEST(FeatureStateTables, DamagedTablesAreRefused) {
 }
 
 } // namespace
+
+} // namespace FeatureStateProcessorsTest

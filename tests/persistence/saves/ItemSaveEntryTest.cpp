@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace ItemSaveEntryTest {
+
 namespace {
 
 using QuorvelLib::Utils::NetDataReader;
@@ -326,3 +328,5 @@ TEST(ContainerSave, ItemCountBeyondTheBytesIsRefused) {
 }
 
 } // namespace
+
+} // namespace ItemSaveEntryTest

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace LocationCycleTest {
+
 namespace {
 
 using namespace Saves;
@@ -185,3 +187,5 @@ TEST_F(Cycle, AMapRecordThatCannotBeReadIsKeptAndReplacedByANewOne) {
 }
 
 } // namespace
+
+} // namespace LocationCycleTest

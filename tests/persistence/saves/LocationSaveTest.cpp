@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace LocationSaveTest {
+
 namespace {
 
 using namespace Saves;
@@ -237,3 +239,5 @@ TEST(LocationSave, OverLongDictionaryIsCutWithAnError) {
 }
 
 } // namespace
+
+} // namespace LocationSaveTest

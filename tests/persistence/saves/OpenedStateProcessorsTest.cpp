@@ -13,6 +13,8 @@
 
 #include <vector>
 
+namespace OpenedStateProcessorsTest {
+
 namespace {
 
 using namespace Saves;
@@ -119,3 +121,5 @@ TEST(OpenedStateProcessors, DamagedRecordStopsTheLoad) {
 }
 
 } // namespace
+
+} // namespace OpenedStateProcessorsTest

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerLoaderProcessorTest {
+
 namespace {
 
 using Saves::PlayerLoaderProcessor;
@@ -189,3 +191,5 @@ TEST_F(PlayerLoader, SetLocationMovesBothLocations) {
 }
 
 } // namespace
+
+} // namespace PlayerLoaderProcessorTest

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace PlayerSaveTest {
+
 namespace {
 
 using QuorvelLib::Utils::NetDataReader;
@@ -463,3 +465,5 @@ TEST_F(PlayerRecord, ACutRecordOrAnUnknownCohortStopsTheStart) {
 }
 
 } // namespace
+
+} // namespace PlayerSaveTest

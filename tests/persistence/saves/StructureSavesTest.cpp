@@ -1,7 +1,9 @@
 #include "persistence/saves/location/StructureSaves.h"
 #include "ecs/Structure/StructureContext.h"
+#include "persistence/saves/location/LocationMapSave.h"
 #include "persistence/saves/location/PopulationSaves.h"
 #include "persistence/saves/location/StationSave.h"
+#include "persistence/saves/location/StructureSavesJson.h"
 #include "persistence/saves/records/FeatureSubSaves.h"
 #include "persistence/saves/settings/GameSettingsSave.h"
 #include "platform/core/Exception.h"
@@ -16,6 +18,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace StructureSavesTest {
 
 namespace {
 
@@ -433,15 +439,6 @@ TEST(StationSave, RestoreInOrder) {
     EXPECT_EQ(bare.operate().Type, EStructureOperate::Broken);
 }
 
-} // namespace
-
-#include "persistence/saves/location/LocationMapSave.h"
-#include "persistence/saves/location/StructureSavesJson.h"
-
-#include <nlohmann/json.hpp>
-
-namespace {
-
 using Json = nlohmann::ordered_json;
 
 TEST(StructureSavesJson, KeysInFieldOrderAndReadBack) {
@@ -560,3 +557,5 @@ TEST(LocationMapSaveJson, KeysInFieldOrderAndReadBack) {
 }
 
 } // namespace
+
+} // namespace StructureSavesTest

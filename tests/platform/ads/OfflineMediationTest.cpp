@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace OfflineMediationTest {
+
 namespace {
 
 using Platform::Ads::OfflineMediation;
@@ -237,3 +239,5 @@ TEST(OfflineMediationSettingsTest, RefusesSettingsThatCanNotBeUsed) {
 }
 
 } // namespace
+
+} // namespace OfflineMediationTest

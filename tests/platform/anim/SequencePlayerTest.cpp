@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+namespace SequencePlayerTest {
+
 namespace {
 
 using Platform::Anim::SequencePlayer;
@@ -116,3 +118,5 @@ TEST_F(SequencePlayerTest, WithoutAnAssetNothingPlays) {
 }
 
 } // namespace
+
+} // namespace SequencePlayerTest

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace AllocationTest {
+
 namespace {
 
 namespace Di = Platform::Di;
@@ -43,3 +45,5 @@ TEST(AllocationTest, FramePhasesAllocateNothing) {
 }
 
 } // namespace
+
+} // namespace AllocationTest

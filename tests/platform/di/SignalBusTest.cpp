@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace SignalBusTest {
+
 namespace {
 
 namespace Di = Platform::Di;
@@ -129,3 +131,5 @@ TEST(SignalBusTest, SceneDeclarationShadowsTheProjects) {
 }
 
 } // namespace
+
+} // namespace SignalBusTest

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace ArenaDatabaseTest {
+
 namespace {
 
 using Ui::Arena::ArenaBatch;
@@ -214,3 +216,5 @@ TEST_F(ArenaDatabaseLookups, ABatchIdGivenTwiceOrAnEmptyTableFails) {
 }
 
 } // namespace
+
+} // namespace ArenaDatabaseTest

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace ArenaModelTest {
+
 namespace {
 
 using Support::Arena::ArenaWorld;
@@ -334,3 +336,5 @@ TEST(ArenaModel, AStoredProgressTheTableLacksReadsAsTheStartWithOneError) {
 }
 
 } // namespace
+
+} // namespace ArenaModelTest

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+namespace LocalizationTablesTest {
+
 namespace {
 
 using Zelk::Localization::Language;
@@ -230,3 +232,5 @@ TEST(LocalizationDataFile, RefusesWhatItCanNotRead) {
 }
 
 } // namespace
+
+} // namespace LocalizationTablesTest

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+namespace EcsBehaviourTest {
+
 namespace {
 
 using Platform::Engine::SceneObject;
@@ -128,3 +130,5 @@ TEST_F(EcsBehaviourTest, TheLinkRefusesASecondEntityAndAnEmptyUnlink) {
 }
 
 } // namespace
+
+} // namespace EcsBehaviourTest

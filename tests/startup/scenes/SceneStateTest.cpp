@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace SceneStateTest {
+
 namespace {
 
 using Support::Startup::RecordingSceneStateListener;
@@ -233,3 +235,5 @@ TEST(TaskAwaiter, WaitInternetConnectionLooksAgainEvery100Milliseconds) {
 }
 
 } // namespace
+
+} // namespace SceneStateTest

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace WhereToFindWidgetsTest {
+
 namespace {
 
 using Platform::Engine::SceneObject;
@@ -130,3 +132,5 @@ TEST_F(WhereToFind, ALocationShowsItsNameLevelAndArrow) {
 }
 
 } // namespace
+
+} // namespace WhereToFindWidgetsTest

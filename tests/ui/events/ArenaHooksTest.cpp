@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+namespace ArenaHooksTest {
+
 namespace {
 
 using Ecs::Shared::EArenaState;
@@ -271,3 +273,5 @@ TEST(ArenaGuidance, TheArrowAndTheQuestPathAreOffFromTheCallToTheFightUntilItsEn
 }
 
 } // namespace
+
+} // namespace ArenaHooksTest

@@ -39,6 +39,8 @@
 #include <string>
 #include <vector>
 
+namespace ConvoyScreensTest {
+
 namespace {
 
 using Ecs::Duderos::AnyObject;
@@ -368,3 +370,5 @@ TEST_F(ConvoyDeadScreen, ItsButtonsReviveRevivesForFreeAndGiveUpForThePlayer) {
 }
 
 } // namespace
+
+} // namespace ConvoyScreensTest

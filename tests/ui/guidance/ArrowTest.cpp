@@ -14,6 +14,8 @@
 #include <cmath>
 #include <vector>
 
+namespace ArrowTest {
+
 namespace {
 
 using Ecs::Shared::EAddressType;
@@ -419,3 +421,5 @@ TEST_F(ArrowActions, TheDrawerCollectsTheExitsOnce) {
 }
 
 } // namespace
+
+} // namespace ArrowTest

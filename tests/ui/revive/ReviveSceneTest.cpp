@@ -36,6 +36,8 @@
 #include <gtest/gtest.h>
 
 namespace ReviveTests {
+namespace ReviveSceneTest {
+
 namespace {
 
 using Ecs::Death::ERevive;
@@ -165,4 +167,6 @@ TEST(ReviveScene, EachDeathOffersWhatIsLeftAndTheRevivesAreCarriedOut) {
 }
 
 } // namespace
+
+} // namespace ReviveSceneTest
 } // namespace ReviveTests

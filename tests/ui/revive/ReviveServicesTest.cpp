@@ -37,6 +37,8 @@
 #include <memory>
 
 namespace ReviveTests {
+namespace ReviveServicesTest {
+
 namespace {
 
 using Trade::EPurchaseMethod;
@@ -270,4 +272,6 @@ TEST(ReviveListeners, AnalyticsTheAdvertLockAndTheRaidHearOfTheirRevives) {
 }
 
 } // namespace
+
+} // namespace ReviveServicesTest
 } // namespace ReviveTests

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace BlueprintParameterDrawersTest {
+
 namespace {
 
 using Stations::Ui::EDrawerType;
@@ -374,3 +376,5 @@ TEST_F(ParameterRowWidget, ABonusTierShowsItsCountWithAColonAndItsColourOnIconAn
 }
 
 } // namespace
+
+} // namespace BlueprintParameterDrawersTest

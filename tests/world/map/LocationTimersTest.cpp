@@ -39,6 +39,8 @@
 #include <string>
 #include <vector>
 
+namespace LocationTimersTest {
+
 namespace {
 
 using Ecs::Maps::ELocationTimerTarget;
@@ -486,3 +488,5 @@ TEST_F(Markers, AChangeOfAvailabilityRedrawsAndStopsAtALocationWithoutAMarker) {
 }
 
 } // namespace
+
+} // namespace LocationTimersTest

@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+namespace TravelTest {
+
 namespace {
 
 using Ecs::Maps::EMapPointPathType;
@@ -314,3 +316,5 @@ TEST_F(Travel, ADamagedFreeRunRecordIsKeptAsideAndReadAsNone) {
 }
 
 } // namespace
+
+} // namespace TravelTest

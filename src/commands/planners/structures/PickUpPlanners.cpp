@@ -13,7 +13,23 @@ namespace {
 using Ecs::Humans::Enums::EHumanState;
 using Ecs::Sound::EActionSoundName;
 using ::Plan::EActionType;
-using namespace StructureWork;
+using StructureWork::AddActionCount;
+using StructureWork::AddActionCountInScene;
+using StructureWork::AddLongAnimation;
+using StructureWork::AddResourceAnalytics;
+using StructureWork::AddShortAnimation;
+using StructureWork::AddVisualArm;
+using StructureWork::AddVisualDisarm;
+using StructureWork::AddWait;
+using StructureWork::Approach;
+using StructureWork::Mark;
+using StructureWork::RequireStructure;
+using StructureWork::ResourceDone;
+using StructureWork::ResourceStarted;
+using StructureWork::SearchedBefore;
+using StructureWork::StructureOf;
+using StructureWork::WorkAngle;
+using StructureWork::WorkPosition;
 
 constexpr std::int32_t AnyQuantity = -1;
 constexpr float PickUpSoundDelay = 0.5f;

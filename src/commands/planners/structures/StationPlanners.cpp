@@ -17,7 +17,13 @@ namespace {
 using Ecs::Humans::Enums::EHumanState;
 using Ecs::Sound::EActionSoundName;
 using ::Plan::EActionType;
-using namespace StructureWork;
+using StructureWork::AddActionCount;
+using StructureWork::AddShortAnimation;
+using StructureWork::AddStationCount;
+using StructureWork::Approach;
+using StructureWork::Mark;
+using StructureWork::StructureOf;
+using StructureWork::WorkPosition;
 
 // The project's incident context, when the project binds its provider.
 IncidentContext* ProjectIncidents(Platform::Di::Container& container) {

@@ -9,7 +9,12 @@ namespace {
 
 using Ecs::Humans::Enums::EHumanState;
 using ::Plan::EActionType;
-using namespace StructureWork;
+using StructureWork::AddVisualArm;
+using StructureWork::AddVisualDisarm;
+using StructureWork::Approach;
+using StructureWork::Mark;
+using StructureWork::WorkAngle;
+using StructureWork::WorkPosition;
 
 // The turret's structure is what the seat's steps act on.
 CommandEntity& AddOnTurret(CommandBuilder& builder, EHumanState state, const ActionsEntity& action) {

@@ -9,7 +9,13 @@ namespace {
 
 using Ecs::Sound::EActionSoundName;
 using ::Plan::EActionType;
-using namespace StructureWork;
+using StructureWork::AddActionCount;
+using StructureWork::AddLongAnimation;
+using StructureWork::AddVisualArm;
+using StructureWork::AddVisualDisarm;
+using StructureWork::Approach;
+using StructureWork::Mark;
+using StructureWork::WorkPosition;
 
 constexpr float UnlockSoundDelay = 0.5f;
 

@@ -312,7 +312,7 @@ TWidget& Widget(Tarvesk::Windows::PanelView& view, SceneObject& object) {
     return widget;
 }
 
-void Button(Tarvesk::Windows::PanelView& view, SceneObject& parent, const char* name) {
+void ChestButton(Tarvesk::Windows::PanelView& view, SceneObject& parent, const char* name) {
     SceneObject& object = Child(parent, name);
     object.AddBehaviour<Platform::Ui::Image>();
     auto& button = object.AddBehaviour<Platform::Ui::Button>();
@@ -356,8 +356,8 @@ ChestOfferPanelView& BuildChestOfferPanelView(SceneObject& object, Platform::Twe
     auto& label = price.AddBehaviour<Platform::Ui::Label>();
     label.RaycastTarget(false);
     Widget<Dudero::TextWidget>(view, price).SetLabel(label);
-    Button(view, object, "BuyButton");
-    Button(view, object, "CloseButton");
+    ChestButton(view, object, "BuyButton");
+    ChestButton(view, object, "CloseButton");
     return view;
 }
 

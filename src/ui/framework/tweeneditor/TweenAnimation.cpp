@@ -81,7 +81,7 @@ TweenObject Part(const char* kind, const TweenObject& target) {
 
 // Where a step's tween writes: the looked-up part, or nothing.
 template <typename T>
-T* Find(const TweenContext& context, const std::string& name) {
+T* FindPart(const TweenContext& context, const std::string& name) {
     const TweenObject& object = context.Get(name);
     if constexpr (std::is_same_v<T, SceneObject>) {
         return ObjectOf(object);
@@ -92,7 +92,7 @@ T* Find(const TweenContext& context, const std::string& name) {
 
 template <typename T>
 T& Required(const TweenContext& context, const std::string& name, const char* kind) {
-    T* found = Find<T>(context, name);
+    T* found = FindPart<T>(context, name);
     if (found == nullptr) throw Platform::Exception("No " + std::string(kind) + " object for link '" + name + "'!");
     return *found;
 }
@@ -198,7 +198,7 @@ void ASingleTweenAnimationStep::AddToSequence(TweenContext& context, Platform::T
 }
 
 Platform::Tween::TweenHandle CanvasGroupAlphaTweenAnimationStep::Generate(TweenContext& context) const {
-    const Ref<Platform::Ui::CanvasGroup> group = Watch(Find<Platform::Ui::CanvasGroup>(context, Target));
+    const Ref<Platform::Ui::CanvasGroup> group = Watch(FindPart<Platform::Ui::CanvasGroup>(context, Target));
     std::function<float()> get;
     std::function<void(const float&)> set;
     if (group) {
@@ -218,7 +218,7 @@ void CanvasGroupAlphaTweenAnimationStep::Clear(TweenContext& context) const {
 }
 
 Platform::Tween::TweenHandle GraphicAlphaTweenAnimationStep::Generate(TweenContext& context) const {
-    const Ref<Platform::Ui::AGraphic> graphic = Watch(Find<Platform::Ui::AGraphic>(context, Target));
+    const Ref<Platform::Ui::AGraphic> graphic = Watch(FindPart<Platform::Ui::AGraphic>(context, Target));
     std::function<Platform::Color()> get;
     std::function<void(const Platform::Color&)> set;
     if (graphic) {
@@ -241,7 +241,7 @@ void GraphicAlphaTweenAnimationStep::Clear(TweenContext& context) const {
 }
 
 Platform::Tween::TweenHandle MoveTweenAnimationStep::Generate(TweenContext& context) const {
-    const SceneObjectRef node = Watch(Find<SceneObject>(context, Target));
+    const SceneObjectRef node = Watch(FindPart<SceneObject>(context, Target));
     std::function<Platform::Vector3()> get;
     std::function<void(const Platform::Vector3&)> set;
     if (node) {
@@ -274,7 +274,7 @@ void MoveTweenAnimationStep::Clear(TweenContext& context) const {
 }
 
 Platform::Tween::TweenHandle RotateTweenAnimationStep::Generate(TweenContext& context) const {
-    const SceneObjectRef node = Watch(Find<SceneObject>(context, Target));
+    const SceneObjectRef node = Watch(FindPart<SceneObject>(context, Target));
     std::function<Platform::Quaternion()> get;
     std::function<void(const Platform::Quaternion&)> set;
     if (node) {
@@ -309,7 +309,7 @@ void RotateTweenAnimationStep::Clear(TweenContext& context) const {
 }
 
 Platform::Tween::TweenHandle ScaleTweenAnimationStep::Generate(TweenContext& context) const {
-    const SceneObjectRef node = Watch(Find<SceneObject>(context, Target));
+    const SceneObjectRef node = Watch(FindPart<SceneObject>(context, Target));
     std::function<Platform::Vector3()> get;
     std::function<void(const Platform::Vector3&)> set;
     if (node) {

@@ -32,7 +32,7 @@ using ::Storekeeper::Clothes::EClothParameter;
 using Style = Ui::Styles::EParameterStyle;
 using Zelk::Storekeeper::EItemType;
 
-constexpr const char* Tag = "[ItemsParameterListProcessor]";
+constexpr const char* ListTag = "[ItemsParameterListProcessor]";
 
 // A whole number held within the int range; NaN is 0.
 std::int32_t Whole(double value) {
@@ -148,8 +148,8 @@ public:
     const ClothParameter* SlotsMax(const ::Storekeeper::Clothes::ClothItem& cloth) {
         const ClothParameter* slots = cloth.FindParameter(EClothParameter::InventorySlotsMax);
         if (slots == nullptr) {
-            D::Error(Tag, "The bag [" + cloth.Parent().Value() +
-                              "] has no InventorySlotsMax parameter, so its slots are not listed");
+            D::Error(ListTag, "The bag [" + cloth.Parent().Value() +
+                                  "] has no InventorySlotsMax parameter, so its slots are not listed");
         }
         return slots;
     }

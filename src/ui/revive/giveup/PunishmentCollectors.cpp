@@ -28,7 +28,7 @@ namespace {
 
 using Ecs::Storekeeper::EContainerType;
 
-const char* TypeName(EPunishmentType type) {
+const char* CollectorTypeName(EPunishmentType type) {
     switch (type) {
     case EPunishmentType::Regular:
         return "Regular";
@@ -62,7 +62,7 @@ GiveUpPunishmentProvider::GiveUpPunishmentProvider(const GiveUpPunishmentProvide
         IGiveUpPunishmentCollector*& slot = _byType[Slot(collector->Type())];
         if (slot != nullptr)
             throw Platform::Exception(std::string("[GiveUpPunishmentProvider] Two punishment collectors of type ") +
-                                      TypeName(collector->Type()) + " are bound");
+                                      CollectorTypeName(collector->Type()) + " are bound");
         slot = collector;
     }
 }
@@ -78,7 +78,7 @@ Dead::GiveUpPunishment GiveUpPunishmentProvider::Get(EPunishmentType type) {
     IGiveUpPunishmentCollector* collector = _byType[Slot(type)];
     if (collector == nullptr)
         throw Platform::Exception(std::string("[GiveUpPunishmentProvider] No punishment collector of type ") +
-                                  TypeName(type) + " is bound");
+                                  CollectorTypeName(type) + " is bound");
     return collector->Collect();
 }
 

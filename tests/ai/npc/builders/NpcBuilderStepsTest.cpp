@@ -32,6 +32,8 @@
 #include <vector>
 
 namespace NpcBuilderTests {
+namespace NpcBuilderStepsTest {
+
 namespace {
 
 using Ecs::Games::EGameOperate;
@@ -359,4 +361,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PushCase>& caseInfo) { return caseInfo.param.name; });
 
 } // namespace
+
+} // namespace NpcBuilderStepsTest
 } // namespace NpcBuilderTests

@@ -23,6 +23,8 @@
 #include <vector>
 
 namespace NpcBuilderTests {
+namespace NpcBuilderTest {
+
 namespace {
 
 using Ecs::Games::EGameOperate;
@@ -343,4 +345,6 @@ TEST(NpcBuilderCanCreate, IsFalseUntilTheTemplateIsLoaded) {
 }
 
 } // namespace
+
+} // namespace NpcBuilderTest
 } // namespace NpcBuilderTests

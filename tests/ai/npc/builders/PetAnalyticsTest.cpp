@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+namespace PetAnalyticsTest {
+
 namespace {
 
 using Ecs::Npc::ENpcState;
@@ -240,3 +242,5 @@ TEST_F(PetAnalyticsTest, WithoutAPlayerLocationTheReportsThatNeedItAreDroppedWit
 }
 
 } // namespace
+
+} // namespace PetAnalyticsTest

@@ -38,6 +38,8 @@
 #include <vector>
 
 namespace NpcStatesTests {
+namespace SubordinateStatesTest {
+
 namespace {
 
 using Ecs::Games::EGameOperate;
@@ -332,4 +334,6 @@ TEST_F(SubordinateInactiveTest, TheMutantAttackDropOutIsDeadAtHomeAndUnselectabl
 }
 
 } // namespace
+
+} // namespace SubordinateStatesTest
 } // namespace NpcStatesTests

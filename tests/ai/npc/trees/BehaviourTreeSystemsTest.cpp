@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace BehaviourTreeSystemsTest {
+
 namespace {
 
 using Arbolet::Core::BehaviourNode;
@@ -201,3 +203,5 @@ TEST(BehaviourTreeDependencies, ATaskSteppedAfterItsSceneWentAwayFailsWithOneErr
 }
 
 } // namespace
+
+} // namespace BehaviourTreeSystemsTest

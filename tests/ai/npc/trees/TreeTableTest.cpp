@@ -15,6 +15,8 @@
 #include <fstream>
 #include <string>
 
+namespace TreeTableTest {
+
 namespace {
 
 using Ecs::Npc::Ai::BehaviourTrees::TreeFolder;
@@ -74,3 +76,5 @@ TEST(TreeTable, ABrokenFileStopsTheTableNamingIt) {
 }
 
 } // namespace
+
+} // namespace TreeTableTest

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace NpcSaveProcessorsTest {
+
 namespace {
 
 using Ecs::Npc::ENpcState;
@@ -437,3 +439,5 @@ TEST(NpcContextSaveProcessor, ARecordWithoutSomeComponentsIsSavedWithTheNewEntry
 }
 
 } // namespace
+
+} // namespace NpcSaveProcessorsTest

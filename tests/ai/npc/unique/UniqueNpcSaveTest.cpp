@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace UniqueNpcSaveTest {
+
 namespace {
 
 using Ecs::Npc::ENpcState;
@@ -364,3 +366,5 @@ TEST(UniqueNpcSave, ListsLongerThanTheirCountsAreCutWithAnError) {
 }
 
 } // namespace
+
+} // namespace UniqueNpcSaveTest

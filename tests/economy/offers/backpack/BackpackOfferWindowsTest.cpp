@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 namespace BackpackOfferWindowTests {
+namespace BackpackOfferWindowsTest {
+
 namespace {
 
 using Ecs::Offers::EDiscount;
@@ -283,4 +285,6 @@ TEST_F(BackpackOfferWindows, TheOpenFormsSetTheIdsAndTheMessage) {
 }
 
 } // namespace
+
+} // namespace BackpackOfferWindowsTest
 } // namespace BackpackOfferWindowTests

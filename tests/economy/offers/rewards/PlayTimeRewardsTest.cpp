@@ -17,6 +17,8 @@
 #include <vector>
 
 namespace RewardsTests {
+namespace PlayTimeRewardsTest {
+
 namespace {
 
 using Status = PlayTimeRewardsWorld::Status;
@@ -240,4 +242,6 @@ TEST(PlayTimeRewardsDatabase, AListIdGivenTwiceIsRefused) {
 }
 
 } // namespace
+
+} // namespace PlayTimeRewardsTest
 } // namespace RewardsTests

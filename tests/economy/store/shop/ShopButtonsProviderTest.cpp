@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+namespace ShopButtonsProviderTest {
+
 namespace {
 
 using Trade::EProductCategory;
@@ -279,3 +281,5 @@ TEST_F(Grid, APressThatRedrawsItsOwnButtonStillReachesTheProviderWithItsEntry) {
 }
 
 } // namespace
+
+} // namespace ShopButtonsProviderTest

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace DifferentialTest {
+
 namespace {
 
 namespace Common = Orvantis::Languages::Common;
@@ -116,3 +118,5 @@ TEST(DifferentialTest, FastWalkEqualsThePlainWalk) {
 }
 
 } // namespace
+
+} // namespace DifferentialTest

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace SyntaxTest {
+
 namespace {
 
 namespace Common = Orvantis::Languages::Common;
@@ -362,3 +364,5 @@ TEST(SyntaxTest, ChoicesFollowTablesChangedBetweenChecks) {
 }
 
 } // namespace
+
+} // namespace SyntaxTest

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace TokenizerTest {
+
 namespace {
 
 namespace Common = Orvantis::Languages::Common;
@@ -261,3 +263,5 @@ TEST(TokenizerTest, RuleKindsCheckAsTheirKindSays) {
 }
 
 } // namespace
+
+} // namespace TokenizerTest

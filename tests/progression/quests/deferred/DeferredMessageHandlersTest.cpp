@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+namespace DeferredMessageHandlersTest {
+
 namespace {
 
 using Ecs::DeferredMessage::EDeferredMessageType;
@@ -385,3 +387,5 @@ TEST_F(HandlersTest, SoundPlaysTheMessagesSound) {
 }
 
 } // namespace
+
+} // namespace DeferredMessageHandlersTest

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+namespace DeferredQueueTest {
+
 namespace {
 
 using Ecs::DeferredMessage::EDeferredMessageType;
@@ -476,3 +478,5 @@ TEST_F(DeferredQueueTest, AHandlerPostingWhileItIsAppliedKeepsTheListWhole) {
 }
 
 } // namespace
+
+} // namespace DeferredQueueTest

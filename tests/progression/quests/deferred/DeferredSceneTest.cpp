@@ -42,6 +42,8 @@
 #include <string>
 #include <vector>
 
+namespace DeferredSceneTest {
+
 namespace {
 
 using Ecs::DeferredMessage::EDeferredMessageType;
@@ -280,3 +282,5 @@ TEST(DeferredScene, AMessageWithoutHandlerIsReportedOnceAndTheNextStillShows) {
 }
 
 } // namespace
+
+} // namespace DeferredSceneTest

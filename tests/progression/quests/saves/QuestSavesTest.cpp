@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace QuestSavesTest {
+
 namespace {
 
 using Ecs::Quests::EQuestCondition;
@@ -425,3 +427,5 @@ TEST(QuestSaverTest, AsksForAMergedSaveWhenTheChangedQuestIsCompleteOrNotYetView
 }
 
 } // namespace
+
+} // namespace QuestSavesTest

@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace Tests::TutorialFamilies {
+namespace BuildingFamiliesTest {
+
 namespace {
 
 using Ecs::Building::EBuildingState;
@@ -46,7 +48,7 @@ public:
     using ABuildingSelectFiltersTutorialStep::ABuildingSelectFiltersTutorialStep;
     const std::string& Filter() const override { return filter; }
 
-    std::string filter = ::Tests::TutorialFamilies::Filter;
+    std::string filter = ::Tests::TutorialFamilies::BuildingFamiliesTest::Filter;
 };
 
 // The building window open with the campfire's entry, visible.
@@ -184,4 +186,6 @@ TEST(BuildingFamiliesTest, SelectFiltersHasDefaultsAndThreeAnswers) {
 }
 
 } // namespace
+
+} // namespace BuildingFamiliesTest
 } // namespace Tests::TutorialFamilies

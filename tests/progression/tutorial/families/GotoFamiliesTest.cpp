@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 namespace Tests::TutorialFamilies {
+namespace GotoFamiliesTest {
+
 namespace {
 
 using R = EPathProcessResult;
@@ -316,4 +318,6 @@ TEST_F(GotoFamilies, HoldJoystickWithoutTheJoystickWaits) {
 }
 
 } // namespace
+
+} // namespace GotoFamiliesTest
 } // namespace Tests::TutorialFamilies

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 namespace Tests::TutorialFamilies {
+namespace MoveFamiliesTest {
+
 namespace {
 
 using R = EPathProcessResult;
@@ -249,4 +251,6 @@ TEST_F(MoveFamilies, EnterTriggerWaitsForAColliderOfNoStructureOrOneDestroyed) {
 }
 
 } // namespace
+
+} // namespace MoveFamiliesTest
 } // namespace Tests::TutorialFamilies

@@ -18,6 +18,8 @@
 #include <vector>
 
 namespace Tests::TutorialInitializers {
+namespace ChapterTutorialInitializersTest {
+
 namespace {
 
 using Ecs::Duderos::Tutorial::CafeTutorialInitializer;
@@ -323,4 +325,6 @@ TEST(BaseTutorialInitializer, AZoneWithOtherBitsKeepsThemAndGainsLocked) {
 }
 
 } // namespace
+
+} // namespace ChapterTutorialInitializersTest
 } // namespace Tests::TutorialInitializers

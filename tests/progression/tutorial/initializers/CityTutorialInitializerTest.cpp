@@ -19,6 +19,8 @@
 #include <vector>
 
 namespace Tests::TutorialInitializers {
+namespace CityTutorialInitializerTest {
+
 namespace {
 
 using Ecs::Duderos::Tutorial::CityTutorialInitializer;
@@ -314,4 +316,6 @@ TEST_P(MendTest, TheCityGoneWhileItsWallsAndEvaAreAwaitedTouchesNothingAfterward
 INSTANTIATE_TEST_SUITE_P(UnloadedOrDestroyed, MendTest, ::testing::Values(false, true));
 
 } // namespace
+
+} // namespace CityTutorialInitializerTest
 } // namespace Tests::TutorialInitializers

@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+namespace TutorialBlockersTest {
+
 namespace {
 
 namespace Tutorial = Ecs::Duderos::Tutorial;
@@ -159,3 +161,5 @@ TEST(TutorialInventoryFiller, WhatFindsNoRoomIsReported) {
 }
 
 } // namespace
+
+} // namespace TutorialBlockersTest

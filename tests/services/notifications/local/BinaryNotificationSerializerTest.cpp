@@ -12,6 +12,8 @@
 #include <iterator>
 
 namespace Zelk::LocalNotification {
+namespace BinaryNotificationSerializerTest {
+
 namespace {
 
 namespace Files = Platform::Engine::Files;
@@ -223,4 +225,6 @@ TEST_F(BinaryNotificationSerializerTest, AFailedWriteKeepsTheFileBefore) {
 }
 
 } // namespace
+
+} // namespace BinaryNotificationSerializerTest
 } // namespace Zelk::LocalNotification

@@ -9,6 +9,8 @@
 #include <map>
 
 namespace Zelk::LocalNotification {
+namespace LocalNotificationsControllerTest {
+
 namespace {
 
 namespace Files = Platform::Engine::Files;
@@ -295,4 +297,6 @@ TEST_F(LocalNotificationsControllerTest, APendingEntryNeedsANotification) {
 }
 
 } // namespace
+
+} // namespace LocalNotificationsControllerTest
 } // namespace Zelk::LocalNotification

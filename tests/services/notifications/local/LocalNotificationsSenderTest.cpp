@@ -7,6 +7,8 @@
 #include <filesystem>
 
 namespace Zelk::LocalNotification {
+namespace LocalNotificationsSenderTest {
+
 namespace {
 
 using Platform::Services::LocalDateTime;
@@ -253,4 +255,6 @@ TEST_F(LocalNotificationsSenderTest, ADaylightSavingChangeDayPlansOnTheWallClock
 }
 
 } // namespace
+
+} // namespace LocalNotificationsSenderTest
 } // namespace Zelk::LocalNotification

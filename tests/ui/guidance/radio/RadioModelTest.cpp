@@ -33,6 +33,8 @@
 #include <vector>
 
 namespace RadioTests {
+namespace RadioModelTest {
+
 namespace {
 
 using Ecs::Quests::QuestId;
@@ -270,4 +272,6 @@ TEST_F(RadioTasks, ADonationCompletesTheQuestThroughItsDonateCondition) {
 }
 
 } // namespace
+
+} // namespace RadioModelTest
 } // namespace RadioTests

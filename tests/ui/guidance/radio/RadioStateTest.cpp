@@ -24,6 +24,8 @@
 #include <vector>
 
 namespace RadioTests {
+namespace RadioStateTest {
+
 namespace {
 
 using Ecs::Quests::QuestId;
@@ -275,4 +277,6 @@ TEST_F(RadioDay, NoChainNoRadio) {
 }
 
 } // namespace
+
+} // namespace RadioStateTest
 } // namespace RadioTests

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace ActionButtonsSceneTest {
+
 namespace {
 
 using HudTests::HudScene;
@@ -137,3 +139,5 @@ TEST_F(ActionButtonsScene, ThePrimaryButtonUsesTheHighlightedActionOnceUntilItsC
 }
 
 } // namespace
+
+} // namespace ActionButtonsSceneTest

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace ChangeWeaponButtonTest {
+
 namespace {
 
 using Ecs::Shared::EWeaponType;
@@ -192,3 +194,5 @@ TEST(ChangeWeaponButton, ATapCreatesOneSwitchCommandAndNoneWhileOneIsPending) {
 }
 
 } // namespace
+
+} // namespace ChangeWeaponButtonTest

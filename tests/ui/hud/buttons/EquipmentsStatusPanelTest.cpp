@@ -20,6 +20,8 @@
 #include <memory>
 #include <string>
 
+namespace EquipmentsStatusPanelTest {
+
 namespace {
 
 using Ecs::Shared::ECloth;
@@ -168,3 +170,5 @@ TEST_F(EquipmentsStatus, ThePlayersWornClothesAreTheClothCellsInSlotOrder) {
 }
 
 } // namespace
+
+} // namespace EquipmentsStatusPanelTest

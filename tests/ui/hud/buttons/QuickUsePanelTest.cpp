@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+namespace QuickUsePanelTest {
+
 namespace {
 
 using Ecs::Storekeeper::EContainerType;
@@ -200,3 +202,5 @@ TEST(QuickUseTaps, ATapThatWouldHelpNothingUsesNothing) {
 }
 
 } // namespace
+
+} // namespace QuickUsePanelTest

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace SettingsSystemsTest {
+
 namespace {
 
 using Ecs::Shared::EFpsSetting;
@@ -54,3 +56,5 @@ TEST(ChangeFpsSettingsSystem, SetsTheTargetFrameRateKeptWithin30And60) {
 }
 
 } // namespace
+
+} // namespace SettingsSystemsTest

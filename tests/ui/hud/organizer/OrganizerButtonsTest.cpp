@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace OrganizerButtonsTest {
+
 namespace {
 
 using Ecs::Shared::EHudOrganizerButton;
@@ -181,3 +183,5 @@ TEST_F(BuildingButton, NothingHappensWithoutAPlayerOrWhileACommandIsPending) {
 }
 
 } // namespace
+
+} // namespace OrganizerButtonsTest

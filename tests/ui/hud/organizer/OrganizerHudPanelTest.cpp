@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+namespace OrganizerHudPanelTest {
+
 namespace {
 
 using Ecs::Shared::EHudOrganizerButton;
@@ -245,3 +247,5 @@ TEST(OrganizerHudPanel, TwoButtonsOfOneKindAreRefused) {
 }
 
 } // namespace
+
+} // namespace OrganizerHudPanelTest

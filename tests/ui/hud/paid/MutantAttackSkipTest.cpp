@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+namespace MutantAttackSkipTest {
+
 namespace {
 
 using Ecs::Incidents::EIncidentState;
@@ -344,3 +346,5 @@ TEST_F(MutantAttackSkip, ASkipWhoseAttackEntityIsGoneKeepsItsToken) {
 }
 
 } // namespace
+
+} // namespace MutantAttackSkipTest

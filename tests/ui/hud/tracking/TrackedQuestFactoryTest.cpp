@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace TrackedQuestFactoryTest {
+
 namespace {
 
 namespace Tracking = Ui::Hud::Tracking;
@@ -158,3 +160,5 @@ TEST_F(FactoryTest, CountsAreTheProgressSinceTheStartCappedAtTheDemandAndTruncat
 }
 
 } // namespace
+
+} // namespace TrackedQuestFactoryTest

@@ -29,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+namespace DamageNumbersTest {
+
 namespace {
 
 namespace WC = Ecs::WorldCanvas;
@@ -449,3 +451,5 @@ TEST(DamageNumbersAllocation, AFrameOfThreeHitsOnReusedNumbersAllocatesOnlyTheir
 }
 
 } // namespace
+
+} // namespace DamageNumbersTest

@@ -24,6 +24,8 @@
 #include <memory>
 #include <string>
 
+namespace MessageViewsTest {
+
 namespace {
 
 using Ecs::WorldCanvas::LogEntryBehaviour;
@@ -151,3 +153,5 @@ TEST_F(MessageViews, AnIconFliesFromTheScreensMiddleToItsButtonOrToTheCanvasTarg
 }
 
 } // namespace
+
+} // namespace MessageViewsTest

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace StationNamesTest {
+
 namespace {
 
 namespace WC = Ecs::WorldCanvas;
@@ -211,3 +213,5 @@ TEST_F(NameLabel, AFadeTurnedBackHalfwayStartsFromTheOpacityShown) {
 }
 
 } // namespace
+
+} // namespace StationNamesTest

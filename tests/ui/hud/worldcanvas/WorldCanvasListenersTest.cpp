@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+namespace WorldCanvasListenersTest {
+
 namespace {
 
 namespace WC = Ecs::WorldCanvas;
@@ -331,3 +333,5 @@ TEST_F(Listeners, ALootIconFliesToTheCanvasTargetOrToTheInterfaceElementOfThatNa
 }
 
 } // namespace
+
+} // namespace WorldCanvasListenersTest

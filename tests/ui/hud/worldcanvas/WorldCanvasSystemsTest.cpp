@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+namespace WorldCanvasSystemsTest {
+
 namespace {
 
 using Ecs::WorldCanvas::EAliasVisibleFlag;
@@ -421,3 +423,5 @@ TEST(WorldCanvasExtensionsTest, GetSpeakMessageHandsOutRecycledSpeechOnly) {
 }
 
 } // namespace
+
+} // namespace WorldCanvasSystemsTest

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace CellDragAndDropTest {
+
 namespace {
 
 using Ui::Hud::ETouchState;
@@ -302,3 +304,5 @@ TEST(DraggableCellControllerTest, ForwardsEachGestureToItsHandler) {
 }
 
 } // namespace
+
+} // namespace CellDragAndDropTest

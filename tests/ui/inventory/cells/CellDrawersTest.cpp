@@ -25,6 +25,8 @@
 #include <optional>
 #include <string>
 
+namespace CellDrawersTest {
+
 namespace {
 
 using Ecs::Duderos::DuderoContextExtensions;
@@ -371,3 +373,5 @@ TEST_F(CellDrawersTest, ADestroyedViewOrElementIsNotDrawnInto) {
 }
 
 } // namespace
+
+} // namespace CellDrawersTest

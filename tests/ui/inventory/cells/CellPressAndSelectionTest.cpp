@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+namespace CellPressAndSelectionTest {
+
 namespace {
 
 using Ui::Hud::ETouchState;
@@ -329,3 +331,5 @@ TEST_F(PassThroughSurfaceTest, TheClickThatEndsADragGoesNowhere) {
 }
 
 } // namespace
+
+} // namespace CellPressAndSelectionTest

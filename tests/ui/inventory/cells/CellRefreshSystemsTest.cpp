@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace CellRefreshSystemsTest {
+
 namespace {
 
 using Ecs::Storekeeper::EContainerType;
@@ -264,3 +266,5 @@ TEST_F(TemporaryMessageTest, ADisposedModelNoLongerResolves) {
 }
 
 } // namespace
+
+} // namespace CellRefreshSystemsTest

@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+namespace CellWidgetsTest {
+
 namespace {
 
 using Ecs::Duderos::DuderoContextExtensions;
@@ -291,3 +293,5 @@ TEST_F(CellWidgetsTest, RefreshKeepsSelectionBrokenMarkAndClickTimeClearZeroesTh
 }
 
 } // namespace
+
+} // namespace CellWidgetsTest

@@ -24,6 +24,8 @@
 #include <memory>
 #include <string>
 
+namespace SlotDrawersTest {
+
 namespace {
 
 using Ecs::Duderos::DuderoContextExtensions;
@@ -209,3 +211,5 @@ TEST(ColorableCellDrawerViewTest, DrawsWhatItIsToldAndClearsBackToPlain) {
 }
 
 } // namespace
+
+} // namespace SlotDrawersTest

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace UnlockCellsTest {
+
 namespace {
 
 using Ecs::ContainerCell;
@@ -56,7 +58,7 @@ public:
 
 private:
     Trade::ProductId _id;
-    ::Price _price;
+    UnlockCellsTest::Price _price;
     Trade::CurrencyPrice _coins{Trade::TradeItemId("Currency.Coins"), Trade::ECurrencyType::Coins, 10};
     Trade::Outcome _outcome;
     Trade::Discount _discount;
@@ -226,3 +228,5 @@ TEST_F(UnlockCells, AnAnswerAfterTheControllerIsGoneIsDropped) {
 }
 
 } // namespace
+
+} // namespace UnlockCellsTest

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+namespace UnlockPopupTest {
+
 namespace {
 
 using Ecs::ContainerCell;
@@ -48,7 +50,7 @@ public:
 
 private:
     Trade::ProductId _id;
-    ::Price _price;
+    UnlockPopupTest::Price _price;
     Trade::Outcome _outcome;
     Trade::Discount _discount;
 };
@@ -217,3 +219,5 @@ TEST_F(UnlockPopup, MixedProductsGiveTheirButtonsByMethodAndTiesKeepTheirOrder) 
 }
 
 } // namespace
+
+} // namespace UnlockPopupTest

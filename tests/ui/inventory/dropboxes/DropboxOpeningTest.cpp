@@ -22,6 +22,8 @@
 #include <set>
 
 namespace DropboxTests {
+namespace DropboxOpeningTest {
+
 namespace {
 
 using Ui::Dropboxes::DropboxRewardsEntry;
@@ -462,4 +464,6 @@ TEST(DropboxUiHelper, TheThreeButtonsAreBlockedTogether) {
 }
 
 } // namespace
+
+} // namespace DropboxOpeningTest
 } // namespace DropboxTests

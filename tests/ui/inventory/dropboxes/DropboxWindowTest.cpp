@@ -37,6 +37,8 @@
 #include <vector>
 
 namespace DropboxTests {
+namespace DropboxWindowTest {
+
 namespace {
 
 using TradeImplementation::EShopCohortType;
@@ -553,4 +555,6 @@ TEST_F(DropboxWindowTest, TheWindowTakesTheBoxBeforeItsPanelsExist) {
 }
 
 } // namespace
+
+} // namespace DropboxWindowTest
 } // namespace DropboxTests

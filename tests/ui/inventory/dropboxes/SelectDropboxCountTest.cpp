@@ -36,6 +36,8 @@
 #include <vector>
 
 namespace DropboxTests {
+namespace SelectDropboxCountTest {
+
 namespace {
 
 using TradeImplementation::EBuyTargetStorage;
@@ -416,4 +418,6 @@ TEST_F(SelectDropboxCountTest, TheWindowKeepsTheBoxItOpensWith) {
 }
 
 } // namespace
+
+} // namespace SelectDropboxCountTest
 } // namespace DropboxTests

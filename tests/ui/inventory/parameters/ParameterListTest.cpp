@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace ParameterListTest {
+
 namespace {
 
 using ParameterTests::ListScene;
@@ -180,3 +182,5 @@ TEST(BonusSetOrdersTest, EqualCountsKeepTheirStoredOrder) {
 }
 
 } // namespace
+
+} // namespace ParameterListTest

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace PetDutyPurchaserTest {
+
 namespace {
 
 using PetTests::PetPurchaseWorld;
@@ -266,3 +268,5 @@ TEST(PetDutyPurchaserPrice, ThePriceIsTheAmountTruncatedTowardZero) {
 }
 
 } // namespace
+
+} // namespace PetDutyPurchaserTest

@@ -57,6 +57,8 @@
 #include <string>
 #include <vector>
 
+namespace PetInventoryPanelTest {
+
 namespace {
 
 using Ecs::Npc::ENpcState;
@@ -685,3 +687,5 @@ TEST(PetPanelCells, ABagTakenOffKeepsItsWidgetsAndShowsTheNoBagMessage) {
 }
 
 } // namespace
+
+} // namespace PetInventoryPanelTest

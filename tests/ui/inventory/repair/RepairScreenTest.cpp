@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+namespace RepairScreenTest {
+
 namespace {
 
 using Ecs::Storekeeper::EContainerType;
@@ -422,3 +424,5 @@ TEST(RepairDescriptionText, AClothParameterShowsItsPercentElseItsAmountRoundedUp
 }
 
 } // namespace
+
+} // namespace RepairScreenTest

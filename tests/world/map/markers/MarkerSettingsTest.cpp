@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+namespace MarkerSettingsTest {
+
 namespace {
 
 using Ecs::Maps::ELocationState;
@@ -137,3 +139,5 @@ TEST(LocationPreviews, EveryShippedLocationHasAPreview) {
 }
 
 } // namespace
+
+} // namespace MarkerSettingsTest

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace MarkerStateTest {
+
 namespace {
 
 using Ecs::Maps::ELocationIconType;
@@ -304,3 +306,5 @@ TEST(MarkerFactory, ThePoolHandsOutMarkersMadeFromTheTemplate) {
 }
 
 } // namespace
+
+} // namespace MarkerStateTest

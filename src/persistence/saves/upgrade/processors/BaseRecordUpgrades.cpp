@@ -95,28 +95,26 @@ std::int32_t TakeDrafts(std::vector<Saves::ItemSaveEntry>& items) {
 
 } // namespace BaseRecordUpgrades
 
-using namespace BaseRecordUpgrades;
-
 void ConvertAdvertCells(std::vector<ContainerCell>& cells) {
     std::int32_t locked = 0;
     std::erase_if(cells, [&](const ContainerCell& cell) {
-        if (cell.Type == EContainerCellType::Ads)
+        if (cell.Type == Ui::Organizers::EContainerCellType::Ads)
             locked += cell.Quantity;
-        else if (cell.Type == EContainerCellType::Ads5)
+        else if (cell.Type == Ui::Organizers::EContainerCellType::Ads5)
             locked += 5 * cell.Quantity;
         else
             return false;
         return true;
     });
-    if (locked > 0) cells.emplace_back(EContainerCellType::ChestLockedCell, locked);
+    if (locked > 0) cells.emplace_back(Ui::Organizers::EContainerCellType::ChestLockedCell, locked);
 }
 
 std::vector<Saves::BuildingSave*> SortedChestBuildings(Saves::LocationSave& save) {
     std::vector<std::pair<std::optional<int>, Saves::BuildingSave*>> chests;
     for (const auto& [index, entry] : save.Buildings.Entries()) {
-        if (entry.Id != ChestId) continue;
+        if (entry.Id != BaseRecordUpgrades::ChestId) continue;
         Saves::BuildingSave& building = *save.Buildings.Find(index);
-        const std::optional<int> number = ThirdPart(building.Name);
+        const std::optional<int> number = BaseRecordUpgrades::ThirdPart(building.Name);
         if (!number) {
             D::Warning("[CorrectChestCountUpdate] The chest building", building.Name,
                        "has no number as the third part of its name: it counts after the numbered ones");
@@ -136,17 +134,18 @@ std::vector<Saves::BuildingSave*> SortedChestBuildings(Saves::LocationSave& save
 
 void FixLockedCellsAfterUpdate::Upgrade(const Version& previous, const Version&) {
     if (!(previous < _version)) return;
-    std::optional<Saves::LocationSave> save = ReadBase(_dataService);
+    std::optional<Saves::LocationSave> save = BaseRecordUpgrades::ReadBase(_dataService);
     if (!save) return;
-    ForEachChest(*save, "[FixLockedCellsAfterUpdate]",
-                 [](const Saves::StationSave& station, Saves::ContainerSave& container) {
-                     if (station.Stage == Structures::EStructureStage::Vip && container.CellsCount < VipChestCells) {
-                         GiveVipCells(container);
-                         return;
-                     }
-                     ConvertAdvertCells(*container.ItemCells);
-                 });
-    _dataService.SetBinaryObject(BaseKey, *save);
+    BaseRecordUpgrades::ForEachChest(*save, "[FixLockedCellsAfterUpdate]",
+                                     [](const Saves::StationSave& station, Saves::ContainerSave& container) {
+                                         if (station.Stage == Structures::EStructureStage::Vip &&
+                                             container.CellsCount < BaseRecordUpgrades::VipChestCells) {
+                                             BaseRecordUpgrades::GiveVipCells(container);
+                                             return;
+                                         }
+                                         ConvertAdvertCells(*container.ItemCells);
+                                     });
+    _dataService.SetBinaryObject(BaseRecordUpgrades::BaseKey, *save);
 
     SharedEntity* player = _shared.Context().playerEntity();
     if (player == nullptr || !player->hasInventory()) return;
@@ -163,33 +162,34 @@ void FixLockedCellsAfterUpdate::Upgrade(const Version& previous, const Version&)
 
 void ResetChestVipCellsUpdate::Upgrade(const Version& previous, const Version&) {
     if (!(previous < _version)) return;
-    std::optional<Saves::LocationSave> save = ReadBase(_dataService);
+    std::optional<Saves::LocationSave> save = BaseRecordUpgrades::ReadBase(_dataService);
     if (!save) return;
-    ForEachChest(*save, "[ResetChestVipCellsUpdate]",
-                 [](const Saves::StationSave& station, Saves::ContainerSave& container) {
-                     if (station.Stage == Structures::EStructureStage::Vip) {
-                         if (container.CellsCount < VipChestCells) GiveVipCells(container);
-                         return;
-                     }
-                     std::vector<ContainerCell>& cells = *container.ItemCells;
-                     const bool hasVip = std::any_of(cells.begin(), cells.end(), [](const ContainerCell& cell) {
-                         return cell.Type == EContainerCellType::Vip;
-                     });
-                     if (!hasVip) cells.emplace_back(EContainerCellType::Vip, 10);
-                 });
-    _dataService.SetBinaryObject(BaseKey, *save);
+    BaseRecordUpgrades::ForEachChest(
+        *save, "[ResetChestVipCellsUpdate]", [](const Saves::StationSave& station, Saves::ContainerSave& container) {
+            if (station.Stage == Structures::EStructureStage::Vip) {
+                if (container.CellsCount < BaseRecordUpgrades::VipChestCells)
+                    BaseRecordUpgrades::GiveVipCells(container);
+                return;
+            }
+            std::vector<ContainerCell>& cells = *container.ItemCells;
+            const bool hasVip = std::any_of(cells.begin(), cells.end(), [](const ContainerCell& cell) {
+                return cell.Type == Ui::Organizers::EContainerCellType::Vip;
+            });
+            if (!hasVip) cells.emplace_back(Ui::Organizers::EContainerCellType::Vip, 10);
+        });
+    _dataService.SetBinaryObject(BaseRecordUpgrades::BaseKey, *save);
 }
 
 void CorrectChestCountUpdate::Upgrade(const Version& previous, const Version&) {
     if (!(previous < _version)) return;
-    std::optional<Saves::LocationSave> save = ReadBase(_dataService);
+    std::optional<Saves::LocationSave> save = BaseRecordUpgrades::ReadBase(_dataService);
     if (!save) return;
     const std::vector<Saves::BuildingSave*> chests = SortedChestBuildings(*save);
     if (chests.size() > RegularChestCount) {
         const bool split = chests.size() <= SubscriptionChestCount;
         for (std::size_t i = 0; i < chests.size(); ++i) chests[i]->IsAdditional = split && i >= RegularChestCount;
     }
-    _dataService.SetBinaryObject(BaseKey, *save);
+    _dataService.SetBinaryObject(BaseRecordUpgrades::BaseKey, *save);
 }
 
 void ReturnDraftsAfterUpdate::Upgrade(const Version& previous, const Version&) {
@@ -211,27 +211,28 @@ std::int32_t ReturnDraftsAfterUpdate::ReturnBlueprints() {
     std::int32_t total = 0;
     for (const auto& [blueprint, level] : levels.Entries()) {
         if (level <= 0) continue;
-        constexpr auto Highest = static_cast<std::int32_t>(std::size(BlueprintValues));
+        constexpr auto Highest = static_cast<std::int32_t>(std::size(BaseRecordUpgrades::BlueprintValues));
         if (level > Highest) {
             D::Warning("[ReturnDraftsAfterUpdate] The blueprint", blueprint.Value(), "is at level", level,
                        "above the highest paid back: it counts as level", Highest);
         }
-        total += BlueprintValues[std::min(level, Highest) - 1];
+        total += BaseRecordUpgrades::BlueprintValues[std::min(level, Highest) - 1];
     }
     levels.Clear();
     return total;
 }
 
 std::int32_t ReturnDraftsAfterUpdate::ReturnItems() {
-    std::optional<Saves::LocationSave> save = ReadBase(_dataService);
+    std::optional<Saves::LocationSave> save = BaseRecordUpgrades::ReadBase(_dataService);
     if (!save) return 0;
     std::int32_t total = 0;
-    ForEachChest(*save, "[ReturnDraftsAfterUpdate]", [&](const Saves::StationSave&, Saves::ContainerSave& container) {
-        total += TakeDrafts(container.Items);
-    });
-    _dataService.SetBinaryObject(BaseKey, *save);
+    BaseRecordUpgrades::ForEachChest(*save, "[ReturnDraftsAfterUpdate]",
+                                     [&](const Saves::StationSave&, Saves::ContainerSave& container) {
+                                         total += BaseRecordUpgrades::TakeDrafts(container.Items);
+                                     });
+    _dataService.SetBinaryObject(BaseRecordUpgrades::BaseKey, *save);
     SharedEntity* player = _shared.Context().playerEntity();
-    if (player != nullptr && player->hasInventory()) total += TakeDrafts(player->inventory().Items);
+    if (player != nullptr && player->hasInventory()) total += BaseRecordUpgrades::TakeDrafts(player->inventory().Items);
     return total;
 }
 

@@ -64,8 +64,6 @@ void from_json(const nlohmann::ordered_json& json, StoredTradeCounts& record) {
 
 } // namespace HoldingsUpgrades
 
-using namespace HoldingsUpgrades;
-
 void ResetOffersAfterUpdate::Upgrade(const Version& previous, const Version& current) {
     if (!(previous < current)) return;
     if (_dataService.Has("OfferSaveData")) _dataService.Delete("OfferSaveData");
@@ -110,11 +108,12 @@ void FistsUpdate::Upgrade(const Version& previous, const Version&) {
 
 void BinarySaveInventoryUpdate::Upgrade(const Version& previous, const Version&) {
     if (!(previous < _version)) return;
-    if (!_dataService.Has(StoredInventoryKey)) return;
-    const auto stored = _dataService.GetObject<StoredTradeCounts>(StoredInventoryKey);
+    if (!_dataService.Has(HoldingsUpgrades::StoredInventoryKey)) return;
+    const auto stored =
+        _dataService.GetObject<HoldingsUpgrades::StoredTradeCounts>(HoldingsUpgrades::StoredInventoryKey);
     for (const auto& [id, count] : stored.Counts) {
         if (count < 1) continue;
-        if (id == ReviveKit) {
+        if (id == HoldingsUpgrades::ReviveKit) {
             StorageEntity& entry = _storage.Add(Zelk::Storekeeper::ItemId(id), count);
             entry.isClaimable(false);
             entry.isNew(false);

@@ -37,13 +37,11 @@ SharedEntity* CityTutorial(SharedContext& shared) {
 
 } // namespace ProgressUpgrades
 
-using namespace ProgressUpgrades;
-
 void AddRaidQuestAfterUpdate::Upgrade(const Version& previous, const Version&) {
     if (!(previous < _version)) return;
     if (_statistics.GetEntry("Quest.Complete.Quest.15").Count < 1) return;
-    if (HasQuest(_quests, "Quest.15.1")) return;
-    CreateTracked(_factory, "Quest.15.1");
+    if (ProgressUpgrades::HasQuest(_quests, "Quest.15.1")) return;
+    ProgressUpgrades::CreateTracked(_factory, "Quest.15.1");
 }
 
 void FixTutorialQuestsAfterUpdate::Upgrade(const Version& previous, const Version&) {
@@ -67,7 +65,7 @@ void ReplaceRetiredQuests(const FixQuestsNeeds& needs,
         if (std::find(replacements.begin(), replacements.end(), row->second) == replacements.end())
             replacements.push_back(row->second);
     }
-    for (std::string_view quest : replacements) CreateTracked(needs._factory, quest);
+    for (std::string_view quest : replacements) ProgressUpgrades::CreateTracked(needs._factory, quest);
 }
 
 void FixQuestsUpdate::Upgrade(const Version& previous, const Version&) {
@@ -90,11 +88,11 @@ void FixQuests156Update::Upgrade(const Version& previous, const Version&) {
 
 void FixStartQuestUpdate::Upgrade(const Version& previous, const Version&) {
     if (!(previous < _version)) return;
-    SharedEntity* tutorial = CityTutorial(_shared.Context());
+    SharedEntity* tutorial = ProgressUpgrades::CityTutorial(_shared.Context());
     if (tutorial == nullptr || !tutorial->hasTutorial()) return;
     const int index = tutorial->tutorial().Index;
     if (index < 7 || index > 999) return;
-    QuestEntity* quest = GetEntityWithQuestId(_quests.Context(), FirstQuest);
+    QuestEntity* quest = GetEntityWithQuestId(_quests.Context(), ProgressUpgrades::FirstQuest);
     if (quest == nullptr) {
         Reset();
         return;
@@ -110,7 +108,7 @@ Platform::Tasks::Task<> FixStartQuestUpdate::ResetAfterFrames() {
 
 void FixStartQuestUpdate::Reset() {
     // Looked up again: after a wait the entity may be gone.
-    SharedEntity* tutorial = CityTutorial(_shared.Context());
+    SharedEntity* tutorial = ProgressUpgrades::CityTutorial(_shared.Context());
     if (tutorial == nullptr) return;
     tutorial->ReplaceTutorial(6, 6, "CityCreateFirstQuest", false);
     tutorial->ReplaceTutorialPreviousStep(5, "CitySendStartTutorialAnalytics");

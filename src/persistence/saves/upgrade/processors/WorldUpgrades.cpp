@@ -37,8 +37,6 @@ NpcEntity* FindNpc(Npc::NpcContextProvider& npc, const Npc::NpcId& id, const cha
 
 } // namespace WorldUpgrades
 
-using namespace WorldUpgrades;
-
 std::string ConvertLocationId(const std::string& id) {
     static constexpr std::string_view BareIds[] = {"GasStation", "Apartment", "Hospital", "Cafe",     "Motel", "Forest",
                                                    "MapWorld",   "Base",      "House",    "Mountain", "Vault", "Arena"};
@@ -49,7 +47,7 @@ std::string ConvertLocationId(const std::string& id) {
 void FixNpcWhereaboutsUpdate::Upgrade(const Version& previous, const Version&) {
     if (!(previous < _version)) return;
     if (!(_statistics.GetGlobalEntry("Quest.Complete.Quest.19").Last > 0)) return;
-    if (NpcEntity* ellie = FindNpc(_npc, Npc::NpcIdConstant::Ellie(), "[FixNpcWhereaboutsUpdate]"))
+    if (NpcEntity* ellie = WorldUpgrades::FindNpc(_npc, Npc::NpcIdConstant::Ellie(), "[FixNpcWhereaboutsUpdate]"))
         ellie->ReplaceWhereabouts(Plan::LocationId("Location.Arena"), "Ellie");
     const Quests::QuestId quest("Quest.27");
     if (GetEntityWithQuestId(_quests.Context(), quest) == nullptr)
@@ -62,7 +60,7 @@ void FixEllieToCafeWhereaboutsUpdate::Upgrade(const Version& previous, const Ver
     const Plan::LocationId city("Location.City");
     if (shared.playerEntity() == nullptr || !shared.playerEntity()->hasCurrentLocation()) return;
     if (Shared::SharedContextExtensions::GetPlayerLocation(shared) == city) return;
-    NpcEntity* ellie = FindNpc(_npc, Npc::NpcIdConstant::Ellie(), "[FixEllieToCafeWhereaboutsUpdate]");
+    NpcEntity* ellie = WorldUpgrades::FindNpc(_npc, Npc::NpcIdConstant::Ellie(), "[FixEllieToCafeWhereaboutsUpdate]");
     if (ellie == nullptr || !ellie->hasWhereabouts() || ellie->whereabouts().Name != city) return;
     ellie->ReplaceWhereabouts(Plan::LocationId("Location.Cafe"), "Parking");
 }
@@ -70,7 +68,7 @@ void FixEllieToCafeWhereaboutsUpdate::Upgrade(const Version& previous, const Ver
 void FixDogWhereaboutsUpdate::Upgrade(const Version& previous, const Version&) {
     if (!(previous < _version)) return;
     if (!(_statistics.GetEntry("DogHealing").Total > 0)) return;
-    NpcEntity* dog = FindNpc(_npc, Npc::NpcIdConstant::Dog(), "[FixDogWhereaboutsUpdate]");
+    NpcEntity* dog = WorldUpgrades::FindNpc(_npc, Npc::NpcIdConstant::Dog(), "[FixDogWhereaboutsUpdate]");
     if (dog == nullptr) return;
     dog->ReplaceWhereabouts(Plan::LocationId("Location.Base"), "Follower");
     dog->ReplaceNpcState(Npc::ENpcState::Stay);

@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace Tests::TutorialBase {
+namespace BaseMissionStepsTest {
+
 namespace {
 
 using Ecs::Storekeeper::EContainerType;
@@ -352,4 +354,6 @@ TEST(BaseMissionSteps, ClosingTheRecipesKeepsTheFingerOnTheCloseButtonUntilTheHu
 }
 
 } // namespace
+
+} // namespace BaseMissionStepsTest
 } // namespace Tests::TutorialBase

@@ -17,6 +17,8 @@
 #include <vector>
 
 namespace Tests::TutorialBase {
+namespace BaseSearchLootStepTest {
+
 namespace {
 
 using Ecs::Duderos::EPathProcessResult;
@@ -158,4 +160,6 @@ TEST_F(BaseSearchLootStepTest, ASceneEndedMidSearchLeavesNoSecondCurrentSearch) 
 }
 
 } // namespace
+
+} // namespace BaseSearchLootStepTest
 } // namespace Tests::TutorialBase

@@ -29,6 +29,8 @@
 #include <vector>
 
 namespace OfferAnalyticsTests {
+namespace DeathAndScreensTest {
+
 namespace {
 
 using Ecs::Death::EDeathPanelAnimation;
@@ -227,4 +229,6 @@ TEST_F(Screens, TheSpinnerToldItsItemUnderTheSpinsSoFarAndPlayTimeGiftsTheirValu
 }
 
 } // namespace
+
+} // namespace DeathAndScreensTest
 } // namespace OfferAnalyticsTests

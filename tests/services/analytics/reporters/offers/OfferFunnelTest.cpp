@@ -19,6 +19,8 @@
 #include <vector>
 
 namespace OfferAnalyticsTests {
+namespace OfferFunnelTest {
+
 namespace {
 
 using Ecs::Offers::EDiscount;
@@ -226,4 +228,6 @@ TEST_F(PetOffers, AnUnknownOpeningIsLoggedAndNotSent) {
 }
 
 } // namespace
+
+} // namespace OfferFunnelTest
 } // namespace OfferAnalyticsTests

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace StorageButtonPanelTest {
+
 namespace {
 
 using CommonPanels::CommonPanelScene;
@@ -67,3 +69,5 @@ TEST_F(StorageButtonPanelTest, ADisposedPanelNoLongerOpensTheShop) {
 }
 
 } // namespace
+
+} // namespace StorageButtonPanelTest

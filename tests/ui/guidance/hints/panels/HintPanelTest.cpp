@@ -17,6 +17,8 @@
 #include <cmath>
 #include <string>
 
+namespace HintPanelTest {
+
 namespace {
 
 using Platform::Engine::SceneObject;
@@ -147,3 +149,5 @@ TEST_F(HintPanelTest, AnElementDestroyedBeforeThePlacementLeavesTheBoxWhereItWas
 }
 
 } // namespace
+
+} // namespace HintPanelTest

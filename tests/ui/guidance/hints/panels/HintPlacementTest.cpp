@@ -4,6 +4,8 @@
 #include "support/ui/UiFixture.h"
 #include "ui/inventory/keys/ACellDrawerView.h"
 
+namespace HintPlacementTest {
+
 namespace {
 
 using Platform::Rect;
@@ -170,3 +172,5 @@ TEST_F(HintCanvasTest, ANestedCanvasLeadsToItsRoot) {
 }
 
 } // namespace
+
+} // namespace HintPlacementTest

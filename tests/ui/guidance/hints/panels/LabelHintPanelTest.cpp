@@ -23,6 +23,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace LabelHintPanelTest {
+
 namespace {
 
 using Ecs::Duderos::EUiType;
@@ -237,3 +239,5 @@ TEST_F(LabelHintPanelTest, ThePanelBlocksPointersOnlyWhenOpaqueEnoughAndInteract
 }
 
 } // namespace
+
+} // namespace LabelHintPanelTest

@@ -30,6 +30,8 @@
 #include <string>
 #include <vector>
 
+namespace QuestTypeSelectorTest {
+
 namespace {
 
 using Ecs::Duderos::DuderoContextExtensions;
@@ -186,3 +188,5 @@ TEST_F(QuestTypeSelectorTest, HidingReturnsTheTabsAndTheNextShowingMakesThemAgai
 }
 
 } // namespace
+
+} // namespace QuestTypeSelectorTest
