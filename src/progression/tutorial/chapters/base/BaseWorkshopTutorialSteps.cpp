@@ -9,6 +9,7 @@
 #include "progression/tutorial/DuderoUiElements.h"
 #include "progression/tutorial/chapters/base/BaseGuidance.h"
 #include "progression/tutorial/families/GoingGuidance.h"
+#include "progression/tutorial/families/StationStepQueries.h"
 #include "progression/tutorial/runner/TutorialInventoryFiller.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -100,15 +101,12 @@ void AWaterStep::Exit() {
 
 bool AWaterStep::IsQueued() {
     const StructureEntity* filler = _navigator.GetFirstBuildingStructure(Workshop::WaterFiller);
-    return filler != nullptr && filler->hasBlueprintQueue() && filler->blueprintQueue().Queue != nullptr &&
-           !filler->blueprintQueue().Queue->empty();
+    return filler != nullptr && StationStepQueries::HasQueuedCraft(*filler);
 }
 
 bool AWaterStep::IsWindowOpen() {
-    const StructureEntity* filler = _navigator.GetFirstBuildingStructure(Workshop::WaterFiller);
-    if (filler == nullptr || !filler->hasName()) return false;
-    DuderoEntity* window = DuderoContextExtensions::Find(_dudero, Window);
-    return window != nullptr && DuderoContextExtensions::IsWindowOpenByStructure(*window, filler->name().Value);
+    return StationStepQueries::IsWindowOpenFor(_dudero, Window,
+                                               _navigator.GetFirstBuildingStructure(Workshop::WaterFiller));
 }
 
 EPathProcessResult BaseSelectWaterRecipeTutorialStep::Execute() {
