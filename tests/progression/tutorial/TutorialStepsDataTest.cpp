@@ -215,7 +215,8 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
                                 "tutorial_steps.json");
     // The base's first half: each shared Index plays both of its runs in turn (the chest, then
     // Dider's start dialogue; Dider's words on the fire, then the walk to it), every other step after
-    // the one before, up to the first meal; then the closing step.
+    // the one before, up to the first meal; then quest 7 to the dog's first search, both runs of
+    // 11010 in turn; then the closing step.
     std::vector<std::string> base;
     std::int32_t last = 0;
     for (const auto& step : data->GetScene("Location.Base").GetSteps()) {
@@ -224,7 +225,7 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
         last = step.Index;
     }
     EXPECT_EQ(last, 2147483647);
-    const std::vector<std::string> firstHalf = {"900 BaseGiveFreeReviveKit",
+    const std::vector<std::string> baseSteps = {"900 BaseGiveFreeReviveKit",
                                                 "910 ResetCoinsOffer",
                                                 "1005 BaseOpenFirstDialogue",
                                                 "1007 BaseWaitRateUs",
@@ -285,8 +286,54 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
                                                 "6020 BaseSelectGrilledMeat",
                                                 "6030 BaseUseGrilledMeat",
                                                 "6040 BaseInventoryClose",
+                                                "10005 BaseQuest7Started",
+                                                "10010 BaseQuest7GotoExitToMap",
+                                                "10020 BaseAfterForestQuest7Complete",
+                                                "11010 BaseCheckQuest",
+                                                "11010 BaseComeBackFromForestGotoDider",
+                                                "11020 BaseComeBackFromForestOpenDialog",
+                                                "12010 BaseBuildingOpenWorkbench",
+                                                "12020 BaseBuildingWorkbenchSelectFilters",
+                                                "12030 BaseBuildingSelectWorkbench",
+                                                "12040 BaseBuildingBuildWorkbench",
+                                                "12050 BaseBuildingCloseWorkbench",
+                                                "13010 BaseGoToWorkbenchHoldJoystick",
+                                                "13020 BaseGotoWorkbench",
+                                                "13030 BaseOpenWorkbench",
+                                                "13040 BaseSelectNailsRecipe",
+                                                "13050 BaseCraftNailsRecipe",
+                                                "13060 BaseTakeNails",
+                                                "13070 BaseClosePanelAfterCraftNails",
+                                                "14010 BaseAfterWorkbenchGotoDider",
+                                                "14020 BaseAfterWorkbenchOpenDialog",
+                                                "15010 BaseBuildingOpenWaterFiller",
+                                                "15020 BaseBuildingWaterFillerSelectFilters",
+                                                "15030 BaseBuildingSelectWaterFiller",
+                                                "15040 BaseBuildingBuildWaterFiller",
+                                                "15050 BaseBuildingCloseWaterFiller",
+                                                "16010 BaseGoToWaterFillerHoldJoystick",
+                                                "16020 BaseGotoWaterFiller",
+                                                "16030 BaseOpenWaterFiller",
+                                                "16050 BaseCraftWaterRecipe",
+                                                "16060 BaseTakeWater",
+                                                "16070 BaseClosePanelAfterCraftWater",
+                                                "17010 BaseAfterWaterFillerGotoDider",
+                                                "17020 BaseAfterWaterFillerOpenDialog",
+                                                "18010 BaseToHomePressAutoGotoMap",
+                                                "18020 BaseToHomeGotoExitToMap",
+                                                "18030 BaseToHomeGotoExitToMapPressButton",
+                                                "19020 BaseAfterHouseOpenDialog",
+                                                "20010 BaseUnlockDog",
+                                                "20020 GoToDog",
+                                                "20030 OpenDog",
+                                                "20040 ScoutSelectFirstItem",
+                                                "20050 AddFirstItem",
+                                                "20060 ScoutAccept",
+                                                "20070 ClosePanel",
+                                                "21010 BaseAfterDogGotoDider",
+                                                "21020 BaseAfterDogOpenDialog",
                                                 "2147483647 CompleteTutorial"};
-    EXPECT_EQ(base, firstHalf);
+    EXPECT_EQ(base, baseSteps);
     // The map's and the Forest's chapters, record by record: the forest quest's wait, the way to the
     // Forest, and the wait for the quest; the tree, the tent and the way home, where two records
     // share 1030 (the tent's take-all, then the result screen's base button).
