@@ -518,7 +518,8 @@ public:
 
     static constexpr std::int32_t StepIndex = 16050;
     static inline const std::string StepId = "BaseCraftWaterRecipe";
-    static inline const std::string CraftButton = "Root.UniqueStation.Panel.BlueprintQueueContainer.CraftButton";
+    // The queue panel's craft button, as the water window builds it.
+    static inline const std::string CraftButton = "Root.UniqueStation.Panel.CraftButton";
 
     BaseCraftWaterRecipeTutorialStep(DuderoContext& dudero, Structures::LocationNavigator& navigator,
                                      Zelk::Statistics::IStatistics& statistics)

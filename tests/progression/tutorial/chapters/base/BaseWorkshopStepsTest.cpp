@@ -186,9 +186,8 @@ TEST(BaseWater, TheStepsPointAtTheirButtonWhileCurrent) {
     WorkshopWorld world;
     BaseCraftWaterRecipeTutorialStep craft{world.dudero, world.navigator, world.statistics};
     BaseTakeWaterTutorialStep take{world.dudero, world.navigator, world.statistics};
-    const std::map<ITutorialStep*, std::string> buttons{
-        {&craft, "Root.UniqueStation.Panel.BlueprintQueueContainer.CraftButton"},
-        {&take, "Root.UniqueStation.Panel.BlueprintQueueContainer.0"}};
+    const std::map<ITutorialStep*, std::string> buttons{{&craft, "Root.UniqueStation.Panel.CraftButton"},
+                                                        {&take, "Root.UniqueStation.Panel.BlueprintQueueContainer.0"}};
     for (const auto& [step, button] : buttons) {
         SCOPED_TRACE(step->Id());
         DuderoEntity& element = world.Element(button);
