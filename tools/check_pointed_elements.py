@@ -17,7 +17,8 @@ Rules, for a path split at its points (the leading "Root" and a trailing point l
 
 unknown-part
     Every part is a name some interface source or content file gives; a numbered part ("Cell03",
-    "UiButton0") counts by its stem.
+    "UiButton0") counts by its stem; a part of digits alone ("BlueprintQueueContainer.0") is a slot
+    built by its index, given where the part above it is.
 unbuilt-child
     From the panel down (the third part on), each part and the part above it are given together by
     one source area or one content file: a panel's children are built where the panel is. The
@@ -244,11 +245,13 @@ def faults_of(path, groups):
     segments = [part for part in path.split(".")[1:] if part]
     found = []
     for part in segments:
-        if not given(groups, part):
+        if not part.isdigit() and not given(groups, part):
             found.append(("unknown-part", "no view template or shipped scene builds \"" + part + "\""))
     if found:
         return found
     for above, part in list(zip(segments, segments[1:]))[1:]:
+        if part.isdigit():
+            continue
         if not (given(groups, above) & given(groups, part)):
             found.append(("unbuilt-child", "no view template or shipped scene builds \"" + part + "\" under \"" +
                           above + "\""))

@@ -92,6 +92,7 @@ class PointedElements(unittest.TestCase):
             ("a shipped plan names a child", {"button": "Root.Scene.Station.Campfire",
                                               "plan": '{"Objects": [{"Name": "Scene.Station.Campfire"}]}'}),
             ("a window and its panel from different areas", {"button": "Root.Station.CratePanel.TakeAllButton"}),
+            ("a slot by its index under its panel", {"button": "Root.Crate.CratePanel.2"}),
         ]
         for name, edits in cases:
             with self.subTest(name):
@@ -105,6 +106,9 @@ class PointedElements(unittest.TestCase):
              '"Root.Crate.Build.BuildButton": no view template or shipped scene builds "Build"',
              'src/progression/tutorial/chapters/base/BaseSteps.h:12: unknown-part: step 1020 "BaseCraft" points at '
              '"Root.Crate.Build.BuildButton": no view template or shipped scene builds "BuildButton"'),
+            ("an index under a part nothing builds", {"button": "Root.Crate.Build.0"},
+             'src/progression/tutorial/chapters/base/BaseSteps.h:12: unknown-part: step 1020 "BaseCraft" points at '
+             '"Root.Crate.Build.0": no view template or shipped scene builds "Build"'),
             ("a child built away from its panel", {"button": "Root.Crate.CratePanel.QueueFirst"},
              'src/progression/tutorial/chapters/base/BaseSteps.h:12: unbuilt-child: step 1020 "BaseCraft" points at '
              '"Root.Crate.CratePanel.QueueFirst": no view template or shipped scene builds "QueueFirst" under '

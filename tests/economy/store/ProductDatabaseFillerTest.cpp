@@ -7,10 +7,12 @@
 #include "platform/core/LogSink.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -340,6 +342,33 @@ TEST(ProductsAssetTest, TheShippedCatalogueFillsWithoutAnErrorAndHoldsEveryKindO
          {Trade::EPurchaseMethod::Advertise, Trade::EPurchaseMethod::Free, Trade::EPurchaseMethod::Paid}) {
         EXPECT_NE(std::find(methods.begin(), methods.end(), method), methods.end()) << Trade::ToString(method);
     }
+}
+
+// The offers' window draws each row an offer's product grants from the items table (coins aside):
+// a row the table lacks stops the window with an error as the offer shows.
+TEST(ProductsAssetTest, EveryRowAShippedOfferGrantsIsCoinsOrAnItemOfTheItemsTable) {
+    const auto read = [](const std::string& name) {
+        std::ifstream file(std::string(VARNHOLT_CONTENT_DIR) + name);
+        EXPECT_TRUE(file) << name;
+        return nlohmann::json::parse(file);
+    };
+    const nlohmann::json store = read("/store/products.json");
+    std::set<std::string> items;
+    for (const auto& row : read("/items/items.json")) items.insert(row.at("Id").get<std::string>());
+    std::set<std::string> offered;
+    for (const auto& offer : store.at("OfferEntries")) offered.insert(offer.at("ProductId").get<std::string>());
+    ASSERT_FALSE(offered.empty());
+    std::size_t seen = 0;
+    for (const auto& product : store.at("ProductEntries")) {
+        const std::string id = product.at("Id").get<std::string>();
+        if (offered.count(id) == 0 || !product.contains("Items")) continue;
+        ++seen;
+        for (const auto& row : product.at("Items")) {
+            const std::string item = row.at("Item").get<std::string>();
+            EXPECT_TRUE(item == "Currency.Coins" || items.count(item) == 1) << id << " grants " << item;
+        }
+    }
+    EXPECT_EQ(seen, offered.size());
 }
 
 } // namespace

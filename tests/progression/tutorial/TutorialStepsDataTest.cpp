@@ -215,8 +215,8 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
                                 "tutorial_steps.json");
     // The base's chapter: each shared Index plays both of its runs in turn (the chest, then Dider's
     // start dialogue; Dider's words on the fire, then the walk to it; Dider's word on the second
-    // quest, then the walk to him), every other step after the one before, up to the dog following;
-    // then the closing step.
+    // quest, then the walk to him; 11010's quest check, then the walk to Dider), every other step
+    // after the one before, up to the dog's first search; then the closing step.
     std::vector<std::string> base;
     std::vector<std::string> switchedOff;
     std::int32_t last = 0;
@@ -263,7 +263,25 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
         "9013 BaseSelectDogBackpackBlueprint", "9014 BaseCraftDogBackpack", "9015 BaseGoToDogAfterHouse",
         "9020 BaseOpenInventoryWindowDogBackpack", "9030 BaseSelectDogBackpack", "9040 BaseUseDogBackpack",
         "9050 BaseGoToDogAfterCraftDogBackpack", "9060 BaseWaitOpenPetInventoryAfterCraftDogBackpack",
-        "9070 BaseUseTakeFoodDog", "9080 ResetNecrodogOffer", "2147483647 CompleteTutorial"};
+        "9070 BaseUseTakeFoodDog", "9080 ResetNecrodogOffer",
+        // quest 7, the Forest, the workbench, the water filler, the dog house
+        "10005 BaseQuest7Started", "10010 BaseQuest7GotoExitToMap", "10020 BaseAfterForestQuest7Complete",
+        "11010 BaseCheckQuest", "11010 BaseComeBackFromForestGotoDider", "11020 BaseComeBackFromForestOpenDialog",
+        "12010 BaseBuildingOpenWorkbench", "12020 BaseBuildingWorkbenchSelectFilters",
+        "12030 BaseBuildingSelectWorkbench", "12040 BaseBuildingBuildWorkbench", "12050 BaseBuildingCloseWorkbench",
+        "13010 BaseGoToWorkbenchHoldJoystick", "13020 BaseGotoWorkbench", "13030 BaseOpenWorkbench",
+        "13040 BaseSelectNailsRecipe", "13050 BaseCraftNailsRecipe", "13060 BaseTakeNails",
+        "13070 BaseClosePanelAfterCraftNails", "14010 BaseAfterWorkbenchGotoDider",
+        "14020 BaseAfterWorkbenchOpenDialog", "15010 BaseBuildingOpenWaterFiller",
+        "15020 BaseBuildingWaterFillerSelectFilters", "15030 BaseBuildingSelectWaterFiller",
+        "15040 BaseBuildingBuildWaterFiller", "15050 BaseBuildingCloseWaterFiller",
+        "16010 BaseGoToWaterFillerHoldJoystick", "16020 BaseGotoWaterFiller", "16030 BaseOpenWaterFiller",
+        "16050 BaseCraftWaterRecipe", "16060 BaseTakeWater", "16070 BaseClosePanelAfterCraftWater",
+        "17010 BaseAfterWaterFillerGotoDider", "17020 BaseAfterWaterFillerOpenDialog",
+        "18010 BaseToHomePressAutoGotoMap", "18020 BaseToHomeGotoExitToMap", "18030 BaseToHomeGotoExitToMapPressButton",
+        "19020 BaseAfterHouseOpenDialog", "20010 BaseUnlockDog", "20020 GoToDog", "20030 OpenDog",
+        "20040 ScoutSelectFirstItem", "20050 AddFirstItem", "20060 ScoutAccept", "20070 ClosePanel",
+        "21010 BaseAfterDogGotoDider", "21020 BaseAfterDogOpenDialog", "2147483647 CompleteTutorial"};
     EXPECT_EQ(base, baseSteps);
     // The map's and the Forest's chapters, record by record: the forest quest's wait, the way to the
     // Forest, and the wait for the quest; the tree, the tent and the way home, where two records

@@ -86,7 +86,7 @@ Platform::Di::ObjectTemplate StationPiece(PieceShape shape, std::string_view id,
     };
 }
 
-// Both stations stand on the ground, half a unit across, as the base's other stations do.
+// The placed stations stand on the ground, half a unit across, as the base's other stations do.
 const PieceShape GroundStationShape{{{0.0f, 0.5f, 0.0f}, {0.5f, 0.5f, 0.5f}},
                                     EGroundMask::Station,
                                     EGroundMask::Ground,
@@ -109,13 +109,18 @@ std::shared_ptr<BuildingPrefabsDatabase> ShippedBuildingTemplates() {
                                              EBuildingAtlas::Platform})},
         {BuildingId("Wall.Wood"), Piece(WallShape)},
         {BuildingId("Door.Wood"), Door()},
-        {BuildingId("Station.Workbench"), Piece({{{0.0f, 0.5f, 0.0f}, {0.75f, 0.5f, 0.5f}},
-                                                 EGroundMask::Station,
-                                                 EGroundMask::Platform,
-                                                 EMountType::Platform,
-                                                 EGridSize::Small,
-                                                 EGridSize::Normal,
-                                                 EBuildingAtlas::Stations})},
+        // A workbench the player builds is a station of its own beside the plan's.
+        {BuildingId("Station.Workbench"), StationPiece({{{0.0f, 0.5f, 0.0f}, {0.75f, 0.5f, 0.5f}},
+                                                        EGroundMask::Station,
+                                                        EGroundMask::Platform,
+                                                        EMountType::Platform,
+                                                        EGridSize::Small,
+                                                        EGridSize::Normal,
+                                                        EBuildingAtlas::Stations},
+                                                       "Station.Workbench",
+                                                       R"({"Kind": "Station", "Name": "Workbench",
+                          "Children": [{"Kind": "Station", "Id": "Station.Workbench", "Slots": 2}],
+                          "Action": {"Id": "Action.Station", "Offset": [0, 0, 1], "ActionRadius": 1.5}})")},
         {BuildingId("Station.Campfire"), StationPiece(GroundStationShape, "Station.Campfire",
                                                       R"({"Kind": "Station", "Name": "Campfire",
                           "Children": [{"Kind": "Station", "Id": "Station.Campfire", "Slots": 1}],
@@ -124,6 +129,15 @@ std::shared_ptr<BuildingPrefabsDatabase> ShippedBuildingTemplates() {
                                                    R"({"Kind": "Station", "Name": "Chest",
                           "Children": [{"Kind": "Station", "Id": "Station.Chest", "Slots": 1}],
                           "Action": {"Id": "Action.Chest", "Offset": [0, 0, 1], "ActionRadius": 1.5}})")},
+        {BuildingId("Station.WaterFiller"), StationPiece(GroundStationShape, "Station.WaterFiller",
+                                                         R"({"Kind": "Station", "Name": "WaterFiller",
+                          "Children": [{"Kind": "Station", "Id": "Station.WaterFiller", "Slots": 1}],
+                          "Action": {"Id": "Action.Station", "Offset": [0, 0, 1], "ActionRadius": 1.5}})")},
+        {BuildingId("Station.DogHouse"), StationPiece(GroundStationShape, "Station.DogHouse",
+                                                      R"({"Kind": "Station", "Name": "DogHouse",
+                          "Children": [{"Kind": "Station", "Id": "Station.DogHouse", "Slots": 1,
+                                        "IsReadyToUse": false}],
+                          "Action": {"Id": "Action.Station", "Offset": [0, 0, 1], "ActionRadius": 1.5}})")},
     };
     return database;
 }

@@ -1,0 +1,174 @@
+#pragma once
+
+// The Base chapter's dog house: built at level 1 once the dog is healed, the walk to it and its
+// scout window, one duct tape chosen (given when the player has none), put into a search slot and
+// the search accepted, which raises the dog house a level, and the window closed.
+
+#include "ecs/Shared/SharedFwd.h"
+#include "items/storekeeper/ItemId.h"
+#include "platform/di/Injection.h"
+#include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/families/GotoTutorialSteps.h"
+#include "progression/tutorial/families/InventoryItemTutorialStep.h"
+#include "progression/tutorial/families/ScoutTutorialSteps.h"
+#include "progression/tutorial/families/StationTutorialSteps.h"
+#include "progression/tutorial/families/WindowTutorialSteps.h"
+#include "world/building/keys/BuildingId.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Ecs::Structures {
+class LocationNavigator;
+}
+namespace Shared {
+class SharedContextProvider;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ecs::Duderos::Tutorial::DogTutorial {
+
+inline const Zelk::Storekeeper::ItemId DuctTape{"Resource.DuctTape"};
+
+// Clears the arrow's block on every frame; once the dog is healed, the dog house stands built at
+// level 1 (also over a higher level). A Base without a dog house waits.
+class BaseUnlockDogTutorialStep final : public ITutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 20010;
+    static inline const std::string StepId = "BaseUnlockDog";
+    static constexpr std::int32_t Level = 1;
+
+    BaseUnlockDogTutorialStep(Structures::LocationNavigator& navigator, Zelk::Statistics::IStatistics& statistics,
+                              ::Shared::SharedContextProvider& shared);
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    void Enter() override {}
+    void Exit() override {}
+    EPathProcessResult Execute() override;
+
+private:
+    Structures::LocationNavigator& _navigator;
+    Zelk::Statistics::IStatistics& _statistics;
+    SharedContext& _shared;
+};
+
+// Up to the dog house; back while it is not built.
+class BaseGoToDogTutorialStep final : public AGotoBuildingTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 20020;
+    static inline const std::string StepId = "GoToDog";
+    static inline const std::string Window = "Root.Chest";
+
+    using AGotoBuildingTutorialStep::AGotoBuildingTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Building::BuildingId& Station() const override;
+    const std::string& TargetWindow() const override { return Window; }
+    bool IsNeedJoystick() const override { return false; }
+    EPathProcessResult Execute() override;
+};
+
+// The dog house's scout window ("Root.Scout").
+class BaseOpenDogTutorialStep final : public AOpenBuildingStationTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 20030;
+    static inline const std::string StepId = "OpenDog";
+
+    using AOpenBuildingStationTutorialStep::AOpenBuildingStationTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Building::BuildingId& Target() const override;
+    EStationType Type() const override { return EStationType::Scout; }
+};
+
+// The search accepted; the dog house gains a level when the step is left after a success since
+// its entry (a step left by a step back, or never passed, leaves the level).
+class BaseScoutAcceptBranchAndRopeTutorialStep final : public ABaseScoutAcceptTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 20060;
+    static inline const std::string StepId = "ScoutAccept";
+    static inline const std::string Accept = "Root.Scout.Panel.Accept";
+
+    using ABaseScoutAcceptTutorialStep::ABaseScoutAcceptTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& AcceptButton() const override { return Accept; }
+    const Building::BuildingId& StationScout() const override;
+    std::vector<std::string> PointsAt() const override { return {Accept}; }
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+
+private:
+    bool _succeeded = false;
+};
+
+} // namespace Ecs::Duderos::Tutorial::DogTutorial
+
+namespace Ecs::Duderos::Tutorial::Quest5 {
+
+// One duct tape chosen in the scout window's inventory panel; a player without any is given one.
+class ScoutSelectFirstItemTutorialStep final : public Ecs::Tutorial::ASelectInventoryItemTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 20040;
+    static inline const std::string StepId = "ScoutSelectFirstItem";
+    static inline const std::string ScoutWindow = "Root.Scout";
+
+    using ASelectInventoryItemTutorialStep::ASelectInventoryItemTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Zelk::Storekeeper::ItemId& Item() const override { return DogTutorial::DuctTape; }
+    const std::string& Window() const override { return ScoutWindow; }
+    // One duct tape given when the inventory and chests hold none, then the family's entry.
+    void Enter() override;
+};
+
+// The duct tape put into the free search slot.
+class AddFirstItemTutorialStep final : public ABasePressAddInScoutStationTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 20050;
+    static inline const std::string StepId = "AddFirstItem";
+    static inline const std::vector<Zelk::Storekeeper::ItemId> Wished{DogTutorial::DuctTape};
+
+    using ABasePressAddInScoutStationTutorialStep::ABasePressAddInScoutStationTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Zelk::Storekeeper::ItemId& Item() const override { return DogTutorial::DuctTape; }
+    const std::vector<Zelk::Storekeeper::ItemId>& Items() const override { return Wished; }
+    const Building::BuildingId& Scout() const override;
+};
+
+// Until the scout window is closed and the HUD is back.
+class BaseScoutClosePanelTutorialStep final : public AWaitOpenHudTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 20070;
+    static inline const std::string StepId = "ClosePanel";
+
+    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+};
+
+} // namespace Ecs::Duderos::Tutorial::Quest5

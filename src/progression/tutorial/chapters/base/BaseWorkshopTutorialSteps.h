@@ -1,0 +1,577 @@
+#pragma once
+
+// The Base chapter's workbench and water filler: the building window opened with what the station
+// costs topped up, the Station filter, the station chosen, placed and the window closed (all passed
+// at once once such a station has been built), the walk to it, its window, the nails crafted and
+// taken at the workbench, the water crafted and taken at the water filler, and the window closed.
+
+#include "core/ids/InstanceId.h"
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "items/storekeeper/ItemId.h"
+#include "platform/di/Injection.h"
+#include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/families/BuildingTutorialSteps.h"
+#include "progression/tutorial/families/GotoTutorialSteps.h"
+#include "progression/tutorial/families/InterfaceTutorialSteps.h"
+#include "progression/tutorial/families/RecipeTutorialSteps.h"
+#include "progression/tutorial/families/StationTutorialSteps.h"
+#include "world/building/keys/BuildingId.h"
+#include "world/stations/keys/BlueprintId.h"
+#include "world/stations/keys/StationId.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Ecs::Structures {
+class LocationNavigator;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ecs::Duderos::Tutorial {
+
+class TutorialInventoryFiller;
+
+// The two stations the chapter has the player build, and what each step of theirs names.
+namespace Workshop {
+inline const Building::BuildingId Workbench{"Station.Workbench"};
+inline const Building::BuildingId WaterFiller{"Station.WaterFiller"};
+inline const std::string WorkbenchBuilt = "Building.Create.Station.Workbench";
+inline const std::string WaterFillerBuilt = "Building.Create.Station.WaterFiller";
+inline const std::string BuildingButton = "Root.Hud.OrganizersPanel.Building";
+inline const std::string StationFilter = "Root.BuildingWindow.Filter.Station";
+inline const std::string StationWindow = "Root.Station";
+inline const Blueprints::BlueprintId NailsRecipe{"Blueprint.Nails"};
+inline const std::string NailsCrafted = "Station.Crafted.Resource.Nails";
+inline const Zelk::Storekeeper::ItemId Nails{"Resource.Nails"};
+inline const std::string WaterCrafted = "Station.Crafted.Food.Water";
+} // namespace Workshop
+
+// A building step that passes at once once its station has been built (the total of BuildKey above
+// 0), and otherwise runs its family.
+template <typename TFamily, typename TNeeds>
+class ABuiltStationSkipStep : public TFamily {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    ABuiltStationSkipStep(const TNeeds& needs, Zelk::Statistics::IStatistics& statistics)
+        : TFamily(needs), _statistics(statistics) {}
+
+    virtual const std::string& BuildKey() const = 0;
+    EPathProcessResult Execute() override;
+
+private:
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// Whether the total of the key is above 0.
+bool IsBuiltOnce(const Zelk::Statistics::IStatistics& statistics, const std::string& key);
+
+template <typename TFamily, typename TNeeds>
+EPathProcessResult ABuiltStationSkipStep<TFamily, TNeeds>::Execute() {
+    if (IsBuiltOnce(_statistics, BuildKey())) return EPathProcessResult::Success;
+    return TFamily::Execute();
+}
+
+using ASkipFiltersStep =
+    ABuiltStationSkipStep<ABuildingSelectFiltersTutorialStep, ABuildingSelectFiltersTutorialStepNeeds>;
+using ASkipSelectStep = ABuiltStationSkipStep<ABuildingSelectTutorialStep, ABuildingSelectTutorialStepNeeds>;
+using ASkipBuildStep = ABuiltStationSkipStep<ABuildingBuildTutorialStep, ABuildingBuildTutorialStepNeeds>;
+
+// The Building button under the path until the building window opens, the station's cost topped up
+// on every frame until then; passes at once once the station has been built.
+class ABaseBuildingOpenStationStep : public ITutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    ABaseBuildingOpenStationStep(DuderoContext& dudero, Zelk::Statistics::IStatistics& statistics,
+                                 TutorialInventoryFiller& filler)
+        : _dudero(dudero), _statistics(statistics), _filler(filler) {}
+
+    virtual const std::string& BuildKey() const = 0;
+    virtual const Building::BuildingId& StationBuilding() const = 0;
+
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+    std::vector<std::string> PointsAt() const override { return {Workshop::BuildingButton}; }
+
+private:
+    DuderoContext& _dudero;
+    Zelk::Statistics::IStatistics& _statistics;
+    TutorialInventoryFiller& _filler;
+};
+
+// The path on the Building button until the HUD is back.
+class ABaseBuildingCloseStationStep : public ITutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    explicit ABaseBuildingCloseStationStep(DuderoContext& dudero) : _dudero(dudero) {}
+
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+
+private:
+    DuderoContext& _dudero;
+};
+
+// The joystick pointed at with the arrow on the station's first action: done once that action is
+// on screen or the joystick is held.
+class ABaseStationHoldJoystickStep : public AHoldJoystickToMoveTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    ABaseStationHoldJoystickStep(const AHoldJoystickToMoveTutorialStepNeeds& needs, ActionsContext& actions,
+                                 Structures::LocationNavigator& navigator)
+        : AHoldJoystickToMoveTutorialStep(needs), _actions(actions), _navigator(navigator) {}
+
+    virtual const Stations::StationId& Station() const = 0;
+
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
+
+    // The station's first action while the step is current (held by its id); None otherwise.
+    const InstanceId& Action() const { return _action; }
+
+private:
+    ActionsContext& _actions;
+    Structures::LocationNavigator& _navigator;
+    InstanceId _action = InstanceId::None();
+};
+
+// The building window opened for the workbench.
+class BaseBuildingOpenWorkbenchTutorialStep final : public ABaseBuildingOpenStationStep {
+public:
+    static constexpr std::int32_t StepIndex = 12010;
+    static inline const std::string StepId = "BaseBuildingOpenWorkbench";
+
+    using ABaseBuildingOpenStationStep::ABaseBuildingOpenStationStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
+    const Building::BuildingId& StationBuilding() const override { return Workshop::Workbench; }
+};
+
+// The Station filter, for the workbench.
+class BuildingWorkbenchSelectFiltersTutorialStep final : public ASkipFiltersStep {
+public:
+    static constexpr std::int32_t StepIndex = 12020;
+    static inline const std::string StepId = "BaseBuildingWorkbenchSelectFilters";
+
+    using ASkipFiltersStep::ABuiltStationSkipStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
+    const std::string& Filter() const override { return Workshop::StationFilter; }
+    std::vector<std::string> PointsAt() const override { return {Workshop::StationFilter}; }
+};
+
+// The workbench chosen.
+class BaseBuildingSelectWorkbenchTutorialStep final : public ASkipSelectStep {
+public:
+    static constexpr std::int32_t StepIndex = 12030;
+    static inline const std::string StepId = "BaseBuildingSelectWorkbench";
+
+    using ASkipSelectStep::ABuiltStationSkipStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
+    const Building::BuildingId& TargetBuildingId() const override { return Workshop::Workbench; }
+};
+
+// The workbench placed and confirmed.
+class BaseBuildingBuildWorkbenchTutorialStep final : public ASkipBuildStep {
+public:
+    static constexpr std::int32_t StepIndex = 12040;
+    static inline const std::string StepId = "BaseBuildingBuildWorkbench";
+
+    using ASkipBuildStep::ABuiltStationSkipStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
+    const Building::BuildingId& TargetBuildingId() const override { return Workshop::Workbench; }
+};
+
+// Back to the HUD after the workbench.
+class BaseBuildingCloseWorkbenchTutorialStep final : public ABaseBuildingCloseStationStep {
+public:
+    static constexpr std::int32_t StepIndex = 12050;
+    static inline const std::string StepId = "BaseBuildingCloseWorkbench";
+
+    using ABaseBuildingCloseStationStep::ABaseBuildingCloseStationStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+};
+
+// The building window opened for the water filler.
+class BaseBuildingOpenWaterFillerTutorialStep final : public ABaseBuildingOpenStationStep {
+public:
+    static constexpr std::int32_t StepIndex = 15010;
+    static inline const std::string StepId = "BaseBuildingOpenWaterFiller";
+
+    using ABaseBuildingOpenStationStep::ABaseBuildingOpenStationStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
+    const Building::BuildingId& StationBuilding() const override { return Workshop::WaterFiller; }
+};
+
+// The Station filter, for the water filler.
+class BuildingWaterFillerSelectFiltersTutorialStep final : public ASkipFiltersStep {
+public:
+    static constexpr std::int32_t StepIndex = 15020;
+    static inline const std::string StepId = "BaseBuildingWaterFillerSelectFilters";
+
+    using ASkipFiltersStep::ABuiltStationSkipStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
+    const std::string& Filter() const override { return Workshop::StationFilter; }
+    std::vector<std::string> PointsAt() const override { return {Workshop::StationFilter}; }
+};
+
+// The water filler chosen.
+class BaseBuildingSelectWaterFillerTutorialStep final : public ASkipSelectStep {
+public:
+    static constexpr std::int32_t StepIndex = 15030;
+    static inline const std::string StepId = "BaseBuildingSelectWaterFiller";
+
+    using ASkipSelectStep::ABuiltStationSkipStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
+    const Building::BuildingId& TargetBuildingId() const override { return Workshop::WaterFiller; }
+};
+
+// The water filler placed and confirmed.
+class BaseBuildingBuildWaterFillerTutorialStep final : public ASkipBuildStep {
+public:
+    static constexpr std::int32_t StepIndex = 15040;
+    static inline const std::string StepId = "BaseBuildingBuildWaterFiller";
+
+    using ASkipBuildStep::ABuiltStationSkipStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
+    const Building::BuildingId& TargetBuildingId() const override { return Workshop::WaterFiller; }
+};
+
+// Back to the HUD after the water filler.
+class BaseBuildingCloseWaterFillerTutorialStep final : public ABaseBuildingCloseStationStep {
+public:
+    static constexpr std::int32_t StepIndex = 15050;
+    static inline const std::string StepId = "BaseBuildingCloseWaterFiller";
+
+    using ABaseBuildingCloseStationStep::ABaseBuildingCloseStationStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+};
+
+} // namespace Ecs::Duderos::Tutorial
+
+namespace Ecs::Duderos::Tutorial::BuildWorkbench {
+
+// Towards the workbench.
+class BaseGoToWorkbenchHoldJoystickTutorialStep final : public ABaseStationHoldJoystickStep {
+public:
+    static constexpr std::int32_t StepIndex = 13010;
+    static inline const std::string StepId = "BaseGoToWorkbenchHoldJoystick";
+
+    using ABaseStationHoldJoystickStep::ABaseStationHoldJoystickStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Stations::StationId& Station() const override;
+};
+
+// The workbench's window ("Root.Station").
+class BaseOpenWorkbenchTutorialStep final : public AOpenBuildingStationTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 13030;
+    static inline const std::string StepId = "BaseOpenWorkbench";
+
+    using AOpenBuildingStationTutorialStep::AOpenBuildingStationTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Building::BuildingId& Target() const override { return Workshop::Workbench; }
+    EStationType Type() const override { return EStationType::Station; }
+};
+
+} // namespace Ecs::Duderos::Tutorial::BuildWorkbench
+
+namespace Ecs::Duderos::Tutorial::Workbench::GotoWorkbench {
+
+// Up to the workbench, until its window opens for it or one of its actions is in reach.
+class BaseGotoWorkbenchTutorialStep final : public AGotoBuildingTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 13020;
+    static inline const std::string StepId = "BaseGotoWorkbench";
+
+    using AGotoBuildingTutorialStep::AGotoBuildingTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Building::BuildingId& Station() const override { return Workshop::Workbench; }
+    const std::string& TargetWindow() const override { return Workshop::StationWindow; }
+    bool IsNeedJoystick() const override { return true; }
+};
+
+} // namespace Ecs::Duderos::Tutorial::Workbench::GotoWorkbench
+
+namespace Ecs::Duderos::Tutorial::CraftNails {
+
+// The nails' recipe chosen at the workbench.
+class BaseSelectNailsRecipeTutorialStep final : public ASelectRecipeTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 13040;
+    static inline const std::string StepId = "BaseSelectNailsRecipe";
+
+    using ASelectRecipeTutorialStep::ASelectRecipeTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Blueprints::BlueprintId& Blueprint() const override { return Workshop::NailsRecipe; }
+    const std::string& Key() const override { return Workshop::NailsCrafted; }
+    const Building::BuildingId& Station() const override { return Workshop::Workbench; }
+};
+
+// The nails crafted.
+class BaseCraftNailsRecipeTutorialStep final : public Quest3::Craft::ACraftRecipeTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 13050;
+    static inline const std::string StepId = "BaseCraftNailsRecipe";
+
+    using ACraftRecipeTutorialStep::ACraftRecipeTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Blueprints::BlueprintId& Blueprint() const override { return Workshop::NailsRecipe; }
+    const std::string& Key() const override { return Workshop::NailsCrafted; }
+    const Building::BuildingId& Station() const override { return Workshop::Workbench; }
+};
+
+// The nails taken out of the workbench's queue.
+class BaseTakeNailsTutorialStep final : public ATakeRecipeTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 13060;
+    static inline const std::string StepId = "BaseTakeNails";
+
+    using ATakeRecipeTutorialStep::ATakeRecipeTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Zelk::Storekeeper::ItemId& Item() const override { return Workshop::Nails; }
+    const std::string& Key() const override { return Workshop::NailsCrafted; }
+    const Building::BuildingId& Station() const override { return Workshop::Workbench; }
+};
+
+// The workbench's window closed by its close button, the HUD back.
+class BaseClosePanelAfterCraftNailsTutorialStep final : public AClosePanelTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 13070;
+    static inline const std::string StepId = "BaseClosePanelAfterCraftNails";
+    static inline const std::string Panel = "Root.Hud";
+    static inline const std::string Close = "Root.Station.ClosePanel.CloseButton";
+
+    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {Close}; }
+    const std::string& OpenOrClosedPanel() const override { return Panel; }
+    const std::string* CloseButton() const override { return &Close; }
+};
+
+} // namespace Ecs::Duderos::Tutorial::CraftNails
+
+namespace Ecs::Duderos::Tutorial::WaterCatcher::GotoWaterCatcher {
+
+// Towards the water filler.
+class BaseGoToWaterFillerHoldJoystickTutorialStep final : public ABaseStationHoldJoystickStep {
+public:
+    static constexpr std::int32_t StepIndex = 16010;
+    static inline const std::string StepId = "BaseGoToWaterFillerHoldJoystick";
+
+    using ABaseStationHoldJoystickStep::ABaseStationHoldJoystickStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Stations::StationId& Station() const override;
+};
+
+// The water filler's own window ("Root.UniqueStation").
+class BaseOpenWaterFillerTutorialStep final : public AOpenBuildingStationTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 16030;
+    static inline const std::string StepId = "BaseOpenWaterFiller";
+
+    using AOpenBuildingStationTutorialStep::AOpenBuildingStationTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Building::BuildingId& Target() const override { return Workshop::WaterFiller; }
+    EStationType Type() const override { return EStationType::UniqueStation; }
+};
+
+} // namespace Ecs::Duderos::Tutorial::WaterCatcher::GotoWaterCatcher
+
+namespace Ecs::Duderos::Tutorial::WaterFiller::GotoWaterFiller {
+
+// Up to the water filler, until its window opens for it or one of its actions is in reach.
+class BaseGotoWaterFillerTutorialStep final : public AGotoBuildingTutorialStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 16020;
+    static inline const std::string StepId = "BaseGotoWaterFiller";
+
+    using AGotoBuildingTutorialStep::AGotoBuildingTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const Building::BuildingId& Station() const override { return Workshop::WaterFiller; }
+    const std::string& TargetWindow() const override { return Workshop::StationWindow; }
+    bool IsNeedJoystick() const override { return true; }
+};
+
+} // namespace Ecs::Duderos::Tutorial::WaterFiller::GotoWaterFiller
+
+namespace Ecs::Duderos::Tutorial::WaterCatcher::CraftWater {
+
+// The water filler's window, "Root.UniqueStation" open for the water filler's structure, with the
+// button a water step points at; each step tests the queue and the count of water taken.
+class AWaterStep : public ITutorialStep {
+public:
+    static inline const std::string Window = "Root.UniqueStation";
+
+    AWaterStep(DuderoContext& dudero, Structures::LocationNavigator& navigator)
+        : _dudero(dudero), _navigator(navigator) {}
+
+    // The element the finger rests on while the step is current.
+    virtual const std::string& Button() const = 0;
+
+    void Enter() override;
+    void Exit() override;
+    std::vector<std::string> PointsAt() const override { return {Button()}; }
+
+protected:
+    // The water filler's queue holds a craft; a missing filler or queue holds none.
+    bool IsQueued();
+    // The water window is open for the water filler.
+    bool IsWindowOpen();
+
+    DuderoContext& _dudero;
+    Structures::LocationNavigator& _navigator;
+};
+
+// The water's recipe chosen: a craft queued passes; the window closed steps back.
+class BaseSelectWaterRecipeTutorialStep final : public AWaterStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 16040;
+    static inline const std::string StepId = "BaseSelectWaterRecipe";
+    static inline const std::string CraftButton = "Root.UniqueStation.Panel.CraftButton";
+
+    using AWaterStep::AWaterStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Button() const override { return CraftButton; }
+    EPathProcessResult Execute() override;
+};
+
+// The water crafted: water taken once, or a craft queued, passes; the window closed steps back.
+class BaseCraftWaterRecipeTutorialStep final : public AWaterStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 16050;
+    static inline const std::string StepId = "BaseCraftWaterRecipe";
+    // The queue panel's craft button, as the water window builds it.
+    static inline const std::string CraftButton = "Root.UniqueStation.Panel.CraftButton";
+
+    BaseCraftWaterRecipeTutorialStep(DuderoContext& dudero, Structures::LocationNavigator& navigator,
+                                     Zelk::Statistics::IStatistics& statistics)
+        : AWaterStep(dudero, navigator), _statistics(statistics) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Button() const override { return CraftButton; }
+    EPathProcessResult Execute() override;
+
+private:
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// The water taken: waits while the craft is queued and the window open; steps back otherwise.
+class BaseTakeWaterTutorialStep final : public AWaterStep {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static constexpr std::int32_t StepIndex = 16060;
+    static inline const std::string StepId = "BaseTakeWater";
+    // The queue's first slot, which claims what it holds.
+    static inline const std::string ClaimButton = "Root.UniqueStation.Panel.BlueprintQueueContainer.0";
+
+    BaseTakeWaterTutorialStep(DuderoContext& dudero, Structures::LocationNavigator& navigator,
+                              Zelk::Statistics::IStatistics& statistics)
+        : AWaterStep(dudero, navigator), _statistics(statistics) {}
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    const std::string& Button() const override { return ClaimButton; }
+    EPathProcessResult Execute() override;
+
+private:
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// The water filler's window closed by its close button, the HUD back.
+class BaseClosePanelAfterCraftWaterTutorialStep final : public AClosePanelTutorialStep {
+public:
+    static constexpr std::int32_t StepIndex = 16070;
+    static inline const std::string StepId = "BaseClosePanelAfterCraftWater";
+    static inline const std::string Panel = "Root.Hud";
+    static inline const std::string Close = "Root.UniqueStation.Panel.CloseButton";
+
+    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+
+    std::int32_t Index() const override { return StepIndex; }
+    const std::string& Id() const override { return StepId; }
+    std::vector<std::string> PointsAt() const override { return {Close}; }
+    const std::string& OpenOrClosedPanel() const override { return Panel; }
+    const std::string* CloseButton() const override { return &Close; }
+};
+
+} // namespace Ecs::Duderos::Tutorial::WaterCatcher::CraftWater
