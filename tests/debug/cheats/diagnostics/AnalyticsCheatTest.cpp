@@ -16,7 +16,8 @@
 namespace AnalyticsCheatTest {
 
 struct Analytics : ::testing::Test {
-    Analytics() {
+    // The panel's text list listens once the panel is built, after the scene's start.
+    void OpenPanel() {
         text.Subscribe(Ui::Cheats::TextCheatController::SetActiveCallback::Of(
                            *this, [this](bool active) { shown.push_back(active); }),
                        Ui::Cheats::TextCheatController::SendTextCallback::Of(
@@ -33,21 +34,22 @@ struct Analytics : ::testing::Test {
     Ui::Cheats::AnalyticsCheat cheat{Platform::Di::byHand, text, &debug};
 };
 
-TEST_F(Analytics, TenEventsSentBeforeStartAreAllListedWithTheirParametersThenEachLaterFlush) {
+TEST_F(Analytics, TenEventsSentBeforeThePanelOpensAreAllListedWithTheirParametersThenEachLaterFlush) {
     for (int i = 0; i < 10; ++i)
         debug.Create("Event")
             .SubEvent("N" + std::to_string(i))
             .SetParameter("index", i)
             .SetParameter("kind", "x")
             .Flush();
+    cheat.Initialize();
+    // Flushed after the scene started but before the panel was built.
     debug.Create("Bare").Flush();
     EXPECT_TRUE(listed.empty());
 
-    cheat.Initialize();
+    OpenPanel();
     ASSERT_EQ(listed.size(), 11u);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(listed[i], "Event.N" + std::to_string(i) + "\nindex -> " + std::to_string(i) + "\nkind -> x\n");
-    // The builder is cleared between events: nothing of one runs into the next.
     EXPECT_EQ(listed[10], "Bare\n");
 
     debug.Create("Later").SetParameter("p", 5).Flush();
@@ -65,16 +67,27 @@ TEST_F(Analytics, TenEventsSentBeforeStartAreAllListedWithTheirParametersThenEac
     EXPECT_EQ(listed.size(), 13u);
 }
 
-TEST_F(Analytics, WithoutTheDebugControllerNothingIsListedAndTheToggleStillWorks) {
+// The list is handed over once: a panel built again shows only what comes after it.
+TEST_F(Analytics, TheKeptLinesGoToTheFirstPanelOnly) {
+    debug.Create("Early").Flush();
+    cheat.Initialize();
+    OpenPanel();
+    OpenPanel();
+    EXPECT_EQ(listed, (std::vector<std::string>{"Early\n"}));
+}
+
+TEST_F(Analytics, WithoutTheDebugControllerNothingIsListed) {
     Ui::Cheats::AnalyticsCheat alone{Platform::Di::byHand, text, nullptr};
     debug.Create("Event").Flush();
     alone.Initialize();
+    OpenPanel();
     alone.Dispose();
     EXPECT_TRUE(listed.empty());
 }
 
 // The toggle closes the shared row it continues and shows or hides the list with its value.
 TEST_F(Analytics, TheToggleInTheTogglesRowShowsAndHidesTheList) {
+    OpenPanel();
     CheatFixture::Panel panel;
     cheat.Create(panel.drawer);
     // The row is closed again: the next element goes to the root.
