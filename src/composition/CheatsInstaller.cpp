@@ -10,6 +10,8 @@
 #include "debug/cheats/creatures/EnemyCheats.h"
 #include "debug/cheats/creatures/LootCheats.h"
 #include "debug/cheats/creatures/SpawnEnemyCheats.h"
+#include "debug/cheats/diagnostics/AnalyticsCheat.h"
+#include "debug/cheats/diagnostics/DiagnosticsCheats.h"
 #include "debug/cheats/items/CraftingCheats.h"
 #include "debug/cheats/items/InventoryCheats.h"
 #include "debug/cheats/items/ItemPopupCheats.h"
@@ -66,6 +68,12 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<BuildingCheats>();
     container.Bind<BuildMotorcycleCheats>();
     container.Bind<SlotCheats>();
+    // Diagnostics: analytics events, exceptions, logging, the sign-in state and the debug console.
+    container.Bind<AnalyticsCheat>();
+    container.Bind<ExceptionsCheats>();
+    container.Bind<LoggingCheats>();
+    container.Bind<LogAuthenticationStatusCheat>();
+    container.Bind<OpenDebugConsoleCheat>();
     // The panel's own parts.
     container.Bind<CheatConfig>();
     container.Bind<CheatButtonBuilder>();

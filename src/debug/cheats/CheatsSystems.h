@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Shared {
 class SharedContextProvider;
@@ -82,10 +83,14 @@ public:
     using SetActiveCallback = Dudero::Delegate<void(bool)>;
     using SendTextCallback = Dudero::Delegate<void(const std::string&)>;
 
-    // Replaces both callbacks.
+    // Replaces both callbacks; the texts kept while nobody showed them go to the new one, in order.
     void Subscribe(SetActiveCallback setActiveCallback, SendTextCallback sendTextCallback) {
         _setActiveCallback = std::move(setActiveCallback);
         _sendTextCallback = std::move(sendTextCallback);
+        if (!_sendTextCallback) return;
+        std::vector<std::string> kept;
+        kept.swap(_kept);
+        for (const std::string& text : kept) _sendTextCallback(text);
     }
     // Removes those callbacks where they are the ones set.
     void Unsubscribe(const SetActiveCallback& setActiveCallback, const SendTextCallback& sendTextCallback) {
@@ -95,6 +100,7 @@ public:
     void Dispose() override {
         _setActiveCallback = {};
         _sendTextCallback = {};
+        _kept.clear();
     }
     void SetActive(bool isActive) {
         if (_setActiveCallback) _setActiveCallback(isActive);
@@ -104,16 +110,25 @@ protected:
     void Send(const std::string& text) {
         if (_sendTextCallback) _sendTextCallback(text);
     }
+    // As Send, but a text sent before anyone shows the channel waits for them.
+    void SendOrKeep(const std::string& text) {
+        if (_sendTextCallback)
+            _sendTextCallback(text);
+        else
+            _kept.push_back(text);
+    }
 
 private:
     SetActiveCallback _setActiveCallback;
     SendTextCallback _sendTextCallback;
+    std::vector<std::string> _kept;
 };
 
-// The analytics cheat's lines.
+// The analytics cheat's lines. The cheat lists the events sent so far when the scene starts, before
+// the panel is there to show them, so lines wait for the panel.
 class TextCheatController final : public ACheatTextChannel {
 public:
-    void AddText(const std::string& text) { Send(text); }
+    void AddText(const std::string& text) { SendOrKeep(text); }
 };
 
 // The character-information cheat's text.

@@ -1,5 +1,8 @@
 #include "platform/core/LogSink.h"
 
+#include "platform/core/LogSwitch.h"
+
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +12,13 @@
 #include <unistd.h>
 
 namespace Platform {
+
+namespace LogSinkSwitch {
+std::atomic<bool> enabled{true};
+}
+
+bool IsLogEnabled() { return LogSinkSwitch::enabled.load(std::memory_order_relaxed); }
+void SetLogEnabled(bool enabled) { LogSinkSwitch::enabled.store(enabled, std::memory_order_relaxed); }
 
 std::string_view ToString(ELogLevel level) {
     switch (level) {
@@ -52,6 +62,7 @@ void LogSink::RemoveTap(std::uint64_t token) {
 }
 
 void LogSink::Write(ELogLevel level, std::string_view text) {
+    if (!IsLogEnabled()) return;
     // A tap that logs would come back here under the lock.
     thread_local bool tapping = false;
     if (!tapping) {

@@ -275,23 +275,39 @@ TEST_F(InformationLabel, OnlyTheSelectedKindWritesTheLabel) {
     EXPECT_EQ(presenter.LabelText.Value(), "Gear score: 55");
 }
 
+// The analytics lines wait for a list to show them; the character sheet is only ever the latest,
+// so nothing of it waits.
 TEST(CheatTextChannels, CallOnlyTheCallbacksSetAndForgetThemWhenTakenOff) {
     Ui::Cheats::TextCheatController text;
+    Ui::Cheats::CharacterInfoCheatController info;
     EXPECT_NO_THROW(text.AddText("nobody listens"));
+    EXPECT_NO_THROW(info.UpdateInfo("old sheet"));
     int owner = 0;
     std::vector<std::string> lines;
+    std::vector<std::string> sheets;
     bool shown = false;
     const auto show = Ui::Cheats::ACheatTextChannel::SetActiveCallback::Of(owner, [&shown](bool on) { shown = on; });
     const auto write = Ui::Cheats::ACheatTextChannel::SendTextCallback::Of(
         owner, [&lines](const std::string& line) { lines.push_back(line); });
     text.Subscribe(show, write);
+    info.Subscribe({}, Ui::Cheats::ACheatTextChannel::SendTextCallback::Of(
+                           owner, [&sheets](const std::string& sheet) { sheets.push_back(sheet); }));
+    EXPECT_TRUE(sheets.empty());
     text.SetActive(true);
     text.AddText("one");
     text.Unsubscribe(show, write);
     text.SetActive(false);
     text.AddText("two");
     EXPECT_TRUE(shown);
-    EXPECT_EQ(lines, (std::vector<std::string>{"one"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"nobody listens", "one"}));
+    // What came while nobody listened goes to the next list; a disposed channel keeps nothing.
+    text.Subscribe(show, write);
+    EXPECT_EQ(lines, (std::vector<std::string>{"nobody listens", "one", "two"}));
+    text.Unsubscribe(show, write);
+    text.AddText("three");
+    text.Dispose();
+    text.Subscribe(show, write);
+    EXPECT_EQ(lines.size(), 3u);
 }
 
 } // namespace CheatConfigTest
