@@ -107,10 +107,10 @@ void PurchaseCheats::AskToBuy(const Trade::ProductId& id) {
     LabelPopupBlockBuilderExtension::AddLabel(_popupBuilder, ETextBlockPosition::MiddleCenterCaption)
         .SetString("Buy product: " + id.Value() + "?");
     ButtonPopupBlockBuilderExtension::AddButton(_popupBuilder, EPopupButtonType::Button, EButtonBlockPosition::Bottom)
-        .SetString("Yes")
+        .SetLabel("Yes", true)
         .SetAction([this, id] { _purchaser.Buy(id, nullptr); });
     ButtonPopupBlockBuilderExtension::AddButton(_popupBuilder, EPopupButtonType::Button, EButtonBlockPosition::Bottom)
-        .SetString("No");
+        .SetLabel("No", true);
     BackgroundBlockBuilderExtension::AddBackground(_popupBuilder);
     ClosePopupBlockBuilderExtension::AddCloseButton(_popupBuilder, true, ECloseButtonBlockPosition::TopRight);
     _popupBuilder.Flush(true, false);
