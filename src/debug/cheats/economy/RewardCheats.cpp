@@ -6,6 +6,7 @@
 #include "economy/offers/rewards/PlayTimeRewardGiving.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Shared/SharedComponentsLookup.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
@@ -13,6 +14,7 @@
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/logging/D.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/hud/daily/DailyRewardWindow.h"
 #include "ui/hud/playtime/PlayTimeRewardWindow.h"
 #include "ui/stations/purchasing/ResourcePurchasingPanelModel.h"
 
@@ -75,9 +77,16 @@ void DailyRewardCheat::SetTimestamp(double timestamp, const char* action) {
 }
 
 void DailyRewardCheat::Open() {
+    namespace Deferred = Ecs::DeferredMessage::DeferredMessageExtensions;
     DeferredMessageEntity* message = nullptr;
-    static_cast<void>(Ecs::DeferredMessage::DeferredMessageExtensions::CreateAndEnqueueFirst(
-        _deferredMessage, Ecs::DeferredMessage::EDeferredMessageType::DailyReward, message, true));
+    if (!Deferred::Create(_deferredMessage, Ecs::DeferredMessage::EDeferredMessageType::DailyReward, message, true))
+        return;
+    // No scene binds a handler of this type: the message opens the daily reward window by itself,
+    // as the game's own daily reward messages do.
+    message->AddWindowType(WindowTypeKey::Of<DailyRewardWindow>());
+    message->AddBoolean(false);
+    message->isSelfSufficient(true);
+    Deferred::EnqueueFirst(_deferredMessage, *message);
 }
 
 void PlayTimeRewardCheats::Create(CheatPanelDrawer& drawer) {

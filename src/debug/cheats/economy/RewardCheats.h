@@ -77,7 +77,8 @@ public:
     void MoveBackOneDay();
     // Due a minute from now, whatever it was.
     void DueInOneMinute();
-    // One daily reward message at the head of the queue; none while one is pending.
+    // One daily reward message at the head of the queue, opening the daily reward window when the
+    // queue serves it; none while one is pending.
     void Open();
 
 private:

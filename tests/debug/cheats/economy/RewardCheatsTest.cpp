@@ -1,4 +1,4 @@
-// The daily reward's timer buttons and window message, the play-time reward's window, popup and
+// The daily reward's timer buttons and its window's message, the play-time reward's window, popup and
 // play time, and the resource-purchase cheats.
 
 #include "debug/cheats/economy/RewardCheats.h"
@@ -17,6 +17,7 @@
 #include "support/core/StillClock.h"
 #include "support/services/localization/TextTable.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
+#include "ui/hud/daily/DailyRewardWindow.h"
 #include "ui/hud/playtime/PlayTimeRewardWindow.h"
 #include "ui/stations/purchasing/ResourcePurchasingPanelModel.h"
 #include "world/stations/databases/BlueprintDatabase.h"
@@ -97,6 +98,10 @@ TEST_F(DailyReward, OpenPutsOneMessageAtTheHeadOfTheQueueAndNoneWhileOneIsPendin
         if (message != earlier) daily = message;
     ASSERT_NE(daily, nullptr);
     EXPECT_EQ(daily->type().Value, EDeferredMessageType::DailyReward);
+    // The queue serves it by opening the daily reward window, with no handler of its own.
+    EXPECT_TRUE(daily->isSelfSufficient());
+    ASSERT_TRUE(daily->hasWindowType());
+    EXPECT_EQ(daily->windowType().Value, Ui::WindowTypeKey::Of<Ui::DailyRewardWindow>());
     EXPECT_EQ(queue.front(), daily->id().Value);
 
     Press(panel.root, "Open");
