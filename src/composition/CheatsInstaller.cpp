@@ -12,6 +12,9 @@
 #include "debug/cheats/creatures/SpawnEnemyCheats.h"
 #include "debug/cheats/diagnostics/AnalyticsCheat.h"
 #include "debug/cheats/diagnostics/DiagnosticsCheats.h"
+#include "debug/cheats/economy/CohortCheats.h"
+#include "debug/cheats/economy/RewardCheats.h"
+#include "debug/cheats/economy/ShopCheats.h"
 #include "debug/cheats/items/CraftingCheats.h"
 #include "debug/cheats/items/InventoryCheats.h"
 #include "debug/cheats/items/ItemPopupCheats.h"
@@ -68,6 +71,15 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<BuildingCheats>();
     container.Bind<BuildMotorcycleCheats>();
     container.Bind<SlotCheats>();
+    // The economy: offers, products, cohorts, adverts and rewards.
+    container.Bind<OffersCheats>();
+    container.Bind<PurchaseCheats>();
+    container.Bind<CohortCheats>();
+    container.Bind<ShopCohortCheats>();
+    container.Bind<AdvertiseCheats>();
+    container.Bind<ResourcePurchasingCheats>();
+    container.Bind<DailyRewardCheat>();
+    container.Bind<PlayTimeRewardCheats>();
     // Diagnostics: analytics events, exceptions, logging, the sign-in state and the debug console.
     container.Bind<AnalyticsCheat>();
     container.Bind<ExceptionsCheats>();

@@ -49,6 +49,10 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
             "Ui::Cheats::ItemsCheats", "Ui::Cheats::InventoryCheats", "Ui::Cheats::SelectedItemsCheats",
             "Ui::Cheats::AddItemToMailCheat", "Ui::Cheats::BlueprintsCheats", "Ui::Cheats::DrawingCheats",
             "Ui::Cheats::BuildingCheats", "Ui::Cheats::BuildMotorcycleCheats", "Ui::Cheats::SlotCheats",
+            // The economy: offers, products, cohorts, adverts and rewards.
+            "Ui::Cheats::OffersCheats", "Ui::Cheats::PurchaseCheats", "Ui::Cheats::CohortCheats",
+            "Ui::Cheats::ShopCohortCheats", "Ui::Cheats::AdvertiseCheats", "Ui::Cheats::ResourcePurchasingCheats",
+            "Ui::Cheats::DailyRewardCheat", "Ui::Cheats::PlayTimeRewardCheats",
             // Diagnostics.
             "Ui::Cheats::AnalyticsCheat", "Ui::Cheats::ExceptionsCheats", "Ui::Cheats::LoggingCheats",
             "Ui::Cheats::LogAuthenticationStatusCheat", "Ui::Cheats::OpenDebugConsoleCheat",
