@@ -14,6 +14,9 @@
 #include "debug/cheats/items/InventoryCheats.h"
 #include "debug/cheats/items/ItemPopupCheats.h"
 #include "debug/cheats/items/ItemsCheats.h"
+#include "debug/cheats/quests/DialogueCheats.h"
+#include "debug/cheats/quests/QuestsCheats.h"
+#include "debug/cheats/quests/RadioCheats.h"
 #include "debug/cheats/player/CharacterCheats.h"
 #include "debug/cheats/player/DogCheat.h"
 #include "debug/cheats/player/MutationCheats.h"
@@ -66,6 +69,13 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<BuildingCheats>();
     container.Bind<BuildMotorcycleCheats>();
     container.Bind<SlotCheats>();
+    // Quests, dialogues and the tutorial.
+    container.Bind<QuestsCheats>();
+    container.Bind<QuestRewardNotificationCheats>();
+    container.Bind<RadioCheats>();
+    container.Bind<DialogueCheat>();
+    container.Bind<TalkCheats>();
+    container.Bind<HelpMessageWindowCheat>();
     // The panel's own parts.
     container.Bind<CheatConfig>();
     container.Bind<CheatButtonBuilder>();
