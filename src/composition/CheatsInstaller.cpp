@@ -14,9 +14,6 @@
 #include "debug/cheats/items/InventoryCheats.h"
 #include "debug/cheats/items/ItemPopupCheats.h"
 #include "debug/cheats/items/ItemsCheats.h"
-#include "debug/cheats/quests/DialogueCheats.h"
-#include "debug/cheats/quests/QuestsCheats.h"
-#include "debug/cheats/quests/RadioCheats.h"
 #include "debug/cheats/player/CharacterCheats.h"
 #include "debug/cheats/player/DogCheat.h"
 #include "debug/cheats/player/MutationCheats.h"
@@ -24,6 +21,9 @@
 #include "debug/cheats/player/PlayerSpawnCheat.h"
 #include "debug/cheats/player/PlayerWindowCheats.h"
 #include "debug/cheats/player/TakeControlCheat.h"
+#include "debug/cheats/quests/DialogueCheats.h"
+#include "debug/cheats/quests/QuestsCheats.h"
+#include "debug/cheats/quests/RadioCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
 namespace Composition {

@@ -26,9 +26,7 @@ void DialogueCheat::Create(CheatPanelDrawer& drawer) {
 }
 
 std::optional<std::pair<std::string, std::string>> DialogueCheat::Split(const std::string& text) {
-    const char separator = text.find('.') != std::string::npos   ? '.'
-                           : text.find(':') != std::string::npos ? ':'
-                                                                 : ' ';
+    const char separator = text.find('.') != std::string::npos ? '.' : text.find(':') != std::string::npos ? ':' : ' ';
     const std::size_t first = text.find(separator);
     if (first == std::string::npos) return std::nullopt;
     // Only the first two parts name anything: a third is ignored, as the window takes two.

@@ -43,7 +43,8 @@ std::shared_ptr<Windows::PopupFillData> Confirmation(std::string top, std::strin
     Fill::AddText(*data, std::move(top), std::move(bottom), isLocalized);
     Fill::AddButton(*data, Windows::PopupDrawers::EPopupFillButtonType::Regular, std::string(YesKey), std::move(yes),
                     "", "", false, Styles::EUiButtonType::Orange);
-    Fill::AddCloseAction(*data, [] {}, true, Organizers::ECloseType::Back);
+    Fill::AddCloseAction(
+        *data, [] {}, true, Organizers::ECloseType::Back);
     return data;
 }
 

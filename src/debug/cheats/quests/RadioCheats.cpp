@@ -22,8 +22,10 @@ constexpr float ButtonFont = 28.0f;
 
 // One step of a counter the tester moves; at the end of the range it stays there rather than wrap.
 std::int32_t Stepped(std::int32_t value, std::int32_t step) {
-    if (step > 0 && value > std::numeric_limits<std::int32_t>::max() - step) return std::numeric_limits<std::int32_t>::max();
-    if (step < 0 && value < std::numeric_limits<std::int32_t>::min() - step) return std::numeric_limits<std::int32_t>::min();
+    if (step > 0 && value > std::numeric_limits<std::int32_t>::max() - step)
+        return std::numeric_limits<std::int32_t>::max();
+    if (step < 0 && value < std::numeric_limits<std::int32_t>::min() - step)
+        return std::numeric_limits<std::int32_t>::min();
     return value + step;
 }
 
@@ -58,16 +60,18 @@ void RadioCheats::OpenPopup() {
     _windowOpener.OpenWindow<TestHelpers::PopupTextInputWindow>(Tarvesk::Windows::EOpenWindowType::Default);
     auto data = std::make_shared<Windows::PopupFillData>();
     Fill::AddDialogue(*data, "Ui.Blueprint.NeedTool.BuyOrCraft", false, "LootCrate.Rare");
-    Fill::AddTasks(*data, "Ui.Blueprint.NeedTool.Buy", false,
-                   {{"Ui.Blueprint.NeedTool.Buy", false, 19, 55, false}, {"Всё это окно нафиг не нужно", true, 10, 5, true}});
+    Fill::AddTasks(
+        *data, "Ui.Blueprint.NeedTool.Buy", false,
+        {{"Ui.Blueprint.NeedTool.Buy", false, 19, 55, false}, {"Всё это окно нафиг не нужно", true, 10, 5, true}});
     Fill::AddReward(*data, "Ui.Buttons.Relaxant", false,
                     {{Trade::TradeItemId(std::string("Weapon.Revolver")), 2},
                      {Trade::TradeItemId(std::string("Currency.Coins")), 20},
                      {Trade::TradeItemId(std::string("Experience")), 200}});
-    Fill::AddButton(*data, EPopupFillButtonType::Regular, "Ui.Share.Ok", [] {}, "", "", false,
-                    Styles::EUiButtonType::Orange);
+    Fill::AddButton(
+        *data, EPopupFillButtonType::Regular, "Ui.Share.Ok", [] {}, "", "", false, Styles::EUiButtonType::Orange);
     Fill::AddHeader(*data, "UiIcons.Radio", "Ui.TopPanel.Dog");
-    Fill::AddCloseAction(*data, [] {}, true, Organizers::ECloseType::Root);
+    Fill::AddCloseAction(
+        *data, [] {}, true, Organizers::ECloseType::Root);
     Fill::SetType(*data, Windows::PopupDrawers::EPopupWindowType::Fullscreen);
     _popupFiller.Send(data);
 }
