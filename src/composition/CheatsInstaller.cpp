@@ -24,6 +24,7 @@
 #include "debug/cheats/quests/DialogueCheats.h"
 #include "debug/cheats/quests/QuestsCheats.h"
 #include "debug/cheats/quests/RadioCheats.h"
+#include "debug/cheats/quests/TutorialCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
 namespace Composition {
@@ -75,6 +76,8 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<RadioCheats>();
     container.Bind<DialogueCheat>();
     container.Bind<TalkCheats>();
+    container.Bind<CollectTutorialCheat>();
+    container.Bind<TutorialInfoCheat>();
     container.Bind<HelpMessageWindowCheat>();
     // The panel's own parts.
     container.Bind<CheatConfig>();

@@ -51,7 +51,8 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
             "Ui::Cheats::BuildingCheats", "Ui::Cheats::BuildMotorcycleCheats", "Ui::Cheats::SlotCheats",
             // Quests, dialogues and the tutorial.
             "Ui::Cheats::QuestsCheats", "Ui::Cheats::QuestRewardNotificationCheats", "Ui::Cheats::RadioCheats",
-            "Ui::Cheats::DialogueCheat", "Ui::Cheats::TalkCheats", "Ui::Cheats::HelpMessageWindowCheat",
+            "Ui::Cheats::DialogueCheat", "Ui::Cheats::TalkCheats", "Ui::Cheats::CollectTutorialCheat",
+            "Ui::Cheats::TutorialInfoCheat", "Ui::Cheats::HelpMessageWindowCheat",
             // The panel's own parts.
             "Ui::Cheats::CheatConfig", "Ui::Cheats::CheatButtonBuilder", "Ui::Cheats::CheatToggleBuilder",
             "Ui::Cheats::CheatLayoutBuilder", "Ui::Cheats::CheatPopupButtonBuilder",
