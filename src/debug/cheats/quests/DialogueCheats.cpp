@@ -13,6 +13,8 @@
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/logging/D.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/framework/windows/keys/WindowTypeKey.h"
+#include "ui/guidance/help/HelpMessageWindow.h"
 #include "ui/guidance/keys/EHelpMessageType.h"
 
 namespace Ui::Cheats {
@@ -74,10 +76,15 @@ void HelpMessageWindowCheat::Create(CheatPanelDrawer& drawer) {
 }
 
 void HelpMessageWindowCheat::Enqueue() {
+    namespace Deferred = Ecs::DeferredMessage::DeferredMessageExtensions;
     DeferredMessageEntity* message = nullptr;
-    if (Ecs::DeferredMessage::DeferredMessageExtensions::CreateAndEnqueue(
-            _deferred, Ecs::DeferredMessage::EDeferredMessageType::Help, message, true))
-        message->AddHelpMessage(Ecs::Shared::EHelpMessageType::Burglar);
+    if (!Deferred::Create(_deferred, Ecs::DeferredMessage::EDeferredMessageType::Help, message, true)) return;
+    // No handler serves help messages: the message names its window and opens it itself, as the
+    // game's own help messages do, and is filled before it is queued.
+    message->AddWindowType(WindowTypeKey::Of<HelpMessage::HelpMessageWindow>());
+    message->isSelfSufficient(true);
+    message->AddHelpMessage(Ecs::Shared::EHelpMessageType::Burglar);
+    Deferred::Enqueue(_deferred, *message);
 }
 
 } // namespace Ui::Cheats

@@ -17,6 +17,7 @@
 #include "progression/quests/keys/DeferredMessage/EDeferredMessageType.h"
 #include "support/debug/cheats/CheatFixture.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
+#include "ui/guidance/help/HelpMessageWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,10 @@ TEST(HelpMessageWindowCheat, APressQueuesOneBurglarHelpAndNoneWhileOneWaits) {
     ASSERT_EQ(helps.size(), 1u);
     ASSERT_TRUE(helps[0]->hasHelpMessage());
     EXPECT_EQ(helps[0]->helpMessage().Type, Ecs::Shared::EHelpMessageType::Burglar);
+    // No handler serves help messages: the queue opens the window the message names.
+    EXPECT_TRUE(helps[0]->isSelfSufficient());
+    ASSERT_TRUE(helps[0]->hasWindowType());
+    EXPECT_EQ(helps[0]->windowType().Value, Ui::WindowTypeKey::Of<Ui::HelpMessage::HelpMessageWindow>());
 
     helps[0]->Destroy();
     Panel::Click(button);
