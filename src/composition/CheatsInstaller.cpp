@@ -26,6 +26,10 @@
 #include "debug/cheats/player/PlayerSpawnCheat.h"
 #include "debug/cheats/player/PlayerWindowCheats.h"
 #include "debug/cheats/player/TakeControlCheat.h"
+#include "debug/cheats/quests/DialogueCheats.h"
+#include "debug/cheats/quests/QuestsCheats.h"
+#include "debug/cheats/quests/RadioCheats.h"
+#include "debug/cheats/quests/TutorialCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
 namespace Composition {
@@ -71,6 +75,15 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<BuildingCheats>();
     container.Bind<BuildMotorcycleCheats>();
     container.Bind<SlotCheats>();
+    // Quests, dialogues and the tutorial.
+    container.Bind<QuestsCheats>();
+    container.Bind<QuestRewardNotificationCheats>();
+    container.Bind<RadioCheats>();
+    container.Bind<DialogueCheat>();
+    container.Bind<TalkCheats>();
+    container.Bind<CollectTutorialCheat>();
+    container.Bind<TutorialInfoCheat>();
+    container.Bind<HelpMessageWindowCheat>();
     // The economy: offers, products, cohorts, adverts and rewards.
     container.Bind<OffersCheats>();
     container.Bind<PurchaseCheats>();

@@ -49,6 +49,10 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
             "Ui::Cheats::ItemsCheats", "Ui::Cheats::InventoryCheats", "Ui::Cheats::SelectedItemsCheats",
             "Ui::Cheats::AddItemToMailCheat", "Ui::Cheats::BlueprintsCheats", "Ui::Cheats::DrawingCheats",
             "Ui::Cheats::BuildingCheats", "Ui::Cheats::BuildMotorcycleCheats", "Ui::Cheats::SlotCheats",
+            // Quests, dialogues and the tutorial.
+            "Ui::Cheats::QuestsCheats", "Ui::Cheats::QuestRewardNotificationCheats", "Ui::Cheats::RadioCheats",
+            "Ui::Cheats::DialogueCheat", "Ui::Cheats::TalkCheats", "Ui::Cheats::CollectTutorialCheat",
+            "Ui::Cheats::TutorialInfoCheat", "Ui::Cheats::HelpMessageWindowCheat",
             // The economy: offers, products, cohorts, adverts and rewards.
             "Ui::Cheats::OffersCheats", "Ui::Cheats::PurchaseCheats", "Ui::Cheats::CohortCheats",
             "Ui::Cheats::ShopCohortCheats", "Ui::Cheats::AdvertiseCheats", "Ui::Cheats::ResourcePurchasingCheats",
