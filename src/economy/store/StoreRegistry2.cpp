@@ -1,4 +1,4 @@
-// The store economy's classes as the installers bind them (part 2 of 2).
+// The store economy's classes as the installers bind them (part 2 of 3).
 
 #include "economy/store/ChestOfferWindow.h"
 #include "economy/store/MotorcycleOfferWindow.h"
