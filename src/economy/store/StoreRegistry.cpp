@@ -1,14 +1,10 @@
-// The store economy's classes as the installers bind them (part 1 of 2).
+// The store economy's classes as the installers bind them (part 1 of 3).
 
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/DailyRewardDatabase.h"
 #include "economy/store/assets/LootBoxDatabase.h"
 #include "economy/store/assets/LootCrateDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
-#include "economy/store/gearscore/GearScoreCalculator.h"
-#include "economy/store/inventory/InventoryEcsController.h"
-#include "economy/store/products/OfferFactory.h"
-#include "economy/store/products/ProductDatabaseFiller.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "economy/store/products/ProductFactories.h"
 #include "platform/di/catalog/Registration.h"
@@ -23,9 +19,6 @@ void RegisterStore(Composition::Registry& registry) {
     registry.Add<TradeImplementation::CurrencyToTradeItemConverter>("CurrencyToTradeItemConverter");
     registry.Add<TradeImplementation::Assets::ShopCohortDatabase>("ShopCohortDatabase");
     registry.Add<TradeImplementation::ProductShelfDatabase>("ProductShelfDatabase");
-    registry.Add<TradeImplementation::ProductFactory>("ProductFactory");
-    registry.Add<TradeImplementation::OfferFactory>("OfferFactory");
-    registry.Add<TradeImplementation::PriceFactory>("PriceFactory");
     registry.Add<TradeImplementation::Assets::SkuDatabase>("SkuDatabase");
     registry.Add<TradeImplementation::Assets::TradeItemDatabase>("TradeItemDatabase");
     registry.Add<TradeImplementation::Assets::ShopShelfDatabase>("ShopShelfDatabase");
@@ -33,10 +26,6 @@ void RegisterStore(Composition::Registry& registry) {
     registry.Add<Ui::Drawings::DrawingTubeLootBoxDatabase>("DrawingTubeLootBoxDatabase");
     registry.Add<Trade::LootBoxDatabase>("LootBoxDatabase");
     registry.Add<Trade::LootCrateDatabase>("LootCrateDatabase");
-    registry.Add<TradeImplementation::ProductSettingsDatabase>("ProductSettingsDatabase");
-    registry.Add<TradeImplementation::ProductDatabaseFiller>("ProductDatabaseFiller");
-    registry.Add<TradeImplementation::GearScoreCalculator>("GearScoreCalculator");
-    registry.Add<TradeImplementation::InventoryEcsController>("InventoryEcsController");
 }
 
 } // namespace Registries

@@ -1,17 +1,12 @@
-// The store economy's classes as the installers bind them (part 2 of 2).
+// The store economy's classes as the installers bind them (part 2 of 3; its windows are
+// StoreRegistry4's).
 
-#include "economy/store/ChestOfferWindow.h"
-#include "economy/store/MotorcycleOfferWindow.h"
-#include "economy/store/OnlyShopWindow.h"
-#include "economy/store/OrganizerBackgroundPanel.h"
-#include "economy/store/ShopPanelPresenter.h"
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/cohorts/CohortHandler.h"
 #include "economy/store/cohorts/ProductAliasController.h"
 #include "economy/store/cohorts/PurchaseListeners.h"
 #include "economy/store/cohorts/SetShopCohortByCountrySystem.h"
 #include "platform/di/catalog/Registration.h"
-#include "ui/framework/windows/panels/PanelRegistration.h"
 
 namespace Registries {
 
@@ -29,11 +24,6 @@ void RegisterStore2(Composition::Registry& registry) {
     registry.Add<Ecs::Shared::RefreshLatestPurchaseTimestampListener>("RefreshLatestPurchaseTimestampListener");
     registry.Add<Ecs::Shared::SetShopCohortByCountrySystem>("SetShopCohortByCountrySystem");
     registry.Add<TradeImplementation::ResetCohortSystem>("ResetCohortSystem");
-    registry.Add<Ui::Store::ChestOfferWindow>("ChestOfferWindow");
-    registry.Add<Ui::Offers::MotorcycleOfferWindow>("MotorcycleOfferWindow");
-    registry.Add<Ui::Store::OnlyShopWindow>("OnlyShopWindow");
-    Tarvesk::Windows::AddPanel<Ui::Store::OrganizerBackgroundPanel>(registry, "OrganizerBackgroundPanel");
-    registry.Add<Ui::Store::ShopPanelPresenter>("ShopPanelPresenter");
 }
 
 } // namespace Registries

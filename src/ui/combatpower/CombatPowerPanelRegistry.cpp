@@ -2,6 +2,8 @@
 // data provider, the suggestion widget with its pool and factory, the redraw on gear changes and
 // the suggestions' settings.
 
+// The panel's systems react to item entities, whose class binding them needs whole.
+#include "ecs/Items/ItemsEntity.h"
 #include "platform/di/catalog/Registration.h"
 #include "ui/combatpower/CombatPowerPanel.h"
 #include "ui/combatpower/CombatPowerUiSettings.h"

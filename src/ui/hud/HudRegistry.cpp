@@ -1,5 +1,6 @@
-// The HUD's feed, auras, level-up and start-up windows, as the installers bind them. Its panels and
-// the rest of the HUD register in HudRegistry2.cpp to HudRegistry4.cpp, so no one unit compiles all.
+// The HUD's feed and auras, as the installers bind them. Its panels, start-up and level-up windows
+// and the rest of the HUD register in HudRegistry2.cpp to HudRegistry7.cpp, so no one unit compiles
+// all.
 
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
@@ -9,14 +10,7 @@
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
-#include "ui/hud/levelup/LevelUpRewardGiver.h"
-#include "ui/hud/levelup/LevelUpSystem.h"
-#include "ui/hud/levelup/LevelUpWindow.h"
-#include "ui/hud/levelup/RefreshGenderIconSystem.h"
 #include "ui/hud/shared/SharedWidgets.h"
-#include "ui/hud/startup/FailNestIncidentPopupDrawer.h"
-#include "ui/hud/startup/StartupQueue.h"
-#include "ui/hud/startup/StartupWindows.h"
 
 namespace Registries {
 
@@ -37,21 +31,7 @@ void RegisterHud(Composition::Registry& registry) {
     registry.Add<Ui::Hud::RewardItemsFiller>("RewardItemsFiller");
     registry.Add<Ui::Hud::ActionHudPanelPresenter>("ActionHudPanelPresenter");
     registry.Add<Ui::Hud::ScaleAnimationSettings>("ScaleAnimationSettings");
-    registry.Add<Ui::Hud::LevelUpRewardGiver>("LevelUpRewardGiver");
-    registry.Add<Ui::Hud::LevelUpSystem>("LevelUpSystem");
-    registry.Add<Ui::Hud::LevelUpWindow>("LevelUpWindow");
-    registry.Add<Ui::Hud::RefreshGenderIconSystem>("RefreshGenderIconSystem");
-    registry.Add<Ui::Hud::Startup::StartupModel>("StartupModel");
-    registry.Add<Ui::Hud::Startup::StartupController>("StartupController");
-    registry.Add<Ui::Hud::Startup::SubscriptionStartupWindow>("SubscriptionStartupWindow");
-    registry.Add<Ui::Hud::Startup::DailyRewardHelper>("DailyRewardHelper");
-    registry.Add<Ui::Hud::Startup::DailyRewardStartupWindow>("DailyRewardStartupWindow");
-    registry.Add<Ui::Hud::Startup::DeathMessageStartupWindow>("DeathMessageStartupWindow");
-    registry.Add<Ui::Hud::Startup::BackpackOfferStartupWindow>("BackpackOfferStartupWindow");
-    registry.Add<Ui::Hud::Startup::NestFailStartupWindow>("NestFailStartupWindow");
-    registry.Add<Ecs::Incidents::FailNestIncidentPopupDrawer>("FailNestIncidentPopupDrawer");
     Tarvesk::Windows::AddPanel<Ui::Hud::AuraPanel>(registry, "AuraPanel");
-    Tarvesk::Windows::AddPanel<Ui::Hud::LevelUpPanel>(registry, "LevelUpPanel");
     registry.Add<Ui::Hud::ActionLogMessageBuilder>("ActionLogMessageBuilder");
 }
 

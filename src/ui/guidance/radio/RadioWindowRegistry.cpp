@@ -1,16 +1,14 @@
 // The radio screens' bindable classes: the radio window with its body, task list, details and card
-// bar, their presenters and models, a chest of the bar, the chest window with its panel, and the
-// quest reward notice with its widgets.
+// bar, their presenters and models, and the chest window (a chest of the bar and the quest reward
+// notice with its widgets are RadioWindowRegistry2's, so no one unit instantiates them all).
 
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
-#include "ui/guidance/radio/QuestRewardNotifications.h"
 #include "ui/guidance/radio/RadioPanelModels.h"
 #include "ui/guidance/radio/RadioPanels.h"
 #include "ui/guidance/radio/RadioPresenters.h"
 #include "ui/guidance/radio/RadioProgressBarPanel.h"
 #include "ui/guidance/radio/RadioRewardWindow.h"
-#include "ui/guidance/radio/RadioWidgets.h"
 #include "ui/guidance/radio/RadioWindow.h"
 
 namespace Registries {
@@ -31,18 +29,6 @@ void RegisterRadioWindow(Composition::Registry& registry) {
     Tarvesk::Windows::AddPanel<Ui::Radio::RadioElementsPanel>(registry, "RadioElementsPanel");
     Tarvesk::Windows::AddPanel<Ui::Radio::RadioDescriptionPanel>(registry, "RadioDescriptionPanel");
     Tarvesk::Windows::AddPanel<Ui::Radio::RadioProgressBarPanel>(registry, "RadioProgressBarPanel");
-    Tarvesk::Windows::AddPanel<Ui::Radio::RadioChestRewardPanel>(registry, "RadioChestRewardPanel");
-    registry.Add<Ui::Radio::RadioChestWidget>("RadioChestWidget");
-    registry.Add<Ui::Radio::RadioChestWidget::Factory>("RadioChestWidget.Factory");
-    registry.Add<Ui::Radio::UpdateQuestRewardNotificationActiveSystem>("UpdateQuestRewardNotificationActiveSystem");
-    registry.Add<Ui::Radio::QuestRewardWidgetPool>("QuestRewardWidgetPool");
-    registry.Add<Ui::Radio::QuestRewardWidgetPool::QuestRewardWidgetFactory>(
-        "QuestRewardWidgetPool.QuestRewardWidgetFactory");
-    registry.Add<Ui::Radio::QuestRewardNotificationPanelOpener>("QuestRewardNotificationPanelOpener");
-    registry.Add<Ui::Radio::QuestRewardNotificationPanelPresenter>("QuestRewardNotificationPanelPresenter");
-    registry.Add<Ui::Radio::QuestRewardNotificationPanelModel>("QuestRewardNotificationPanelModel");
-    registry.Add<Ui::Radio::QuestRewardWidget>("QuestRewardWidget");
-    Tarvesk::Windows::AddPanel<Ui::Radio::QuestRewardNotificationPanel>(registry, "QuestRewardNotificationPanel");
 }
 
 } // namespace Registries

@@ -1,5 +1,7 @@
 // The where-to-find window's bindable classes.
 
+// The providers keep lists of map entities, whose class disposing of them needs whole.
+#include "ecs/Map/MapEntity.h"
 #include "platform/di/catalog/Registration.h"
 #include "ui/guidance/where_to_find/CarouselBuilders.h"
 #include "ui/guidance/where_to_find/CarouselPanels.h"

@@ -3,7 +3,6 @@
 #include "ui/hud/radar/RadarIconBehaviour.h"
 #include "ui/hud/radar/RadarIconProducers.h"
 #include "ui/hud/radar/RadarIconProvider.h"
-#include "ui/hud/radar/RadarIconVisibility.h"
 #include "ui/hud/radar/RadarPanel.h"
 #include "ui/hud/radar/RadarSystems.h"
 
@@ -29,27 +28,6 @@ void RegisterHudRadar(Composition::Registry& registry) {
     registry.Add<Ui::Hud::Radar::StructureIconsNoActionToRadarSystem>("StructureIconsNoActionToRadarSystem");
     registry.Add<Ui::Hud::Radar::CreatePassageIconsToRadarSystem>("CreatePassageIconsToRadarSystem");
     registry.Add<Ui::Hud::Radar::NpcUpdateRadarIconSystem>("NpcUpdateRadarIconSystem");
-    registry.Add<Ui::Hud::Radar::QuestUpdateNpcStatusSystem>("QuestUpdateNpcStatusSystem");
-    registry.Add<Ui::Hud::Radar::NpcChangeRadarIconSystem>("NpcChangeRadarIconSystem");
-    registry.Add<Ui::Hud::Radar::RadarIconBySignalSystem>("RadarIconBySignalSystem");
-    registry.Add<Ui::Hud::Radar::QuestIconToRadarSystem>("QuestIconToRadarSystem");
-    registry.Add<Ui::Hud::Radar::TransparencyIconToRadarSystem>("TransparencyIconToRadarSystem");
-    registry.Add<Ui::Hud::Radar::RadarIconGameRespawnSystem>("RadarIconGameRespawnSystem");
-    registry.Add<Ui::Hud::Radar::RadarIconVisibleSystem>("RadarIconVisibleSystem");
-    registry.Add<Ui::Hud::Radar::RadarIconGameVisibleSystem>("RadarIconGameVisibleSystem");
-    registry.Add<Ui::Hud::Radar::QuestIconDeactivateToRadarSystem>("QuestIconDeactivateToRadarSystem");
-    registry.Add<Ui::Hud::Radar::OperateActiveIconToRadarSystem>("OperateActiveIconToRadarSystem");
-    registry.Add<Ui::Hud::Radar::DeactivateContainerIconToRadarSystem>("DeactivateContainerIconToRadarSystem");
-    registry.Add<Ui::Hud::Radar::DeactivateEnemyIconToRadarSystem>("DeactivateEnemyIconToRadarSystem");
-    registry.Add<Ui::Hud::Radar::RadarIconWithNoActionVisibleChangedSystem>(
-        "RadarIconWithNoActionVisibleChangedSystem");
-    registry.Add<Ui::Hud::Radar::RadarIconVisibleByLevelSystem>("RadarIconVisibleByLevelSystem");
-    registry.Add<Ui::Hud::Radar::ChangeCapturedRadarIconsVisibilitySystem>("ChangeCapturedRadarIconsVisibilitySystem");
-    registry.Add<Ui::Hud::Radar::ChangeSleepingRadarIconsVisibilitySystem>("ChangeSleepingRadarIconsVisibilitySystem");
-    registry.Add<Ui::Hud::Radar::SynchronizeGameTransformRadarSystem>("SynchronizeGameTransformRadarSystem");
-    registry.Add<Ui::Hud::Radar::SynchronizeStructureTransformRadarSystem>("SynchronizeStructureTransformRadarSystem");
-    registry.Add<Ui::Hud::Radar::SynchronizeBuildingTransformRadarSystem>("SynchronizeBuildingTransformRadarSystem");
-    registry.Add<Ui::Hud::Radar::SynchronizeActionTransformRadarSystem>("SynchronizeActionTransformRadarSystem");
 }
 
 } // namespace Registries

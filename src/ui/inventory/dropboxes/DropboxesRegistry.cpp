@@ -1,18 +1,15 @@
-// The bindable classes of the drop boxes: their table, settings, opening, texts, hints and stack popup.
+// The bindable classes of the drop boxes: their table, settings, opening, texts, hints and stack popup
+// (the drop box window is DropboxesRegistry2's, so no one unit instantiates them all).
 
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/inventory/dropboxes/DropboxController.h"
 #include "ui/inventory/dropboxes/DropboxDatabase.h"
 #include "ui/inventory/dropboxes/DropboxHints.h"
-#include "ui/inventory/dropboxes/DropboxPanel.h"
-#include "ui/inventory/dropboxes/DropboxPanelStates.h"
-#include "ui/inventory/dropboxes/DropboxRewardElements.h"
 #include "ui/inventory/dropboxes/DropboxRollModel.h"
 #include "ui/inventory/dropboxes/DropboxSelectorModel.h"
 #include "ui/inventory/dropboxes/DropboxSettings.h"
 #include "ui/inventory/dropboxes/DropboxUiHelper.h"
-#include "ui/inventory/dropboxes/DropboxWindow.h"
 #include "ui/inventory/dropboxes/SelectDropboxCountWindow.h"
 
 namespace Registries {
@@ -28,19 +25,6 @@ void RegisterDropboxes(Composition::Registry& registry) {
     Tarvesk::Windows::AddPanel<Ui::Hints::DropboxHintDrawer>(registry, "DropboxHintDrawer");
     Tarvesk::Windows::AddPanel<Ui::Hints::DropboxItemInfoHintDrawer>(registry, "DropboxItemInfoHintDrawer");
     registry.Add<Ui::Hints::DropboxItemInfoHintDrawerPresenter>("DropboxItemInfoHintDrawerPresenter");
-    // The drop box window: its panel, the panel's states and its reward elements.
-    registry.Add<Ui::Dropboxes::DropboxWindow>("DropboxWindow");
-    Tarvesk::Windows::AddPanel<Ui::Dropboxes::DropboxPanel>(registry, "DropboxPanel");
-    registry.Add<Ui::Dropboxes::DropboxPanelPresenter>("DropboxPanelPresenter");
-    registry.Add<Ui::Dropboxes::DropboxPanelModel>("DropboxPanelModel");
-    registry.Add<Ui::Dropboxes::DropboxOpenPanelState>("DropboxOpenPanelState");
-    registry.Add<Ui::Dropboxes::DropboxRollPanelState>("DropboxRollPanelState");
-    registry.Add<Ui::Dropboxes::DropboxTakePanelState>("DropboxTakePanelState");
-    registry.Add<Ui::Dropboxes::DropboxBuyPanelState>("DropboxBuyPanelState");
-    registry.Add<Ui::Dropboxes::DropboxElementsFactory>("DropboxElementsFactory");
-    registry.Add<Ui::Dropboxes::DropboxRewardItemFactory>("DropboxRewardItemFactory");
-    registry.Add<Ui::Dropboxes::DropboxRewardItemPool>("DropboxRewardItemPool");
-    registry.Add<Ui::Dropboxes::DropboxRewardWidget>("DropboxRewardWidget");
     Tarvesk::Windows::AddPanel<Ui::Dropboxes::SelectDropboxCountPanel>(registry, "SelectDropboxCountPanel");
     registry.Add<Ui::Dropboxes::SelectDropboxCountPanelModel>("SelectDropboxCountPanelModel");
     registry.Add<Ui::Dropboxes::SelectDropboxCountPanelPresenter>("SelectDropboxCountPanelPresenter");

@@ -1,11 +1,10 @@
-// The inventory window's classes as the installers bind them.
+// The inventory window's classes as the installers bind them (its chest-station panels and cell
+// unlocking are InventoryWindowRegistry2's and 3's, so no one unit instantiates them all).
 
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/hud/PlayerMutationWindow.h"
 #include "ui/inventory/window/BackpackSlotsBonus.h"
-#include "ui/inventory/window/ChestStation.h"
-#include "ui/inventory/window/ChestStationPanel.h"
 #include "ui/inventory/window/ContainerCellsRefresh.h"
 #include "ui/inventory/window/InventoryCells.h"
 #include "ui/inventory/window/InventoryLayout.h"
@@ -19,23 +18,12 @@
 #include "ui/inventory/window/ShowBrokenCellMessage.h"
 #include "ui/inventory/window/StationCells.h"
 #include "ui/inventory/window/UnlockCellWidgets.h"
-#include "ui/inventory/window/UnlockCells.h"
 
 namespace Registries {
 
 void RegisterInventoryWindow(Composition::Registry& registry) {
     registry.Add<Ui::Organizers::CellBuilder>("CellBuilder");
     registry.Add<Ui::Organizers::CellsPool>("CellsPool");
-    registry.Add<Ui::Organizers::ChestDescriptionModel>("ChestDescriptionModel");
-    registry.Add<Ui::Organizers::ChestDescriptionPanel>("ChestDescriptionPanel");
-    registry.Add<Ui::Organizers::ChestDescriptionPresenter>("ChestDescriptionPresenter");
-    registry.Add<Ui::Organizers::ChestItemsModel>("ChestItemsModel");
-    registry.Add<Ui::Organizers::ChestItemsPanel>("ChestItemsPanel");
-    registry.Add<Ui::Organizers::ChestItemsPresenter>("ChestItemsPresenter");
-    registry.Add<Ui::Organizers::ChestStationModel>("ChestStationModel");
-    Tarvesk::Windows::AddPanel<Ui::Organizers::ChestStationPanel>(registry, "ChestStationPanel");
-    registry.Add<Ui::Organizers::ChestStationPresenter>("ChestStationPresenter");
-    registry.Add<Ui::Organizers::ChestVipOfferOpenProcessor>("ChestVipOfferOpenProcessor");
     registry.Add<Ui::Organizers::ContainerCellsBuilder>("ContainerCellsBuilder");
     registry.Add<Ui::Organizers::ContainerCellsController>("ContainerCellsController");
     registry.Add<Ui::Organizers::ContextMenuFlipper>("ContextMenuFlipper");
@@ -61,15 +49,6 @@ void RegisterInventoryWindow(Composition::Registry& registry) {
     registry.Add<Ui::PlayerMutationWindow>("PlayerMutationWindow");
     registry.Add<Ui::Organizers::ShowBrokenCellMessageSystem>("ShowBrokenCellMessageSystem");
     registry.Add<Ui::Organizers::UnlockCellBigWidget>("UnlockCellBigWidget");
-    registry.Add<Ui::Organizers::UnlockCellSmallWidget>("UnlockCellSmallWidget");
-    registry.Add<Ui::Organizers::UnlockCellWidget>("UnlockCellWidget");
-    registry.Add<Ui::Organizers::UnlockCellWidgetsPool>("UnlockCellWidgetsPool");
-    registry.Add<Ui::Organizers::UnlockCellsFactory>("UnlockCellsFactory");
-    registry.Add<Ui::Organizers::UnlockCellsController>("UnlockCellsController");
-    registry.Add<Ui::Organizers::UnlockSlotsAnalytics>("UnlockSlotsAnalytics");
-    registry.Add<Ui::Organizers::UnlockCellsPopupController>("UnlockCellsPopupController");
-    registry.Add<Ui::Organizers::UpdateChestContainerSystem>("UpdateChestContainerSystem");
-    registry.Add<Ui::Organizers::UpdateContainerSystem>("UpdateContainerSystem");
     registry.Add<Ui::Organizers::UpdateMotorcycleUiContainerSystem>("UpdateMotorcycleUiContainerSystem");
 }
 
