@@ -21,6 +21,9 @@
 #include "debug/cheats/player/PlayerSpawnCheat.h"
 #include "debug/cheats/player/PlayerWindowCheats.h"
 #include "debug/cheats/player/TakeControlCheat.h"
+#include "debug/cheats/world/EventCheats.h"
+#include "debug/cheats/world/IncidentCheats.h"
+#include "debug/cheats/world/ScenesCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
 namespace Composition {
@@ -66,6 +69,14 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<BuildingCheats>();
     container.Bind<BuildMotorcycleCheats>();
     container.Bind<SlotCheats>();
+    // World events, travel and time.
+    container.Bind<IncidentsCheats>();
+    container.Bind<IncidentSeparateCheats>();
+    container.Bind<ConvoyCheat>();
+    container.Bind<ArenaCheats>();
+    container.Bind<ScenesCheats>();
+    container.Bind<ResetLocationsCheats>();
+    container.Bind<TimeCheats>();
     // The panel's own parts.
     container.Bind<CheatConfig>();
     container.Bind<CheatButtonBuilder>();
