@@ -23,6 +23,7 @@
 #include "debug/cheats/player/TakeControlCheat.h"
 #include "debug/cheats/world/EventCheats.h"
 #include "debug/cheats/world/IncidentCheats.h"
+#include "debug/cheats/world/RaidCheats.h"
 #include "debug/cheats/world/ScenesCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
@@ -72,6 +73,7 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     // World events, travel and time.
     container.Bind<IncidentsCheats>();
     container.Bind<IncidentSeparateCheats>();
+    container.Bind<RaidCheats>();
     container.Bind<ConvoyCheat>();
     container.Bind<ArenaCheats>();
     container.Bind<ScenesCheats>();

@@ -50,9 +50,9 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
             "Ui::Cheats::AddItemToMailCheat", "Ui::Cheats::BlueprintsCheats", "Ui::Cheats::DrawingCheats",
             "Ui::Cheats::BuildingCheats", "Ui::Cheats::BuildMotorcycleCheats", "Ui::Cheats::SlotCheats",
             // World events, travel and time.
-            "Ui::Cheats::IncidentsCheats", "Ui::Cheats::IncidentSeparateCheats", "Ui::Cheats::ConvoyCheat",
-            "Ui::Cheats::ArenaCheats", "Ui::Cheats::ScenesCheats", "Ui::Cheats::ResetLocationsCheats",
-            "Ui::Cheats::TimeCheats",
+            "Ui::Cheats::IncidentsCheats", "Ui::Cheats::IncidentSeparateCheats", "Ui::Cheats::RaidCheats",
+            "Ui::Cheats::ConvoyCheat", "Ui::Cheats::ArenaCheats", "Ui::Cheats::ScenesCheats",
+            "Ui::Cheats::ResetLocationsCheats", "Ui::Cheats::TimeCheats",
             // The panel's own parts.
             "Ui::Cheats::CheatConfig", "Ui::Cheats::CheatButtonBuilder", "Ui::Cheats::CheatToggleBuilder",
             "Ui::Cheats::CheatLayoutBuilder", "Ui::Cheats::CheatPopupButtonBuilder",
