@@ -1,19 +1,26 @@
 #include "debug/cheats/world/RaidCheats.h"
 
 #include "debug/cheats/CheatDrawers.h"
+#include "ecs/Actions/ActionsContext.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Raid/RaidContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureMatcher.h"
 #include "items/storekeeper/IStackManipulators.h"
 #include "platform/di/SignalBus.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/ecs/EntityRef.h"
+#include "platform/tween/TweenManager.h"
 #include "services/logging/D.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "world/map/ui/raid/RaidPanel.h"
+#include "world/structures/actions/ActionsContextExtensions.h"
+#include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/signals/location/ExitCommands.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +47,13 @@ std::vector<RaidEntity*> RaidsOf(RaidContext& raids, const Ecs::Raids::RaidId& q
     return found;
 }
 
+// Whether an action aimed at the structure already is the level cycle.
+bool HasLevelCycle(ActionsContext& actions, const StructureEntity& structure) {
+    for (ActionsEntity* action : GetEntitiesWithActionTarget(actions, structure.id().Value))
+        if (action->hasAction() && action->action().Type == Plan::EActionType::RaidStationLevelCycle) return true;
+    return false;
+}
+
 } // namespace RaidCheatsParts
 
 void RaidCheats::Create(CheatPanelDrawer& drawer) {
@@ -59,6 +73,7 @@ void RaidCheats::Create(CheatPanelDrawer& drawer) {
     drawer.BuildButton([this] { SetAllComplete(true); }).SetLabel("Make All\nComplete").SetFontSize(28).Apply();
     drawer.BuildButton([this] { SetAllComplete(false); }).SetLabel("Make All\nUncomplete").SetFontSize(28).Apply();
     drawer.EndGroup();
+    drawer.BuildButton([this] { SetLevelCycle(); }).SetLabel("Set Level Cycle").SetFontSize(28).Apply();
     drawer.EndFolder();
 }
 
@@ -132,6 +147,39 @@ void RaidCheats::SetAllComplete(bool complete) {
         return;
     }
     for (RaidEntity* raid : RaidCheatsParts::RaidsOf(_raids.Context(), *current)) raid->isComplete(complete);
+}
+
+void RaidCheats::SetLevelCycle() {
+    using Ecs::Structures::ActionsContextExtensions;
+    const Ecs::Structures::ActionId station{std::string(StationAction)};
+    std::vector<StructureEntity*> stations;
+    for (StructureEntity* structure : _structures.GetGroup(StructureMatcher::ActionId()).GetEntities())
+        if (structure->actionId().Value == station) stations.push_back(structure);
+    if (stations.empty()) return;
+    const auto& action = _actionsDatabase.GetAction(station, Ecs::Structures::EOwnerType::Structure);
+    if (action.Actions.empty()) {
+        D::Warning(RaidCheatsParts::Tag, "The station's action set is empty");
+        return;
+    }
+    const auto& type = _actionsDatabase.GetActionType(Plan::EActionType::RaidStationLevelCycle);
+    const Ecs::Structures::NavmeshSnap snap{_navigation, _activeNavigation};
+    for (StructureEntity* structure : stations) {
+        // A structure not placed yet has nowhere to put an action.
+        if (!structure->hasId() || !structure->hasMatrix()) continue;
+        if (RaidCheatsParts::HasLevelCycle(_actions, *structure)) continue;
+        ActionsEntity& created =
+            ActionsContextExtensions::CreateActionWithOffset(_actions, *structure, action.Actions.front(), type, snap);
+        // The entity may be gone by then (the scene unloaded, the structure removed): the reference
+        // lets go of it when it is destroyed, and the call finds nothing to switch on.
+        auto target = std::make_shared<Platform::Ecs::EntityRef<ActionsEntity>>(
+            std::string(RaidCheatsParts::Tag), &created, Platform::Ecs::EOnDestroyed::LetGo);
+        _tweens.DelayedCall(
+            ActivationDelay,
+            [target] {
+                if (ActionsEntity* live = target->Get(); live != nullptr && live->isEnabled()) live->isActive(true);
+            },
+            true);
+    }
 }
 
 } // namespace Ui::Cheats

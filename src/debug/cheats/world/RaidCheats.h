@@ -9,8 +9,22 @@
 
 #include <string_view>
 
+class ActionsContext;
 class RaidEntity;
 class StructureContext;
+
+namespace Ecs::Structures {
+class ActionsDatabase;
+}
+namespace Extensions {
+class NavGraphPathExtensions;
+}
+namespace Platform::Nav {
+class ActiveNavigation;
+}
+namespace Platform::Tween {
+class TweenManager;
+}
 
 namespace Platform::Di {
 class SignalBus;
@@ -36,6 +50,11 @@ struct RaidCheatsNeeds {
     StructureContext& _structures;
     Zelk::Storekeeper::IStackManipulator& _stacks;
     Platform::Di::SignalBus& _signals;
+    ActionsContext& _actions;
+    Ecs::Structures::ActionsDatabase& _actionsDatabase;
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _activeNavigation;
+    Platform::Tween::TweenManager& _tweens;
 };
 
 class RaidCheats final : public ICheat, private Platform::Di::Keeps<RaidCheatsNeeds> {
@@ -45,6 +64,8 @@ public:
 
     static constexpr std::string_view Name = "Ui.Cheats.RaidCheats";
     static constexpr const char* Fuel = "Resource.FuelCanister";
+    static constexpr const char* StationAction = "Action.Station";
+    static constexpr float ActivationDelay = 0.1f;
 
     std::string_view FullName() const override { return Name; }
     void Create(CheatPanelDrawer& drawer) override;
@@ -58,6 +79,9 @@ public:
     // 1 fuel into, or out of, every raid station; a full or empty container is left as it is.
     void ChangeFuel(bool add);
     void SetAllComplete(bool complete);
+    // The raid station's level-cycle action on each station structure that has none yet, switched on
+    // a tenth of a second later in unscaled time.
+    void SetLevelCycle();
 
 private:
     // The queue's raid of that difficulty. A queue index outside the list is logged and gives none.

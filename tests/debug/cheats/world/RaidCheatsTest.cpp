@@ -2,15 +2,22 @@
 // what a queue without the difficulty or with an index outside its list does, and the fuel.
 
 #include "debug/cheats/world/RaidCheats.h"
+#include "ai/navigation/NavGraphPathExtensions.h"
+#include "ecs/Actions/ActionsContext.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Raid/RaidContext.h"
 #include "ecs/Structure/StructureContext.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/SignalBus.h"
+#include "platform/ecs/EntityIndex.h"
+#include "platform/engine/Time.h"
+#include "platform/nav/ActiveNavigation.h"
+#include "platform/tween/TweenManager.h"
 #include "support/items/NullStacks.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
 #include "world/map/ui/raid/RaidPanel.h"
+#include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/signals/location/ExitCommands.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +53,14 @@ struct Raids : ::testing::Test {
         raids.InitializeEntityIndices();
         map.InitializeEntityIndices();
         structures.InitializeEntityIndices();
+        actions.InitializeEntityIndices();
+        Ecs::Structures::ActionEntry entry;
+        entry.Type = Plan::EActionType::StationOpen;
+        entry.Duration = 2.0f;
+        database.Actions.push_back({Ecs::Structures::ActionId("Action.Station"), {entry}});
+        Ecs::Structures::StructureActionType cycle;
+        cycle.Id = Plan::EActionType::RaidStationLevelCycle;
+        database.Types.push_back(cycle);
         queue = raids.SetRaidQueue({RaidId("Queue.A"), RaidId("Queue.B")});
         queue->AddCurrentRaid(0);
         queue->AddStationId(Stations::StationId("Station.Raid"));
@@ -81,9 +96,16 @@ struct Raids : ::testing::Test {
     StructureContext structures;
     Stacks stacks;
     Platform::Di::SignalBus signals{"Scene"};
+    ActionsContext actions;
+    Ecs::Structures::ActionsDatabase database;
+    Platform::Nav::ActiveNavigation active;
+    Extensions::NavGraphPathExtensions navigation{active};
+    Platform::Engine::EngineTime time;
+    Platform::Tween::TweenManager tweens{time};
     // After the contexts: the window argument it keeps holds a structure until it goes.
     Support::Windows::RecordingWindowOpener opener;
-    Ui::Cheats::RaidCheats cheat{opener, mapProvider, raidProvider, structures, stacks, signals};
+    Ui::Cheats::RaidCheats cheat{opener,  mapProvider, raidProvider, structures, stacks, signals,
+                                 actions, database,    navigation,   active,     tweens};
     RaidEntity* queue = nullptr;
     RaidEntity* easy = nullptr;
     RaidEntity* hard = nullptr;
@@ -168,6 +190,44 @@ TEST_F(Raids, FuelGoesIntoAndOutOfEveryRaidStationsContainer) {
     ASSERT_EQ(opener.requests.size(), 1u);
     EXPECT_EQ(opener.requests[0].type, Ui::WindowTypeKey::Of<Ui::Raid::RaidWindow>());
     ASSERT_EQ(opener.arguments.size(), 1u);
+}
+
+// Only a station structure without the cycle gets one, and it is switched on a tenth of a second
+// later in unscaled time, a stopped clock notwithstanding.
+TEST_F(Raids, TheLevelCycleIsAddedOnceToEachStationAndSwitchedOnLater) {
+    const auto station = [this](std::int32_t id, const char* action) {
+        StructureEntity* structure = structures.CreateEntity();
+        structure->AddId(InstanceId(id));
+        structure->AddActionId(Ecs::Structures::ActionId(action));
+        structure->AddMatrix(Platform::Matrix4x4::Identity());
+        return structure;
+    };
+    station(1, "Action.Station");
+    station(2, "Action.Workbench");
+    station(3, "Action.Station");
+    ActionsEntity* existing = actions.CreateEntity();
+    existing->AddActionTarget(InstanceId(3));
+    existing->AddAction(Plan::EActionType::RaidStationLevelCycle);
+
+    cheat.SetLevelCycle();
+    const auto& added = GetEntitiesWithAction(actions, Plan::EActionType::RaidStationLevelCycle);
+    std::vector<ActionsEntity*> created;
+    for (ActionsEntity* action : added)
+        if (action != existing) created.push_back(action);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0]->actionTarget().Id, InstanceId(1));
+    EXPECT_FALSE(created[0]->isActive());
+    // A second press finds the cycle there and adds none.
+    cheat.SetLevelCycle();
+    EXPECT_EQ(GetEntitiesWithAction(actions, Plan::EActionType::RaidStationLevelCycle).Count(), 2);
+
+    time.TimeScale(0.0f);
+    time.BeginFrame(0.05);
+    tweens.Step();
+    EXPECT_FALSE(created[0]->isActive());
+    time.BeginFrame(0.06);
+    tweens.Step();
+    EXPECT_TRUE(created[0]->isActive());
 }
 
 } // namespace RaidCheatsTest
