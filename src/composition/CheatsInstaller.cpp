@@ -30,6 +30,10 @@
 #include "debug/cheats/quests/QuestsCheats.h"
 #include "debug/cheats/quests/RadioCheats.h"
 #include "debug/cheats/quests/TutorialCheats.h"
+#include "debug/cheats/world/EventCheats.h"
+#include "debug/cheats/world/IncidentCheats.h"
+#include "debug/cheats/world/RaidCheats.h"
+#include "debug/cheats/world/ScenesCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
 namespace Composition {
@@ -84,6 +88,15 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<CollectTutorialCheat>();
     container.Bind<TutorialInfoCheat>();
     container.Bind<HelpMessageWindowCheat>();
+    // World events, travel and time.
+    container.Bind<IncidentsCheats>();
+    container.Bind<IncidentSeparateCheats>();
+    container.Bind<RaidCheats>();
+    container.Bind<ConvoyCheat>();
+    container.Bind<ArenaCheats>();
+    container.Bind<ScenesCheats>();
+    container.Bind<ResetLocationsCheats>();
+    container.Bind<TimeCheats>();
     // The economy: offers, products, cohorts, adverts and rewards.
     container.Bind<OffersCheats>();
     container.Bind<PurchaseCheats>();

@@ -53,6 +53,10 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
             "Ui::Cheats::QuestsCheats", "Ui::Cheats::QuestRewardNotificationCheats", "Ui::Cheats::RadioCheats",
             "Ui::Cheats::DialogueCheat", "Ui::Cheats::TalkCheats", "Ui::Cheats::CollectTutorialCheat",
             "Ui::Cheats::TutorialInfoCheat", "Ui::Cheats::HelpMessageWindowCheat",
+            // World events, travel and time.
+            "Ui::Cheats::IncidentsCheats", "Ui::Cheats::IncidentSeparateCheats", "Ui::Cheats::RaidCheats",
+            "Ui::Cheats::ConvoyCheat", "Ui::Cheats::ArenaCheats", "Ui::Cheats::ScenesCheats",
+            "Ui::Cheats::ResetLocationsCheats", "Ui::Cheats::TimeCheats",
             // The economy: offers, products, cohorts, adverts and rewards.
             "Ui::Cheats::OffersCheats", "Ui::Cheats::PurchaseCheats", "Ui::Cheats::CohortCheats",
             "Ui::Cheats::ShopCohortCheats", "Ui::Cheats::AdvertiseCheats", "Ui::Cheats::ResourcePurchasingCheats",
