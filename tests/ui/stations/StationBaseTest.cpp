@@ -516,7 +516,8 @@ TEST_F(StationBase, TheRopeIsCraftedAndTrackedFromTheBlueprintsList) {
     for (const auto& entry : provider.Filtered.Value()) listed.push_back(entry->Blueprint->Id.Value());
     EXPECT_EQ(listed, (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete",
                                                 "Blueprint.Rope", "Blueprint.Dog.Bag.Civil",
-                                                "Blueprint.Cloth.Backpack.Basic", "Blueprint.GrilledMeat"}));
+                                                "Blueprint.Cloth.Backpack.Basic", "Blueprint.GrilledMeat",
+                                                "Blueprint.Nails", "Blueprint.Water", "Blueprint.DogHouse.DuctTape"}));
     EXPECT_EQ(filter.Filters.Value().size(), 5u);
     panelModel.Open(BlueprintId("Blueprint.Rope"));
     const auto value2 = craft.Blueprint.Value();
@@ -601,12 +602,16 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
     ASSERT_NE(value3, nullptr);
     EXPECT_EQ(value3->Blueprint->Id.Value(), "Blueprint.Rope");
     EXPECT_EQ(craft.Blueprint.Value(), panel.Selected.Value());
-    EXPECT_EQ(Ids(provider.Filtered.Value()),
-              (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete", "Blueprint.Rope",
-                                        "Blueprint.Dog.Bag.Civil", "Blueprint.Cloth.Backpack.Basic",
-                                        "Blueprint.GrilledMeat"}));
+    EXPECT_EQ(
+        Ids(provider.Filtered.Value()),
+        (std::vector<std::string>{"Blueprint.Axe", "Blueprint.Bandage", "Blueprint.Machete", "Blueprint.Rope",
+                                  "Blueprint.Dog.Bag.Civil", "Blueprint.Cloth.Backpack.Basic", "Blueprint.GrilledMeat",
+                                  "Blueprint.Nails", "Blueprint.Water", "Blueprint.DogHouse.DuctTape"}));
     const std::string prefix = "Root.Blueprints.BlueprintsPanel.";
-    for (const std::string& id : Ids(provider.Filtered.Value())) {
+    // The scroll list builds a cell for each row it shows: the shipped window shows eight.
+    const std::vector<std::string> ids = Ids(provider.Filtered.Value());
+    for (const std::string& id :
+         std::vector<std::string>(ids.begin(), ids.begin() + std::min<std::size_t>(8, ids.size()))) {
         SCOPED_TRACE(id);
         DuderoEntity* cell = Element(*gameplay, prefix + id);
         ASSERT_NE(cell, nullptr);
@@ -716,8 +721,8 @@ TEST_F(StationBase, TheBlueprintsWindowOpensAtTheRopeWithACellPerBlueprintAndIts
     ASSERT_NE(rope2, nullptr);
     EXPECT_TRUE(rope2->isSelected());
     EXPECT_FALSE(machete->isSelected());
-    // The grid's cells were reused from the pool through the filtering: never more than it shows.
-    EXPECT_LE(gameplay->Resolve<Stations::Ui::BlueprintsScrollRectMediator>().Made(), 7u);
+    // The grid's cells were reused from the pool through the filtering: never more than the eight it shows.
+    EXPECT_LE(gameplay->Resolve<Stations::Ui::BlueprintsScrollRectMediator>().Made(), 8u);
     EXPECT_NE(panel.View.Value(), nullptr);
 
     for (const auto& line : log.Lines())
