@@ -21,6 +21,7 @@
 #include "debug/cheats/player/PlayerSpawnCheat.h"
 #include "debug/cheats/player/PlayerWindowCheats.h"
 #include "debug/cheats/player/TakeControlCheat.h"
+#include "debug/cheats/saves/SaveCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
 namespace Composition {
@@ -66,6 +67,8 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<BuildingCheats>();
     container.Bind<BuildMotorcycleCheats>();
     container.Bind<SlotCheats>();
+    // Saves, settings and the interface.
+    container.Bind<SaveCheats>();
     // The panel's own parts.
     container.Bind<CheatConfig>();
     container.Bind<CheatButtonBuilder>();
