@@ -21,6 +21,7 @@
 #include "debug/cheats/player/PlayerSpawnCheat.h"
 #include "debug/cheats/player/PlayerWindowCheats.h"
 #include "debug/cheats/player/TakeControlCheat.h"
+#include "debug/cheats/saves/GameSettingsCheats.h"
 #include "debug/cheats/saves/SaveCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
@@ -69,6 +70,7 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<SlotCheats>();
     // Saves, settings and the interface.
     container.Bind<SaveCheats>();
+    container.Bind<GameSettingsCheats>();
     // The panel's own parts.
     container.Bind<CheatConfig>();
     container.Bind<CheatButtonBuilder>();

@@ -50,7 +50,7 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
             "Ui::Cheats::AddItemToMailCheat", "Ui::Cheats::BlueprintsCheats", "Ui::Cheats::DrawingCheats",
             "Ui::Cheats::BuildingCheats", "Ui::Cheats::BuildMotorcycleCheats", "Ui::Cheats::SlotCheats",
             // Saves, settings and the interface.
-            "Ui::Cheats::SaveCheats",
+            "Ui::Cheats::SaveCheats", "Ui::Cheats::GameSettingsCheats",
             // The panel's own parts.
             "Ui::Cheats::CheatConfig", "Ui::Cheats::CheatButtonBuilder", "Ui::Cheats::CheatToggleBuilder",
             "Ui::Cheats::CheatLayoutBuilder", "Ui::Cheats::CheatPopupButtonBuilder",
