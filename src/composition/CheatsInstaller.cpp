@@ -22,6 +22,7 @@
 #include "debug/cheats/player/PlayerWindowCheats.h"
 #include "debug/cheats/player/TakeControlCheat.h"
 #include "debug/cheats/saves/GameSettingsCheats.h"
+#include "debug/cheats/saves/InterfaceCheats.h"
 #include "debug/cheats/saves/SaveCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 
@@ -71,6 +72,11 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     // Saves, settings and the interface.
     container.Bind<SaveCheats>();
     container.Bind<GameSettingsCheats>();
+    container.Bind<SaveAccountConnectionPopupCheat>();
+    container.Bind<UpdateGameInfoCheat>();
+    container.Bind<WindowCheats>();
+    container.Bind<PopupCheat>();
+    container.Bind<TestCheat>();
     // The panel's own parts.
     container.Bind<CheatConfig>();
     container.Bind<CheatButtonBuilder>();
