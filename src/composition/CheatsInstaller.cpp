@@ -21,10 +21,12 @@
 #include "debug/cheats/player/PlayerSpawnCheat.h"
 #include "debug/cheats/player/PlayerWindowCheats.h"
 #include "debug/cheats/player/TakeControlCheat.h"
+#include "debug/cheats/saves/DownloadingCheats.h"
 #include "debug/cheats/saves/GameSettingsCheats.h"
 #include "debug/cheats/saves/InterfaceCheats.h"
 #include "debug/cheats/saves/SaveCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
+#include "startup/remotecontent/TestDownloadingController.h"
 
 namespace Composition {
 
@@ -72,6 +74,9 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     // Saves, settings and the interface.
     container.Bind<SaveCheats>();
     container.Bind<GameSettingsCheats>();
+    // The simulated download exists only for its cheat.
+    container.Bind<Ecs::RemoteContent::Tests::TestDownloadingController>();
+    container.Bind<DownloadingCheats>();
     container.Bind<SaveAccountConnectionPopupCheat>();
     container.Bind<UpdateGameInfoCheat>();
     container.Bind<WindowCheats>();

@@ -50,9 +50,10 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
             "Ui::Cheats::AddItemToMailCheat", "Ui::Cheats::BlueprintsCheats", "Ui::Cheats::DrawingCheats",
             "Ui::Cheats::BuildingCheats", "Ui::Cheats::BuildMotorcycleCheats", "Ui::Cheats::SlotCheats",
             // Saves, settings and the interface.
-            "Ui::Cheats::SaveCheats", "Ui::Cheats::GameSettingsCheats", "Ui::Cheats::SaveAccountConnectionPopupCheat",
-            "Ui::Cheats::UpdateGameInfoCheat", "Ui::Cheats::WindowCheats", "Ui::Cheats::PopupCheat",
-            "Ui::Cheats::TestCheat",
+            "Ui::Cheats::SaveCheats", "Ui::Cheats::GameSettingsCheats",
+            "Ecs::RemoteContent::Tests::TestDownloadingController", "Ui::Cheats::DownloadingCheats",
+            "Ui::Cheats::SaveAccountConnectionPopupCheat", "Ui::Cheats::UpdateGameInfoCheat",
+            "Ui::Cheats::WindowCheats", "Ui::Cheats::PopupCheat", "Ui::Cheats::TestCheat",
             // The panel's own parts.
             "Ui::Cheats::CheatConfig", "Ui::Cheats::CheatButtonBuilder", "Ui::Cheats::CheatToggleBuilder",
             "Ui::Cheats::CheatLayoutBuilder", "Ui::Cheats::CheatPopupButtonBuilder",
