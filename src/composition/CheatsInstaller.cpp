@@ -21,6 +21,7 @@
 #include "debug/cheats/player/PlayerSpawnCheat.h"
 #include "debug/cheats/player/PlayerWindowCheats.h"
 #include "debug/cheats/player/TakeControlCheat.h"
+#include "debug/cheats/saves/ButtonAnimationCheat.h"
 #include "debug/cheats/saves/DownloadingCheats.h"
 #include "debug/cheats/saves/GameSettingsCheats.h"
 #include "debug/cheats/saves/InterfaceCheats.h"
@@ -81,6 +82,7 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<UpdateGameInfoCheat>();
     container.Bind<WindowCheats>();
     container.Bind<PopupCheat>();
+    container.Bind<ButtonAnimationCheat>();
     container.Bind<TestCheat>();
     // The panel's own parts.
     container.Bind<CheatConfig>();

@@ -53,7 +53,8 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
             "Ui::Cheats::SaveCheats", "Ui::Cheats::GameSettingsCheats",
             "Ecs::RemoteContent::Tests::TestDownloadingController", "Ui::Cheats::DownloadingCheats",
             "Ui::Cheats::SaveAccountConnectionPopupCheat", "Ui::Cheats::UpdateGameInfoCheat",
-            "Ui::Cheats::WindowCheats", "Ui::Cheats::PopupCheat", "Ui::Cheats::TestCheat",
+            "Ui::Cheats::WindowCheats", "Ui::Cheats::PopupCheat", "Ui::Cheats::ButtonAnimationCheat",
+            "Ui::Cheats::TestCheat",
             // The panel's own parts.
             "Ui::Cheats::CheatConfig", "Ui::Cheats::CheatButtonBuilder", "Ui::Cheats::CheatToggleBuilder",
             "Ui::Cheats::CheatLayoutBuilder", "Ui::Cheats::CheatPopupButtonBuilder",
