@@ -26,6 +26,7 @@
 #include "debug/cheats/saves/GameSettingsCheats.h"
 #include "debug/cheats/saves/InterfaceCheats.h"
 #include "debug/cheats/saves/SaveCheats.h"
+#include "debug/cheats/saves/SaveLoadCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
 #include "startup/remotecontent/TestDownloadingController.h"
 
@@ -74,6 +75,7 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<SlotCheats>();
     // Saves, settings and the interface.
     container.Bind<SaveCheats>();
+    container.Bind<SaveLoadCheats>();
     container.Bind<GameSettingsCheats>();
     // The simulated download exists only for its cheat.
     container.Bind<Ecs::RemoteContent::Tests::TestDownloadingController>();

@@ -50,7 +50,7 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
             "Ui::Cheats::AddItemToMailCheat", "Ui::Cheats::BlueprintsCheats", "Ui::Cheats::DrawingCheats",
             "Ui::Cheats::BuildingCheats", "Ui::Cheats::BuildMotorcycleCheats", "Ui::Cheats::SlotCheats",
             // Saves, settings and the interface.
-            "Ui::Cheats::SaveCheats", "Ui::Cheats::GameSettingsCheats",
+            "Ui::Cheats::SaveCheats", "Ui::Cheats::SaveLoadCheats", "Ui::Cheats::GameSettingsCheats",
             "Ecs::RemoteContent::Tests::TestDownloadingController", "Ui::Cheats::DownloadingCheats",
             "Ui::Cheats::SaveAccountConnectionPopupCheat", "Ui::Cheats::UpdateGameInfoCheat",
             "Ui::Cheats::WindowCheats", "Ui::Cheats::PopupCheat", "Ui::Cheats::ButtonAnimationCheat",
