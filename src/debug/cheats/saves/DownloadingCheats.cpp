@@ -23,12 +23,13 @@ void DownloadingCheats::Create(CheatPanelDrawer& drawer) {
 void DownloadingCheats::StartDownload() {
     if (_isDownloading) return;
     _isDownloading = true;
-    _running = Run(*this, _alive);
+    _running = Run(*this, _alive, ++_starts);
 }
 
-Platform::Tasks::Task<> DownloadingCheats::Run(DownloadingCheats& self, std::shared_ptr<bool> alive) {
+Platform::Tasks::Task<> DownloadingCheats::Run(DownloadingCheats& self, std::shared_ptr<bool> alive,
+                                               std::uint64_t start) {
     co_await self._test.StartDownload();
-    if (*alive) self._isDownloading = false;
+    if (*alive && self._starts == start) self._isDownloading = false;
 }
 
 void DownloadingCheats::RealDownload() { _preDownload.StartLoad(); }

@@ -6,6 +6,7 @@
 #include "platform/di/Injection.h"
 #include "platform/tasks/Task.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -43,10 +44,12 @@ public:
     bool IsDownloading() const { return _isDownloading; }
 
 private:
-    // The simulation, awaited; alive tells it whether the cheat is still there when it ends.
-    static Platform::Tasks::Task<> Run(DownloadingCheats& self, std::shared_ptr<bool> alive);
+    // The simulation, awaited; alive tells it whether the cheat is still there when it ends, and
+    // only the latest start's run clears the flag: one stopped and outrun by a new start does not.
+    static Platform::Tasks::Task<> Run(DownloadingCheats& self, std::shared_ptr<bool> alive, std::uint64_t start);
 
     bool _isDownloading = false;
+    std::uint64_t _starts = 0;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Platform::Tasks::Task<> _running;
 };

@@ -89,6 +89,19 @@ TEST_F(Downloads, StopEndsTheSimulationAtItsNextStepAndLetsANewOneStartAtOnce) {
     EXPECT_TRUE(cheats->IsDownloading());
 }
 
+TEST_F(Downloads, TheStoppedRunEndingLaterDoesNotClearTheFlagOfTheNewOne) {
+    Press("Start\nDownload");
+    Frames(20);
+    Press("Stop\nDownload");
+    Press("Start\nDownload");
+    // The new start plays the shared flag again, so the first run goes on to its end too.
+    for (int frame = 0; frame < 30000 && controller.ends == 0; ++frame) Frames(1);
+    ASSERT_EQ(controller.ends, 1);
+    EXPECT_TRUE(cheats->IsDownloading());
+    Press("Start\nDownload");
+    EXPECT_EQ(controller.starts, 2);
+}
+
 TEST_F(Downloads, ACheatGoneBeforeItsSimulationEndsIsNotTouched) {
     Press("Start\nDownload");
     Frames(5);
