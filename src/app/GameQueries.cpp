@@ -56,6 +56,8 @@
 #include "items/storekeeper/EContainerType.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/WorldPose.h"
 #include "platform/tween/Rotation.h"
@@ -706,6 +708,13 @@ Platform::Result<std::vector<std::string>> GameQueries::ClipsHeard() const {
         if (event.kind == Platform::Audio::EAudioEvent::Started && event.clip) names.push_back(event.clip->name);
     }
     return names;
+}
+
+Platform::Result<bool> GameQueries::HasDataFile(const std::string& name) const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail("no project");
+    return Platform::Engine::Files::Exists(project->Resolve<Platform::Engine::IApplication>().PersistentDataPath() /
+                                           name);
 }
 
 Platform::Result<std::optional<std::string>> GameQueries::PrimaryAction() const {

@@ -77,6 +77,7 @@ public:
     Platform::Result<std::optional<Platform::Vector3>> WhereIs(std::string_view name) const override;
     Platform::Result<std::vector<std::string>> ActionNames() const override;
     Platform::Result<std::vector<std::string>> ClipsHeard() const override;
+    Platform::Result<bool> HasDataFile(const std::string& name) const override;
     Platform::Result<std::optional<std::string>> PrimaryAction() const override;
     Platform::Result<std::optional<Platform::Vector3>> CameraTarget() const override;
     Platform::Result<std::optional<std::string>> CursorVerdict() const override;

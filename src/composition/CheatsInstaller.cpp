@@ -30,11 +30,18 @@
 #include "debug/cheats/quests/QuestsCheats.h"
 #include "debug/cheats/quests/RadioCheats.h"
 #include "debug/cheats/quests/TutorialCheats.h"
+#include "debug/cheats/saves/ButtonAnimationCheat.h"
+#include "debug/cheats/saves/DownloadingCheats.h"
+#include "debug/cheats/saves/GameSettingsCheats.h"
+#include "debug/cheats/saves/InterfaceCheats.h"
+#include "debug/cheats/saves/SaveCheats.h"
+#include "debug/cheats/saves/SaveLoadCheats.h"
 #include "debug/cheats/world/EventCheats.h"
 #include "debug/cheats/world/IncidentCheats.h"
 #include "debug/cheats/world/RaidCheats.h"
 #include "debug/cheats/world/ScenesCheats.h"
 #include "debug/testhelpers/SpreadsheetHelperCheats.h"
+#include "startup/remotecontent/TestDownloadingController.h"
 
 namespace Composition {
 
@@ -106,6 +113,19 @@ void CheatsInstaller::Install(Platform::Di::Container& container) {
     container.Bind<ResourcePurchasingCheats>();
     container.Bind<DailyRewardCheat>();
     container.Bind<PlayTimeRewardCheats>();
+    // Saves, settings and the interface.
+    container.Bind<SaveCheats>();
+    container.Bind<SaveLoadCheats>();
+    container.Bind<GameSettingsCheats>();
+    // The simulated download exists only for its cheat.
+    container.Bind<Ecs::RemoteContent::Tests::TestDownloadingController>();
+    container.Bind<DownloadingCheats>();
+    container.Bind<SaveAccountConnectionPopupCheat>();
+    container.Bind<UpdateGameInfoCheat>();
+    container.Bind<WindowCheats>();
+    container.Bind<PopupCheat>();
+    container.Bind<ButtonAnimationCheat>();
+    container.Bind<TestCheat>();
     // Diagnostics: analytics events, exceptions, logging, the sign-in state and the debug console.
     container.Bind<AnalyticsCheat>();
     container.Bind<ExceptionsCheats>();

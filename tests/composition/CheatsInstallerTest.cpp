@@ -61,6 +61,12 @@ TEST(CheatsInstallerTest, BindsTheFavouritesDrawersSystemsChannelsAndDriverUnder
             "Ui::Cheats::OffersCheats", "Ui::Cheats::PurchaseCheats", "Ui::Cheats::CohortCheats",
             "Ui::Cheats::ShopCohortCheats", "Ui::Cheats::AdvertiseCheats", "Ui::Cheats::ResourcePurchasingCheats",
             "Ui::Cheats::DailyRewardCheat", "Ui::Cheats::PlayTimeRewardCheats",
+            // Saves, settings and the interface.
+            "Ui::Cheats::SaveCheats", "Ui::Cheats::SaveLoadCheats", "Ui::Cheats::GameSettingsCheats",
+            "Ecs::RemoteContent::Tests::TestDownloadingController", "Ui::Cheats::DownloadingCheats",
+            "Ui::Cheats::SaveAccountConnectionPopupCheat", "Ui::Cheats::UpdateGameInfoCheat",
+            "Ui::Cheats::WindowCheats", "Ui::Cheats::PopupCheat", "Ui::Cheats::ButtonAnimationCheat",
+            "Ui::Cheats::TestCheat",
             // Diagnostics.
             "Ui::Cheats::AnalyticsCheat", "Ui::Cheats::ExceptionsCheats", "Ui::Cheats::LoggingCheats",
             "Ui::Cheats::LogAuthenticationStatusCheat", "Ui::Cheats::OpenDebugConsoleCheat",

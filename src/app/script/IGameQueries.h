@@ -259,6 +259,8 @@ public:
     virtual Platform::Result<std::vector<std::string>> ActionNames() const = 0;
     // The clips the audio device started since the run began, in order, by name.
     virtual Platform::Result<std::vector<std::string>> ClipsHeard() const = 0;
+    // Whether something of that plain name stands in the game's data folder.
+    virtual Platform::Result<bool> HasDataFile(const std::string& name) const = 0;
     // The name of the HUD's primary action; empty while none is offered (or it has no name).
     virtual Platform::Result<std::optional<std::string>> PrimaryAction() const = 0;
     // Where what the camera follows stands (the player, or building mode's camera target); none

@@ -297,6 +297,18 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Count = *count;
         return check;
     }
+    if (kind == "data-file") {
+        if (auto ok = arity(2, 2, "data-file NAME present|absent"); !ok) return Bad(ok.Error());
+        if (words[2] != "present" && words[2] != "absent")
+            return Bad("a data file is 'present' or 'absent', got " + Quoted(words[2]));
+        // A plain name: the check looks in the data folder and nowhere else.
+        if (words[1] == "." || words[1] == ".." || words[1].find('/') != std::string_view::npos)
+            return Bad("a data file is a plain name, got " + Quoted(words[1]));
+        check.Kind = ECheck::DataFile;
+        check.Id = std::string(words[1]);
+        check.Active = words[2] == "present";
+        return check;
+    }
     if (kind == "sound") {
         if (auto ok = arity(2, 2, "sound CLIP heard"); !ok) return Bad(ok.Error());
         if (words[2] != "heard") return Bad("a sound check is 'heard', got " + Quoted(words[2]));
@@ -730,6 +742,8 @@ std::string Describe(const Check& check) {
         return "level " + std::to_string(check.Count);
     case ECheck::SkinHair:
         return "skin hair " + std::to_string(check.Count);
+    case ECheck::DataFile:
+        return "data-file " + check.Id + (check.Active ? " present" : " absent");
     case ECheck::CraftDone:
         return "craft " + check.Id + " done";
     case ECheck::TripDone:

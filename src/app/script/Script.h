@@ -55,6 +55,7 @@ enum class ECheck : std::uint8_t {
     TimeOfDay, // time-of-day PERIOD|running|stopped: the clock's part of the day, or whether it runs
     Cheat,     // cheat LABEL: a shown button of the cheat panel or the cheats popup reads LABEL
     SkinHair,  // skin hair N: the hair style of the player's look
+    DataFile,  // data-file NAME present|absent: a file of that name in the game's data folder
 };
 
 struct Check {
@@ -79,7 +80,7 @@ struct Check {
     // the part of the day, or running or stopped.
     // Camera: live (true) or idle; highlight: shown (true) or hidden. Element: active (true) or inactive; element hint:
     // shown (true) or not; element shown, structure and creature bar: shown (true) or hidden; gate: open (true) or
-    // shut; player part and icon part: shown (true) or hidden.
+    // shut; player part and icon part: shown (true) or hidden; data file: present (true) or absent.
     bool Active = false;
 };
 

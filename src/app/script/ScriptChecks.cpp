@@ -67,6 +67,8 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return Notification(check);
     case ECheck::SoundHeard:
         return SoundHeard(check);
+    case ECheck::DataFile:
+        return DataFile(check);
     case ECheck::CreatureNear:
         return CreatureNear(check);
     case ECheck::Structure:
@@ -103,6 +105,13 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
         return TimeOfDay(check);
     }
     return Saw("an unknown check");
+}
+
+CheckResult ScriptChecks::DataFile(const Check& check) {
+    const auto there = _game.HasDataFile(check.Id);
+    if (!there) return Saw(there.Error());
+    if (*there == check.Active) return Pass();
+    return Saw(*there ? check.Id + " in the data folder" : "no " + check.Id + " in the data folder");
 }
 
 CheckResult ScriptChecks::SoundHeard(const Check& check) {

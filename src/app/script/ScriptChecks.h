@@ -76,6 +76,7 @@ private:
     CheckResult TripDone(const Check& check);
     CheckResult Notification(const Check& check);
     CheckResult SoundHeard(const Check& check);
+    CheckResult DataFile(const Check& check);
 
     std::set<std::string, std::less<>> _seenCreatures;
     // The creatures a target marker was seen over: only theirs can be gone.
