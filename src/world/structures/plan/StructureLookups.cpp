@@ -198,7 +198,8 @@ StructureContextExtension::FindLongestStationBlueprint(StructureContext& context
                                                        std::span<const ::Stations::EStationType> types) {
     StructureEntity* longest = nullptr;
     double end = 0.0;
-    for (StructureEntity* station : context.GetEntities()) {
+    // Walked in place, not copied: a scout station's queue is replaced every frame, which asks this again.
+    for (StructureEntity* station : context) {
         if (!station->hasStationType() || !station->hasBlueprintQueue()) continue;
         const auto& queue = station->blueprintQueue().Queue;
         if (!queue || queue->empty()) continue;
