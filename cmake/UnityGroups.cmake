@@ -10,7 +10,8 @@
 # Grouped are the hand-written C++ sources of the game's and the tests' targets (not the benchmarks',
 # whose optimiser should see each program as it is written, nor generated ones, which are split to
 # size already). A source compiled with options of its own, marked SKIP_UNITY_BUILD_INCLUSION, shared
-# by several targets or named in tools/unity-alone.txt compiles alone.
+# by several targets or named in tools/unity-alone.txt compiles alone; a folder named in
+# tools/unity-budgets.txt is grouped to a lower budget.
 function(varnholt_unity_groups)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(targets "")
@@ -82,12 +83,14 @@ function(varnholt_unity_groups)
   execute_process(
     COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/unity_groups.py --root ${CMAKE_SOURCE_DIR}
             --sources ${folder}/sources.txt --out ${folder}/groups.txt --alone ${CMAKE_SOURCE_DIR}/tools/unity-alone.txt
+            --budgets ${CMAKE_SOURCE_DIR}/tools/unity-budgets.txt
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "tools/unity_groups.py could not form the groups of sources compiled together")
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/unity_groups.py
-                                                                ${CMAKE_SOURCE_DIR}/tools/unity-alone.txt)
+                                                                ${CMAKE_SOURCE_DIR}/tools/unity-alone.txt
+                                                                ${CMAKE_SOURCE_DIR}/tools/unity-budgets.txt)
 
   file(STRINGS ${folder}/groups.txt groups)
   foreach(group IN LISTS groups)

@@ -7,6 +7,9 @@ line per group of two or more sources of one target, `<target> <source>...`; a s
 compiles alone. The output is written only when it changes. --alone FILE names sources that always
 compile alone, one a line with the reason after it (`<source> <reason>`, `#` starts a comment): the
 ones whose names at file scope clash with a neighbour's, as a unit shares one unnamed namespace.
+--budgets FILE gives folders whose sources weigh more than their text shows a lower budget, one a
+line with the reason after it (`<folder> <budget> <reason>`): it holds for the folder and the ones
+below it (the nearest folder named wins), and a group's budget is the lowest of its sources'.
 
 A source's weight estimates its compile time alone from what the compiler reads: a second for the
 start, a fifth of a second per header of ours it includes and a tenth per kilobyte of its own. A
@@ -204,6 +207,35 @@ def read_sources(path):
     return sources
 
 
+def read_budgets(path):
+    """{folder: budget} of the folders grouped to a lower budget."""
+    budgets = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            fields = line.split(None, 2)
+            try:
+                budget = float(fields[1]) if len(fields) == 3 else None
+            except ValueError:
+                budget = None
+            if budget is None or budget <= 0:
+                raise InputError(f"{path}:{number}: expected <folder> <budget> <reason>, the budget above 0")
+            budgets[fields[0].rstrip("/")] = budget
+    return budgets
+
+
+def budget_of(source, budgets, budget):
+    """The budget of a source's group: its nearest folder's in `budgets`, else `budget`."""
+    folder = folder_of(source)
+    while folder:
+        if folder in budgets:
+            return min(budgets[folder], budget)
+        folder = folder_of(folder)
+    return budget
+
+
 def read_alone(path):
     """{source: reason} of the sources that compile alone."""
     alone = {}
@@ -223,9 +255,12 @@ def folder_of(source):
     return source.rsplit("/", 1)[0] if "/" in source else ""
 
 
-def group(weighted, heavy=HEAVY, budget=BUDGET):
+def group(weighted, heavy=HEAVY, budget=BUDGET, budgets=None):
     """Groups of one target from [(source, weight, declared names, called names)]: lists of two or
-    more sources, in path order."""
+    more sources, in path order. `budgets` gives folders a lower budget (read_budgets)."""
+    def room(sources):
+        return min(budget_of(source, budgets or {}, budget) for source in sources)
+
     groups, current, total, declared, called = [], [], 0.0, set(), set()
     directed = {source for source, _, names, _ in weighted if USING_NAMESPACE in names}
     for source, w, names, calls in sorted(weighted, key=lambda s: s[0]):
@@ -233,7 +268,7 @@ def group(weighted, heavy=HEAVY, budget=BUDGET):
             continue
         ends_folder = len(current) >= 2 and folder_of(current[-1]) != folder_of(source)
         clashes = clash(names, calls, declared, called)
-        if current and (total + w > budget or ends_folder or clashes):
+        if current and (total + w > room(current + [source]) or ends_folder or clashes):
             groups.append((current, total, declared, called))
             current, total, declared, called = [], 0.0, set(), set()
         current.append(source)
@@ -252,7 +287,7 @@ def group(weighted, heavy=HEAVY, budget=BUDGET):
                 not groups[other][0] or folder_of(groups[other][0][0]) != home, abs(other - index)))
             for other in order:
                 taker = groups[other]
-                if other == index or not taker[0] or taker[1] + total > budget:
+                if other == index or not taker[0] or taker[1] + total > room(taker[0] + sources):
                     continue
                 if clash(declared, called, taker[2], taker[3]):
                     continue
@@ -269,9 +304,9 @@ def own_namespace(source):
     return os.path.splitext(os.path.basename(source))[0]
 
 
-def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET):
+def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET, budgets=None):
     """[(target, [source, ...])] for [(target, source)]; read(source) gives a source's bytes. The
-    sources of `alone` are left out."""
+    sources of `alone` are left out; `budgets` gives folders a lower budget."""
     by_target = {}
     for target, source in sources:
         if source in alone:
@@ -284,7 +319,7 @@ def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET):
     groups = []
     for target in sorted(by_target):
         weighted = [(source, *measures) for source, measures in sorted(by_target[target].items())]
-        groups.extend((target, g) for g in group(weighted, heavy, budget))
+        groups.extend((target, g) for g in group(weighted, heavy, budget, budgets))
     return groups
 
 
@@ -305,6 +340,7 @@ def main(argv=None):
     parser.add_argument("--sources", required=True, help="the sources that may be grouped")
     parser.add_argument("--out", required=True, help="the groups file to write")
     parser.add_argument("--alone", help="the sources that compile alone, with their reasons")
+    parser.add_argument("--budgets", help="the folders grouped to a lower budget, with their reasons")
     args = parser.parse_args(argv)
 
     def read(source):
@@ -313,7 +349,8 @@ def main(argv=None):
 
     try:
         alone = read_alone(args.alone) if args.alone else {}
-        groups = unity_groups(read_sources(args.sources), read, alone)
+        budgets = read_budgets(args.budgets) if args.budgets else {}
+        groups = unity_groups(read_sources(args.sources), read, alone, budgets=budgets)
         text = "".join(" ".join([target, *sources]) + "\n" for target, sources in groups)
         write_if_changed(args.out, text)
     except (OSError, InputError) as e:

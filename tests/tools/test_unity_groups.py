@@ -164,6 +164,41 @@ class GroupTest(unittest.TestCase):
             ("items_tests", ["tests/items/c/Five.cpp", "tests/items/d/Seven.cpp", "tests/items/d/Six.cpp"]),
         ])
 
+    def test_a_folder_named_with_a_budget_groups_to_it_and_the_folders_below_it_too(self):
+        # Four tests of weight (1 + 0.2 * 10 + 0.1 * 10) * 1.5 = 6 in each folder: four fit in 24, two in 12.
+        files = {f"tests/items/{folder}{n}.cpp": source(kilobytes=10, includes=10)
+                 for folder in ("a/", "a/deep/", "a/near/", "b/") for n in "1234"}
+        cases = [
+            ("no budgets", {}, {"a": [4], "a/deep": [4], "a/near": [4], "b": [4]}),
+            ("a folder and the ones below it", {"tests/items/a": 12.0},
+             {"a": [2, 2], "a/deep": [2, 2], "a/near": [2, 2], "b": [4]}),
+            ("the nearest folder named wins", {"tests/items/a": 12.0, "tests/items/a/near": 24.0},
+             {"a": [2, 2], "a/deep": [2, 2], "a/near": [4], "b": [4]}),
+            ("a budget above the tool's is the tool's", {"tests/items/b": 40.0, "tests/items/a/deep": 30.0},
+             {"a": [4], "a/deep": [4], "a/near": [4], "b": [4]}),
+        ]
+        for name, budgets, expected in cases:
+            with self.subTest(name):
+                groups = unity_groups.unity_groups([("items_tests", f) for f in files], files.__getitem__,
+                                                   budgets=budgets)
+                found = {}
+                for _, sources in groups:
+                    folders = {unity_groups.folder_of(f)[len("tests/items/"):] for f in sources}
+                    self.assertEqual(len(folders), 1, sources)
+                    found.setdefault(folders.pop(), []).append(len(sources))
+                self.assertEqual(found, expected)
+
+    def test_a_group_across_folders_keeps_the_lowest_budget_of_its_sources(self):
+        # A folder of one source (7.5) joins the next folder's; with two more the group would weigh
+        # 22.5, which the tool's budget holds but the lower budget of the first folder does not.
+        files = {"tests/items/a/1.cpp": source(includes=20), "tests/items/b/2.cpp": source(includes=20),
+                 "tests/items/b/3.cpp": source(includes=20)}
+        everything = [("items_tests", ["tests/items/a/1.cpp", "tests/items/b/2.cpp", "tests/items/b/3.cpp"])]
+        self.assertEqual(groups_of(files), everything)
+        lowered = unity_groups.unity_groups([("items_tests", f) for f in files], files.__getitem__,
+                                            budgets={"tests/items/a": 16.0})
+        self.assertEqual(lowered, [("items_tests", ["tests/items/a/1.cpp", "tests/items/b/2.cpp"])])
+
     def test_a_source_added_to_one_folder_leaves_the_other_folders_groups_as_they_were(self):
         files = {f"tests/items/{folder}/{n}.cpp": b"" for folder in "ab" for n in "12"}
         before = groups_of(files)
@@ -269,7 +304,7 @@ class GroupTest(unittest.TestCase):
 
 
 class MainTest(unittest.TestCase):
-    def run_main(self, folder, sources, alone=None):
+    def run_main(self, folder, sources, alone=None, budgets=None):
         with open(os.path.join(folder, "sources.txt"), "w", encoding="utf-8") as f:
             f.write(sources)
         args = ["--root", folder, "--sources", os.path.join(folder, "sources.txt"),
@@ -278,6 +313,10 @@ class MainTest(unittest.TestCase):
             with open(os.path.join(folder, "alone.txt"), "w", encoding="utf-8") as f:
                 f.write(alone)
             args += ["--alone", os.path.join(folder, "alone.txt")]
+        if budgets is not None:
+            with open(os.path.join(folder, "budgets.txt"), "w", encoding="utf-8") as f:
+                f.write(budgets)
+            args += ["--budgets", os.path.join(folder, "budgets.txt")]
         err = io.StringIO()
         with redirect_stderr(err):
             status = unity_groups.main(args)
@@ -309,10 +348,19 @@ class MainTest(unittest.TestCase):
             ("a source alone without its reason", "lib src/a/One.cpp\n", "\nsrc/a/One.cpp\n",
              "alone.txt:2: expected <source> <reason>"),
         ]
-        for name, sources, alone, expected in cases:
+        budget = "expected <folder> <budget> <reason>, the budget above 0"
+        cases += [
+            ("a folder's budget without its reason", "lib src/a/One.cpp\n", None, "# why\nsrc/a 12\n",
+             "budgets.txt:2: " + budget),
+            ("a folder's budget that is no number", "lib src/a/One.cpp\n", None, "src/a twelve heavy\n",
+             "budgets.txt:1: " + budget),
+            ("a folder's budget of nothing", "lib src/a/One.cpp\n", None, "src/a 0 heavy\n",
+             "budgets.txt:1: " + budget),
+        ]
+        for name, sources, alone, *budgets, expected in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:
                 self.plant(folder, "src/a/One.cpp")
-                status, err = self.run_main(folder, sources, alone)
+                status, err = self.run_main(folder, sources, alone, *budgets)
                 self.assertEqual(status, 1)
                 self.assertIn(expected, err)
                 self.assertFalse(os.path.exists(os.path.join(folder, "groups.txt")))

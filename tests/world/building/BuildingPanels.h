@@ -180,6 +180,8 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
     Ecs::Building::Ui::BuildingItemButtonView* Button(const std::string& id);
     std::vector<std::string> Sounds();
     BuildingEntity* Cursor();
+    // The panels, the window and the element systems (BuildingPanelsWindow.cpp).
+    void BindWindow();
 
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};

@@ -162,6 +162,8 @@ public:
 private:
     struct Impl;
     void OpenOnWindow(const Ui::WindowTypeKey& type, StructureEntity& structure);
+    // The organizer panels and their context menu (CrateScreenPanels.cpp).
+    void BindOrganizerPanels();
     // The stations' screens and the windows, wired last (CrateScreenStations.cpp).
     void BindStationScreens();
     // Declared before the parts below, which refer into it.
