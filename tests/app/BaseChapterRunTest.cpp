@@ -3,9 +3,9 @@
 // level-up and the fade to the House, whose chapter plays up to the walk to the dog, where the game
 // saves; content/scripts/base-tutorial-home.script plays on on the same folder: the dog healed, home
 // again, Dider's word, the dog's bag made and put on the dog, the dog along, quest 7 in the Forest
-// and handed in back home, up to the workbench's building step. The shipped Base scene binds no
-// chapter installer yet, so the test plays on a copy of the shipped content whose scene list adds
-// it to the Base.
+// and handed in back home, the workbench and the water filler built and used, up to the dog house's
+// opening. The shipped Base scene binds no chapter installer yet, so the test plays on a copy of the
+// shipped content whose scene list adds it to the Base.
 
 #include "MainJob.h"
 

@@ -21,6 +21,8 @@
 #include "world/building/placement/BuildingValiditySystems.h"
 #include "world/building/placement/OctreeExtensions.h"
 #include "world/building/ui/BuildingAmountController.h"
+#include "world/building/views/BuildingPrefabBehaviour.h"
+#include "world/building/views/ShippedBuildingTemplates.h"
 
 #include "support/economy/CountingInventory.h"
 
@@ -119,6 +121,35 @@ TEST_F(Validity, AColliderTouchingFromBelowIsNotSeen) {
                                                                            Vector3{2.0f, 1.0f, 2.0f});
     collisions.Judge(piece);
     EXPECT_EQ(piece.failingReason().Collisions, EBuildingFailingReason::Success);
+}
+
+// The base's yard is bare earth: every station the player builds there must stand on it, and not
+// where another piece stands already (a campfire built at the spot).
+TEST_F(Validity, TheShippedStationsStandOnBareEarthButNotOnAnotherPiece) {
+    const std::shared_ptr<BuildingPrefabsDatabase> shipped = ShippedBuildingTemplates();
+    const auto place = [&](const std::string& id, const Vector3& at) -> BuildingEntity& {
+        const BuildingPrefab* prefab = shipped->Find(BuildingId(id));
+        EXPECT_NE(prefab, nullptr) << id;
+        Platform::Engine::SceneObject& view = main.CreateObject(id);
+        view.LocalPosition(at);
+        if (prefab != nullptr) prefab->Prefab(view);
+        BuildingEntity& piece = *building.CreateEntity();
+        if (auto* behaviour = view.GetBehaviour<BuildingPrefabBehaviour>()) behaviour->Build(piece);
+        return piece;
+    };
+    BuildingEntity& campfire = place("Station.Campfire", {-5.0f, 0.0f, -5.0f});
+    collisions.Judge(campfire);
+    ASSERT_EQ(campfire.failingReason().Collisions, EBuildingFailingReason::Success);
+    OctreeExtensions::AddToWorld(building, campfire);
+    for (const char* id : {"Station.Workbench", "Station.WaterFiller"}) {
+        SCOPED_TRACE(id);
+        BuildingEntity& free = place(id, {3.0f, 0.0f, 3.0f});
+        collisions.Judge(free);
+        EXPECT_EQ(free.failingReason().Collisions, EBuildingFailingReason::Success);
+        BuildingEntity& taken = place(id, {-5.5f, 0.0f, -5.0f});
+        collisions.Judge(taken);
+        EXPECT_EQ(taken.failingReason().Collisions, EBuildingFailingReason::FailedDuePlacement);
+    }
 }
 
 TEST(ValidityWithoutPlan, NoBuildingSettingsMeansTheAreaIsUnknown) {

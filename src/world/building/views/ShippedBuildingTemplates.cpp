@@ -109,10 +109,11 @@ std::shared_ptr<BuildingPrefabsDatabase> ShippedBuildingTemplates() {
                                              EBuildingAtlas::Platform})},
         {BuildingId("Wall.Wood"), Piece(WallShape)},
         {BuildingId("Door.Wood"), Door()},
-        // A workbench the player builds is a station of its own beside the plan's.
+        // A workbench the player builds is a station of its own beside the plan's, on the ground as
+        // the base's other stations: the base's yard is bare ground.
         {BuildingId("Station.Workbench"), StationPiece({{{0.0f, 0.5f, 0.0f}, {0.75f, 0.5f, 0.5f}},
                                                         EGroundMask::Station,
-                                                        EGroundMask::Platform,
+                                                        EGroundMask::Ground,
                                                         EMountType::Platform,
                                                         EGridSize::Small,
                                                         EGridSize::Normal,

@@ -31,8 +31,11 @@ EPathProcessResult ABaseBuildingOpenStationStep::Execute() {
     if (IsBuiltOnce(_statistics, BuildKey())) return EPathProcessResult::Success;
     // Every frame until the window opens: what the player spent meanwhile is given again.
     _filler.FillToBuilding(StationBuilding());
-    return DuderoContextExtensions::IsWindowActive(_dudero, BuildingWindow) ? EPathProcessResult::Success
-                                                                            : EPathProcessResult::InProgress;
+    if (DuderoContextExtensions::IsWindowActive(_dudero, BuildingWindow)) return EPathProcessResult::Success;
+    // The step is entered while Dider's dialogue still runs: the quest he hands in there refills
+    // the path from the quests and takes ours away, so it is laid again until the window opens.
+    ::Ecs::Tutorial::Base::KeepUiPathAt(_dudero, Workshop::BuildingButton);
+    return EPathProcessResult::InProgress;
 }
 
 // --- 12050 and 15050 ---

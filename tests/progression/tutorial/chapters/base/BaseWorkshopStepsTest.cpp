@@ -84,6 +84,37 @@ TEST(BaseBuildingOpenWorkbench, TopsUpExactlyWhatIsMissingKeepsMoreAndRepeatsUnt
     EXPECT_TRUE(world.UiPath().empty());
 }
 
+// Both open steps are entered while Dider's dialogue runs; the quest he hands in there makes the
+// quests refill the path, which takes the step's away (no quest left: the path goes) or lays a
+// quest's own targets. The Building button must be pointed at again on the next frame.
+TEST(BaseBuildingOpenStation, LaysThePathOnTheBuildingButtonAgainAfterTheQuestsTookIt) {
+    WorkshopWorld world;
+    Ecs::Building::BuildingItemEntry fillerBuilding;
+    fillerBuilding.Id = WorkshopWorld::WaterFiller;
+    world.catalogue.Buildings.push_back(fillerBuilding);
+    BaseBuildingOpenWorkbenchTutorialStep workbench{world.dudero, world.statistics, world.filler};
+    BaseBuildingOpenWaterFillerTutorialStep filler{world.dudero, world.statistics, world.filler};
+    const std::vector<std::string> questTargets{"Root.Hud.QuestsPanel.Quest0"};
+    struct Refill {
+        const char* name;
+        const std::vector<std::string>* path; // none: the path goes
+    };
+    for (ITutorialStep* step : std::vector<ITutorialStep*>{&workbench, &filler}) {
+        for (const Refill& refill : {Refill{"path gone", nullptr}, Refill{"a quest's path", &questTargets}}) {
+            SCOPED_TRACE(step->Id() + ": " + refill.name);
+            step->Enter();
+            if (refill.path == nullptr)
+                Ecs::Duderos::DuderoContextExtensions::ResetUiPath(world.dudero);
+            else
+                Ecs::Duderos::DuderoContextExtensions::ReplaceUiPath(world.dudero, *refill.path);
+            EXPECT_EQ(step->Execute(), EPathProcessResult::InProgress);
+            EXPECT_EQ(world.UiPath(), std::vector<std::string>{BuildingButton});
+            step->Exit();
+            EXPECT_TRUE(world.UiPath().empty());
+        }
+    }
+}
+
 // --- 12050 and 15050 ---
 
 TEST(BaseBuildingCloseStation, WaitsForTheHudWithThePathOnTheBuildingButton) {
