@@ -1,6 +1,7 @@
 #include "composition/ShippedSettingsAssetClasses.h"
 
 #include "composition/ShippedBuildingScreens.h"
+#include "composition/ShippedCityScreens.h"
 #include "composition/ShippedPopupAssetRows.h"
 #include "composition/ShippedSettingsAssetTypes.h"
 
@@ -787,14 +788,7 @@ std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClasses() {
           std::string(TypeName<Ecs::Building::Ui::BuildingFilterButtonBehaviour>())}},
         {"BaseUiPrefabs", screens.Base},
         {"RaidUiPrefabs", screens.Raid},
-        {"CityUiPrefabs",
-         {std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-          std::string(TypeName<Stations::Ui::BuildStationPanel>()),
-          std::string(TypeName<Dialogs::BuildStationCellDrawerView>()),
-          std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-          std::string(TypeName<Ui::TurretHud::TurretHudPanel>()),
-          std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-          std::string(TypeName<Ui::Comics::ComicsPanel>())}},
+        {"CityUiPrefabs", CityScreens()},
         {"RegularUiPrefabs", {}},
         {"DebugUiPrefabs", {}},
         {"ComicsUiPrefab", {}},
