@@ -226,9 +226,8 @@ TEST(TutorialStepsData, TheShippedDataHoldsTheChaptersThatCanPlayNow) {
         last = step.Index;
     }
     EXPECT_EQ(last, 2147483647);
-    // The mutation tree's icons and upgrade screen are not built yet: their three steps wait.
-    EXPECT_EQ(switchedOff, (std::vector<std::string>{"BaseSelectMutation", "BaseUpgradeMutation",
-                                                     "BaseSelectUpgradeMutationButton"}));
+    // Every step plays, the mutation tree's three among them.
+    EXPECT_EQ(switchedOff, std::vector<std::string>{});
     const std::vector<std::string> baseSteps = {
         "900 BaseGiveFreeReviveKit", "910 ResetCoinsOffer", "1005 BaseOpenFirstDialogue", "1007 BaseWaitRateUs",
         "1008 BaseWaitRateUsComplete", "1010 BaseHolderHoldJoystick", "1020 BaseGoToHolder", "1030 BaseOpenHolder",
