@@ -437,6 +437,10 @@ Platform::Result<std::vector<Script::StoredContainer>> GameQueries::LocationCont
             container->containerType().Value == Storekeeper::EContainerType::Virtual) {
             continue;
         }
+        // A loot pile picked up is gone from the ground, and the save keeps no record of it: the
+        // next start has no such pile, so the same state reads the same without it.
+        if (container->containerType().Value == Storekeeper::EContainerType::EnemyLoot && container->isEmpty())
+            continue;
         if (container->hasOwner() && player != nullptr && player->hasId() &&
             container->owner().Id == player->id().Value) {
             continue;

@@ -45,6 +45,19 @@ struct GameRun {
     bool Has(std::string_view prefix) const;
 };
 
+// The digest blocks of a run, in order: each a run of consecutive "digest ..." steps.
+inline std::vector<std::vector<std::string>> Digests(const GameRun& run) {
+    std::vector<std::vector<std::string>> blocks;
+    bool inside = false;
+    for (const Step& step : run.steps) {
+        const bool digest = step.text.starts_with("digest ");
+        if (digest && !inside) blocks.emplace_back();
+        if (digest) blocks.back().push_back(step.text);
+        inside = digest;
+    }
+    return blocks;
+}
+
 class MainJob : public ::testing::Test {
 protected:
     GameRun Play(std::vector<std::string> extra = {}, std::filesystem::path content = VARNHOLT_CONTENT_DIR);

@@ -49,18 +49,6 @@ protected:
         return path.string();
     }
 
-    static std::vector<std::vector<std::string>> Digests(const GameRun& run) {
-        std::vector<std::vector<std::string>> blocks;
-        bool inside = false;
-        for (const Step& step : run.steps) {
-            const bool digest = step.text.starts_with("digest ");
-            if (digest && !inside) blocks.emplace_back();
-            if (digest) blocks.back().push_back(step.text);
-            inside = digest;
-        }
-        return blocks;
-    }
-
     static std::string Failed(const GameRun& run) {
         std::string text;
         for (const Step& step : run.steps) text += "[frame " + std::to_string(step.frame) + "] " + step.text + "\n";
@@ -85,8 +73,8 @@ TEST_P(Restart, TheNextStartLoadsTheSaveAndPlaysOn) {
     ASSERT_EQ(second.exitCode, GameApplication::ExitPlayed) << Failed(second);
     EXPECT_TRUE(second.Has("save file loaded")) << Failed(second);
     EXPECT_TRUE(second.Has("save written")) << Failed(second);
-    const auto saved = Digests(first);
-    const auto loaded = Digests(second);
+    const auto saved = Tests::App::Digests(first);
+    const auto loaded = Tests::App::Digests(second);
     // A first run over the chapter's save shows the loaded state before its lines, and each run
     // its state at its quit.
     ASSERT_EQ(saved.size(), place.afterTheChapter ? 2u : 1u);

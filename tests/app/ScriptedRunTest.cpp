@@ -28,19 +28,6 @@ protected:
         return path.string();
     }
 
-    // The digest blocks of a run, in order: each a run of consecutive "digest ..." steps.
-    static std::vector<std::vector<std::string>> Digests(const GameRun& run) {
-        std::vector<std::vector<std::string>> blocks;
-        bool inside = false;
-        for (const Step& step : run.steps) {
-            const bool digest = step.text.starts_with("digest ");
-            if (digest && !inside) blocks.emplace_back();
-            if (digest) blocks.back().push_back(step.text);
-            inside = digest;
-        }
-        return blocks;
-    }
-
     static std::vector<std::string> Lines(const GameRun& run) {
         std::vector<std::string> lines;
         for (const Step& step : run.steps) {
@@ -98,7 +85,7 @@ TEST_F(ScriptedRun, SaveAndQuitSavesAndTheNextStartShowsTheSameDigestAfterLoadin
     EXPECT_TRUE(first.Has("save written"));
     EXPECT_GT(first.Find("line 3 ok").frame, first.Find("save written").frame);
     // A new game prints its digest only at its quit.
-    const auto saved = Digests(first);
+    const auto saved = Tests::App::Digests(first);
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0].front(), "digest location Location.City");
 
@@ -107,7 +94,7 @@ TEST_F(ScriptedRun, SaveAndQuitSavesAndTheNextStartShowsTheSameDigestAfterLoadin
     ASSERT_EQ(second.exitCode, GameApplication::ExitPlayed);
     EXPECT_TRUE(second.Has("save file loaded"));
     EXPECT_FALSE(second.Has("consent panel shown"));
-    const auto loaded = Digests(second);
+    const auto loaded = Tests::App::Digests(second);
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0], saved[0]) << "after loading";
     EXPECT_EQ(loaded[1], saved[0]) << "at the second quit";
@@ -137,8 +124,8 @@ TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     EXPECT_TRUE(after.Has("save file loaded"));
 
     // The loop goes on from the chapter's save: its start shows the loaded state, its end the saved.
-    const auto saved = Digests(loop);
-    const auto loaded = Digests(after);
+    const auto saved = Tests::App::Digests(loop);
+    const auto loaded = Tests::App::Digests(after);
     ASSERT_EQ(saved.size(), 2u);
     ASSERT_EQ(loaded.size(), 2u);
     // The restart's own visit to the base is counted at its start.

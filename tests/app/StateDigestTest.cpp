@@ -140,6 +140,35 @@ TEST_F(StateDigestTest, ALootPilesLineNamesItWithoutItsInstance) {
     }
 }
 
+// A loot pile picked up empty is not saved, so it has no line, unlike a pile that still holds its
+// stack or an emptied container of another kind.
+TEST_F(StateDigestTest, AnEmptiedLootPileHasNoLine) {
+    City city(data.Path());
+    ASSERT_NE(city.gameplay, nullptr);
+    struct Case {
+        const char* name;
+        Ecs::Storekeeper::EContainerType type;
+        bool empty;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"Pile.Picked", Ecs::Storekeeper::EContainerType::EnemyLoot, true, false},
+        {"Pile.Lying", Ecs::Storekeeper::EContainerType::EnemyLoot, false, true},
+        {"Plank.Picked", Ecs::Storekeeper::EContainerType::Loot, true, true},
+    };
+    auto& containers = city.gameplay->Resolve<StorekeeperContext>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StorekeeperEntity& pile = *containers.CreateEntity();
+        pile.AddName(c.name);
+        pile.AddContainerType(c.type);
+        pile.isEmpty(c.empty);
+        const std::string digest = StateDigest(city.queries);
+        EXPECT_EQ(digest.find("digest stored " + std::string(c.name) + " ") != std::string::npos, c.listed) << digest;
+        pile.Destroy();
+    }
+}
+
 // A crate the drone brought is in its slot's line, and the slot reads the same after a restart.
 TEST_F(StateDigestTest, AHeldCrateIsInItsSlotsLineAcrossARestart) {
     std::string saved;
