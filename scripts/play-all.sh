@@ -19,48 +19,16 @@ mkdir -p "$work"
 work=$(realpath "$work")
 table=content/scripts/README.md
 
-# The content a row names besides the shipped one.
-# base-chapter: the shipped content, its Base scene binding the Base's tutorial chapter after its own
-# installers (the shipped scene list does not bind it yet).
-make_content() {
-  local kind=$1 folder="$work/content-$1"
-  if [ ! -d "$folder" ]; then
-    case "$kind" in
-    base-chapter)
-      cp -a content "$folder"
-      python3 - "$folder/scenes/scenes.json" <<'EOF'
-import json, sys
-path = sys.argv[1]
-with open(path, encoding="utf-8") as f:
-    scenes = json.load(f)
-bases = [scene for scene in scenes if scene.get("Address") == "Base"]
-if not bases:
-    sys.exit(f"play-all: {path} has no Base scene")
-for scene in bases:
-    scene["Installers"].append("BaseTutorialEcsInstaller")
-with open(path, "w", encoding="utf-8") as f:
-    json.dump(scenes, f, indent=1)
-EOF
-      ;;
-    *)
-      echo "play-all: $table names unknown content '$kind'" >&2
-      return 2
-      ;;
-    esac
-  fi
-  echo "$folder"
-}
-
 # Seconds since a `date +%s%N` stamp, to a tenth.
 tenths() {
   local t=$((($(date +%s%N) - $1) / 100000000))
   echo "$((t / 10)).$((t % 10))"
 }
 
-# The table's rows: | `script` | played on | options | content |, between its header and the first
-# line that is not a row.
+# The table's rows: | `script` | played on | options |, between its header and the first line that is
+# not a row.
 rows=$(awk '
-  /^\| Script \| Played on \| Options \| Content \|$/ { inside = 1; next }
+  /^\| Script \| Played on \| Options \|$/ { inside = 1; next }
   inside && /^\|---/ { next }
   inside && /^\|/ { print; next }
   inside { exit }
@@ -84,11 +52,10 @@ passed=0
 failed=0
 skipped=0
 total_start=$(date +%s%N)
-while IFS='|' read -r _ script on options content _; do
+while IFS='|' read -r _ script on options _; do
   script=$(echo "$script" | tr -d '` ')
   on=$(echo "$on" | tr -d '` ')
   options=$(echo "$options" | tr -d '`' | xargs)
-  content=$(echo "$content" | tr -d '` ')
   [ -f "content/scripts/$script" ] || {
     echo "play-all: $table names $script, which content/scripts does not hold" >&2
     exit 2
@@ -112,16 +79,12 @@ while IFS='|' read -r _ script on options content _; do
     cp -a "$previous" "$folder"
     ;;
   esac
-  content_args=()
-  if [ -n "$content" ] && [ "$content" != shipped ]; then
-    content_args=(--content-dir "$(make_content "$content")")
-  fi
   # shellcheck disable=SC2206 # the options are words the table gives
   extra=($options)
   log="$work/$script.log"
   start=$(date +%s%N)
   set +e
-  "$game" --data-dir "$folder" --script "content/scripts/$script" "${content_args[@]}" "${extra[@]}" \
+  "$game" --data-dir "$folder" --script "content/scripts/$script" "${extra[@]}" \
     </dev/null >"$log" 2>&1
   code=$?
   set -e

@@ -25,8 +25,11 @@ GameRun MainJob::Play(std::vector<std::string> extra, std::filesystem::path cont
 
 std::filesystem::path MainJob::SavePath() const { return folder.Path() / Zelk::DataService::FileDataService::FileName; }
 
-void MainJob::PlayTheCityChapter() {
-    const Chapter& chapter = TheCityChapter();
+void MainJob::PlayTheCityChapter() { CopyOver(TheCityChapter()); }
+
+void MainJob::PlayHome() { CopyOver(TheHome()); }
+
+void MainJob::CopyOver(const Chapter& chapter) {
     ASSERT_EQ(chapter.exitCode, GameApplication::ExitPlayed) << chapter.failed;
     ASSERT_TRUE(chapter.saved);
     EXPECT_TRUE(chapter.errors.empty()) << "the chapter logged: " << chapter.errors;
@@ -35,6 +38,12 @@ void MainJob::PlayTheCityChapter() {
         std::filesystem::copy_file(entry.path(), folder.Path() / entry.path().filename(),
                                    std::filesystem::copy_options::overwrite_existing);
     }
+}
+
+const std::vector<std::string>& MainJob::HomeChain() {
+    static const std::vector<std::string> chain = {"base-tutorial.script", "base-tutorial-rated.script",
+                                                   "base-tutorial-house.script", "base-tutorial-home.script"};
+    return chain;
 }
 
 const GameRun& MainJob::TheCityChapterRun() { return TheCityChapter().run; }
@@ -68,6 +77,16 @@ std::filesystem::path MainJob::ContentWith(const std::filesystem::path& table,
     return copy;
 }
 
+void MainJob::Record(Chapter& chapter, const GameRun& run, const Platform::LogCapture& log) {
+    chapter.exitCode = run.exitCode;
+    chapter.saved = run.Has("save written");
+    for (const Step& step : run.steps)
+        if (chapter.failed.empty() && step.text.find(" failed: ") != std::string::npos) chapter.failed = step.text;
+    for (const Platform::LogCapture::Line& line : log.Lines())
+        if (line.level >= Platform::ELogLevel::Error) chapter.errors += line.text + "\n";
+    chapter.run = run;
+}
+
 const MainJob::Chapter& MainJob::TheCityChapter() {
     static Chapter chapter;
     static bool played = false;
@@ -76,15 +95,33 @@ const MainJob::Chapter& MainJob::TheCityChapter() {
     const std::filesystem::path script = std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scripts" / "city.script";
     // A capture of its own, which takes the chapter's lines while it lives.
     const Platform::LogCapture chapterLog;
-    const GameRun city = PlayOn(chapter.folder.Path(), {"--script", script.string()}, VARNHOLT_CONTENT_DIR);
-    chapter.exitCode = city.exitCode;
-    chapter.saved = city.Has("save written");
-    for (const Step& step : city.steps)
-        if (chapter.failed.empty() && step.text.find(" failed: ") != std::string::npos) chapter.failed = step.text;
-    for (const Platform::LogCapture::Line& line : chapterLog.Lines())
-        if (line.level >= Platform::ELogLevel::Error) chapter.errors += line.text + "\n";
-    chapter.run = city;
+    Record(chapter, PlayOn(chapter.folder.Path(), {"--script", script.string()}, VARNHOLT_CONTENT_DIR), chapterLog);
     return chapter;
+}
+
+const MainJob::Chapter& MainJob::TheHome() {
+    static Chapter home;
+    static bool played = false;
+    if (played) return home;
+    played = true;
+    const Chapter& city = TheCityChapter();
+    home.exitCode = city.exitCode;
+    home.saved = city.saved;
+    home.failed = city.failed;
+    home.errors = city.errors;
+    if (city.exitCode != GameApplication::ExitPlayed || !city.saved) return home;
+    for (const auto& entry : std::filesystem::directory_iterator(city.folder.Path()))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(), home.folder.Path() / entry.path().filename());
+    for (const std::string& name : HomeChain()) {
+        const std::filesystem::path script = std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scripts" / name;
+        const Platform::LogCapture chapterLog;
+        Record(home, PlayOn(home.folder.Path(), {"--script", script.string()}, VARNHOLT_CONTENT_DIR), chapterLog);
+        if (home.exitCode == GameApplication::ExitPlayed && home.saved && home.errors.empty()) continue;
+        home.failed = name + ": " + home.failed;
+        break;
+    }
+    return home;
 }
 
 GameRun MainJob::PlayOn(const std::filesystem::path& data, std::vector<std::string> extra,

@@ -73,6 +73,15 @@ protected:
     // The steps of the City's chapter as PlayTheCityChapter played them, from a new game.
     const GameRun& TheCityChapterRun();
 
+    // Home: the City's chapter, then the Base's, played by their scripts on one folder to the end
+    // of the tutorial, where the game is saved: what a player who has finished the tutorial starts
+    // from, and what the shipped scripts played "from home" start from. Played once per test
+    // program, as the City's chapter is; every call copies its files over this test's folder.
+    void PlayHome();
+
+    // The scripts that play from the City's saved chapter to home, in order.
+    static const std::vector<std::string>& HomeChain();
+
     // A script played to its end: every line passed, the game saved and nothing logged as an error.
     // Gives the script's lines as the run reported them.
     std::vector<std::string> ExpectPlayedClean(const GameRun& run);
@@ -99,6 +108,14 @@ private:
 
     // Played by the first test that asks for it; its log lines are not that test's.
     const Chapter& TheCityChapter();
+    const Chapter& TheHome();
+
+    // A script played on the chapter's folder: its exit code, its save, its first failed line and the
+    // errors it logged are the chapter's.
+    static void Record(Chapter& chapter, const GameRun& run, const Platform::LogCapture& log);
+
+    // The chapter's files copied over this test's folder, once it played clean.
+    void CopyOver(const Chapter& chapter);
 
     GameRun PlayOn(const std::filesystem::path& data, std::vector<std::string> extra, std::filesystem::path content);
 };

@@ -147,12 +147,12 @@ TEST_F(LocationVisit, EachVisitsManagerRunsTheGameplayThenItsLocationThenItsChap
     // Every location's installers are made once, when the scenes are registered, in listed order.
     EXPECT_EQ(made, (std::vector<std::string>{
                         "CityEcsInstaller",          "CityEcsPrefabsInstaller",    "CityTutorialEcsInstaller",
-                        "BaseEcsInstaller",          "BaseEcsPrefabsInstaller",    "RegularEcsInstaller",
-                        "RemoteEcsPrefabsInstaller", "ForestTutorialEcsInstaller", "RaidEcsInstaller",
-                        "RemoteEcsPrefabsInstaller", "ArenaEcsInstaller",          "ArenaEcsPrefabsInstaller",
-                        "ConvoyEcsInstaller",        "ConvoyEcsPrefabsInstaller",  "RegularEcsInstaller",
-                        "CafeEcsPrefabsInstaller",   "CafeTutorialEcsInstaller",   "RegularEcsInstaller",
-                        "HouseEcsPrefabsInstaller",  "HouseTutorialEcsInstaller"}));
+                        "BaseEcsInstaller",          "BaseEcsPrefabsInstaller",    "BaseTutorialEcsInstaller",
+                        "RegularEcsInstaller",       "RemoteEcsPrefabsInstaller",  "ForestTutorialEcsInstaller",
+                        "RaidEcsInstaller",          "RemoteEcsPrefabsInstaller",  "ArenaEcsInstaller",
+                        "ArenaEcsPrefabsInstaller",  "ConvoyEcsInstaller",         "ConvoyEcsPrefabsInstaller",
+                        "RegularEcsInstaller",       "CafeEcsPrefabsInstaller",    "CafeTutorialEcsInstaller",
+                        "RegularEcsInstaller",       "HouseEcsPrefabsInstaller",   "HouseTutorialEcsInstaller"}));
 
     SceneEntity& city = SceneOf("Location.City");
     city.isMarkToLoad(true);
@@ -172,11 +172,11 @@ TEST_F(LocationVisit, EachVisitsManagerRunsTheGameplayThenItsLocationThenItsChap
     ASSERT_TRUE(RunUntilCurrent(base));
     Platform::Di::Container* baseManager = ManagerContainer();
     ASSERT_NE(baseManager, nullptr);
-    // No binding of the city's visit is left in the base's, which plays no chapter for now.
-    ExpectGameThen(RunnerSystems(*baseManager), {"Base.First", "Base.Second"});
+    // No binding of the city's visit is left in the base's, which runs its own chapter after it.
+    ExpectGameThen(RunnerSystems(*baseManager), {"Base.First", "Base.Second", "BaseTutorial.Step"});
     journal.clear();
     engine.loop.RunFrames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Base.First", "Base.Second"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Base.First", "Base.Second", "BaseTutorial.Step"}));
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 

@@ -145,8 +145,7 @@ TEST(SceneRegistration, TheShippedLocationsHaveTheirKindAndChapter) {
     const auto scenes = SceneRegistration::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scenes" / "scenes.json");
     const std::map<std::string, std::vector<std::string>> expected{
         {"City", {"CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller"}},
-        // The base plays no chapter until its chapter can reach its exit step.
-        {"Base", {"BaseEcsInstaller", "BaseEcsPrefabsInstaller"}},
+        {"Base", {"BaseEcsInstaller", "BaseEcsPrefabsInstaller", "BaseTutorialEcsInstaller"}},
         // The Forest's creatures and loot come from its own template records.
         {"Forest", {"RegularEcsInstaller", "RemoteEcsPrefabsInstaller", "ForestTutorialEcsInstaller"}},
     };

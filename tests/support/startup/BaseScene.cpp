@@ -6,12 +6,16 @@
 #include "composition/LocationPlans.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "persistence/saves/PlayerLoaderProcessor.h"
 #include "platform/physics/LayerTable.h"
 #include "startup/scenes/LocationsDatabase.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <string>
 
 namespace Support::Startup {
 
@@ -43,6 +47,14 @@ Platform::Di::Container* BaseScene::EnterBase() {
     SharedEntity* traveller = Project().Resolve<SharedContext>().playerEntity();
     if (traveller == nullptr) return nullptr;
     Saves::PlayerLoaderProcessor::SetLocation(*traveller, Plan::LocationId(std::string("Location.Base")));
+    // Home as a player who has finished the base's chapter finds it: the chapter bound to the base's
+    // scene is over, so none of its steps holds the base's screens or characters.
+    namespace Extensions = Ecs::Shared::SharedContextExtensions;
+    SharedEntity* chapter =
+        Extensions::GetTutorialByLocation(Project().Resolve<SharedContext>(), Extensions::TutorialName("Location.Base"));
+    if (chapter == nullptr) return nullptr;
+    constexpr std::int32_t complete = std::numeric_limits<std::int32_t>::max();
+    chapter->ReplaceTutorial(complete, complete, std::string("CompleteTutorial"), false);
     SceneEntity& base = SceneOf("Location.Base");
     base.isMarkToLoad(true);
     if (!RunUntilCurrent(base)) return nullptr;

@@ -28,8 +28,9 @@ struct BaseScene : BasePlans, BootedProject {
     // `animatedPlayer` and `dataFolder` as BootedProject's.
     explicit BaseScene(bool animatedPlayer = true, const std::filesystem::path& dataFolder = {});
 
-    // The new player's City first; then, travelled to the base (the player's location says so), frames
-    // until the base is current. The gameplay scene's container, or nullptr when a step failed.
+    // The new player's City first; then, travelled to the base (the player's location says so) with the
+    // base's chapter complete, frames until the base is current. The gameplay scene's container, or
+    // nullptr when a step failed.
     Platform::Di::Container* EnterBase();
 };
 
