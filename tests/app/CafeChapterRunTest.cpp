@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(CafeChapterRun, EllieQuestsPlayFromTheGateOpeningToTheWayHome) {
-    PlayTheCityChapter();
+    PlayHome();
     const std::filesystem::path shipped = VARNHOLT_CONTENT_DIR;
     ExpectPlayedClean(Play({"--script", (shipped / "scripts" / "cafe.script").string()}));
 }

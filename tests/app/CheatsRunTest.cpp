@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(CheatsRun, FavouritesModeIsChosenInThePopupAndKeptOverARestart) {
-    PlayTheCityChapter();
+    PlayHome();
     ExpectPlayedClean(Play({"--cheats", "--script", Shipped("cheats.script")}));
     // The dump is one ordinary message holding all six tables' headers.
     const auto dump = std::find_if(logs.Lines().begin(), logs.Lines().end(), [](const auto& line) {
@@ -42,7 +42,7 @@ TEST_F(CheatsRun, FavouritesModeIsChosenInThePopupAndKeptOverARestart) {
 }
 
 TEST_F(CheatsRun, WithoutTheOptionThereIsNoCheatToTap) {
-    PlayTheCityChapter();
+    PlayHome();
     const GameRun run = Play({"--script", Shipped("cheats.script")});
     EXPECT_EQ(run.exitCode, 1);
     const std::string failed = run.Find("line 6 failed").text;

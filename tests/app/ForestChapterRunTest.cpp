@@ -30,7 +30,7 @@ protected:
 
 TEST_F(ForestChapterRun, TheMapAndForestChaptersPlayFromDidersQuestToBothComplete) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    PlayTheCityChapter();
+    PlayHome();
     ExpectPlayedClean(Play({"--script", (content / "scripts" / "loop.script").string()}));
 
     const GameRun run = Play({"--script", (content / "scripts" / "forest.script").string()});

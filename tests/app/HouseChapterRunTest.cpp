@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(HouseChapterRun, TheChapterPlaysToTheDogAndAfterARestartFromThereToTheWayHome) {
-    PlayTheCityChapter();
+    PlayHome();
     const std::filesystem::path scripts = std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scripts";
 
     const GameRun toTheDog = Play({"--script", (scripts / "house.script").string()});

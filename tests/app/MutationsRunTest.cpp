@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(MutationsRun, ALevelIsBoughtFromThePowerWindowAndKeptOverARestart) {
-    PlayTheCityChapter();
+    PlayHome();
     const std::filesystem::path shipped = VARNHOLT_CONTENT_DIR;
     ExpectPlayedClean(Play({"--script", (shipped / "scripts" / "loop.script").string()}));
     ExpectPlayedClean(Play({"--script", (shipped / "scripts" / "mutations.script").string()}));

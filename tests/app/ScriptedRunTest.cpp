@@ -104,7 +104,7 @@ TEST_F(ScriptedRun, SaveAndQuitSavesAndTheNextStartShowsTheSameDigestAfterLoadin
 // sanitizers: every step checked, nothing logged as an error, the digests equal across the restart.
 TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    PlayTheCityChapter();
+    PlayHome();
     const GameRun loop = Play({"--script", (content / "scripts" / "loop.script").string()});
     EXPECT_EQ(loop.exitCode, GameApplication::ExitPlayed);
     for (const std::string& line : Lines(loop)) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
@@ -160,7 +160,7 @@ namespace {
 // starts the repair, and the advert boost skips it; repaired, the forge opens its station window.
 TEST_F(ScriptedRun, TheBasesForgeIsRepairedFromItsBuildScreenByTheAdvertBoost) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    PlayTheCityChapter();
+    PlayHome();
     const GameRun run = Play({"--script", (content / "scripts" / "build-station.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -181,7 +181,7 @@ TEST_F(ScriptedRun, TheBasesForgeIsRepairedFromItsBuildScreenByTheAdvertBoost) {
 // mode back to the HUD with the floor still paid.
 TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeWhereAFloorIsLaidAndPaidFor) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    PlayTheCityChapter();
+    PlayHome();
     const GameRun run = Play({"--script", (content / "scripts" / "building.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -220,7 +220,7 @@ TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeWhereAFloorIsLaidAndPaidFo
 // card bar's chests on its marks, and a chest opening the chest window, all without an error.
 TEST_F(ScriptedRun, TheRadioWindowTakesATaskAndItsCardBarOpensTheChestWindow) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    PlayTheCityChapter();
+    PlayHome();
     const GameRun run = Play({"--script", (content / "scripts" / "radio-window.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -241,7 +241,7 @@ TEST_F(ScriptedRun, TheRadioWindowTakesATaskAndItsCardBarOpensTheChestWindow) {
 // across the yard to the toolbox.
 TEST_F(ScriptedRun, TheBasesDogIsHealedByItsDialogueAndFollowsThePlayerAcrossTheYard) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    PlayTheCityChapter();
+    PlayHome();
     const GameRun run = Play({"--script", (content / "scripts" / "dog.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -261,7 +261,7 @@ TEST_F(ScriptedRun, TheBasesDogIsHealedByItsDialogueAndFollowsThePlayerAcrossThe
 // the City's trip cost 2.
 TEST_F(ScriptedRun, TheShopsDealButtonsBuyTheCoinPacksThePurchaseGiftAndAnEquipmentPack) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    PlayTheCityChapter();
+    PlayHome();
     const GameRun run = Play({"--script", (content / "scripts" / "shop.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -296,7 +296,7 @@ namespace {
 // shows the camp of the day, the attack loads the camp, and its exit leads home by the results.
 TEST_F(ScriptedRun, TheRaidStationsAttackLoadsTheCampAndItsResultsLeadHome) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    PlayTheCityChapter();
+    PlayHome();
     const GameRun run = Play({"--script", (content / "scripts" / "raid.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -316,7 +316,7 @@ namespace {
 // the bed's popup shows the time left, and its advert button watches a video for that bed.
 TEST_F(ScriptedRun, TheBasesBedSleepsAndThenWaitsAndItsAdvertIsWatchedForIt) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    PlayTheCityChapter();
+    PlayHome();
     const GameRun run = Play({"--script", (content / "scripts" / "sleep.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -340,7 +340,7 @@ namespace {
 // two walkers, and the win pays the batch's tokens.
 TEST_F(ScriptedRun, TheArenasKeeperStartsAFightWhoseWinPaysTheBatchsTokens) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    PlayTheCityChapter();
+    PlayHome();
     const GameRun run = Play({"--script", (content / "scripts" / "arena.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
@@ -365,7 +365,7 @@ namespace {
 // to the convoy, played from its first task to its reward.
 TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGoesHome) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
-    PlayTheCityChapter();
+    PlayHome();
     const GameRun run = Play({"--script", (content / "scripts" / "death.script").string()});
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
