@@ -365,6 +365,24 @@ TEST_F(ScoutPanel, AClearedQueueHearsNoSlotTaps) {
     EXPECT_TRUE(TakeLog().empty());
 }
 
+// The panel outlives the scene's entities: holding the station past their end is a leak the scene reports.
+TEST_F(ScoutPanel, ADisposedPanelNoLongerHoldsTheStationItShowed) {
+    Open();
+    ASSERT_EQ(Panel().Station(), scout);
+    ASSERT_NE(scout->OwnerNames().find("ScoutStationPanel"), std::string::npos);
+    Panel().Dispose();
+    EXPECT_EQ(Panel().Station(), nullptr);
+    EXPECT_EQ(scout->OwnerNames().find("ScoutStationPanel"), std::string::npos);
+}
+
+TEST_F(ScoutPanel, AStationDestroyedWhileShownIsLetGo) {
+    Open();
+    ASSERT_NE(scout->OwnerNames().find("ScoutStationPanel"), std::string::npos);
+    scout->Destroy();
+    EXPECT_EQ(Panel().Station(), nullptr);
+    Panel().Tick();
+}
+
 TEST_F(ScoutPanel, EachStateGivesTheSlotItsLook) {
     enum Image { Unchanged, Lock, Available, NotAccept };
     struct Row {
