@@ -9,6 +9,7 @@
 #include "ui/stations/DrawingPanelModel.h"
 #include "ui/stations/DrawingWindow.h"
 #include "ui/stations/MotorcycleStationWindow.h"
+#include "ui/stations/ScoutSearchChoiceState.h"
 #include "ui/stations/ScoutStationPanel.h"
 #include "ui/stations/ScoutStationWindow.h"
 #include "ui/stations/UniqueStationWindow.h"
@@ -27,6 +28,7 @@ void RegisterStationUi4(Composition::Registry& registry) {
     registry.Add<Stations::Ui::ChestStationWindow>("ChestStationWindow");
     registry.Add<Stations::Ui::ScoutStationWindow>("ScoutStationWindow");
     registry.Add<Stations::Ui::ScoutStationQueuePanel>("ScoutStationQueuePanel");
+    registry.Add<Stations::Ui::ScoutSearchChoiceState>("ScoutSearchChoiceState");
     Tarvesk::Windows::AddPanel<Stations::Ui::ScoutStationPanel>(registry, "ScoutStationPanel");
     registry.Add<Stations::Ui::CorpseLootWindow>("CorpseLootWindow");
     registry.Add<Stations::Ui::CrateWindow>("CrateWindow");
