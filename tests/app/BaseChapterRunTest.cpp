@@ -1,10 +1,10 @@
-// The Base's tutorial chapter played as far as the game takes it: a player who has just flown home
+// The Base's tutorial chapter played to its end: a player who has just flown home
 // from the City plays content/scripts/base-tutorial.script from the arrival to the first meal, the
 // level-up and the fade to the House, whose chapter plays up to the walk to the dog, where the game
 // saves; content/scripts/base-tutorial-home.script plays on on the same folder: the dog healed, home
 // again, Dider's word, the dog's bag made and put on the dog, the dog along, quest 7 in the Forest
-// and handed in back home, the workbench and the water filler built and used, up to the dog house's
-// opening. The shipped Base scene binds no chapter installer yet, so the test plays on a copy of the
+// and handed in back home, the workbench and the water filler built and used, the dog house opened and
+// its first search sent out, and Dider's last word, where the chapter is complete. The shipped Base scene binds no chapter installer yet, so the test plays on a copy of the
 // shipped content whose scene list adds it to the Base.
 
 #include "MainJob.h"
