@@ -4,8 +4,8 @@
 // saves; content/scripts/base-tutorial-home.script plays on on the same folder: the dog healed, home
 // again, Dider's word, the dog's bag made and put on the dog, the dog along, quest 7 in the Forest
 // and handed in back home, the workbench and the water filler built and used, the dog house opened and
-// its first search sent out, and Dider's last word, where the chapter is complete. The shipped Base scene binds no chapter installer yet, so the test plays on a copy of the
-// shipped content whose scene list adds it to the Base.
+// its first search sent out, and Dider's last word, where the chapter is complete. The shipped Base scene binds no
+// chapter installer yet, so the test plays on a copy of the shipped content whose scene list adds it to the Base.
 
 #include "MainJob.h"
 
