@@ -6,8 +6,9 @@
 // at the fade, which takes the player to the House, whose chapter plays up to the walk to the dog,
 // where the game saves; base-tutorial-home.script plays on on the same folder: the dog healed, home
 // again, Dider's word, the dog's bag made and put on the dog, the dog along, quest 7 in the Forest
-// and handed in back home, the workbench and the water filler built and used, up to the dog house's
-// opening. Each start after a restart shows the state the quit before it saved. The shipped Base
+// and handed in back home, the workbench and the water filler built and used, the dog house opened and
+// its first search sent out, and Dider's last word, where the chapter is complete. Each start after a
+// restart shows the state the quit before it saved. The shipped Base
 // scene binds no chapter installer yet, so the test plays on a copy of the shipped content whose
 // scene list adds it to the Base.
 
