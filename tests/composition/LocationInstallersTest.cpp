@@ -88,7 +88,7 @@ const std::vector<Location>& Locations() {
     namespace Calls = Ecs::Installers::Calls;
     static const std::vector<Location> locations{
         {"BaseInstaller",
-         113,
+         116,
          {High, Normal, None, VeryLow},
          &Ecs::BaseInstallerManifest,
          &Probe::BaseInstallerManifest,
@@ -277,11 +277,11 @@ TEST(LocationInstallersTest, TheBaseAndTheRaidCloseWithTheNavmeshListener) {
         (std::vector<std::string>{"HideDiderActionIconsMutantAttackSystem",
                                   "UpdateNavmeshAfterLoadBuildingsLoadedListener", "MutantAttackLocationLoadHandler"}));
     const auto& rows = Ecs::BaseInstallerManifest().rows;
-    ASSERT_EQ(rows.size(), 113u);
-    EXPECT_EQ(rows[110].order, 141000);
-    EXPECT_EQ(rows[111].order, 1000000);
-    EXPECT_EQ(rows[111].group, ExecutionPriority::None);
-    EXPECT_EQ(rows[112].group, ExecutionPriority::VeryLow);
+    ASSERT_EQ(rows.size(), 116u);
+    EXPECT_EQ(rows[113].order, 141000);
+    EXPECT_EQ(rows[114].order, 1000000);
+    EXPECT_EQ(rows[114].group, ExecutionPriority::None);
+    EXPECT_EQ(rows[115].group, ExecutionPriority::VeryLow);
 
     const auto& raid = Ecs::RaidInstallerManifest().rows;
     EXPECT_EQ(raid.back().className, "UpdateNavmeshAfterLoadBuildingsLoadedListener");
@@ -342,8 +342,8 @@ TEST(LocationInstallersTest, RowsSitAtTheirListedPositions) {
         {"BaseInstaller", None, 2, "BuildingConstructionScrollRectMediator.Factory", 10000},
         {"BaseInstaller", None, 28, "StationBlueprintTilePanel.Factory", 100000},
         {"BaseInstaller", None, 50, "BuildingConstructionItemsDataBuilder", 100000},
-        {"BaseInstaller", None, 100, "OnGiveUpListener", 100000},
-        {"BaseInstaller", None, 106, "BuildingConstructionScrollRectMediator.Pool", 100000},
+        {"BaseInstaller", None, 103, "OnGiveUpListener", 100000},
+        {"BaseInstaller", None, 109, "BuildingConstructionScrollRectMediator.Pool", 100000},
         {"RaidInstaller", None, 2, "RaidPresetSubProvider", 9400},
         {"RaidInstaller", None, 7, "RaidIconSubPanel", 10500},
         {"RaidInstaller", None, 40, "BuildingRecipeItem", 100000},

@@ -54,7 +54,7 @@ TEST(PrefabListsTest, EachInstallerHoldsItsRowsOfEachKind) {
         {"PopupMonoInstaller", 48, 0, 0, 0, 0, 0, 0, 0, 0, 48},
         {"MapPrefabsInstaller", 13, 0, 0, 0, 1, 0, 0, 9, 3, 0},
         {"MapUiPrefabsInstaller", 102, 68, 2, 32, 0, 1, 1, 0, 0, 0},
-        {"BaseUiPrefabsInstaller", 30, 24, 0, 6, 0, 0, 0, 0, 0, 0},
+        {"BaseUiPrefabsInstaller", 31, 25, 0, 6, 0, 0, 0, 0, 0, 0},
         {"RaidUiPrefabsInstaller", 25, 19, 0, 6, 0, 0, 0, 0, 0, 0},
         {"CityUiPrefabsInstaller", 4, 3, 0, 1, 0, 0, 0, 0, 0, 0},
         {"RegularUiPrefabsInstaller", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -139,19 +139,22 @@ TEST(PrefabListsTest, TheRadarIconAndTheCloudAreTheOnlyTemplatesWithoutTheCallba
                                                  "MapPrefabsInstaller CloudBehaviour"}));
 }
 
-TEST(PrefabListsTest, TheRaidListIsTheBaseListWithoutItsRadioPanels) {
+TEST(PrefabListsTest, TheRaidListIsTheBaseListWithoutItsScoutAndRadioPanels) {
     std::vector<std::string> base = Classes(Manifest("BaseUiPrefabsInstaller"));
-    ASSERT_EQ(base.size(), 30u);
-    const std::vector<std::string> radio(base.begin() + 11, base.begin() + 16);
+    ASSERT_EQ(base.size(), 31u);
+    // The dog house stands at the base alone.
+    EXPECT_EQ(base[4], "ScoutStationPanel");
+    const std::vector<std::string> radio(base.begin() + 12, base.begin() + 17);
     EXPECT_EQ(radio, (std::vector<std::string>{"RadioChestRewardPanel", "RadioDescriptionPanel", "RadioElementsPanel",
                                                "RadioPanel", "RadioProgressBarPanel"}));
-    base.erase(base.begin() + 11, base.begin() + 16);
+    base.erase(base.begin() + 12, base.begin() + 17);
+    base.erase(base.begin() + 4);
     EXPECT_EQ(Classes(Manifest("RaidUiPrefabsInstaller")), base);
     // Row for row the same kinds and fields too.
     const auto& baseRows = Manifest("BaseUiPrefabsInstaller").rows;
     const auto& raidRows = Manifest("RaidUiPrefabsInstaller").rows;
     for (std::size_t i = 0; i < raidRows.size(); ++i) {
-        const ManifestRow& from = baseRows[i < 11 ? i : i + 5];
+        const ManifestRow& from = baseRows[i < 4 ? i : i < 11 ? i + 1 : i + 6];
         EXPECT_EQ(raidRows[i].kind, from.kind) << raidRows[i].className;
         EXPECT_EQ(raidRows[i].detail, from.detail) << raidRows[i].className;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The windows the building scenes' settings assets bind, for ShippedSettingsAssetClasses.h: the raid
-// binds the building screens, the base those and the radio's panels among them.
+// binds the building screens, the base those, the scout's panel and the radio's panels among them.
 
 #include "composition/ShippedSettingsAssetTypes.h"
 
@@ -86,6 +86,11 @@ inline BuildingScreenLists BuildingScreens() {
                         std::string(TypeName<Ui::Radio::RadioPanel>()),
                         std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
                         std::string(TypeName<Ui::Radio::RadioProgressBarPanel>())});
+    // The base alone binds the scout's (the dog house's) panel, after the unique station's.
+    const std::size_t scoutPanelAt = 8;
+    baseScreens.insert(baseScreens.begin() + static_cast<std::ptrdiff_t>(scoutPanelAt),
+                       {std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                        std::string(TypeName<Stations::Ui::ScoutStationPanel>())});
     return {std::move(buildingScreens), std::move(baseScreens)};
 }
 

@@ -168,6 +168,7 @@
 #include "ui/stations/DrawingWindow.h"
 #include "ui/stations/FilterPanel.h"
 #include "ui/stations/MotorcycleStationWindow.h"
+#include "ui/stations/ScoutStationPanel.h"
 #include "ui/stations/StationAdditionalSlotWindow.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"

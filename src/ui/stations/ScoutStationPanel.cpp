@@ -338,6 +338,8 @@ void ScoutStationPanel::OnAdvertResult(Advertising::EShowResult result) {
 void ScoutStationPanel::Dispose() {
     _disposable.Dispose();
     _queue.Clear();
+    // The panel outlives no scene: the station it last showed must not stay held past the scene's end.
+    _station.Reset();
 }
 
 } // namespace Stations::Ui

@@ -261,7 +261,8 @@ private:
     void Initialize(ScoutStationPanelView& view);
     void ChooseState();
 
-    Platform::Ecs::EntityRef<StructureEntity> _station{"ScoutStationPanel"};
+    // Let go when the station is destroyed: the panel lives as long as the interface, past the scene's entities.
+    Platform::Ecs::EntityRef<StructureEntity> _station{"ScoutStationPanel", Platform::Ecs::EOnDestroyed::LetGo};
     IScoutStationState* _currentState = nullptr;
     bool _available = false;
     bool _initialized = false;

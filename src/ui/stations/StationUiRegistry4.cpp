@@ -1,4 +1,5 @@
-// The stations' motorcycle, unique, chest, crate and drawing windows and their panels, as the installers bind them.
+// The stations' motorcycle, unique, chest, scout, crate and drawing windows and their panels, as the installers bind
+// them.
 
 #include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
@@ -8,6 +9,9 @@
 #include "ui/stations/DrawingPanelModel.h"
 #include "ui/stations/DrawingWindow.h"
 #include "ui/stations/MotorcycleStationWindow.h"
+#include "ui/stations/ScoutSearchChoiceState.h"
+#include "ui/stations/ScoutStationPanel.h"
+#include "ui/stations/ScoutStationWindow.h"
 #include "ui/stations/UniqueStationWindow.h"
 
 namespace Registries {
@@ -22,6 +26,10 @@ void RegisterStationUi4(Composition::Registry& registry) {
     registry.Add<Stations::Ui::UniqueStationPanelPresenter>("UniqueStationPanelPresenter");
     registry.Add<Stations::Ui::UniqueStationWindow>("UniqueStationWindow");
     registry.Add<Stations::Ui::ChestStationWindow>("ChestStationWindow");
+    registry.Add<Stations::Ui::ScoutStationWindow>("ScoutStationWindow");
+    registry.Add<Stations::Ui::ScoutStationQueuePanel>("ScoutStationQueuePanel");
+    registry.Add<Stations::Ui::ScoutSearchChoiceState>("ScoutSearchChoiceState");
+    Tarvesk::Windows::AddPanel<Stations::Ui::ScoutStationPanel>(registry, "ScoutStationPanel");
     registry.Add<Stations::Ui::CorpseLootWindow>("CorpseLootWindow");
     registry.Add<Stations::Ui::CrateWindow>("CrateWindow");
     registry.Add<Stations::Ui::BonusSetDrawer>("BonusSetDrawer");

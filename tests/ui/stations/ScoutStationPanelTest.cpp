@@ -1,6 +1,7 @@
 // The scout station's panel in a window of its own: the state chosen in list order and switched in
 // the same tick, the player's actions routed to the current state, the elements built once, the
-// advert boost, the slot editor and the slot looks.
+// advert boost, the slot editor and the slot looks; the station let go; the choice of a search
+// while none runs.
 
 #include "ui/stations/ScoutStationPanel.h"
 
@@ -10,6 +11,7 @@
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "items/entities/storage/GiveStrategies.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
@@ -28,11 +30,13 @@
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
+#include "ui/stations/ScoutSearchChoiceState.h"
 #include "ui/stations/ScoutStationWindow.h"
 #include "ui/stations/StationPanelWindow.h"
 #include "ui/stations/StationUiFixture.h"
 #include "world/stations/StationFixtures.h"
 #include "world/stations/keys/EStationType.h"
+#include "world/stations/scout/ScoutStation.h"
 
 #include <gtest/gtest.h>
 
@@ -365,6 +369,24 @@ TEST_F(ScoutPanel, AClearedQueueHearsNoSlotTaps) {
     EXPECT_TRUE(TakeLog().empty());
 }
 
+// The panel outlives the scene's entities: holding the station past their end is a leak the scene reports.
+TEST_F(ScoutPanel, ADisposedPanelNoLongerHoldsTheStationItShowed) {
+    Open();
+    ASSERT_EQ(Panel().Station(), scout);
+    ASSERT_NE(scout->OwnerNames().find("ScoutStationPanel"), std::string::npos);
+    Panel().Dispose();
+    EXPECT_EQ(Panel().Station(), nullptr);
+    EXPECT_EQ(scout->OwnerNames().find("ScoutStationPanel"), std::string::npos);
+}
+
+TEST_F(ScoutPanel, AStationDestroyedWhileShownIsLetGo) {
+    Open();
+    ASSERT_NE(scout->OwnerNames().find("ScoutStationPanel"), std::string::npos);
+    scout->Destroy();
+    EXPECT_EQ(Panel().Station(), nullptr);
+    Panel().Tick();
+}
+
 TEST_F(ScoutPanel, EachStateGivesTheSlotItsLook) {
     enum Image { Unchanged, Lock, Available, NotAccept };
     struct Row {
@@ -435,6 +457,112 @@ TEST_F(ScoutPanel, EachStateGivesTheSlotItsLook) {
         EXPECT_EQ(error.ParamName(), "state");
     }
     EXPECT_THROW(Stations::Ui::LookOf(static_cast<EScoutSlotState>(-1)), Platform::ArgumentOutOfRangeException);
+}
+
+// A give that takes everything: the searches here are chosen and queued, never claimed.
+class TakesAll final : public Storekeeper::PickingUp::IGiveStrategy {
+public:
+    bool CanGive(InstanceId, const Zelk::Storekeeper::ItemId&, std::int32_t) override { return true; }
+    bool TryGive(InstanceId, const Zelk::Storekeeper::ItemId&, std::int32_t) override { return true; }
+    bool TryGive(InstanceId receiver, const Zelk::Storekeeper::ItemId&, std::int32_t, InstanceId& agent) override {
+        agent = receiver;
+        return true;
+    }
+};
+
+// The choice of a search, drawn on the panel's slots: a dog house whose one search finds tape.
+class SearchChoice : public ScoutPanel {
+protected:
+    SearchChoice() {
+        Open();
+        dogHouse = &parts.Station(StationTests::Definition("Station.DogHouse",
+                                                           {StationTests::Recipe("Search.Tape", {"DuctTape"})},
+                                                           Stations::EStationType::Scout),
+                                  1);
+        dogHouse->isBuilt(true);
+        dogHouse->AddWishList(std::make_shared<std::vector<Blueprints::BlueprintId>>());
+        state.SetStation(dogHouse, Queue(), *view);
+        state.Enter();
+    }
+    ItemsEntity& Picked(const char* item) {
+        ItemsEntity& entity = *items.CreateEntity();
+        entity.AddItemId(Zelk::Storekeeper::ItemId(item));
+        return entity;
+    }
+    std::vector<EScoutSlotState> Slots() {
+        state.Refresh(false);
+        std::vector<EScoutSlotState> states;
+        for (std::size_t i = 0; i < Stations::Ui::ScoutSearchSlots; ++i) states.push_back(Slot(i).State());
+        return states;
+    }
+    std::vector<Blueprints::BlueprintId> Wished() const { return *dogHouse->wishList().List; }
+
+    static constexpr EScoutSlotState Free = EScoutSlotState::Available;
+    TakesAll give;
+    Stations::ScoutCraft craft{
+        Stations::ScoutCraftNeeds{parts.clock, give, parts.umpire, parts.analytics, parts.statistics}};
+    Stations::Ui::ScoutSearchChoiceState state{Stations::Ui::ScoutSearchChoiceStateNeeds{craft}};
+    StructureEntity* dogHouse = nullptr;
+};
+
+TEST_F(SearchChoice, AnItemTheDogFindsIsOfferedInTheFirstFreeSlotWhoseTapWishesItsSearch) {
+    EXPECT_TRUE(state.IsActual());
+    EXPECT_EQ(Slots(), (std::vector<EScoutSlotState>{Free, Free, Free, Free}));
+    state.OnSelect(Picked("DuctTape"));
+    EXPECT_EQ(Slots(), (std::vector<EScoutSlotState>{EScoutSlotState::SelectedToAdd, Free, Free, Free}));
+    state.OnClick(0);
+    EXPECT_EQ(Wished(), (std::vector<Blueprints::BlueprintId>{Blueprints::BlueprintId("Search.Tape")}));
+    EXPECT_FALSE(state.Offered().has_value());
+    EXPECT_EQ(Slots(), (std::vector<EScoutSlotState>{EScoutSlotState::Active, Free, Free, Free}));
+    // A wished slot's tap takes its search off again.
+    state.OnClick(0);
+    EXPECT_TRUE(Wished().empty());
+    EXPECT_EQ(Slots(), (std::vector<EScoutSlotState>{Free, Free, Free, Free}));
+}
+
+TEST_F(SearchChoice, AnItemTheDogDoesNotFindOffersNothingAndTakesBackAnEarlierOffer) {
+    state.OnSelect(Picked("DuctTape"));
+    state.OnSelect(Picked("Rope"));
+    EXPECT_FALSE(state.Offered().has_value());
+    EXPECT_EQ(Slots(), (std::vector<EScoutSlotState>{Free, Free, Free, Free}));
+    // Taps on free slots, or outside the slots, wish nothing.
+    for (std::int32_t index : {0, 1, 7, -1}) state.OnClick(index);
+    EXPECT_TRUE(Wished().empty());
+}
+
+TEST_F(SearchChoice, AcceptQueuesTheWishedSearchesAndTheChoiceNoLongerApplies) {
+    state.OnAccept();
+    EXPECT_TRUE(parts.Queue(*dogHouse).empty());
+    state.OnSelect(Picked("DuctTape"));
+    state.OnClick(0);
+    state.OnAccept();
+    ASSERT_EQ(parts.Queue(*dogHouse).size(), 1u);
+    EXPECT_EQ(parts.Queue(*dogHouse)[0].Blueprint, Blueprints::BlueprintId("Search.Tape"));
+    EXPECT_TRUE(Wished().empty());
+    EXPECT_FALSE(state.IsActual());
+}
+
+TEST_F(SearchChoice, ASearchTheQueueHasNoRoomForStaysWished) {
+    for (std::int32_t slot : {0, 1}) {
+        state.OnSelect(Picked("DuctTape"));
+        state.OnClick(slot);
+    }
+    ASSERT_EQ(Wished().size(), 2u);
+    state.OnAccept(); // this dog house queues one search at a time
+    EXPECT_EQ(parts.Queue(*dogHouse).size(), 1u);
+    EXPECT_EQ(Wished(), (std::vector<Blueprints::BlueprintId>{Blueprints::BlueprintId("Search.Tape")}));
+}
+
+TEST_F(SearchChoice, AnUnbuiltOrGoneDogHouseIsNoChoice) {
+    dogHouse->isBuilt(false);
+    EXPECT_FALSE(state.IsActual());
+    dogHouse->isBuilt(true);
+    dogHouse->Destroy();
+    EXPECT_FALSE(state.IsActual());
+    state.OnSelect(Picked("DuctTape"));
+    state.OnClick(0);
+    state.OnAccept();
+    EXPECT_FALSE(state.Offered().has_value());
 }
 
 } // namespace

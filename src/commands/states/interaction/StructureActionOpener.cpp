@@ -109,7 +109,8 @@ void StructureActionOpener::OpenStation(StructureEntity& station) {
         _windows.OpenWindow<::Stations::Ui::UniqueStationWindow, StructureEntity*>(&station, EOpenWindowType::Default);
         return;
     case EStationType::Scout:
-        D::Error("[StructureActionOpener]", "Scout is Obsolete");
+        // The dog house: its search slots are filled from the player's inventory in the scout's window.
+        _windows.OpenWindow<::Stations::Ui::ScoutStationWindow, StructureEntity*>(&station, EOpenWindowType::Default);
         return;
     case EStationType::Lootbox:
         _windows.OpenWindow<::Ui::Inventory::BurglarWindow>(EOpenWindowType::Default);

@@ -8,6 +8,7 @@
 #include "ui/stations/ChestStationWindow.h"
 #include "ui/stations/CrateWindows.h"
 #include "ui/stations/MotorcycleStationWindow.h"
+#include "ui/stations/ScoutStationWindow.h"
 #include "ui/stations/StationWindow.h"
 #include "ui/stations/UniqueStationWindow.h"
 #include "world/building/ui/BuildingWindow.h"
@@ -15,7 +16,7 @@
 // A working station's window, opened with its Structure entity, is ui/stations' StationWindow, a
 // unique station's its UniqueStationWindow, the storage chest's its ChestStationWindow; a crate's
 // and a corpse's are its CrateWindow and CorpseLootWindow, the motorcycle's its
-// MotorcycleStationWindow, a stash's economy/offers' StashSlotsWindow. The building-mode window,
-// opened without argument, is world/building's BuildingWindow. The lootbox (burglar) station's
-// window, opened without argument, is ui/inventory/burglar's BurglarWindow; a turret's, opened with
+// MotorcycleStationWindow, the scout's (the dog house's) its ScoutStationWindow, a stash's economy/offers'
+// StashSlotsWindow. The building-mode window, opened without argument, is world/building's BuildingWindow. The lootbox
+// (burglar) station's window, opened without argument, is ui/inventory/burglar's BurglarWindow; a turret's, opened with
 // the turret's id, is ui/hud's TurretHudWindow.

@@ -57,6 +57,13 @@ std::optional<std::string> ABasePressAddInScoutStationTutorialStep::SearchAvaila
     return std::nullopt;
 }
 
+std::vector<std::string> ABasePressAddInScoutStationTutorialStep::PointsAt() const {
+    std::vector<std::string> slots;
+    slots.reserve(SearchSlotCount);
+    for (std::int32_t i = 0; i < SearchSlotCount; ++i) slots.push_back(SearchSlot + std::to_string(i));
+    return slots;
+}
+
 std::string ABasePressAddInScoutStationTutorialStep::CellName(Storekeeper::EContainerType type, std::int32_t index) {
     std::string number = std::to_string(index);
     if (index >= 0 && index < 10) number.insert(0, 1, '0');

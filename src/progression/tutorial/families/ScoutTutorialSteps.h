@@ -62,7 +62,8 @@ public:
 
     // The slot found at Enter, until Exit.
     const std::optional<std::string>& AvailableSlot() const { return _availableSlot; }
-    std::vector<std::string> PointsAt() const override { return {SearchSlot}; }
+    // Each search slot the step may point at: SearchSlot alone names no element the panel builds.
+    std::vector<std::string> PointsAt() const override;
 
 private:
     // How many items of Items the scout's wish list already asks for; none without a wish list.

@@ -1,5 +1,5 @@
 // What a structure's action opens: the window of each structure type, and of a station by its kind,
-// with the motorcycle rule before the broken and unbuilt ones; the mailbox shop; the scout's log;
+// with the motorcycle rule before the broken and unbuilt ones; the mailbox shop; the scout's window;
 // the services that open their own screens; and the range error of a type without a window.
 
 #include "commands/states/interaction/StructureActionOpener.h"
@@ -219,6 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
         StationCase{"BrokenBed", EStationType::Bed, true, true, {"Subscription"}},
         StationCase{"UnbuiltBed", EStationType::Bed, false, false, {With("Stations::Ui::BuildStationWindow")}},
         StationCase{"BuiltBed", EStationType::Bed, true, false, {"Sleep"}},
+        StationCase{"UnbuiltScout", EStationType::Scout, false, false, {With("Stations::Ui::BuildStationWindow")}},
+        StationCase{"BrokenScout", EStationType::Scout, true, true, {"Subscription"}},
         StationCase{"Chest", EStationType::Container, true, false, {With("Stations::Ui::ChestStationWindow")}},
         StationCase{"Vehicle", EStationType::Vehicle, true, false, {"Raid"}},
         StationCase{"Unique", EStationType::Unique, true, false, {With("Stations::Ui::UniqueStationWindow")}},
@@ -291,11 +293,14 @@ TEST_F(OpenerScene, TheBedsAndVehiclesOwnScreensAreAskedForThatStation) {
     EXPECT_EQ(raid.Opened, (std::vector<InstanceId>{truck.id().Value}));
 }
 
-TEST_F(OpenerScene, AScoutOpensNothingAndSaysItIsObsolete) {
+TEST_F(OpenerScene, ABuiltScoutOpensItsWindowWithTheStationAndLogsNoError) {
+    StructureEntity& dogHouse = Station(EStationType::Scout, true);
     Platform::LogCapture capture;
-    EXPECT_TRUE(OpenOf(Station(EStationType::Scout, true)).empty());
-    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
-    EXPECT_NE(capture.Lines().back().text.find("[StructureActionOpener] Scout is Obsolete"), std::string::npos);
+    EXPECT_EQ(OpenOf(dogHouse), (std::vector<std::string>{With("Stations::Ui::ScoutStationWindow")}));
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 0u);
+    ArgumentWindow window;
+    windows.arguments.at(0).HandTo(window);
+    EXPECT_EQ(window.structure, &dogHouse);
 }
 
 TEST_F(OpenerScene, AMailboxOpensTheMailShopWhateverItsStructureType) {

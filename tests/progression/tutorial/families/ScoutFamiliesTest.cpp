@@ -127,6 +127,15 @@ TEST(ScoutFamiliesTest, EnterRemembersTheFirstSlotChosenAndExitForgetsIt) {
     EXPECT_FALSE(world.ArrowOn());
 }
 
+// The element check holds every name a step points at to an element its window builds.
+TEST(ScoutFamiliesTest, TheAddStepPointsAtEachSearchSlotTheScoutPanelBuilds) {
+    ScoutWorld world;
+    const AddFirstItem step = world.Step();
+    EXPECT_EQ(step.PointsAt(),
+              (std::vector<std::string>{"Root.Scout.Panel.SearchSlot0", "Root.Scout.Panel.SearchSlot1",
+                                        "Root.Scout.Panel.SearchSlot2", "Root.Scout.Panel.SearchSlot3"}));
+}
+
 TEST(ScoutFamiliesTest, CellElementsAreNamedByContainerTypeAndTwoDigitIndex) {
     EXPECT_EQ(ABasePressAddInScoutStationTutorialStep::CellName(EContainerType::Pockets, 3),
               "Root.Scout.InventoryPanel.Pockets.Cell03");
