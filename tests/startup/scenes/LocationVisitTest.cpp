@@ -146,13 +146,13 @@ void ExpectGameThen(const std::vector<std::string>& systems, const std::vector<s
 TEST_F(LocationVisit, EachVisitsManagerRunsTheGameplayThenItsLocationThenItsChapter) {
     // Every location's installers are made once, when the scenes are registered, in listed order.
     EXPECT_EQ(made, (std::vector<std::string>{
-                        "CityEcsInstaller",          "CityEcsPrefabsInstaller",    "CityTutorialEcsInstaller",
-                        "BaseEcsInstaller",          "BaseEcsPrefabsInstaller",    "BaseTutorialEcsInstaller",
-                        "RegularEcsInstaller",       "RemoteEcsPrefabsInstaller",  "ForestTutorialEcsInstaller",
-                        "RaidEcsInstaller",          "RemoteEcsPrefabsInstaller",  "ArenaEcsInstaller",
-                        "ArenaEcsPrefabsInstaller",  "ConvoyEcsInstaller",         "ConvoyEcsPrefabsInstaller",
-                        "RegularEcsInstaller",       "CafeEcsPrefabsInstaller",    "CafeTutorialEcsInstaller",
-                        "RegularEcsInstaller",       "HouseEcsPrefabsInstaller",   "HouseTutorialEcsInstaller"}));
+                        "CityEcsInstaller",         "CityEcsPrefabsInstaller",   "CityTutorialEcsInstaller",
+                        "BaseEcsInstaller",         "BaseEcsPrefabsInstaller",   "BaseTutorialEcsInstaller",
+                        "RegularEcsInstaller",      "RemoteEcsPrefabsInstaller", "ForestTutorialEcsInstaller",
+                        "RaidEcsInstaller",         "RemoteEcsPrefabsInstaller", "ArenaEcsInstaller",
+                        "ArenaEcsPrefabsInstaller", "ConvoyEcsInstaller",        "ConvoyEcsPrefabsInstaller",
+                        "RegularEcsInstaller",      "CafeEcsPrefabsInstaller",   "CafeTutorialEcsInstaller",
+                        "RegularEcsInstaller",      "HouseEcsPrefabsInstaller",  "HouseTutorialEcsInstaller"}));
 
     SceneEntity& city = SceneOf("Location.City");
     city.isMarkToLoad(true);

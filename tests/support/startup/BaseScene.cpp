@@ -50,8 +50,8 @@ Platform::Di::Container* BaseScene::EnterBase() {
     // Home as a player who has finished the base's chapter finds it: the chapter bound to the base's
     // scene is over, so none of its steps holds the base's screens or characters.
     namespace Extensions = Ecs::Shared::SharedContextExtensions;
-    SharedEntity* chapter =
-        Extensions::GetTutorialByLocation(Project().Resolve<SharedContext>(), Extensions::TutorialName("Location.Base"));
+    SharedEntity* chapter = Extensions::GetTutorialByLocation(Project().Resolve<SharedContext>(),
+                                                              Extensions::TutorialName("Location.Base"));
     if (chapter == nullptr) return nullptr;
     constexpr std::int32_t complete = std::numeric_limits<std::int32_t>::max();
     chapter->ReplaceTutorial(complete, complete, std::string("CompleteTutorial"), false);
