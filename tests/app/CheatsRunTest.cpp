@@ -45,7 +45,7 @@ TEST_F(CheatsRun, WithoutTheOptionThereIsNoCheatToTap) {
     PlayHome();
     const GameRun run = Play({"--script", Shipped("cheats.script")});
     EXPECT_EQ(run.exitCode, 1);
-    const std::string failed = run.Find("line 6 failed").text;
+    const std::string failed = run.Find("line 14 failed").text;
     EXPECT_NE(failed.find("no cheat panel"), std::string::npos) << failed;
 }
 

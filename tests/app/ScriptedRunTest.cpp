@@ -251,7 +251,8 @@ TEST_F(ScriptedRun, TheBasesDogIsHealedByItsDialogueAndFollowsThePlayerAcrossThe
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
 }
 
-// The store on the shipped content, from a new game: opened from the HUD's store column, the free
+// The store on the shipped content, from home (the tutorial's end), whose start shows the start-up
+// offer before the HUD: opened from the HUD's store column, the free
 // coin pack's button gives its coins, the purchase gift's deal shows its window, the paid pack's button
 // gives its own coins and the purchase gift's, whose window then shows and closes by its get-reward
 // button; the Equipment pack opens the product window, which sells it; the HUD's backpack button
@@ -266,24 +267,25 @@ TEST_F(ScriptedRun, TheShopsDealButtonsBuyTheCoinPacksThePurchaseGiftAndAnEquipm
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 73u);
-    EXPECT_NE(lines[6].find("tap-deal Pack.Coins.Free"), std::string::npos) << lines[6];
-    EXPECT_NE(lines[11].find("tap Root.PurchaseGift.Panel.CloseButton"), std::string::npos) << lines[11];
-    EXPECT_NE(lines[18].find("tap Root.PurchaseGift.Panel.GetRewardButton"), std::string::npos) << lines[18];
-    EXPECT_NE(lines[20].find("expect trade Currency.Coins 810"), std::string::npos) << lines[20];
-    EXPECT_NE(lines[28].find("tap Root.OffersPreview.ProductPanel.SimpleButton"), std::string::npos) << lines[28];
-    EXPECT_NE(lines[31].find("wait-until item Bandage 5"), std::string::npos) << lines[31];
-    EXPECT_NE(lines[39].find("tap Root.BackpackOfferPanel.BackpackOfferPanel.DiscountButton"), std::string::npos)
-        << lines[39];
-    EXPECT_NE(lines[41].find("wait-until item Backpack.Large 1 Spine"), std::string::npos) << lines[41];
-    EXPECT_NE(lines[48].find("wait-until element Root.Hud.HudPaidButtonsPanel.Subscription inactive"),
+    ASSERT_EQ(lines.size(), 78u);
+    EXPECT_NE(lines[4].find("tap Root.OffersPreview.ProductPreviewPanel.CloseButton"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[11].find("tap-deal Pack.Coins.Free"), std::string::npos) << lines[11];
+    EXPECT_NE(lines[16].find("tap Root.PurchaseGift.Panel.CloseButton"), std::string::npos) << lines[16];
+    EXPECT_NE(lines[23].find("tap Root.PurchaseGift.Panel.GetRewardButton"), std::string::npos) << lines[23];
+    EXPECT_NE(lines[25].find("expect trade Currency.Coins 920"), std::string::npos) << lines[25];
+    EXPECT_NE(lines[33].find("tap Root.OffersPreview.ProductPanel.SimpleButton"), std::string::npos) << lines[33];
+    EXPECT_NE(lines[36].find("wait-until item Bandage 7"), std::string::npos) << lines[36];
+    EXPECT_NE(lines[44].find("tap Root.BackpackOfferPanel.BackpackOfferPanel.DiscountButton"), std::string::npos)
+        << lines[44];
+    EXPECT_NE(lines[46].find("wait-until item Backpack.Large 1 Spine"), std::string::npos) << lines[46];
+    EXPECT_NE(lines[53].find("wait-until element Root.Hud.HudPaidButtonsPanel.Subscription inactive"),
               std::string::npos)
-        << lines[48];
-    EXPECT_NE(lines[50].find("wait-until element Root.ChestOfferPanel.ChestOffer.Visual active"), std::string::npos)
-        << lines[50];
-    EXPECT_NE(lines[53].find("wait-until element Root.Hud.HudPaidButtonsPanel.ChestVip inactive"), std::string::npos)
         << lines[53];
-    EXPECT_NE(lines.back().find("expect trade Currency.Energy 18"), std::string::npos) << lines.back();
+    EXPECT_NE(lines[55].find("wait-until element Root.ChestOfferPanel.ChestOffer.Visual active"), std::string::npos)
+        << lines[55];
+    EXPECT_NE(lines[58].find("wait-until element Root.Hud.HudPaidButtonsPanel.ChestVip inactive"), std::string::npos)
+        << lines[58];
+    EXPECT_NE(lines.back().find("expect trade Currency.Energy 17"), std::string::npos) << lines.back();
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
 }
@@ -292,7 +294,7 @@ TEST_F(ScriptedRun, TheShopsDealButtonsBuyTheCoinPacksThePurchaseGiftAndAnEquipm
 
 namespace {
 
-// A raid from the base's station on the shipped content, from a new game: the station's window
+// A raid from the base's station on the shipped content, from home (the tutorial's end): the station's window
 // shows the camp of the day, the attack loads the camp, and its exit leads home by the results.
 TEST_F(ScriptedRun, TheRaidStationsAttackLoadsTheCampAndItsResultsLeadHome) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
@@ -335,7 +337,7 @@ TEST_F(ScriptedRun, TheBasesBedSleepsAndThenWaitsAndItsAdvertIsWatchedForIt) {
 
 namespace {
 
-// A fight in the arena on the shipped content, from a new game: the map leads there, the keeper's
+// A fight in the arena on the shipped content, from home (the tutorial's end): the map leads there, the keeper's
 // board starts the fight, the inner gate starts the countdown, the player's fists beat the batch's
 // two walkers, and the win pays the batch's tokens.
 TEST_F(ScriptedRun, TheArenasKeeperStartsAFightWhoseWinPaysTheBatchsTokens) {
@@ -345,10 +347,12 @@ TEST_F(ScriptedRun, TheArenasKeeperStartsAFightWhoseWinPaysTheBatchsTokens) {
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 37u);
-    EXPECT_NE(lines[3].find("send Ellie Location.Arena Outdoor.Keeper Other"), std::string::npos) << lines[3];
-    EXPECT_NE(lines[12].find("wait-until location Location.Arena"), std::string::npos) << lines[12];
-    EXPECT_NE(lines[20].find("tap-action Ellie"), std::string::npos) << lines[20];
+    ASSERT_EQ(lines.size(), 45u);
+    EXPECT_NE(lines[7].find("send Ellie Location.Arena Outdoor.Keeper Other"), std::string::npos) << lines[7];
+    EXPECT_NE(lines[16].find("wait-until location Location.Arena"), std::string::npos) << lines[16];
+    // The arena's start shows the start-up offer, as the base's does.
+    EXPECT_NE(lines[19].find("tap Root.OffersPreview.ProductPreviewPanel.CloseButton"), std::string::npos) << lines[19];
+    EXPECT_NE(lines[28].find("tap-action Ellie"), std::string::npos) << lines[28];
     EXPECT_NE(lines.back().find("wait-until trade Arena.Token 6"), std::string::npos) << lines.back();
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");

@@ -7,7 +7,10 @@ game=$1
 data=$2
 scripts=$3
 rm -rf "$data"
-"$game" --data-dir "$data" --script "$scripts/city.script" > /dev/null
+# Home is the folder the new game's chain saves, with the tutorial complete.
+for chain in city base-tutorial base-tutorial-rated base-tutorial-house base-tutorial-home; do
+    "$game" --data-dir "$data" --script "$scripts/$chain.script" > /dev/null
+done
 "$game" --cheats --data-dir "$data" --script "$scripts/cheats.script" > /dev/null
 for header in 'Container\tType\tActionId\tItemId\tQuantity\tGrade' 'ItemId\tQuantity\tType\tGrade' \
     'ItemType\tQuantity' 'ActionId\tQuantity\tExperience\tStamina' 'NpcId\tQuantity\tLevel\tExperience' \
