@@ -61,7 +61,9 @@ TEST_F(BaseChapterRun, TheChapterPlaysFromTheArrivalHomeToTheHouseAndBackWithThe
         const auto blocks = Tests::App::Digests(run);
         // The start's digest after the load, the quit's after the save.
         ASSERT_EQ(blocks.size(), 2u);
-        if (!saved.empty()) EXPECT_EQ(Tests::App::WithoutVisitCounts(blocks.front()), saved);
+        if (!saved.empty()) {
+            EXPECT_EQ(Tests::App::WithoutVisitCounts(blocks.front()), saved);
+        }
         saved = Tests::App::WithoutVisitCounts(blocks.back());
     }
 }
