@@ -78,14 +78,17 @@ def file_scope_names(text, own=None):
     of them. A namespace named `own` (the source's file name without its folder and suffix, alone or
     as the last part of a nested name) is the source's own: no neighbour or header opens it, so what
     it holds, a using-directive too, stays out of its neighbours' look-ups; only its name is shared,
-    written twice: plain, and marked (OWN + name) so a neighbour's call of it is told apart. A
-    using-declaration is written `name=target`, an alias `name==target`."""
+    written twice: plain, and marked (OWN + name) so a neighbour's call of it is told apart. A named
+    namespace inside an unnamed one is a name of it: what it holds is reached through its name only
+    (a neighbour's namespace of that name would merge with it). A using-declaration is written
+    `name=target`, an alias `name==target`."""
     if isinstance(text, bytes):
         text = text.decode("utf-8", errors="replace")
     text = COMMENT_OR_TEXT.sub(lambda m: " " if not m.group(0).startswith("/*") else "\n" * m.group(0).count("\n"), text)
     text = "\n".join(line for line in text.split("\n") if not line.lstrip().startswith("#"))
     names = set()
-    scopes = []  # per open brace: "anon", "named" or "block"
+    scopes = []  # per open brace: "anon", "named", "own", "nested" (named, in an unnamed one) or "block"
+    apart = ("own", "nested")
     statement = []
     for char in text:
         at_namespace_scope = "block" not in scopes
@@ -97,10 +100,14 @@ def file_scope_names(text, own=None):
                     if "own" not in scopes:
                         names.update((own, OWN + own))
                     scopes.append("own")
+                elif match.group(1) and "anon" in scopes and not head.startswith("inline"):
+                    if not any(scope in apart for scope in scopes):
+                        names.add(match.group(1).split("::")[0])
+                    scopes.append("nested")
                 else:
                     scopes.append("anon" if not match.group(1) else "named")
             else:
-                if at_namespace_scope and "own" not in scopes:
+                if at_namespace_scope and not any(scope in apart for scope in scopes):
                     take_names(" ".join(head.split()) + " {", "anon" in scopes, names)
                 scopes.append("block")
             statement = []
@@ -109,7 +116,7 @@ def file_scope_names(text, own=None):
                 scopes.pop()
             statement = []
         elif char == ";":
-            if at_namespace_scope and "own" not in scopes:
+            if at_namespace_scope and not any(scope in apart for scope in scopes):
                 take_names(" ".join("".join(statement).split()), "anon" in scopes, names)
             statement = []
         elif at_namespace_scope:

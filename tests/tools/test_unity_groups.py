@@ -133,6 +133,22 @@ using namespace Platform;
                          {unity_groups.USING_NAMESPACE, "Fixture", "Helper"})
         self.assertEqual(unity_groups.own_namespace("tests/creatures/stealth/CrouchTest.cpp"), "CrouchTest")
 
+    def test_a_named_namespace_inside_an_unnamed_one_is_one_name_and_an_inline_one_is_not(self):
+        cases = [
+            ("named", b"namespace { namespace ArenaTable { constexpr int kRows = 1; int Binders(); } }\n",
+             {"ArenaTable"}),
+            ("nested twice", b"namespace { namespace Outer::Inner { struct Row {}; } }\n", {"Outer"}),
+            ("beside the unnamed one's own names", b"namespace {\nusing R = Rows;\nnamespace T { int kSource; }\n"
+             b"int Helper();\n}\n", {"R==Rows", "T", "Helper"}),
+            # An inline namespace's names are reached unqualified, as if it were not there.
+            ("inline", b"namespace { inline namespace V1 { int kRows = 1; } }\n", {"kRows"}),
+            # Outside an unnamed namespace a named one's names are the linker's, as before.
+            ("at file scope", b"namespace ArenaTable { int kRows = 1; }\n", set()),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(unity_groups.file_scope_names(text), expected)
+
     def test_the_names_a_source_calls_or_qualifies_unqualified(self):
         text = b"x = ReadRecord(name); y.Member(); p->Other(); Json::Path path; Saves::Put(w); // Gone()\n" \
                b"v.push_back(RefTo<Base>(widget));\n"
