@@ -10,6 +10,11 @@ ones whose names at file scope clash with a neighbour's, as a unit shares one un
 --budgets FILE gives folders whose sources weigh more than their text shows a lower budget, one a
 line with the reason after it (`<folder> <budget> <reason>`): it holds for the folder and the ones
 below it (the nearest folder named wins), and a group's budget is the lowest of its sources'.
+--generated FILE names the sources the build writes (`<target> <source>`, the source relative to
+--root), which do not exist yet when the groups are formed: each weighs what its kind took to compile
+(GENERATED_WEIGHTS), they declare no names a neighbour's would clash with (their generators keep
+their helpers in namespaces of their own), and they are grouped only with their target's other
+generated sources.
 
 A source's weight estimates its compile time alone from what the compiler reads: a second for the
 start, a fifth of a second per header of ours it includes and a tenth per kilobyte of its own. A
@@ -59,6 +64,19 @@ NOT_NAMES = {"operator", "return", "if", "for", "while", "switch", "sizeof", "de
              "noexcept", "requires", "template"}
 
 
+# What a generated source of each kind took to compile alone in the sanitizer build, at most, by its
+# file name's end (the first that matches): a context's groups and indices 1.4 to 8.0 s; a context's
+# entity accessors, which the generator splits at 80 components a source, 0.5 to 7.7 s; an
+# installer's table of rows 0.6 to 1.2 s. Another kind (the contexts' root) weighs
+# DEFAULT_GENERATED_WEIGHT.
+GENERATED_WEIGHTS = (
+    (re.compile(r"Context(?:Indices[0-9]+)?\.cpp$"), 8.0),
+    (re.compile(r"Entity[0-9]*\.cpp$"), 8.0),
+    (re.compile(r"Installer\.cpp$"), 1.0),
+)
+DEFAULT_GENERATED_WEIGHT = 2.0
+
+
 class InputError(Exception):
     pass
 
@@ -68,6 +86,14 @@ def weight(path, text):
     per_include = 1.0 if REGISTRY.search(path) else 0.2
     alone = 1.0 + per_include * includes + len(text) / 10000.0
     return alone * TEST_FACTOR if path.startswith("tests/") else alone
+
+
+def generated_weight(path):
+    """The weight of a source the build writes, by its kind (GENERATED_WEIGHTS)."""
+    for pattern, weight_of_kind in GENERATED_WEIGHTS:
+        if pattern.search(path):
+            return weight_of_kind
+    return DEFAULT_GENERATED_WEIGHT
 
 
 def file_scope_names(text, own=None):
@@ -311,9 +337,10 @@ def own_namespace(source):
     return os.path.splitext(os.path.basename(source))[0]
 
 
-def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET, budgets=None):
+def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET, budgets=None, generated=()):
     """[(target, [source, ...])] for [(target, source)]; read(source) gives a source's bytes. The
-    sources of `alone` are left out; `budgets` gives folders a lower budget."""
+    sources of `alone` are left out; `budgets` gives folders a lower budget. `generated` are the
+    [(target, source)] the build writes, which are not read: each weighs its kind's weight."""
     by_target = {}
     for target, source in sources:
         if source in alone:
@@ -322,11 +349,14 @@ def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET, budgets=No
         names = file_scope_names(text, own_namespace(source))
         # What a source aliases itself it calls as its own: only a call of a neighbour's alias clashes.
         aliased = {name.split("==", 1)[0] for name in names if "==" in name}
-        by_target.setdefault(target, {})[source] = (weight(source, text), names, called_names(text) - aliased)
+        by_target.setdefault((target, False), {})[source] = (weight(source, text), names, called_names(text) - aliased)
+    for target, source in generated:
+        if source not in alone:
+            by_target.setdefault((target, True), {})[source] = (generated_weight(source), set(), set())
     groups = []
-    for target in sorted(by_target):
-        weighted = [(source, *measures) for source, measures in sorted(by_target[target].items())]
-        groups.extend((target, g) for g in group(weighted, heavy, budget, budgets))
+    for key in sorted(by_target):
+        weighted = [(source, *measures) for source, measures in sorted(by_target[key].items())]
+        groups.extend((key[0], g) for g in group(weighted, heavy, budget, budgets))
     return groups
 
 
@@ -348,6 +378,7 @@ def main(argv=None):
     parser.add_argument("--out", required=True, help="the groups file to write")
     parser.add_argument("--alone", help="the sources that compile alone, with their reasons")
     parser.add_argument("--budgets", help="the folders grouped to a lower budget, with their reasons")
+    parser.add_argument("--generated", help="the sources the build writes that may be grouped")
     args = parser.parse_args(argv)
 
     def read(source):
@@ -357,7 +388,8 @@ def main(argv=None):
     try:
         alone = read_alone(args.alone) if args.alone else {}
         budgets = read_budgets(args.budgets) if args.budgets else {}
-        groups = unity_groups(read_sources(args.sources), read, alone, budgets=budgets)
+        generated = read_sources(args.generated) if args.generated else []
+        groups = unity_groups(read_sources(args.sources), read, alone, budgets=budgets, generated=generated)
         text = "".join(" ".join([target, *sources]) + "\n" for target, sources in groups)
         write_if_changed(args.out, text)
     except (OSError, InputError) as e:
