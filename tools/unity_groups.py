@@ -12,9 +12,8 @@ line with the reason after it (`<folder> <budget> <reason>`): it holds for the f
 below it (the nearest folder named wins), and a group's budget is the lowest of its sources'.
 --generated FILE names the sources the build writes (`<target> <source>`, the source relative to
 --root), which do not exist yet when the groups are formed: each weighs what its kind took to compile
-(GENERATED_WEIGHTS), they declare no names a neighbour's would clash with (their generators keep
-their helpers in namespaces of their own), and they are grouped only with their target's other
-generated sources.
+(GENERATED_WEIGHTS); they are not read for names, as their generators keep each one's helpers in a
+namespace of its own, and they are grouped only with their target's other generated sources.
 
 A source's weight estimates its compile time alone from what the compiler reads: a second for the
 start, a fifth of a second per header of ours it includes and a tenth per kilobyte of its own. A
