@@ -7,11 +7,13 @@
 # varnholt_unity_groups(): each group becomes one source of its target that includes the group's
 # sources, which the target then keeps without compiling them. The unit names its sources by paths
 # relative to itself, so the compiler cache finds the same unit in another clone of the checkout.
-# Grouped are the hand-written C++ sources of the game's and the tests' targets (not the benchmarks',
-# whose optimiser should see each program as it is written, nor generated ones, which are split to
-# size already). A source compiled with options of its own, marked SKIP_UNITY_BUILD_INCLUSION, shared
-# by several targets or named in tools/unity-alone.txt compiles alone; a folder named in
-# tools/unity-budgets.txt is grouped to a lower budget.
+# Grouped are the C++ sources of the game's and the tests' targets (not the benchmarks', whose
+# optimiser should see each program as it is written): the hand-written ones, and apart from them
+# the ones a generator writes into the build folder (the contexts, the installers), which weigh what
+# their kind takes to compile, as they are not written yet. A source compiled with options of its
+# own, marked SKIP_UNITY_BUILD_INCLUSION, shared by several targets or named in
+# tools/unity-alone.txt compiles alone; a folder named in tools/unity-budgets.txt is grouped to a
+# lower budget.
 function(varnholt_unity_groups)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(targets "")
@@ -28,6 +30,7 @@ function(varnholt_unity_groups)
   endwhile()
 
   set(candidates "")
+  set(generated "")
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
@@ -45,12 +48,16 @@ function(varnholt_unity_groups)
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${home_folder} NORMALIZE OUTPUT_VARIABLE path)
       cmake_path(IS_PREFIX CMAKE_SOURCE_DIR ${path} NORMALIZE in_tree)
       cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${path} NORMALIZE in_build)
-      if(NOT in_tree OR in_build)
+      get_source_file_property(written ${path} TARGET_DIRECTORY ${target} GENERATED)
+      if(in_build AND NOT written)
+        continue()
+      endif()
+      if(NOT written AND NOT in_tree)
         continue()
       endif()
       set(own_options FALSE)
-      foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS INCLUDE_DIRECTORIES GENERATED
-                       HEADER_FILE_ONLY SKIP_UNITY_BUILD_INCLUSION SKIP_PRECOMPILE_HEADERS)
+      foreach(property COMPILE_OPTIONS COMPILE_DEFINITIONS COMPILE_FLAGS INCLUDE_DIRECTORIES HEADER_FILE_ONLY
+                       SKIP_UNITY_BUILD_INCLUSION SKIP_PRECOMPILE_HEADERS)
         get_source_file_property(value ${path} TARGET_DIRECTORY ${target} ${property})
         if(value)
           set(own_options TRUE)
@@ -64,26 +71,36 @@ function(varnholt_unity_groups)
       endif()
       set("compiled_by:${path}" ${target})
       file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${path})
-      list(APPEND candidates "${target} ${relative}")
+      if(written)
+        list(APPEND generated "${target} ${relative}")
+      else()
+        list(APPEND candidates "${target} ${relative}")
+      endif()
     endforeach()
   endforeach()
 
   # A source two targets compile is left out: the property that keeps a grouped source from compiling
   # again is its folder's, not its target's.
-  set(lines "")
-  foreach(candidate IN LISTS candidates)
-    string(REPLACE " " ";" fields "${candidate}")
-    list(GET fields 1 relative)
-    if(NOT DEFINED "shared:${CMAKE_SOURCE_DIR}/${relative}")
-      string(APPEND lines "${candidate}\n")
-    endif()
-  endforeach()
   set(folder ${CMAKE_BINARY_DIR}/unity)
-  file(CONFIGURE OUTPUT ${folder}/sources.txt CONTENT "${lines}")
+  foreach(list IN ITEMS candidates generated)
+    set(lines "")
+    foreach(candidate IN LISTS ${list})
+      string(REPLACE " " ";" fields "${candidate}")
+      list(GET fields 1 relative)
+      cmake_path(ABSOLUTE_PATH relative BASE_DIRECTORY ${CMAKE_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE path)
+      if(NOT DEFINED "shared:${path}")
+        string(APPEND lines "${candidate}\n")
+      endif()
+    endforeach()
+    if(list STREQUAL "candidates")
+      set(list sources)
+    endif()
+    file(CONFIGURE OUTPUT ${folder}/${list}.txt CONTENT "${lines}")
+  endforeach()
   execute_process(
     COMMAND ${Python3_EXECUTABLE} -B ${CMAKE_SOURCE_DIR}/tools/unity_groups.py --root ${CMAKE_SOURCE_DIR}
-            --sources ${folder}/sources.txt --out ${folder}/groups.txt --alone ${CMAKE_SOURCE_DIR}/tools/unity-alone.txt
-            --budgets ${CMAKE_SOURCE_DIR}/tools/unity-budgets.txt
+            --sources ${folder}/sources.txt --generated ${folder}/generated.txt --out ${folder}/groups.txt
+            --alone ${CMAKE_SOURCE_DIR}/tools/unity-alone.txt --budgets ${CMAKE_SOURCE_DIR}/tools/unity-budgets.txt
     RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "tools/unity_groups.py could not form the groups of sources compiled together")
@@ -96,21 +113,31 @@ function(varnholt_unity_groups)
   foreach(group IN LISTS groups)
     string(REPLACE " " ";" sources "${group}")
     list(POP_FRONT sources target)
-    # Beside the target's own folder under unity/, so a build report counts it where the target is.
+    # Beside the target's own folder under unity/, so a build report counts it where the target is; a
+    # group of generated sources in generated/ there, so the report counts it as generated code.
     get_target_property(home_folder ${target} SOURCE_DIR)
     file(RELATIVE_PATH home ${CMAKE_SOURCE_DIR} ${home_folder})
     set(unit_folder ${folder}/${home})
-    set(content "// One group of light sources of ${target}, compiled as one unit (cmake/UnityGroups.cmake).\n")
     set(paths "")
     foreach(source IN LISTS sources)
-      set(path ${CMAKE_SOURCE_DIR}/${source})
-      file(RELATIVE_PATH included ${unit_folder} ${path})
-      string(APPEND content "#include \"${included}\"\n")
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE path)
       list(APPEND paths ${path})
     endforeach()
-    # Named after its first source, so a group that keeps its first source keeps its unit's name.
+    # Named after its first source, so a group that keeps its first source keeps its unit's name (a
+    # generated one by its place in the build folder).
     list(GET paths 0 first)
-    file(RELATIVE_PATH first ${home_folder} ${first})
+    get_source_file_property(written ${first} TARGET_DIRECTORY ${target} GENERATED)
+    if(written)
+      string(APPEND unit_folder /generated)
+      file(RELATIVE_PATH first ${CMAKE_BINARY_DIR} ${first})
+    else()
+      file(RELATIVE_PATH first ${home_folder} ${first})
+    endif()
+    set(content "// One group of light sources of ${target}, compiled as one unit (cmake/UnityGroups.cmake).\n")
+    foreach(path IN LISTS paths)
+      file(RELATIVE_PATH included ${unit_folder} ${path})
+      string(APPEND content "#include \"${included}\"\n")
+    endforeach()
     string(REPLACE "/" "-" first ${first})
     set(unit ${unit_folder}/${target}-${first})
     file(CONFIGURE OUTPUT ${unit} CONTENT "${content}")

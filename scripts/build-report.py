@@ -107,16 +107,18 @@ def kind_of(output):
 
 def alone_by_cause(objects, targets):
     """Why the objects compiled alone are: the only source of their program or library, generated code
-    (split to size by its generator), benchmark programs (kept as written for their optimiser), or
-    left out of the groups; and the share of the last among the objects that could group."""
+    its target's groups do not hold, benchmark programs (kept as written for their optimiser), or
+    left out of the groups; the share of the last among the objects that could group; and the share
+    compiled alone of the objects a group could hold at all, which leaves out the only source of a
+    target: a unit of one source is that source compiled alone."""
     per_target = {}
     for target in targets:
         per_target[target] = per_target.get(target, 0) + 1
     sole = generated = benchmarks = left = groupable = 0
     for (_, source), target in zip(objects, targets):
         area = area_of(source)
-        if area == "generated":
-            generated += not is_group(source)
+        if area == "generated" and not is_group(source):
+            generated += 1
         elif area == "benchmarks":
             benchmarks += not is_group(source)
         elif per_target.get(target, 0) <= 1 and target:
@@ -125,10 +127,15 @@ def alone_by_cause(objects, targets):
             groupable += 1
             left += not is_group(source)
     share = 100.0 * left / groupable if groupable else 0.0
+    alone = generated + benchmarks + left
+    holdable = len(objects) - sole
+    holdable_share = 100.0 * alone / holdable if holdable else 0.0
     return [
         f"  of them: {sole} the only source of their target, {generated} generated, "
         f"{benchmarks} benchmarks, {left} left out of groups",
         f"  left out of groups: {left} of {groupable} objects that could group ({share:.1f} %)",
+        f"  compiled alone of the objects a group could hold (not the only source of their target): "
+        f"{alone} of {holdable} ({holdable_share:.1f} %)",
     ]
 
 

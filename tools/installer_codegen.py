@@ -494,9 +494,13 @@ def write_source(manifest, options):
     out = [HEADER_NOTE.format(file=manifest.file), "\n"]
     out.append(f'#include "{options.prefix}/{cls}.h"\n\n')
     out.append(f'#include "{options.registry}"\n#include "composition/InstallRows.h"\n\n#include <array>\n#include <span>\n#include <vector>\n\n')
+    # The build compiles a few installers as one unit: their tables stand in a namespace of their own,
+    # so two installers' kRows do not meet in the unit's one unnamed namespace.
+    table = f"{cls}Table"
     out.append(open_ns(ns) + "\n")
     out.append("namespace {\n\nnamespace Rows = Composition::Rows;\nusing Composition::ERowKind;\n"
                "using Zelk::InstallerGenerator::ExecutionPriority;\n\n")
+    out.append(f"namespace {table} {{\n\n")
     out.append(f"constexpr Rows::Source kSource{{{cpp_text(cls)}, {cpp_text(manifest.file)}}};\n\n")
     out.append(f"constexpr std::array<Rows::Row, {len(rows)}> kRows{{{{\n")
     out += [row_entry(r) for r in rows]
@@ -510,7 +514,7 @@ def write_source(manifest, options):
                f"[[maybe_unused]] std::span<const Composition::ClassBinder* const> Binders() {{\n"
                f"    static const std::vector<const Composition::ClassBinder*> binders = Rows::Resolve({catalog}, kRows);\n"
                f"    return binders;\n}}\n")
-    out.append("\n} // namespace\n\n")
+    out.append(f"\n}} // namespace {table}\n\n}} // namespace\n\n")
 
     param = "Platform::Di::Container& container"
     if manifest.form == "groups":
@@ -524,23 +528,23 @@ def write_source(manifest, options):
         for g in groups:
             count = sum(1 for r in rows if r.group == g)
             out.append(f"\nvoid {cls}::{g}({param}) {{\n"
-                       f"    Rows::Run(container, {catalog}, kSource, std::span(kRows).subspan({first}, {count}),\n"
-                       f"              Binders().subspan({first}, {count}));\n}}\n")
+                       f"    Rows::Run(container, {catalog}, {table}::kSource, std::span({table}::kRows).subspan({first}, {count}),\n"
+                       f"              {table}::Binders().subspan({first}, {count}));\n}}\n")
             first += count
     elif manifest.form in ("sub", "list"):
         operation = "Install" if manifest.form == "sub" else "InstallBindings"
-        out.append(f"void {cls}::{operation}({param}) {{\n    Rows::Run(container, {catalog}, kSource, kRows, Binders());\n}}\n")
+        out.append(f"void {cls}::{operation}({param}) {{\n    Rows::Run(container, {catalog}, {table}::kSource, {table}::kRows, {table}::Binders());\n}}\n")
     else:
         base = "ASettingsAssetInstaller" if manifest.form == "settings" else "GeneratedSettingsAssetInstaller"
         operation = "InstallBindings" if manifest.form == "settings" else "None"
-        out.append(f"{cls}::{cls}() : {base}({cpp_text(cls)}, Rows::MakeFields({catalog}, kFields)) {{}}\n\n")
-        out.append(f"void {cls}::{operation}({param}) {{\n    Rows::Run(container, {catalog}, kSource, kRows, Binders(), this);\n}}\n")
+        out.append(f"{cls}::{cls}() : {base}({cpp_text(cls)}, Rows::MakeFields({catalog}, {table}::kFields)) {{}}\n\n")
+        out.append(f"void {cls}::{operation}({param}) {{\n    Rows::Run(container, {catalog}, {table}::kSource, {table}::kRows, {table}::Binders(), this);\n}}\n")
 
     grouped = "true" if manifest.form == "groups" else "false"
-    out.append(f"\nstd::span<const Composition::Rows::Row> {cls}Rows() {{\n    return kRows;\n}}\n")
+    out.append(f"\nstd::span<const Composition::Rows::Row> {cls}Rows() {{\n    return {table}::kRows;\n}}\n")
     out.append(f"\nconst Composition::InstallerManifest& {cls}Manifest() {{\n")
-    out.append(f"    static const Composition::InstallerManifest manifest = Rows::MakeManifest({catalog}, kSource, "
-               f"{grouped}, kRows);\n    return manifest;\n}}\n\n")
+    out.append(f"    static const Composition::InstallerManifest manifest = Rows::MakeManifest({catalog}, {table}::kSource, "
+               f"{grouped}, {table}::kRows);\n    return manifest;\n}}\n\n")
     out.append(close_ns(ns))
     return "".join(out)
 

@@ -10,6 +10,10 @@ ones whose names at file scope clash with a neighbour's, as a unit shares one un
 --budgets FILE gives folders whose sources weigh more than their text shows a lower budget, one a
 line with the reason after it (`<folder> <budget> <reason>`): it holds for the folder and the ones
 below it (the nearest folder named wins), and a group's budget is the lowest of its sources'.
+--generated FILE names the sources the build writes (`<target> <source>`, the source relative to
+--root), which do not exist yet when the groups are formed: each weighs what its kind took to compile
+(GENERATED_WEIGHTS); they are not read for names, as their generators keep each one's helpers in a
+namespace of its own, and they are grouped only with their target's other generated sources.
 
 A source's weight estimates its compile time alone from what the compiler reads: a second for the
 start, a fifth of a second per header of ours it includes and a tenth per kilobyte of its own. A
@@ -59,6 +63,19 @@ NOT_NAMES = {"operator", "return", "if", "for", "while", "switch", "sizeof", "de
              "noexcept", "requires", "template"}
 
 
+# What a generated source of each kind took to compile alone in the sanitizer build, at most, by its
+# file name's end (the first that matches): a context's groups and indices 1.4 to 8.0 s; a context's
+# entity accessors, which the generator splits at 80 components a source, 0.5 to 7.7 s; an
+# installer's table of rows 0.6 to 1.2 s. Another kind (the contexts' root) weighs
+# DEFAULT_GENERATED_WEIGHT.
+GENERATED_WEIGHTS = (
+    (re.compile(r"Context(?:Indices[0-9]+)?\.cpp$"), 8.0),
+    (re.compile(r"Entity[0-9]*\.cpp$"), 8.0),
+    (re.compile(r"Installer\.cpp$"), 1.0),
+)
+DEFAULT_GENERATED_WEIGHT = 2.0
+
+
 class InputError(Exception):
     pass
 
@@ -70,6 +87,14 @@ def weight(path, text):
     return alone * TEST_FACTOR if path.startswith("tests/") else alone
 
 
+def generated_weight(path):
+    """The weight of a source the build writes, by its kind (GENERATED_WEIGHTS)."""
+    for pattern, weight_of_kind in GENERATED_WEIGHTS:
+        if pattern.search(path):
+            return weight_of_kind
+    return DEFAULT_GENERATED_WEIGHT
+
+
 def file_scope_names(text, own=None):
     """The names a source declares where a unit's other sources would see them: in its unnamed
     namespaces, `static` at namespace scope, and aliases and using-declarations at namespace scope.
@@ -78,14 +103,17 @@ def file_scope_names(text, own=None):
     of them. A namespace named `own` (the source's file name without its folder and suffix, alone or
     as the last part of a nested name) is the source's own: no neighbour or header opens it, so what
     it holds, a using-directive too, stays out of its neighbours' look-ups; only its name is shared,
-    written twice: plain, and marked (OWN + name) so a neighbour's call of it is told apart. A
-    using-declaration is written `name=target`, an alias `name==target`."""
+    written twice: plain, and marked (OWN + name) so a neighbour's call of it is told apart. A named
+    namespace inside an unnamed one is a name of it: what it holds is reached through its name only
+    (a neighbour's namespace of that name would merge with it). A using-declaration is written
+    `name=target`, an alias `name==target`."""
     if isinstance(text, bytes):
         text = text.decode("utf-8", errors="replace")
     text = COMMENT_OR_TEXT.sub(lambda m: " " if not m.group(0).startswith("/*") else "\n" * m.group(0).count("\n"), text)
     text = "\n".join(line for line in text.split("\n") if not line.lstrip().startswith("#"))
     names = set()
-    scopes = []  # per open brace: "anon", "named" or "block"
+    scopes = []  # per open brace: "anon", "named", "own", "nested" (named, in an unnamed one) or "block"
+    apart = ("own", "nested")
     statement = []
     for char in text:
         at_namespace_scope = "block" not in scopes
@@ -97,10 +125,14 @@ def file_scope_names(text, own=None):
                     if "own" not in scopes:
                         names.update((own, OWN + own))
                     scopes.append("own")
+                elif match.group(1) and "anon" in scopes and not head.startswith("inline"):
+                    if not any(scope in apart for scope in scopes):
+                        names.add(match.group(1).split("::")[0])
+                    scopes.append("nested")
                 else:
                     scopes.append("anon" if not match.group(1) else "named")
             else:
-                if at_namespace_scope and "own" not in scopes:
+                if at_namespace_scope and not any(scope in apart for scope in scopes):
                     take_names(" ".join(head.split()) + " {", "anon" in scopes, names)
                 scopes.append("block")
             statement = []
@@ -109,7 +141,7 @@ def file_scope_names(text, own=None):
                 scopes.pop()
             statement = []
         elif char == ";":
-            if at_namespace_scope and "own" not in scopes:
+            if at_namespace_scope and not any(scope in apart for scope in scopes):
                 take_names(" ".join("".join(statement).split()), "anon" in scopes, names)
             statement = []
         elif at_namespace_scope:
@@ -304,9 +336,10 @@ def own_namespace(source):
     return os.path.splitext(os.path.basename(source))[0]
 
 
-def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET, budgets=None):
+def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET, budgets=None, generated=()):
     """[(target, [source, ...])] for [(target, source)]; read(source) gives a source's bytes. The
-    sources of `alone` are left out; `budgets` gives folders a lower budget."""
+    sources of `alone` are left out; `budgets` gives folders a lower budget. `generated` are the
+    [(target, source)] the build writes, which are not read: each weighs its kind's weight."""
     by_target = {}
     for target, source in sources:
         if source in alone:
@@ -315,11 +348,14 @@ def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET, budgets=No
         names = file_scope_names(text, own_namespace(source))
         # What a source aliases itself it calls as its own: only a call of a neighbour's alias clashes.
         aliased = {name.split("==", 1)[0] for name in names if "==" in name}
-        by_target.setdefault(target, {})[source] = (weight(source, text), names, called_names(text) - aliased)
+        by_target.setdefault((target, False), {})[source] = (weight(source, text), names, called_names(text) - aliased)
+    for target, source in generated:
+        if source not in alone:
+            by_target.setdefault((target, True), {})[source] = (generated_weight(source), set(), set())
     groups = []
-    for target in sorted(by_target):
-        weighted = [(source, *measures) for source, measures in sorted(by_target[target].items())]
-        groups.extend((target, g) for g in group(weighted, heavy, budget, budgets))
+    for key in sorted(by_target):
+        weighted = [(source, *measures) for source, measures in sorted(by_target[key].items())]
+        groups.extend((key[0], g) for g in group(weighted, heavy, budget, budgets))
     return groups
 
 
@@ -341,6 +377,7 @@ def main(argv=None):
     parser.add_argument("--out", required=True, help="the groups file to write")
     parser.add_argument("--alone", help="the sources that compile alone, with their reasons")
     parser.add_argument("--budgets", help="the folders grouped to a lower budget, with their reasons")
+    parser.add_argument("--generated", help="the sources the build writes that may be grouped")
     args = parser.parse_args(argv)
 
     def read(source):
@@ -350,7 +387,8 @@ def main(argv=None):
     try:
         alone = read_alone(args.alone) if args.alone else {}
         budgets = read_budgets(args.budgets) if args.budgets else {}
-        groups = unity_groups(read_sources(args.sources), read, alone, budgets=budgets)
+        generated = read_sources(args.generated) if args.generated else []
+        groups = unity_groups(read_sources(args.sources), read, alone, budgets=budgets, generated=generated)
         text = "".join(" ".join([target, *sources]) + "\n" for target, sources in groups)
         write_if_changed(args.out, text)
     except (OSError, InputError) as e:

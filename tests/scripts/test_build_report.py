@@ -100,8 +100,10 @@ class BuildReportTest(unittest.TestCase):
         self.assertEqual(lines[17], "  of them: 3 the only source of their target, 2 generated, 1 benchmarks, "
                                     "0 left out of groups")
         self.assertEqual(lines[18], "  left out of groups: 0 of 0 objects that could group (0.0 %)")
-        self.assertEqual(lines[19], "link steps: 10.0 s over 2 libraries and programs")
-        self.assertEqual(lines[20].split(), ["7.0", "s", "src/items/libvarnholt_items.a"])
+        self.assertEqual(lines[19], "  compiled alone of the objects a group could hold (not the only source of "
+                                    "their target): 3 of 3 (100.0 %)")
+        self.assertEqual(lines[20], "link steps: 10.0 s over 2 libraries and programs")
+        self.assertEqual(lines[21].split(), ["7.0", "s", "src/items/libvarnholt_items.a"])
 
     def test_groups_of_sources_count_apart_from_the_sources_compiled_alone(self):
         # A unit exactly at the budget is not over it; a group counts under its target's area.
@@ -126,6 +128,24 @@ class BuildReportTest(unittest.TestCase):
         self.assertEqual(lines[at + 1], "  of them: 1 the only source of their target, 2 generated, 1 benchmarks, "
                                     "1 left out of groups")
         self.assertEqual(lines[at + 2], "  left out of groups: 1 of 2 objects that could group (50.0 %)")
+
+    def test_a_group_of_generated_sources_could_group_and_the_only_source_of_a_target_no_group_holds(self):
+        generated_group = ("src/ecs/CMakeFiles/varnholt_contexts.dir/__/__/unity/src/ecs/generated/"
+                           "varnholt_contexts-generated-ecs-Game-GameContext.cpp.o")
+        self.assertEqual(build_report.area_of(build_report.source_of(generated_group)), "generated")
+        grouped = "tests/items/CMakeFiles/items_tests.dir/__/__/unity/tests/items/items_tests-A.cpp.o"
+        beside = "tests/items/CMakeFiles/items_tests.dir/OtherTest.cpp.o"
+        sole = "tests/app/CMakeFiles/app_alloc_tests.dir/AllocationTest.cpp.o"
+        sole_fixture = "tests/items/CMakeFiles/items_test_world.dir/ItemsWorld.cpp.o"
+        _, lines, _ = run(log((0, 1000, generated_group), (0, 1000, CONTEXT), (0, 1000, grouped), (0, 1000, beside),
+                              (0, 1000, sole), (0, 1000, sole_fixture), (0, 1000, BENCH)))
+        at = lines.index("compiled alone: 5 of 7 objects (71.4 %)")
+        # The generated source beside the group is generated code left alone, counted as such.
+        self.assertEqual(lines[at + 1], "  of them: 2 the only source of their target, 1 generated, 1 benchmarks, "
+                                        "1 left out of groups")
+        self.assertEqual(lines[at + 2], "  left out of groups: 1 of 3 objects that could group (33.3 %)")
+        self.assertEqual(lines[at + 3], "  compiled alone of the objects a group could hold (not the only source of "
+                                        "their target): 3 of 5 (60.0 %)")
 
     def test_each_object_keeps_its_cause_when_the_slowest_are_listed_first(self):
         # Read in path order, the lone source of its target comes first; sorted by time it comes last

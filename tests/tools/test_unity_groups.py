@@ -133,6 +133,22 @@ using namespace Platform;
                          {unity_groups.USING_NAMESPACE, "Fixture", "Helper"})
         self.assertEqual(unity_groups.own_namespace("tests/creatures/stealth/CrouchTest.cpp"), "CrouchTest")
 
+    def test_a_named_namespace_inside_an_unnamed_one_is_one_name_and_an_inline_one_is_not(self):
+        cases = [
+            ("named", b"namespace { namespace ArenaTable { constexpr int kRows = 1; int Binders(); } }\n",
+             {"ArenaTable"}),
+            ("nested twice", b"namespace { namespace Outer::Inner { struct Row {}; } }\n", {"Outer"}),
+            ("beside the unnamed one's own names", b"namespace {\nusing R = Rows;\nnamespace T { int kSource; }\n"
+             b"int Helper();\n}\n", {"R==Rows", "T", "Helper"}),
+            # An inline namespace's names are reached unqualified, as if it were not there.
+            ("inline", b"namespace { inline namespace V1 { int kRows = 1; } }\n", {"kRows"}),
+            # Outside an unnamed namespace a named one's names are the linker's, as before.
+            ("at file scope", b"namespace ArenaTable { int kRows = 1; }\n", set()),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(unity_groups.file_scope_names(text), expected)
+
     def test_the_names_a_source_calls_or_qualifies_unqualified(self):
         text = b"x = ReadRecord(name); y.Member(); p->Other(); Json::Path path; Saves::Put(w); // Gone()\n" \
                b"v.push_back(RefTo<Base>(widget));\n"
@@ -303,8 +319,51 @@ class GroupTest(unittest.TestCase):
         ])
 
 
+class GeneratedTest(unittest.TestCase):
+    def test_a_generated_source_weighs_what_its_kind_takes(self):
+        cases = [
+            ("generated/ecs/Game/GameContext.cpp", 8.0),
+            ("generated/ecs/Game/GameContextIndices2.cpp", 8.0),
+            ("generated/ecs/Game/GameEntity.cpp", 8.0),
+            ("generated/ecs/Game/GameEntity3.cpp", 8.0),
+            ("src/composition/generated/composition/CityInstaller.cpp", 1.0),
+            ("generated/ecs/ContextsInstaller.cpp", 1.0),
+            ("generated/ecs/Contexts.cpp", unity_groups.DEFAULT_GENERATED_WEIGHT),
+            ("src/composition/generated/composition/AllInstallerManifests.cpp", unity_groups.DEFAULT_GENERATED_WEIGHT),
+        ]
+        for name, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(unity_groups.generated_weight(name), expected)
+
+    def test_generated_sources_are_grouped_by_weight_unread_and_apart_from_the_written_ones(self):
+        written = {"src/composition/Catalog.cpp": b"", "src/composition/Rows.cpp": b""}
+        generated = [("varnholt_composition", f"build/src/composition/generated/{name}Installer.cpp")
+                     for name in ("City", "Arena", "Base")]
+        generated += [("varnholt_contexts", f"build/generated/ecs/{context}/{context}{kind}.cpp")
+                      for context in ("Game", "Map") for kind in ("Context", "Entity", "Entity2")]
+        sources = [("varnholt_composition", name) for name in written]
+        # Only the written sources are read: a generated one does not exist yet.
+        groups = unity_groups.unity_groups(sources, written.__getitem__, generated=generated)
+        self.assertEqual(groups, [
+            ("varnholt_composition", ["src/composition/Catalog.cpp", "src/composition/Rows.cpp"]),
+            ("varnholt_composition", ["build/src/composition/generated/ArenaInstaller.cpp",
+                                      "build/src/composition/generated/BaseInstaller.cpp",
+                                      "build/src/composition/generated/CityInstaller.cpp"]),
+            # Weights of 8: three to a group at most, and a group of two ends with its folder.
+            ("varnholt_contexts", ["build/generated/ecs/Game/GameContext.cpp", "build/generated/ecs/Game/GameEntity.cpp",
+                                   "build/generated/ecs/Game/GameEntity2.cpp"]),
+            ("varnholt_contexts", ["build/generated/ecs/Map/MapContext.cpp", "build/generated/ecs/Map/MapEntity.cpp",
+                                   "build/generated/ecs/Map/MapEntity2.cpp"]),
+        ])
+        # A generated source named alone stays alone.
+        alone = {"build/src/composition/generated/BaseInstaller.cpp": "kept apart"}
+        groups = unity_groups.unity_groups([], written.__getitem__, alone, generated=generated[:3])
+        self.assertEqual(groups, [("varnholt_composition", ["build/src/composition/generated/ArenaInstaller.cpp",
+                                                            "build/src/composition/generated/CityInstaller.cpp"])])
+
+
 class MainTest(unittest.TestCase):
-    def run_main(self, folder, sources, alone=None, budgets=None):
+    def run_main(self, folder, sources, alone=None, budgets=None, generated=None):
         with open(os.path.join(folder, "sources.txt"), "w", encoding="utf-8") as f:
             f.write(sources)
         args = ["--root", folder, "--sources", os.path.join(folder, "sources.txt"),
@@ -317,6 +376,10 @@ class MainTest(unittest.TestCase):
             with open(os.path.join(folder, "budgets.txt"), "w", encoding="utf-8") as f:
                 f.write(budgets)
             args += ["--budgets", os.path.join(folder, "budgets.txt")]
+        if generated is not None:
+            with open(os.path.join(folder, "generated.txt"), "w", encoding="utf-8") as f:
+                f.write(generated)
+            args += ["--generated", os.path.join(folder, "generated.txt")]
         err = io.StringIO()
         with redirect_stderr(err):
             status = unity_groups.main(args)
@@ -341,6 +404,16 @@ class MainTest(unittest.TestCase):
             self.assertEqual(self.run_main(folder, sources, alone), (0, ""))
             self.assertEqual(os.stat(out).st_mtime, 0)
 
+    def test_the_generated_sources_it_is_given_are_grouped_though_not_written_yet(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.plant(folder, "src/a/One.cpp", "src/a/Two.cpp")
+            generated = "lib build/gen/AInstaller.cpp\nlib build/gen/BInstaller.cpp\n"
+            self.assertEqual(self.run_main(folder, "lib src/a/One.cpp\nlib src/a/Two.cpp\n", generated=generated),
+                             (0, ""))
+            with open(os.path.join(folder, "groups.txt"), encoding="utf-8") as f:
+                self.assertEqual(f.read(), "lib src/a/One.cpp src/a/Two.cpp\n"
+                                           "lib build/gen/AInstaller.cpp build/gen/BInstaller.cpp\n")
+
     def test_bad_input_is_refused_with_its_place(self):
         cases = [
             ("a short line", "lib\n", None, "sources.txt:1: expected <target> <source>"),
@@ -356,6 +429,8 @@ class MainTest(unittest.TestCase):
              "budgets.txt:1: " + budget),
             ("a folder's budget of nothing", "lib src/a/One.cpp\n", None, "src/a 0 heavy\n",
              "budgets.txt:1: " + budget),
+            ("a generated source without its target", "lib src/a/One.cpp\n", None, None, "build/gen/A.cpp\n",
+             "generated.txt:1: expected <target> <source>"),
         ]
         for name, sources, alone, *budgets, expected in cases:
             with self.subTest(name), tempfile.TemporaryDirectory() as folder:

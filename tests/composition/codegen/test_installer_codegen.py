@@ -12,6 +12,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
 
 import installer_codegen  # noqa: E402
+import unity_groups  # noqa: E402
 
 HEAD = "installer Test\n"
 
@@ -202,10 +203,10 @@ class GeneratesInstallers(Generator):
             self.assertNotIn(f"static void {empty}(", header)
         self.assertIn("    Urgent(container);\n    Low(container);\n}", source)
         # Each group walks its own slice of the one table.
-        self.assertIn("kSource, std::span(kRows).subspan(0, 2),\n              Binders().subspan(0, 2));",
-                      source.split("::Urgent(")[1])
-        self.assertIn("kSource, std::span(kRows).subspan(2, 2),\n              Binders().subspan(2, 2));",
-                      source.split("::Low(")[1])
+        self.assertIn("TestInstallerTable::kSource, std::span(TestInstallerTable::kRows).subspan(0, 2),\n"
+                      "              TestInstallerTable::Binders().subspan(0, 2));", source.split("::Urgent(")[1])
+        self.assertIn("TestInstallerTable::kSource, std::span(TestInstallerTable::kRows).subspan(2, 2),\n"
+                      "              TestInstallerTable::Binders().subspan(2, 2));", source.split("::Low(")[1])
         # An installer includes no class header: only its own, the catalog's and the rows'.
         includes = [line for line in source.splitlines() if line.startswith('#include "')]
         self.assertEqual(includes, ['#include "composition/TestInstaller.h"', '#include "composition/GameCatalog.h"',
@@ -229,7 +230,8 @@ class GeneratesInstallers(Generator):
         self.assertIn("namespace Composition::Rows {\nstruct Row;\n}", header)
         self.assertIn("std::span<const Composition::Rows::Row> TestInstallerRows();", header)
         self.assertNotIn("#include \"composition/InstallRows.h\"", header)
-        self.assertIn("std::span<const Composition::Rows::Row> TestInstallerRows() {\n    return kRows;\n}", source)
+        self.assertIn("std::span<const Composition::Rows::Row> TestInstallerRows() {\n"
+                      "    return TestInstallerTable::kRows;\n}", source)
 
     def test_an_installer_of_any_size_is_one_table_in_one_file(self):
         names = [f"L{i}" for i in range(700)]
@@ -254,8 +256,8 @@ class GeneratesPrefabInstallers(Generator):
         source = written[os.path.join("composition", "TestInstaller.cpp")]
         self.assertIn("public Composition::GeneratedSettingsAssetInstaller", header)
         self.assertIn("void InstallBindings(Platform::Di::Container& container) override { None(container); }", header)
-        self.assertIn("Rows::Run(container, ::Composition::GameCatalog(), kSource, kRows, Binders(), this);",
-                      source.split("::None(")[1])
+        self.assertIn("Rows::Run(container, ::Composition::GameCatalog(), TestInstallerTable::kSource, "
+                      "TestInstallerTable::kRows, TestInstallerTable::Binders(), this);", source.split("::None(")[1])
         self.assertEqual(table(source), [
             ("Asset", "None", 100000, "", "C", "Rows::SelfOnly", "_c", "", 0),
             ("Panel", "None", 100000, "", "P", "Rows::Message", "_p", "", 0),
@@ -267,6 +269,33 @@ class GeneratesPrefabInstallers(Generator):
         fields = [FIELD.match(line).groups() for line in source.splitlines() if FIELD.match(line)]
         self.assertEqual(fields, [("_c", "C", "Class"), ("_p", "P", "Reference"), ("_w", "W", "Template"),
                                   ("_s", "S", "Class")])
+
+
+class InstallersShareAUnit(Generator):
+    def test_the_installers_of_every_form_declare_no_name_another_clashes_with(self):
+        # The build compiles a few generated installers as one unit, which shares one unnamed namespace:
+        # each keeps its table to a namespace of its own, and the aliases they share name one thing.
+        manifests = [
+            "installer One\nform groups\ngroup High\nbind A\n",
+            "installer Two\nform list\nbind B\n",
+            "installer Three\nform sub\nbind C\n",
+            "installer Four\nform settings\nasset _a D\n",
+            "installer Five\nform prefabs\npanel _p E message\n",
+        ]
+        code, errors, _, written = self.run_generator(*manifests)
+        self.assertEqual(code, 0, errors)
+        sources = {name: text for name, text in written.items() if name.endswith("Installer.cpp")}
+        self.assertEqual(len(sources), len(manifests))
+        seen = {}
+        for name, text in sorted(sources.items()):
+            own = unity_groups.own_namespace(name)
+            names = unity_groups.file_scope_names(text, own)
+            aliased = {n.split("==", 1)[0] for n in names if "==" in n}
+            calls = unity_groups.called_names(text) - aliased
+            for other, (other_names, other_calls) in seen.items():
+                with self.subTest(first=other, then=name):
+                    self.assertFalse(unity_groups.clash(names, calls, other_names, other_calls))
+            seen[name] = (names, calls)
 
 
 if __name__ == "__main__":
