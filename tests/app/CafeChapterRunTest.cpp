@@ -1,6 +1,6 @@
-// The Cafe's tutorial chapter played end to end: a player who has just flown home from the City,
-// Ellie sent ahead to the Cafe, plays content/scripts/cafe.script from the base to the Cafe and
-// back. And the same trip on a copy of the content whose Cafe lacks Ellie's preset: the chapter
+// The Cafe's tutorial chapter played end to end: a player who has finished the tutorial, Ellie
+// sent ahead to the Cafe at the City's end, plays content/scripts/cafe.script from the base to the
+// Cafe and back. And the same trip on a copy of the content whose Cafe lacks Ellie's preset: the chapter
 // waits at its first step and leaves the barrier gate shut.
 
 #include "MainJob.h"
@@ -51,13 +51,20 @@ TEST_F(CafeChapterRun, EllieQuestsPlayFromTheGateOpeningToTheWayHome) {
 
 // Without Ellie's preset the chapter runs but holds at the gate's step, and the gate stays shut.
 TEST_F(CafeChapterRun, ACafeWithoutEllieQuestPresetHoldsTheChapterAtTheShutGate) {
-    // The map keeps each location's preset in the save: the City's chapter is played on the same
-    // content, so that the save never names a preset this content lacks.
+    // The map keeps each location's preset in the save: the way home (the City's chapter, then the
+    // Base's) is played on the same content, so that the save never names a preset this content lacks.
     const std::filesystem::path regular = ContentWithARegularCafe();
     const GameRun city = Play({"--script", (regular / "scripts" / "city.script").string()}, regular);
     ASSERT_EQ(city.exitCode, GameApplication::ExitPlayed);
+    for (const std::string& name : HomeChain()) {
+        const GameRun chapter = Play({"--script", (regular / "scripts" / name).string()}, regular);
+        ASSERT_EQ(chapter.exitCode, GameApplication::ExitPlayed) << name;
+    }
     const std::string script =
         Script("regular-cafe.script", "expect location Location.Base\n"
+                                      "wait-until element Root.OffersPreview active 10\n"
+                                      "tap Root.OffersPreview.ProductPreviewPanel.CloseButton\n"
+                                      "wait-until element Root.Hud.MoveJoystickPanel.Joystick active 5\n"
                                       "walk-to Outdoor.ToMap 0.2\n"
                                       "wait-until location Location.MapWorld 20\n"
                                       "wait-until element Root.Map.WorldCanvasPanel active 5\n"
@@ -68,6 +75,9 @@ TEST_F(CafeChapterRun, ACafeWithoutEllieQuestPresetHoldsTheChapterAtTheShutGate)
                                       "wait-until trip Location.Cafe done 10\n"
                                       "tap Root.Map.Location.Cafe\n"
                                       "wait-until location Location.Cafe 60\n"
+                                      "wait-until element Root.OffersPreview active 10\n"
+                                      "tap Root.OffersPreview.ProductPreviewPanel.CloseButton\n"
+                                      "wait-until element Root.Hud.MoveJoystickPanel.Joystick active 5\n"
                                       "wait-until tutorial Location.Cafe index 1010 10\n"
                                       "wait 3\n"
                                       "expect tutorial Location.Cafe active\n"

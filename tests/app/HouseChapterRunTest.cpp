@@ -1,9 +1,10 @@
-// The House's tutorial chapter played end to end on the shipped content: a player who has just flown
-// home from the City walks out to the world map, runs to the old house and plays its chapter with
-// content/scripts/house.script up to the walk to the injured dog, where the game saves and quits.
-// The next start resumes the chapter at that step in the house, the dog back where it lay with its
-// actions' icons shown, and content/scripts/house-after-restart.script plays it to its way home: the
-// dog healed, the HUD's map button held through the trip's result screen and its base button.
+// The House's tutorial chapter's end played on the shipped content: a player at home, the tutorial
+// finished with the House's chapter left at its result screen's base button, runs to the old house
+// with content/scripts/house.script, where the chapter's last pauses play and complete it with no
+// fade home (the dog's quest is handed in), and the game saves and quits in the house. The next
+// start comes back to the house, the chapter still complete, and
+// content/scripts/house-after-restart.script leaves by the HUD's map button and the trip's result
+// screen's base button for the base, where the dog stands.
 
 #include "MainJob.h"
 
@@ -29,14 +30,14 @@ protected:
     }
 };
 
-TEST_F(HouseChapterRun, TheChapterPlaysToTheDogAndAfterARestartFromThereToTheWayHome) {
+TEST_F(HouseChapterRun, TheChapterEndsInTheHouseFromHomeAndAfterARestartThereTheWayHomeIsOpen) {
     PlayHome();
     const std::filesystem::path scripts = std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scripts";
 
-    const GameRun toTheDog = Play({"--script", (scripts / "house.script").string()});
-    ExpectPlayedToTheEnd(toTheDog, "save-and-quit");
+    const GameRun toTheEnd = Play({"--script", (scripts / "house.script").string()});
+    ExpectPlayedToTheEnd(toTheEnd, "save-and-quit");
     // The House walks on its own mesh, reached by the trip from the base.
-    const Step houseMesh = toTheDog.Find("walkable mesh of \"House\": ");
+    const Step houseMesh = toTheEnd.Find("walkable mesh of \"House\": ");
     EXPECT_NE(houseMesh.text.find("House.navcache.json"), std::string::npos) << houseMesh.text;
 
     const GameRun resumed = Play({"--script", (scripts / "house-after-restart.script").string()});

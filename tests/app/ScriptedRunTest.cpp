@@ -362,11 +362,12 @@ TEST_F(ScriptedRun, TheArenasKeeperStartsAFightWhoseWinPaysTheBatchsTokens) {
 
 namespace {
 
-// Two deaths in the City on the shipped content, from a new game: the player walks up to the mutant
-// unarmed and the mutant wins; the death window's advert revive (the offline advert finishes)
-// closes the window with the player alive. The mutant wins again, and the give-up carries the
-// player home to the base, where the attack the death started is fought and won; the win leads
-// to the convoy, played from its first task to its reward.
+// Deaths in the City on the shipped content, from home: the player walks up to the mutant unarmed
+// and the mutant wins; home's one defibrillator revives, the mutant wins again, and the death
+// window's advert revive (the offline advert finishes) closes the window with the player alive.
+// The mutant wins a third time, and the give-up carries the player home to the base, where the
+// attack the death started is fought and won; the win leads to the convoy, played from its first
+// task to its reward.
 TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGoesHome) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     PlayHome();
@@ -374,14 +375,20 @@ TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGo
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 28u);
-    EXPECT_NE(lines[18].find("walk-to Npc.Mutant"), std::string::npos) << lines[18];
-    EXPECT_NE(lines[19].find("wait-until element Root.DeadWindow active"), std::string::npos) << lines[19];
-    EXPECT_NE(lines[21].find("tap Root.DeadWindow.DeathPanel.AdsButton"), std::string::npos) << lines[21];
-    EXPECT_NE(lines[22].find("wait-until element Root.DeadWindow inactive"), std::string::npos) << lines[22];
-    EXPECT_NE(lines[23].find("wait-until element Root.DeadWindow active"), std::string::npos) << lines[23];
-    EXPECT_NE(lines[25].find("tap Root.DeadWindow.DeathPanel.DefaultButton"), std::string::npos) << lines[25];
-    EXPECT_NE(lines[26].find("wait-until location Location.Base"), std::string::npos) << lines[26];
+    ASSERT_EQ(lines.size(), 61u);
+    EXPECT_NE(lines[46].find("walk-to Npc.Mutant"), std::string::npos) << lines[46];
+    // The plank the tutorial left in hand was taken off first, into the cell the water freed.
+    EXPECT_NE(lines[18].find("tap Root.Inventory.ContextMenu.UnequipButton"), std::string::npos) << lines[18];
+    EXPECT_NE(lines[19].find("wait-until weapon Weapon.Fists"), std::string::npos) << lines[19];
+    EXPECT_NE(lines[47].find("wait-until element Root.DeadWindow active"), std::string::npos) << lines[47];
+    // Home's one defibrillator revives before the advert is offered.
+    EXPECT_NE(lines[50].find("tap Root.DeadWindow.DeathPanel.ReviveKitButton"), std::string::npos) << lines[50];
+    EXPECT_NE(lines[51].find("wait-until element Root.DeadWindow inactive"), std::string::npos) << lines[51];
+    EXPECT_NE(lines[54].find("tap Root.DeadWindow.DeathPanel.AdsButton"), std::string::npos) << lines[54];
+    EXPECT_NE(lines[55].find("wait-until element Root.DeadWindow inactive"), std::string::npos) << lines[55];
+    EXPECT_NE(lines[56].find("wait-until element Root.DeadWindow active"), std::string::npos) << lines[56];
+    EXPECT_NE(lines[58].find("tap Root.DeadWindow.DeathPanel.DefaultButton"), std::string::npos) << lines[58];
+    EXPECT_NE(lines[59].find("wait-until location Location.Base"), std::string::npos) << lines[59];
     EXPECT_NE(lines.back().find("save-and-quit"), std::string::npos) << lines.back();
     EXPECT_TRUE(run.Has("save written"));
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
@@ -393,15 +400,15 @@ TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGo
     EXPECT_EQ(attack.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> fight = Lines(attack);
     for (const std::string& line : fight) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(fight.size(), 29u);
-    EXPECT_NE(fight[7].find("tap Root.Popup.PopupPanel.7"), std::string::npos) << fight[7];
-    EXPECT_NE(fight[11].find("tap Root.Popup.PopupPanel.5"), std::string::npos) << fight[11];
-    EXPECT_NE(fight[16].find("tap Root.MutantAttack.MutantAttackPanel.EventButton"), std::string::npos) << fight[16];
-    EXPECT_NE(fight[21].find("fight Walker.Weak"), std::string::npos) << fight[21];
-    EXPECT_NE(fight[22].find("wait-until element Root.MutantAttack active"), std::string::npos) << fight[22];
-    EXPECT_NE(fight[24].find("tap Root.MutantAttack.MutantAttackPanel.EventButton"), std::string::npos) << fight[24];
-    EXPECT_NE(fight[26].find("wait-until incident Incident.MutantAttack.Base Cooldown"), std::string::npos)
-        << fight[26];
+    ASSERT_EQ(fight.size(), 36u);
+    EXPECT_NE(fight[11].find("tap Root.Popup.PopupPanel.7"), std::string::npos) << fight[11];
+    EXPECT_NE(fight[15].find("tap Root.Popup.PopupPanel.5"), std::string::npos) << fight[15];
+    EXPECT_NE(fight[20].find("tap Root.MutantAttack.MutantAttackPanel.EventButton"), std::string::npos) << fight[20];
+    EXPECT_NE(fight[25].find("fight Walker.Weak"), std::string::npos) << fight[25];
+    EXPECT_NE(fight[26].find("wait-until element Root.MutantAttack active"), std::string::npos) << fight[26];
+    EXPECT_NE(fight[28].find("tap Root.MutantAttack.MutantAttackPanel.EventButton"), std::string::npos) << fight[28];
+    EXPECT_NE(fight[30].find("wait-until incident Incident.MutantAttack.Base Cooldown"), std::string::npos)
+        << fight[30];
     EXPECT_TRUE(attack.Has("save file loaded"));
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(attack.steps.back().text, "0 unhandled errors");
@@ -413,19 +420,19 @@ TEST_F(ScriptedRun, TheMutantKillsTheUnarmedPlayerTheAdvertRevivesAndTheGiveUpGo
     EXPECT_EQ(convoy.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> escort = Lines(convoy);
     for (const std::string& line : escort) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(escort.size(), 39u);
-    EXPECT_NE(escort[4].find("wait-until incident Incident.Convoy Started"), std::string::npos) << escort[4];
-    EXPECT_NE(escort[15].find("wait-until location Location.Convoy"), std::string::npos) << escort[15];
-    EXPECT_NE(escort[20].find("wait-until element Root.Convoy active"), std::string::npos) << escort[20];
-    EXPECT_NE(escort[22].find("tap Root.Convoy.Panel.EventButton"), std::string::npos) << escort[22];
+    ASSERT_EQ(escort.size(), 43u);
+    EXPECT_NE(escort[8].find("wait-until incident Incident.Convoy Started"), std::string::npos) << escort[8];
+    EXPECT_NE(escort[19].find("wait-until location Location.Convoy"), std::string::npos) << escort[19];
+    EXPECT_NE(escort[24].find("wait-until element Root.Convoy active"), std::string::npos) << escort[24];
+    EXPECT_NE(escort[26].find("tap Root.Convoy.Panel.EventButton"), std::string::npos) << escort[26];
     // The convoy's one-time help, shown as the task starts, is closed first.
-    EXPECT_NE(escort[25].find("tap Root.HelpMessage.HelpMessagePanel.ContinueButton"), std::string::npos) << escort[25];
-    EXPECT_NE(escort[28].find("expect structure Outdoor.CageNorth shown"), std::string::npos) << escort[28];
-    EXPECT_NE(escort[29].find("expect element Root.Hud.Incident.Container hidden"), std::string::npos) << escort[29];
-    EXPECT_NE(escort[31].find("wait-until quest Quest.Incident.Convoy.Walkers ReadyToComplete"), std::string::npos)
-        << escort[31];
-    EXPECT_NE(escort[32].find("expect element Root.Hud.Incident.Container shown"), std::string::npos) << escort[32];
-    EXPECT_NE(escort[37].find("tap Root.Convoy.Panel.EventButton"), std::string::npos) << escort[37];
+    EXPECT_NE(escort[29].find("tap Root.HelpMessage.HelpMessagePanel.ContinueButton"), std::string::npos) << escort[29];
+    EXPECT_NE(escort[32].find("expect structure Outdoor.CageNorth shown"), std::string::npos) << escort[32];
+    EXPECT_NE(escort[33].find("expect element Root.Hud.Incident.Container hidden"), std::string::npos) << escort[33];
+    EXPECT_NE(escort[35].find("wait-until quest Quest.Incident.Convoy.Walkers ReadyToComplete"), std::string::npos)
+        << escort[35];
+    EXPECT_NE(escort[36].find("expect element Root.Hud.Incident.Container shown"), std::string::npos) << escort[36];
+    EXPECT_NE(escort[41].find("tap Root.Convoy.Panel.EventButton"), std::string::npos) << escort[41];
     EXPECT_NE(escort.back().find("wait-until incident Incident.Convoy Cooldown"), std::string::npos) << escort.back();
     EXPECT_TRUE(convoy.Has("save file loaded"));
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
