@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -156,7 +157,7 @@ TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
 
 namespace {
 
-// The base's broken forge on the shipped content, from a new game: its build screen opens on it,
+// The base's broken forge on the shipped content, from home: its build screen opens on it,
 // starts the repair, and the advert boost skips it; repaired, the forge opens its station window.
 TEST_F(ScriptedRun, TheBasesForgeIsRepairedFromItsBuildScreenByTheAdvertBoost) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
@@ -167,11 +168,11 @@ TEST_F(ScriptedRun, TheBasesForgeIsRepairedFromItsBuildScreenByTheAdvertBoost) {
     EXPECT_FALSE(lines.empty());
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
     // Every command played, the last one the station window closing again.
-    ASSERT_EQ(lines.size(), 19u);
+    ASSERT_EQ(lines.size(), 27u);
     EXPECT_NE(lines.back().find("wait-until element Root.Station inactive"), std::string::npos) << lines.back();
 }
 
-// Building mode on the shipped content, from a new game: the HUD's building button opens the
+// Building mode on the shipped content, from home: the HUD's building button opens the
 // building window over the base, a drag on its touch surface pans the building camera away from
 // the player, the catalogue's Station tab lists the workbench's button, its tap describes the new
 // piece in the information panel, whose first ingredient cell opens the where-to-find window with
@@ -186,36 +187,36 @@ TEST_F(ScriptedRun, TheBuildingButtonOpensBuildingModeWhereAFloorIsLaidAndPaidFo
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 53u);
+    ASSERT_EQ(lines.size(), 56u);
     // The workbench's ground highlight shows, fades in building mode and shows again after it.
-    EXPECT_NE(lines[3].find("highlight Outdoor.Workbench shown"), std::string::npos) << lines[3];
-    EXPECT_NE(lines[6].find("highlight Outdoor.Workbench hidden"), std::string::npos) << lines[6];
-    EXPECT_NE(lines[50].find("highlight Outdoor.Workbench shown"), std::string::npos) << lines[50];
-    EXPECT_NE(lines[8].find("wait-until camera-target away 1"), std::string::npos) << lines[8];
-    EXPECT_NE(lines[12].find("wait-until element Root.BuildingWindow.BuildingConstruction.Station.Workbench active"),
+    EXPECT_NE(lines[6].find("highlight Outdoor.Workbench shown"), std::string::npos) << lines[6];
+    EXPECT_NE(lines[9].find("highlight Outdoor.Workbench hidden"), std::string::npos) << lines[9];
+    EXPECT_NE(lines[53].find("highlight Outdoor.Workbench shown"), std::string::npos) << lines[53];
+    EXPECT_NE(lines[11].find("wait-until camera-target away 1"), std::string::npos) << lines[11];
+    EXPECT_NE(lines[15].find("wait-until element Root.BuildingWindow.BuildingConstruction.Station.Workbench active"),
               std::string::npos)
-        << lines[12];
-    EXPECT_NE(lines[15].find("expect element Root.BuildingWindow.Information.Header active"), std::string::npos)
         << lines[15];
+    EXPECT_NE(lines[18].find("expect element Root.BuildingWindow.Information.Header active"), std::string::npos)
+        << lines[18];
     // An ingredient cell opens the where-to-find window over the information panel.
-    EXPECT_NE(lines[19].find("wait-until element Root.WhereToFind2.WhereToFindPanel.LocationEntry.0 active"),
+    EXPECT_NE(lines[22].find("wait-until element Root.WhereToFind2.WhereToFindPanel.LocationEntry.0 active"),
               std::string::npos)
-        << lines[19];
-    EXPECT_NE(lines[20].find("expect element Root.WhereToFind2.WhereToFindPanel.LocationEntry.0 shown"),
+        << lines[22];
+    EXPECT_NE(lines[23].find("expect element Root.WhereToFind2.WhereToFindPanel.LocationEntry.0 shown"),
               std::string::npos)
-        << lines[20];
-    EXPECT_NE(lines[26].find("expect item Planks 10"), std::string::npos) << lines[26];
-    EXPECT_NE(lines[32].find("wait-until cursor Success"), std::string::npos) << lines[32];
-    EXPECT_NE(lines[34].find("tap Root.BuildingWindow.ContextMenu.Apply"), std::string::npos) << lines[34];
-    EXPECT_NE(lines[35].find("wait-until item Planks 8"), std::string::npos) << lines[35];
-    EXPECT_NE(lines[43].find("expect cursor FailedDuePosition"), std::string::npos) << lines[43];
-    EXPECT_NE(lines[44].find("expect item Planks 8"), std::string::npos) << lines[44];
-    EXPECT_NE(lines[47].find("tap Root.BuildingWindow.ClosePanel.CloseButton"), std::string::npos) << lines[47];
-    EXPECT_NE(lines[49].find("wait-until element Root.BuildingWindow.Touch inactive"), std::string::npos) << lines[49];
-    EXPECT_NE(lines.back().find("expect item Planks 8"), std::string::npos) << lines.back();
+        << lines[23];
+    EXPECT_NE(lines[29].find("expect item Planks 6"), std::string::npos) << lines[29];
+    EXPECT_NE(lines[35].find("wait-until cursor Success"), std::string::npos) << lines[35];
+    EXPECT_NE(lines[37].find("tap Root.BuildingWindow.ContextMenu.Apply"), std::string::npos) << lines[37];
+    EXPECT_NE(lines[38].find("wait-until item Planks 4"), std::string::npos) << lines[38];
+    EXPECT_NE(lines[46].find("expect cursor FailedDuePosition"), std::string::npos) << lines[46];
+    EXPECT_NE(lines[47].find("expect item Planks 4"), std::string::npos) << lines[47];
+    EXPECT_NE(lines[50].find("tap Root.BuildingWindow.ClosePanel.CloseButton"), std::string::npos) << lines[50];
+    EXPECT_NE(lines[52].find("wait-until element Root.BuildingWindow.Touch inactive"), std::string::npos) << lines[52];
+    EXPECT_NE(lines.back().find("expect item Planks 4"), std::string::npos) << lines.back();
 }
 
-// The radio window on the shipped content, from a new game: opened at the base, its one-time help
+// The radio window on the shipped content, from home: opened at the base, its one-time help
 // closed, with no task selected, its first task's conditions shown as rows and the task taken from the details, the
 // card bar's chests on its marks, and a chest opening the chest window, all without an error.
 TEST_F(ScriptedRun, TheRadioWindowTakesATaskAndItsCardBarOpensTheChestWindow) {
@@ -225,21 +226,22 @@ TEST_F(ScriptedRun, TheRadioWindowTakesATaskAndItsCardBarOpensTheChestWindow) {
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 22u);
-    EXPECT_NE(lines[6].find("tap Root.HelpMessage.HelpMessagePanel.ContinueButton"), std::string::npos) << lines[6];
-    EXPECT_NE(lines[8].find("wait-until element Root.Radio.Description.SelectTask active"), std::string::npos)
-        << lines[8];
-    EXPECT_NE(lines[12].find("expect element Root.Radio.Description.Tasks.Condition0 shown"), std::string::npos)
-        << lines[12];
-    EXPECT_NE(lines[16].find("expect quest Radio.Mining.Stone Tracked"), std::string::npos) << lines[16];
-    EXPECT_NE(lines[19].find("expect element Root.Radio.Progress.Bar.003 shown"), std::string::npos) << lines[19];
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_NE(lines[9].find("tap Root.HelpMessage.HelpMessagePanel.ContinueButton"), std::string::npos) << lines[9];
+    EXPECT_NE(lines[11].find("wait-until element Root.Radio.Description.SelectTask active"), std::string::npos)
+        << lines[11];
+    EXPECT_NE(lines[15].find("expect element Root.Radio.Description.Tasks.Condition0 shown"), std::string::npos)
+        << lines[15];
+    EXPECT_NE(lines[19].find("expect quest Radio.Mining.Stone Tracked"), std::string::npos) << lines[19];
+    EXPECT_NE(lines[22].find("expect element Root.Radio.Progress.Bar.003 shown"), std::string::npos) << lines[22];
     EXPECT_NE(lines.back().find("wait-until element Root.RadioReward active"), std::string::npos) << lines.back();
 }
 
-// The base's dog on the shipped content, from a new game: lying injured, its own action opens its
-// dialogue, whose reply heals it; told to follow, it walks beside the player to the forge and back
-// across the yard to the toolbox.
-TEST_F(ScriptedRun, TheBasesDogIsHealedByItsDialogueAndFollowsThePlayerAcrossTheYard) {
+// The base's dog on the shipped content, from home: healed in the House and left staying at its
+// kennel by the dog house's search, it is told to follow and walks beside the player to the toolbox
+// and back across the yard to the forge; told to stay, it goes back to its kennel, and the save
+// keeps it staying.
+TEST_F(ScriptedRun, TheBasesHealedDogFollowsThePlayerAcrossTheYardAndStaysAtItsKennel) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     PlayHome();
     const GameRun run = Play({"--script", (content / "scripts" / "dog.script").string()});
@@ -247,7 +249,15 @@ TEST_F(ScriptedRun, TheBasesDogIsHealedByItsDialogueAndFollowsThePlayerAcrossThe
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
     ASSERT_EQ(lines.size(), 19u);
-    EXPECT_NE(lines.back().find("wait-until creature Dog near 3 15"), std::string::npos) << lines.back();
+    EXPECT_NE(lines[8].find("order Dog follow"), std::string::npos) << lines[8];
+    EXPECT_NE(lines[14].find("order Dog stay"), std::string::npos) << lines[14];
+    EXPECT_NE(lines.back().find("save-and-quit"), std::string::npos) << lines.back();
+    // The digest after the save: the dog told to stay (state 8), not still following (7).
+    const std::vector<std::vector<std::string>> digests = Digests(run);
+    ASSERT_FALSE(digests.empty());
+    EXPECT_NE(std::find(digests.back().begin(), digests.back().end(),
+                        "digest character Dog: at Location.Base PetDefault state 8 level 1 experience 0 items 2"),
+              digests.back().end());
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
 }
 
@@ -314,7 +324,7 @@ TEST_F(ScriptedRun, TheRaidStationsAttackLoadsTheCampAndItsResultsLeadHome) {
 
 namespace {
 
-// The base's bed on the shipped content, from a new game: its popup's button sleeps, after which
+// The base's bed on the shipped content, from home: its popup's button sleeps, after which
 // the bed's popup shows the time left, and its advert button watches a video for that bed.
 TEST_F(ScriptedRun, TheBasesBedSleepsAndThenWaitsAndItsAdvertIsWatchedForIt) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
@@ -323,12 +333,12 @@ TEST_F(ScriptedRun, TheBasesBedSleepsAndThenWaitsAndItsAdvertIsWatchedForIt) {
     EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
     const std::vector<std::string> lines = Lines(run);
     for (const std::string& line : lines) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
-    ASSERT_EQ(lines.size(), 18u);
-    EXPECT_NE(lines[9].find("wait-until icon Outdoor.Bed timer shown"), std::string::npos) << lines[9];
+    ASSERT_EQ(lines.size(), 21u);
+    EXPECT_NE(lines[12].find("wait-until icon Outdoor.Bed timer shown"), std::string::npos) << lines[12];
     // The night slept, the clock stands in the morning.
-    EXPECT_NE(lines[10].find("wait-until time-of-day Morning"), std::string::npos) << lines[10];
-    EXPECT_NE(lines[14].find("wait-until element Root.Popup.PopupPanel.7 active"), std::string::npos) << lines[14];
-    EXPECT_NE(lines[16].find("wait-until trade Product.Sleep.Ads.Advertise 1"), std::string::npos) << lines[16];
+    EXPECT_NE(lines[13].find("wait-until time-of-day Morning"), std::string::npos) << lines[13];
+    EXPECT_NE(lines[17].find("wait-until element Root.Popup.PopupPanel.7 active"), std::string::npos) << lines[17];
+    EXPECT_NE(lines[19].find("wait-until trade Product.Sleep.Ads.Advertise 1"), std::string::npos) << lines[19];
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
     EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
 }
