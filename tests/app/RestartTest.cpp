@@ -1,7 +1,8 @@
 // A game quit anywhere a player can quit starts again on the next run: in the City's chapter of a new
-// game, and after it at the base, on the map, on a trip under way, in the City, and while a location
-// loads. Each first run plays the loop's steps to that place and saves as the game saves before it
-// quits; the second run must start, load the save and come back where the first left off.
+// game, and from home (the tutorial's end) at the base, on the map, on a trip under way, in the City,
+// and while a location loads. Each first run plays the loop's steps to that place and saves as the
+// game saves before it quits; the second run must start, load the save and come back where the first
+// left off.
 
 #include "MainJob.h"
 
@@ -20,8 +21,15 @@ using Tests::App::GameRun;
 using Tests::App::MainJob;
 using Tests::App::Step;
 
-// The loop's way from the base, where the City's chapter leaves the player, to the City, step by step.
-const std::string ToMap = "walk-to Outdoor.ToMap 0.2\n"
+// The start-up offer that every start at home shows first, closed.
+const std::string OfferClosed = "wait-until element Root.OffersPreview active 10\n"
+                                "wait-until element Root.OffersPreview.ProductPreviewPanel.CloseButton active 2\n"
+                                "tap Root.OffersPreview.ProductPreviewPanel.CloseButton\n"
+                                "wait-until element Root.OffersPreview inactive 5\n"
+                                "wait-until element Root.Hud.MoveJoystickPanel.Joystick active 5\n";
+// The loop's way from the base, where the tutorial leaves the player, to the City, step by step.
+const std::string ToMap = "expect location Location.Base\n" + OfferClosed +
+                          "walk-to Outdoor.ToMap 0.2\n"
                           "wait-until location Location.MapWorld 20\n";
 const std::string TripStarted = ToMap + "wait 1\n"
                                         "tap Root.Map.Location.City\n"
@@ -37,8 +45,8 @@ struct QuitPlace {
     const char* location;
     // Whether the state comes back whole: a trip's progress and a load's stage are not kept.
     bool sameDigest;
-    // Whether the first run goes on from a player who has played the City's chapter to the base.
-    bool afterTheChapter = true;
+    // Whether the first run goes on from home, a player who has played the tutorial to its end.
+    bool fromHome = true;
 };
 
 class Restart : public MainJob, public ::testing::WithParamInterface<QuitPlace> {
@@ -60,8 +68,8 @@ protected:
 
 TEST_P(Restart, TheNextStartLoadsTheSaveAndPlaysOn) {
     const QuitPlace& place = GetParam();
-    if (place.afterTheChapter) {
-        ASSERT_NO_FATAL_FAILURE(PlayTheCityChapter());
+    if (place.fromHome) {
+        ASSERT_NO_FATAL_FAILURE(PlayHome());
     }
     const GameRun first =
         Play({"--script", Script("first.script", "accept-consent\n" + place.script + "save-and-quit\n")});
@@ -75,9 +83,9 @@ TEST_P(Restart, TheNextStartLoadsTheSaveAndPlaysOn) {
     EXPECT_TRUE(second.Has("save written")) << Failed(second);
     const auto saved = Tests::App::Digests(first);
     const auto loaded = Tests::App::Digests(second);
-    // A first run over the chapter's save shows the loaded state before its lines, and each run
-    // its state at its quit.
-    ASSERT_EQ(saved.size(), place.afterTheChapter ? 2u : 1u);
+    // A first run over home's save shows the loaded state before its lines, and each run its state
+    // at its quit.
+    ASSERT_EQ(saved.size(), place.fromHome ? 2u : 1u);
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0].front(), "digest location " + std::string(place.location));
     if (place.sameDigest) {
@@ -105,9 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitPlace{"Map", ToMap, "Location.MapWorld", true},
                       QuitPlace{"TripUnderWay", TripStarted + "wait 1\n", "Location.MapWorld", false},
                       // The City once its chapter is over is not where a start goes: the base is.
-                      QuitPlace{"City",
-                                TripDone + "wait-until location Location.City 60\n"
-                                           "wait-until element Root.Hud.MoveJoystickPanel.Joystick active 10\n",
+                      QuitPlace{"City", TripDone + "wait-until location Location.City 60\n" + OfferClosed,
                                 "Location.Base", false},
                       // The map is being unloaded: the loader holds it while the game is torn down.
                       // The save still names the map, where the next start comes back.
