@@ -353,9 +353,11 @@ private:
         LoopSave loop;
         Support::Engine::TempFolder home;
         const auto path = [&home](std::string_view name) { return home.Path() / name; };
-        // The loop goes on from a player the City's chapter has brought home.
+        // The loop goes on from home: a player the City's and the Base's chapters have taken to the
+        // end of the tutorial.
         const std::string scripts = std::string(VARNHOLT_CONTENT_DIR) + "/scripts/";
-        for (const std::string script : {"city.script", "loop.script"}) {
+        for (const std::string script : {"city.script", "base-tutorial.script", "base-tutorial-rated.script",
+                                         "base-tutorial-house.script", "base-tutorial-home.script", "loop.script"}) {
             const Outcome run = Play({"--script", scripts + script}, home.Path());
             if (run.exitCode != GameApplication::ExitPlayed) {
                 loop.failure = script + " failed: " + run.out;

@@ -1,8 +1,8 @@
-// The world map's and the Forest's tutorial chapters played end to end: the first loop plays from
-// home, then content/scripts/forest.script on its data folder hands the rope in to Dider and takes his
-// forest quest, follows the map chapter's finger to the Forest, fells a pine, empties the tent, goes
-// home by the result screen, hands the quest in and travels once more until both chapters are
-// complete; a restart after it keeps both rewards once.
+// What the tutorial leaves of the world map's and the Forest's chapters, played end to end: the
+// first loop plays from home (its trip completes the map's chapter), then
+// content/scripts/forest.script on its data folder hands the rope in to Dider, turns down the forest
+// quest the tutorial played already, and travels once more to the Forest, whose chapter completes;
+// a restart after it keeps the rope's reward once.
 
 #include "MainJob.h"
 
@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(ForestChapterRun, TheMapAndForestChaptersPlayFromDidersQuestToBothComplete) {
+TEST_F(ForestChapterRun, TheRopeIsHandedInAndOneMoreTripCompletesTheForestsChapter) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     PlayHome();
     ExpectPlayedClean(Play({"--script", (content / "scripts" / "loop.script").string()}));
@@ -44,19 +44,15 @@ TEST_F(ForestChapterRun, TheMapAndForestChaptersPlayFromDidersQuestToBothComplet
 
     // Each chapter was seen at its steps, in the order the script plays them.
     const std::vector<std::string> milestones{
+        "expect tutorial Location.MapWorld complete",
+        "expect tutorial Location.Forest index 1030",
         "wait-until quest Quest.Dider.Rope absent 5",
-        "wait-until trade Currency.Coins 125 5",
-        "wait-until quest Quest.7 Active 5",
-        "wait-until tutorial Location.MapWorld index 1020 5",
-        "wait-until pointer Root.Map.Location.Forest 5",
-        "wait-until tutorial Location.MapWorld index 1040 5",
-        "wait-until tutorial Location.Forest index 1003 5",
-        "wait-until quest Quest.7 ReadyToComplete 5",
-        "wait-until tutorial Location.Forest index 1030 2",
+        "wait-until trade Currency.Coins 185 5",
+        "expect quest Quest.7 absent",
+        "wait-until location Location.Forest 60",
         "wait-until tutorial Location.Forest index 1050 5",
-        "wait-until quest Quest.7 absent 5",
-        "wait-until tutorial Location.MapWorld complete 5",
         "wait-until tutorial Location.Forest complete 5",
+        "wait-until location Location.Base 60",
     };
     std::size_t next = 0;
     for (const std::string& line : lines)
@@ -66,20 +62,21 @@ TEST_F(ForestChapterRun, TheMapAndForestChaptersPlayFromDidersQuestToBothComplet
     EXPECT_TRUE(HasLine(lines, "tap Root.LocationResult.LocationResultPanel.GoBaseButton"));
     EXPECT_NE(lines.back().find("save-and-quit"), std::string::npos) << lines.back();
 
-    // A restart keeps both hand-ins and pays neither again: the rope's 10 and the pine's 20 on the
-    // loop's 115 (its daily reward's 50 among them), the rope still carried, and Dider has nothing
-    // left to take back.
+    // A restart keeps the hand-in and pays it no more: the rope's 10 on the loop's 175, both ropes
+    // still carried, both chapters complete, and Dider has nothing left to take back.
     const std::filesystem::path restart = folder.Path() / "restart.script";
     std::ofstream(restart) << "expect location Location.Base\n"
                               "wait 2\n"
-                              "expect trade Currency.Coins 145\n"
+                              "expect trade Currency.Coins 185\n"
                               "expect quest Quest.Dider.Rope absent\n"
                               "expect quest Quest.7 absent\n"
                               "expect item Resource.Rope 2\n"
+                              "expect tutorial Location.Forest complete\n"
+                              "expect tutorial Location.MapWorld complete\n"
                               "save-and-quit\n";
     const GameRun again = Play({"--script", restart.string()});
     EXPECT_TRUE(again.Has("save file loaded"));
-    EXPECT_EQ(ExpectPlayedClean(again).size(), 7u);
+    EXPECT_EQ(ExpectPlayedClean(again).size(), 9u);
 }
 
 } // namespace

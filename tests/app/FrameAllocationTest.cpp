@@ -1,7 +1,7 @@
 // The main job's frames allocate nothing once the game is warm: two runs that differ only in the
 // number of frames played make the same allocations, so the extra frames made none. The scripted
-// runs are measured too, at the base and in the City: only they attach the interface to the frame
-// loop.
+// runs (the loop, from home) are measured too, at the base and in the City: only they attach the
+// interface to the frame loop.
 
 #include "app/GameApplication.h"
 #include "core/ids/InstanceIdGenerator.h"
@@ -73,6 +73,26 @@ const std::filesystem::path& TheCityChapter() {
     return data;
 }
 
+// Home: the City's chapter's folder with the Base's chapter played on to the end of the tutorial,
+// where the loop goes on from. Played once for the program, uncounted.
+const std::filesystem::path& TheHome() {
+    static const Support::Engine::TempFolder played;
+    static const std::filesystem::path home = [] {
+        std::filesystem::path from = TheCityChapter();
+        int step = 0;
+        for (const std::string_view name : {"base-tutorial.script", "base-tutorial-rated.script",
+                                            "base-tutorial-house.script", "base-tutorial-home.script"}) {
+            const std::filesystem::path data = played.Path() / ("step" + std::to_string(step++));
+            const std::string script = std::string(VARNHOLT_CONTENT_DIR) + "/scripts/" + std::string(name);
+            const CountedRun run = PlayCounted(data, "--script", script, from);
+            EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed) << name << ": " << run.out;
+            from = data;
+        }
+        return from;
+    }();
+    return home;
+}
+
 // At the base, where a new game's City chapter ends. (A new game's first frames in the City are the
 // chapter's opening, where blows land every frame.)
 TEST(MainJobFrames, ThreeHundredMoreFramesAllocateNothing) {
@@ -108,7 +128,7 @@ std::filesystem::path LoopUpTo(const std::filesystem::path& folder, std::string_
 // 1/60 s step make no allocation. The waits are written with as many characters.
 void ExpectScriptedFramesAllocateNothing(std::string_view stop, std::string_view expectedLocationLine,
                                          std::string_view shortWait = "4", std::string_view longWait = "9") {
-    const std::filesystem::path& home = TheCityChapter();
+    const std::filesystem::path& home = TheHome();
     const Support::Engine::TempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     const std::string shortScript = LoopUpTo(folder.Path(), stop, shortWait).string();
@@ -130,7 +150,7 @@ void ExpectScriptedFramesAllocateNothing(std::string_view stop, std::string_view
     EXPECT_EQ(more, 0) << "300 more scripted frames made " << more << " more allocations";
 }
 
-// At the base after the loop's first minute: the dialogue, the shelf and the craft.
+// At the base after the loop's first minute: the dialogue, the inventory and the workbench's window.
 TEST(MainJobFrames, ScriptedFramesAtTheBaseAllocateNothing) {
     ExpectScriptedFramesAllocateNothing("# 5.", "ok: tap Root.Station.ClosePanel.CloseButton");
 }

@@ -33,7 +33,8 @@ TEST_F(MutationsRun, ALevelIsBoughtFromThePowerWindowAndKeptOverARestart) {
     ExpectPlayedClean(Play({"--script", Script("kept.script", "expect location Location.Base\n"
                                                               "wait 1\n"
                                                               "expect mutation Mutation.Muscles 1\n"
-                                                              "expect trade Currency.Coins 75\n"
+                                                              "expect mutation Mutation.SecondHeart 1\n"
+                                                              "expect trade Currency.Coins 135\n"
                                                               "save-and-quit\n")}));
 }
 

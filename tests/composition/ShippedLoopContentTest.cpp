@@ -292,7 +292,8 @@ TEST(ShippedLoopContent, DidersScriptCompilesWithItsNodesAndNoNodeOffersASingleR
     }
     ASSERT_FALSE(nodes.empty());
     EXPECT_EQ(nodes.front(), "Start") << "a talk with Dider opens at his first node";
-    for (const char* name : {"Accept", "Reward", "Thanks", "PrewarmDialogue"})
+    // "Work" offers the meat quest to a player who has handed in the tutorial's quests.
+    for (const char* name : {"Work", "Accept", "Reward", "Thanks", "PrewarmDialogue"})
         EXPECT_NE(std::find(nodes.begin(), nodes.end(), name), nodes.end()) << name;
 
     const Dialogs::OpenDialogEntry& reward = database.GetDialog("Quest.Dider.Meat");

@@ -38,34 +38,30 @@ StationLastCraftKeeper::StationLastCraftKeeper(const StationLastCraftKeeperNeeds
 
 void StationLastCraftKeeper::SendNotify(const StructureEntity* station) {
     if (station == nullptr) return;
-    std::string title;
-    std::string body;
-    std::vector<std::string> arguments;
+    const EStationType kind = station->stationType().Type;
     ENotificationType type = ENotificationType::None;
-    const auto& queue = *station->blueprintQueue().Queue;
-    switch (station->stationType().Type) {
-    case EStationType::Manufacture:
-    case EStationType::Vehicle: {
-        title = "Push.Production.Completed.Title";
-        body = "Push.Production.Completed.Body";
-        const ::Blueprints::BlueprintRef* last = FindBlueprint(*station, queue.back().Blueprint);
-        if (last != nullptr) arguments.push_back((*last)->DefaultResult().Item.Value());
-        type = ENotificationType::CraftSuccess;
-        break;
-    }
-    case EStationType::Scout:
-        title = "Push.Scout.Search.Complete.Title";
-        body = "Push.Scout.Search.Complete.Body";
-        arguments.push_back(station->station().Id.Value());
-        type = ENotificationType::ScoutSearchComplete;
-        break;
-    default:
-        break;
-    }
+    if (kind == EStationType::Manufacture || kind == EStationType::Vehicle) type = ENotificationType::CraftSuccess;
+    if (kind == EStationType::Scout) type = ENotificationType::ScoutSearchComplete;
+    // The queue is told about every frame while a craft runs: an end already scheduled returns here,
+    // before a text is made, so those frames allocate nothing.
     const double end = ::Ecs::Structures::StructureContextExtension::GetEndCraftTime(*station);
     const double delay = end - static_cast<double>(_clock.Timestamp());
     if (delay < 0) return;
     if (const double* last = _ends.Find(type); last != nullptr && *last == end) return;
+    std::string title;
+    std::string body;
+    std::vector<std::string> arguments;
+    if (type == ENotificationType::CraftSuccess) {
+        title = "Push.Production.Completed.Title";
+        body = "Push.Production.Completed.Body";
+        const auto& queue = *station->blueprintQueue().Queue;
+        const ::Blueprints::BlueprintRef* lastCraft = FindBlueprint(*station, queue.back().Blueprint);
+        if (lastCraft != nullptr) arguments.push_back((*lastCraft)->DefaultResult().Item.Value());
+    } else if (type == ENotificationType::ScoutSearchComplete) {
+        title = "Push.Scout.Search.Complete.Title";
+        body = "Push.Scout.Search.Complete.Body";
+        arguments.push_back(station->station().Id.Value());
+    }
     _ends.Set(type, end);
     _notifications.RemoveAll(type);
     _notifications.SendFormattedBody(title, body, arguments, WholeSeconds(delay), type, title);
