@@ -19,7 +19,11 @@ A source's weight estimates its compile time alone from what the compiler reads:
 start, a fifth of a second per header of ours it includes and a tenth per kilobyte of its own. A
 registry file instantiates every way the container binds each class it names, so each of its
 includes counts a whole second; a test's weight counts half again (its cases and the scenes its
-fixtures build instantiate more per header). A source heavier than HEAVY compiles alone. The others of a target
+fixtures build instantiate more per header). A source heavier than HEAVY compiles alone. A group that
+holds a registry has REGISTRY_BUDGET at most, and a group holds one registry: a registry pays about
+3.5 s before its first binding (the container's registration header) and instantiates the binding of
+each class it names, so beside neighbours of a full budget, or beside another registry, its unit took
+12 to 15 s in a loaded sanitizer build, where a registry unit should stay under 10 s. The others of a target
 are gathered in path order, so the sources of one folder share a unit and the headers they share
 are read once, as long as their weights add up to at most BUDGET; a group that has two sources ends
 where its folder does, so a source added to one folder moves the groups of that folder only. A last
@@ -47,6 +51,7 @@ import sys
 
 HEAVY = 14.0
 BUDGET = 24.0
+REGISTRY_BUDGET = 14.0
 TEST_FACTOR = 1.5
 # A source's own headers: the system ones are mostly read through ours, or are the precompiled ones.
 INCLUDE = re.compile(rb'^\s*#\s*include\s+"', re.M)
@@ -287,11 +292,15 @@ def folder_of(source):
     return source.rsplit("/", 1)[0] if "/" in source else ""
 
 
-def group(weighted, heavy=HEAVY, budget=BUDGET, budgets=None):
+def group(weighted, heavy=HEAVY, budget=BUDGET, budgets=None, registry_budget=REGISTRY_BUDGET):
     """Groups of one target from [(source, weight, declared names, called names)]: lists of two or
-    more sources, in path order. `budgets` gives folders a lower budget (read_budgets)."""
+    more sources, in path order. `budgets` gives folders a lower budget (read_budgets); a group that
+    holds a registry has `registry_budget` at most, and holds one."""
     def room(sources):
-        return min(budget_of(source, budgets or {}, budget) for source in sources)
+        lowest = min(budget_of(source, budgets or {}, budget) for source in sources)
+        registries = sum(1 for source in sources if REGISTRY.search(source))
+        # Two registries' bindings in one unit took 12 s where each alone took 6 or 7.
+        return 0.0 if registries > 1 else min(lowest, registry_budget) if registries else lowest
 
     groups, current, total, declared, called = [], [], 0.0, set(), set()
     directed = {source for source, _, names, _ in weighted if USING_NAMESPACE in names}
@@ -336,10 +345,12 @@ def own_namespace(source):
     return os.path.splitext(os.path.basename(source))[0]
 
 
-def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET, budgets=None, generated=()):
+def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET, budgets=None, generated=(),
+                 registry_budget=REGISTRY_BUDGET):
     """[(target, [source, ...])] for [(target, source)]; read(source) gives a source's bytes. The
-    sources of `alone` are left out; `budgets` gives folders a lower budget. `generated` are the
-    [(target, source)] the build writes, which are not read: each weighs its kind's weight."""
+    sources of `alone` are left out; `budgets` gives folders a lower budget, `registry_budget` a
+    group that holds a registry. `generated` are the [(target, source)] the build writes, which are
+    not read: each weighs its kind's weight."""
     by_target = {}
     for target, source in sources:
         if source in alone:
@@ -355,7 +366,7 @@ def unity_groups(sources, read, alone=(), heavy=HEAVY, budget=BUDGET, budgets=No
     groups = []
     for key in sorted(by_target):
         weighted = [(source, *measures) for source, measures in sorted(by_target[key].items())]
-        groups.extend((key[0], g) for g in group(weighted, heavy, budget, budgets))
+        groups.extend((key[0], g) for g in group(weighted, heavy, budget, budgets, registry_budget))
     return groups
 
 

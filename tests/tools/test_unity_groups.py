@@ -215,6 +215,38 @@ class GroupTest(unittest.TestCase):
                                             budgets={"tests/items/a": 16.0})
         self.assertEqual(lowered, [("items_tests", ["tests/items/a/1.cpp", "tests/items/b/2.cpp"])])
 
+    def test_a_group_that_holds_a_registry_keeps_to_the_registry_budget(self):
+        # Light sources weigh 3 (10 includes), a registry 5 (4 includes, a second each); the registry
+        # budget here is 14.5 and the full one 24.
+        light = source(includes=10)
+        registry = source(includes=4)
+        cases = [
+            ("a registry first takes neighbours up to its budget; the rest group at the full one",
+             {"src/items/AmmoRegistry.cpp": registry, **{f"src/items/{n}.cpp": light for n in "BCDEFG"}},
+             [["src/items/AmmoRegistry.cpp", "src/items/B.cpp", "src/items/C.cpp", "src/items/D.cpp"],
+              ["src/items/E.cpp", "src/items/F.cpp", "src/items/G.cpp"]]),
+            # Six light sources fill 18 of 24; the registry after them would make 23, over its 14.5, and
+            # no group has room for it.
+            ("a registry after a group fuller than its budget compiles alone",
+             {**{f"src/items/{n}.cpp": light for n in "ABCDEF"}, "src/items/ItemsRegistry.cpp": registry},
+             [[f"src/items/{n}.cpp" for n in "ABCDEF"]]),
+            # 5 + 5 + 3 would fit, but a unit holds one registry's bindings.
+            ("two registries never share a unit",
+             {"src/items/AmmoRegistry.cpp": registry, "src/items/AmmoRegistry2.cpp": registry,
+              "src/items/C.cpp": light, "src/items/D.cpp": light},
+             [["src/items/AmmoRegistry2.cpp", "src/items/C.cpp", "src/items/D.cpp"]]),
+            # A lone source may not join a registry's group past the registry budget either.
+            ("a source left alone does not join a registry's group past its budget",
+             {"src/items/a/AmmoRegistry.cpp": registry, "src/items/a/B.cpp": light, "src/items/a/C.cpp": light,
+              "src/items/b/D.cpp": source(includes=20)},
+             [["src/items/a/AmmoRegistry.cpp", "src/items/a/B.cpp", "src/items/a/C.cpp"]]),
+        ]
+        for name, files, expected in cases:
+            with self.subTest(name):
+                groups = unity_groups.unity_groups([("varnholt_items", f) for f in files], files.__getitem__,
+                                                   registry_budget=14.5)
+                self.assertEqual(groups, [("varnholt_items", g) for g in expected])
+
     def test_a_source_added_to_one_folder_leaves_the_other_folders_groups_as_they_were(self):
         files = {f"tests/items/{folder}/{n}.cpp": b"" for folder in "ab" for n in "12"}
         before = groups_of(files)
