@@ -1,6 +1,6 @@
 // The Base's tutorial chapter played on the shipped content, as a player who has just flown home from
 // the City plays it, restarted at each step that saves: the scripts of the chain to home
-// (MainJob::HomeChain), each on the folder the one before saved. base-tutorial.script plays the
+// (HomeChain.h), each on the folder the one before saved. base-tutorial.script plays the
 // arrival to the rate-us prompt, where the game saves; base-tutorial-rated.script resumes there and
 // plays the chest, the first fights, the backpack, the campfire and its meal, the level-up and the
 // mutation tree, up to the fade to the House, which saves again; base-tutorial-house.script resumes at
@@ -29,7 +29,7 @@ TEST_F(BaseChapterRun, TheChapterPlaysFromTheArrivalToItsEndAndEveryRestartResum
     const auto city = Tests::App::Digests(TheCityChapterRun());
     ASSERT_FALSE(city.empty());
     std::vector<std::string> saved = Tests::App::WithoutVisitCounts(city.back());
-    for (const std::string& script : HomeChain()) {
+    for (const std::string_view script : Tests::App::HomeChain) {
         SCOPED_TRACE(script);
         const GameRun run = Play({"--script", (scripts / script).string()});
         const std::vector<std::string> lines = ExpectPlayedClean(run);

@@ -56,7 +56,7 @@ TEST_F(CafeChapterRun, ACafeWithoutEllieQuestPresetHoldsTheChapterAtTheShutGate)
     const std::filesystem::path regular = ContentWithARegularCafe();
     const GameRun city = Play({"--script", (regular / "scripts" / "city.script").string()}, regular);
     ASSERT_EQ(city.exitCode, GameApplication::ExitPlayed);
-    for (const std::string& name : HomeChain()) {
+    for (const std::string_view name : Tests::App::HomeChain) {
         const GameRun chapter = Play({"--script", (regular / "scripts" / name).string()}, regular);
         ASSERT_EQ(chapter.exitCode, GameApplication::ExitPlayed) << name;
     }

@@ -1,6 +1,7 @@
 // The data folder as a hostile user or a second game may leave it: one game per folder, things
 // planted at every name the game writes, and a save damaged one byte at a time.
 
+#include "HomeChain.h"
 #include "app/GameApplication.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
@@ -356,8 +357,10 @@ private:
         // The loop goes on from home: a player the City's and the Base's chapters have taken to the
         // end of the tutorial.
         const std::string scripts = std::string(VARNHOLT_CONTENT_DIR) + "/scripts/";
-        for (const std::string script : {"city.script", "base-tutorial.script", "base-tutorial-rated.script",
-                                         "base-tutorial-house.script", "base-tutorial-home.script", "loop.script"}) {
+        std::vector<std::string> chain = {"city.script"};
+        chain.insert(chain.end(), Tests::App::HomeChain.begin(), Tests::App::HomeChain.end());
+        chain.push_back("loop.script");
+        for (const std::string& script : chain) {
             const Outcome run = Play({"--script", scripts + script}, home.Path());
             if (run.exitCode != GameApplication::ExitPlayed) {
                 loop.failure = script + " failed: " + run.out;

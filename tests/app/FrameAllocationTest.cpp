@@ -3,6 +3,7 @@
 // runs (the loop, from home) are measured too, at the base and in the City: only they attach the
 // interface to the frame loop.
 
+#include "HomeChain.h"
 #include "app/GameApplication.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "support/core/CountingAllocator.h"
@@ -80,8 +81,7 @@ const std::filesystem::path& TheHome() {
     static const std::filesystem::path home = [] {
         std::filesystem::path from = TheCityChapter();
         int step = 0;
-        for (const std::string_view name : {"base-tutorial.script", "base-tutorial-rated.script",
-                                            "base-tutorial-house.script", "base-tutorial-home.script"}) {
+        for (const std::string_view name : Tests::App::HomeChain) {
             const std::filesystem::path data = played.Path() / ("step" + std::to_string(step++));
             const std::string script = std::string(VARNHOLT_CONTENT_DIR) + "/scripts/" + std::string(name);
             const CountedRun run = PlayCounted(data, "--script", script, from);

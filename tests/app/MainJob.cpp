@@ -40,12 +40,6 @@ void MainJob::CopyOver(const Chapter& chapter) {
     }
 }
 
-const std::vector<std::string>& MainJob::HomeChain() {
-    static const std::vector<std::string> chain = {"base-tutorial.script", "base-tutorial-rated.script",
-                                                   "base-tutorial-house.script", "base-tutorial-home.script"};
-    return chain;
-}
-
 const GameRun& MainJob::TheCityChapterRun() { return TheCityChapter().run; }
 
 std::vector<std::string> MainJob::ExpectPlayedClean(const GameRun& run) {
@@ -113,12 +107,12 @@ const MainJob::Chapter& MainJob::TheHome() {
     for (const auto& entry : std::filesystem::directory_iterator(city.folder.Path()))
         if (entry.is_regular_file())
             std::filesystem::copy_file(entry.path(), home.folder.Path() / entry.path().filename());
-    for (const std::string& name : HomeChain()) {
+    for (const std::string_view name : HomeChain) {
         const std::filesystem::path script = std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scripts" / name;
         const Platform::LogCapture chapterLog;
         Record(home, PlayOn(home.folder.Path(), {"--script", script.string()}, VARNHOLT_CONTENT_DIR), chapterLog);
         if (home.exitCode == GameApplication::ExitPlayed && home.saved && home.errors.empty()) continue;
-        home.failed = name + ": " + home.failed;
+        home.failed = std::string(name) + ": " + home.failed;
         break;
     }
     return home;

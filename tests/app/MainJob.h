@@ -3,6 +3,7 @@
 // The main job played through its command line on the shipped content over a fresh data folder,
 // its output read back as numbered steps.
 
+#include "HomeChain.h"
 #include "app/GameApplication.h"
 #include "platform/core/LogSink.h"
 #include "support/engine/TempFolder.h"
@@ -78,9 +79,6 @@ protected:
     // from, and what the shipped scripts played "from home" start from. Played once per test
     // program, as the City's chapter is; every call copies its files over this test's folder.
     void PlayHome();
-
-    // The scripts that play from the City's saved chapter to home, in order.
-    static const std::vector<std::string>& HomeChain();
 
     // A script played to its end: every line passed, the game saved and nothing logged as an error.
     // Gives the script's lines as the run reported them.
