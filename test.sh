@@ -7,19 +7,42 @@ cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 
+# Each leg's time, so that a run's budget can be read from its log.
+started=$(date +%s)
+leg() { echo "test.sh: $1 at $(($(date +%s) - started)) s"; }
+
 # The game users run: an optimised build shows faults the sanitizer build hides. Every shipped script
 # is played on it, and the test programs whose cases once failed only there run on it too.
 game=$(./scripts/build-release.sh varnholt optimised_tests)
-rm -rf build/play-all
-./scripts/play-all.sh "$game" build/play-all
-ctest --test-dir build/release -L optimised --output-on-failure -j "$(nproc)"
+leg "the Release game built"
+# Its checks take a few cores for a minute: they run beside the sanitizer build, their output kept
+# apart and shown when they end.
+release_log=build/release-checks.log
+(
+  rm -rf build/play-all
+  ./scripts/play-all.sh "$game" build/play-all
+  ctest --test-dir build/release -L optimised --output-on-failure -j 4
+) >"$release_log" 2>&1 &
+release_checks=$!
+trap 'kill "$release_checks" 2>/dev/null || true' EXIT
 
 build=build/debug-asan
 # One job per core, as far as memory holds a sanitizer compiler per job.
 jobs=$(./scripts/jobs.sh sanitize)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_WERROR=ON
 cmake --build "$build" -j "$jobs"
+leg "the sanitizer build built"
+
+release_passed=0
+wait "$release_checks" && release_passed=1
+cat "$release_log"
+if [ "$release_passed" != 1 ]; then
+  echo "test.sh: the Release leg failed (its output is above)" >&2
+  exit 1
+fi
+leg "the Release leg passed"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(./scripts/jobs.sh sanitize-tests)"
+leg "every test passed"

@@ -2,6 +2,7 @@
 // planted at every name the game writes, and a save damaged one byte at a time.
 
 #include "HomeChain.h"
+#include "SuiteHome.h"
 #include "app/GameApplication.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -355,10 +357,19 @@ private:
         Support::Engine::TempFolder home;
         const auto path = [&home](std::string_view name) { return home.Path() / name; };
         // The loop goes on from home: a player the City's and the Base's chapters have taken to the
-        // end of the tutorial.
+        // end of the tutorial (the suite's home, where the run names one).
         const std::string scripts = std::string(VARNHOLT_CONTENT_DIR) + "/scripts/";
-        std::vector<std::string> chain = {"city.script"};
-        chain.insert(chain.end(), Tests::App::HomeChain.begin(), Tests::App::HomeChain.end());
+        std::vector<std::string> chain;
+        if (const std::optional<std::filesystem::path> suite = Tests::App::SuiteHome::Folder()) {
+            const Platform::Result<> copied = Tests::App::SuiteHome::CopyOver(*suite, home.Path());
+            if (!copied) {
+                loop.failure = copied.Error();
+                return loop;
+            }
+        } else {
+            chain.push_back("city.script");
+            chain.insert(chain.end(), Tests::App::HomeChain.begin(), Tests::App::HomeChain.end());
+        }
         chain.push_back("loop.script");
         for (const std::string& script : chain) {
             const Outcome run = Play({"--script", scripts + script}, home.Path());

@@ -4,6 +4,7 @@
 // interface to the frame loop.
 
 #include "HomeChain.h"
+#include "SuiteHome.h"
 #include "app/GameApplication.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "support/core/CountingAllocator.h"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -75,10 +77,18 @@ const std::filesystem::path& TheCityChapter() {
 }
 
 // Home: the City's chapter's folder with the Base's chapter played on to the end of the tutorial,
-// where the loop goes on from. Played once for the program, uncounted.
+// where the loop goes on from. Copied from the suite's home where the run names one (SuiteHome.h),
+// else played once for the program, uncounted.
 const std::filesystem::path& TheHome() {
     static const Support::Engine::TempFolder played;
     static const std::filesystem::path home = [] {
+        if (const std::optional<std::filesystem::path> suite = Tests::App::SuiteHome::Folder()) {
+            const std::filesystem::path copy = played.Path() / "suite";
+            std::filesystem::create_directories(copy);
+            const Platform::Result<> copied = Tests::App::SuiteHome::CopyOver(*suite, copy);
+            EXPECT_TRUE(copied.Ok()) << copied.Error();
+            return copy;
+        }
         std::filesystem::path from = TheCityChapter();
         int step = 0;
         for (const std::string_view name : Tests::App::HomeChain) {

@@ -1,10 +1,12 @@
 #include "MainJob.h"
 
+#include "SuiteHome.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "platform/engine/Files.h"
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -94,6 +96,20 @@ const MainJob::Chapter& MainJob::TheCityChapter() {
 }
 
 const MainJob::Chapter& MainJob::TheHome() {
+    const std::optional<std::filesystem::path> suite = SuiteHome::Folder();
+    if (!suite) return PlayedHome();
+    static Chapter home;
+    static bool copied = false;
+    if (copied) return home;
+    copied = true;
+    const Platform::Result<> copy = SuiteHome::CopyOver(*suite, home.folder.Path());
+    home.exitCode = copy ? GameApplication::ExitPlayed : -1;
+    home.saved = copy.Ok();
+    home.failed = copy.Error();
+    return home;
+}
+
+const MainJob::Chapter& MainJob::PlayedHome() {
     static Chapter home;
     static bool played = false;
     if (played) return home;
@@ -116,6 +132,15 @@ const MainJob::Chapter& MainJob::TheHome() {
         break;
     }
     return home;
+}
+
+void MainJob::WriteTheSuitesHome(const std::filesystem::path& to) {
+    const Chapter& home = PlayedHome();
+    ASSERT_EQ(home.exitCode, GameApplication::ExitPlayed) << home.failed;
+    ASSERT_TRUE(home.saved);
+    ASSERT_TRUE(home.errors.empty()) << "the chapters logged: " << home.errors;
+    const Platform::Result<> written = SuiteHome::Write(home.folder.Path(), to);
+    ASSERT_TRUE(written.Ok()) << written.Error();
 }
 
 GameRun MainJob::PlayOn(const std::filesystem::path& data, std::vector<std::string> extra,

@@ -77,8 +77,12 @@ protected:
     // Home: the City's chapter, then the Base's, played by their scripts on one folder to the end
     // of the tutorial, where the game is saved: what a player who has finished the tutorial starts
     // from, and what the shipped scripts played "from home" start from. Played once per test
-    // program, as the City's chapter is; every call copies its files over this test's folder.
+    // program, as the City's chapter is, or copied from the suite's home where the run names one
+    // (SuiteHome.h); every call copies its files over this test's folder.
     void PlayHome();
+
+    // Home played here, whatever the run names, and written whole to `to`: the suite's home.
+    void WriteTheSuitesHome(const std::filesystem::path& to);
 
     // A script played to its end: every line passed, the game saved and nothing logged as an error.
     // Gives the script's lines as the run reported them.
@@ -106,7 +110,9 @@ private:
 
     // Played by the first test that asks for it; its log lines are not that test's.
     const Chapter& TheCityChapter();
+    // The suite's home copied, or, where the run names none, PlayedHome.
     const Chapter& TheHome();
+    const Chapter& PlayedHome();
 
     // A script played on the chapter's folder: its exit code, its save, its first failed line and the
     // errors it logged are the chapter's.
