@@ -27,13 +27,10 @@ namespace PetPanelCellsTest {
 
 namespace {
 
-using Ecs::Npc::ENpcState;
 using Ecs::Storekeeper::EContainerType;
 using Ecs::Storekeeper::StorekeeperContextExtension;
 using PetTests::PetWorld;
-using Trade::EPurchaseResult;
 using Ui::Pet::EPetBackpackControlsState;
-namespace Popup = Ui::Popup;
 
 // --- The panel built from its template, over the model and its cell widgets ---
 
@@ -135,8 +132,10 @@ TEST(PetPanelCells, TheBagsWidgetsShowTheScrollAboveTenAndGoBackWhenThePanelHide
                 EXPECT_EQ(widget->name().Value, "Root.Window.Panel.Backpack.Cell." + std::to_string(i));
             }
             EXPECT_EQ(widget->hasCellId(), !locked);
-            EXPECT_EQ(widget->rectTransform().Reference.Get()->Owner().Parent(),
-                      &holder->rectTransform().Reference.Get()->Owner());
+            const auto* placed = widget->rectTransform().Reference.Get();
+            const auto* content = holder->rectTransform().Reference.Get();
+            ASSERT_TRUE(placed != nullptr && content != nullptr);
+            EXPECT_EQ(placed->Owner().Parent(), &content->Owner());
             // Set by the panel on every widget; the cell refresh gives real cells their own icon back, so
             // it stays on the locked ones.
             ASSERT_TRUE(widget->hasIconId());
