@@ -1,6 +1,7 @@
 // The dog's window: the bag area's control state and what each state shows, the food display of a
 // refill entry, and the containers the presenter hears of; the model and the panel have files of their own.
 
+#include "economy/offers/keys/RefillingItems/RefillingEntry.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "support/items/ContainerWorld.h"

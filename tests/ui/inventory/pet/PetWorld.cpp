@@ -62,27 +62,6 @@ StorekeeperEntity& PetWorld::Link(std::int32_t size, EContainerType type, Instan
     return StorekeeperContextExtension::LinkTo(*containers.factory.Create(size, type), owner);
 }
 
-Ui::Pet::PetInventoryPanelModel& PetWorld::Model() {
-    if (!model) {
-        model = std::make_unique<Ui::Pet::PetInventoryPanelModel>(Ui::Pet::PetInventoryPanelModelNeeds{
-            presenter, shop.kit.shared, shop.contexts.umpire(), shop.contexts.game(), npcs, containers.storekeeper,
-            containers.items, windows, shop.kit.inventory, takeAll, shop.duty,
-            panels.scene.container.Resolve<Ui::Organizers::InventoryCellFacade>(),
-            panels.scene.container.Resolve<Ui::Organizers::InventoryCellsSettingsBuilder>(), toss, shop.kit.analytics,
-            shop.popup, bags, shop.kit.texts, itemUse});
-    }
-    return *model;
-}
-
-void PetWorld::Food(std::int64_t timestamp, std::int32_t quantity, std::int32_t maximum, bool withEntry) {
-    SharedEntity* refill = shop.contexts.shared().refillingEntity();
-    if (refill == nullptr) refill = shop.contexts.shared().CreateEntity();
-    RefillingItems::RefillingRecords records;
-    if (withEntry)
-        records.Set(Trade::TradeItemId(std::string("Currency.PetFood")), {timestamp, 30, 0.0f, quantity, maximum});
-    refill->ReplaceRefilling(timestamp, records);
-}
-
 PetWorld::~PetWorld() = default;
 
 } // namespace PetTests
