@@ -1,18 +1,14 @@
-// The building window's scene: its world made ready, the container's bindings of the description,
-// the recipes and the construction list, and the helpers the tests drive it with.
+// The building window's scene: its world made ready, the instances the container hands out, and the
+// helpers the tests drive it with.
 
 #include "BuildingPanels.h"
 
 #include "character/Character.h"
 #include "economy/store/products/Prices.h"
 #include "economy/store/products/Product.h"
-#include "platform/di/SceneObjectBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEvents.h"
-#include "ui/guidance/where_to_find/presenter/WhereToFindPanelPresenter.h"
-#include "ui/stations/IngredientPanel.h"
-#include "ui/stations/StationUiStandIns.h"
 #include "world/building/keys/EBuildingRepresentationMode.h"
 #include "world/building/keys/EBuildingWallRepresentationMode.h"
 #include "world/building/placement/BuildingExtensions.h"
@@ -74,33 +70,11 @@ Panels::Panels() {
     c.BindInstance<::Blueprints::IBlueprintCraft>(craft);
     c.BindInstance<::Ui::IIconDatabase>(icons);
     c.BindInstance<::Stations::IStationsDatabase>(stations);
-    c.Bind<::Stations::Ui::IngredientsFactory>();
-    Platform::Di::FromComponentInNewTemplate(
-        c.Bind<DuderoIngredientBehaviour>().AsTransient(),
-        [](Platform::Engine::SceneObject& object) { BuildDuderoIngredient(object); });
-    c.Bind<::Stations::Ui::IngredientPool>();
-    c.Bind<::Ui::WhereToFind::WhereToFindPanelPresenter>();
-    c.Bind<::Stations::Ui::IngredientPanel>();
-    c.Bind<BuildingDescriptionModel>();
-    c.Bind<BuildingRecipeItem::Factory>();
-    c.Bind<BuildingRecipeItem::Pool>();
-    Platform::Di::FromComponentInNewTemplate(
-        c.Bind<BuildingStructurePreviewItemView>().AsTransient(),
-        [](Platform::Engine::SceneObject& object) { BuildBuildingStructurePreviewItem(object); });
+    BindDescription();
     c.BindInstance<Platform::Engine::ITime>(time);
     c.BindInstance<Trade::IInventory>(trade);
     c.BindInstance<::Ui::IShopOpener>(shop);
-    c.Bind<BuildingConstructionScrollRectMediator::Factory>();
-    c.Bind<BuildingConstructionScrollRectMediator::Pool>();
-    c.Bind<BuildingConstructionScrollRectMediator>();
-    c.Bind<BuildingFilterFactory>();
-    c.Bind<BuildingFilterPool>();
-    Platform::Di::FromComponentInNewTemplate(
-        c.Bind<BuildingItemButtonView>().AsTransient(),
-        [](Platform::Engine::SceneObject& object) { BuildBuildingItemButton(object); });
-    Platform::Di::FromComponentInNewTemplate(
-        c.Bind<BuildingFilterButtonBehaviour>().AsTransient(),
-        [this](Platform::Engine::SceneObject& object) { BuildBuildingFilterButton(object, scene.tweens); });
+    BindConstructionList();
     BindWindow();
 }
 
