@@ -44,9 +44,11 @@ struct HudScene::Impl {
 
     // The HUD's panels, their presenters, models and templates, in the gameplay scene's order.
     void BindPanels(HudScene& owner);
-    // The touch panels, the world icons and the go-to-exit button, then the status and action panels'
-    // builders.
-    void BindTouchWorldIconsExitAndBuilders();
+    // The touch panels, the world icons, the go-to-exit and map buttons, the world canvas, the hint
+    // lines and the download button.
+    void BindTouchWorldIconsAndExit();
+    // The arena and incident banners, the options button, then the status and action panels' builders.
+    void BindBannersAndBuilders();
     // The combat power window the power bar opens: a bare background and the shipped panel.
     void BindCombatPowerWindow();
 

@@ -59,7 +59,8 @@ void HudScene::Impl::BindPanels(HudScene& owner) {
     container.Bind<Ui::Hud::ActionHudPanelPresenter>();
     container.Bind<Ui::Hud::ActionHudPanelModel>();
     container.Bind<Ecs::Duderos::DuderoButtonAnimator>();
-    BindTouchWorldIconsExitAndBuilders();
+    BindTouchWorldIconsAndExit();
+    BindBannersAndBuilders();
     container.Bind<Ui::Hud::OrganizerHudPanelPresenter>();
     container.Bind<Ui::Hud::OrganizerHudPanelModel>();
     scene.BindPanel<Ui::Hud::OrganizerHudPanel>("Ui/OrganizersPanel");

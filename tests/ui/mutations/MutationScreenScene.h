@@ -56,6 +56,8 @@ public:
     Support::Localization::LabelKeyWriters writers;
 
 private:
+    // The screens' templates, listeners, presenters and panels (MutationScreenBindings.cpp).
+    void BindScreens(const std::function<void(Ui::Mutations::PlayerMutationPanelView&)>& adjustTree);
     // The element listeners of the mutation id, as the scene's VeryLow group runs them.
     std::unique_ptr<Platform::Ecs::IExecuteSystem> _mutationIds;
 };

@@ -1,16 +1,14 @@
+// The building window's scene: its world made ready, the instances the container hands out, and the
+// helpers the tests drive it with.
+
 #include "BuildingPanels.h"
 
 #include "character/Character.h"
 #include "economy/store/products/Prices.h"
 #include "economy/store/products/Product.h"
-#include "platform/core/Exception.h"
-#include "platform/di/SceneObjectBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEvents.h"
-#include "ui/guidance/where_to_find/presenter/WhereToFindPanelPresenter.h"
-#include "ui/stations/IngredientPanel.h"
-#include "ui/stations/StationUiStandIns.h"
 #include "world/building/keys/EBuildingRepresentationMode.h"
 #include "world/building/keys/EBuildingWallRepresentationMode.h"
 #include "world/building/placement/BuildingExtensions.h"
@@ -22,90 +20,6 @@ namespace Support::BuildingPanels {
 using namespace Ecs::Building;
 using namespace Ecs::Building::Ui;
 using Ecs::Duderos::DuderoContextExtensions;
-
-void CountingSaves::Save(bool) { ++saved; }
-
-void ShopRequests::Open(Callback, Trade::EProductCategory category) { categories.push_back(category); }
-void ShopRequests::OpenQueued(Callback, Trade::EProductCategory) {}
-void ShopRequests::Open(Callback, const Trade::ProductId&, Tarvesk::Windows::EOpenWindowType) {}
-void ShopRequests::OpenQueued(Callback, const Trade::ProductId&, Tarvesk::Windows::EOpenWindowType) {}
-void ShopRequests::Back() {}
-
-bool NoUpgrades::Upgrade(BuildingEntity&) { return false; }
-
-void NoAnchors::SetTouch(const ::Ui::Hud::TouchEvent& e) { WriteTouch(e); }
-void NoAnchors::PutAnchor(const ::Ui::Hud::TouchEvent&) {}
-
-Ecs::Storekeeper::AddResult Goods::Add(const ItemId& item, std::int32_t quantity) {
-    counts[item.Value()] += quantity;
-    return {item, 0};
-}
-void Goods::Remove(const ItemId&, std::int32_t) {}
-std::int32_t Goods::Count(const ItemId& item) {
-    const auto found = counts.find(item.Value());
-    return found == counts.end() ? 0 : found->second;
-}
-bool Goods::Has(const ItemId& item) { return Count(item) > 0; }
-bool Goods::IsEnoughSpace(const ItemId&, std::int32_t) { return true; }
-Zelk::Storekeeper::ItemInstanceId Goods::Find(const ItemId&) { return Zelk::Storekeeper::ItemInstanceId::None(); }
-bool Goods::HasCloth(Ecs::Shared::ECloth) { return false; }
-ItemsEntity* Goods::FindCloth(Ecs::Shared::ECloth) { return nullptr; }
-
-EBuildingFailingReason Verdicts::CanUpgrade(const BuildingId&) { return EBuildingFailingReason::Success; }
-EBuildingFailingReason Verdicts::Check(const BuildingId& id) {
-    const auto found = reasons.find(id.Value());
-    return found == reasons.end() ? EBuildingFailingReason::Success : found->second;
-}
-EBuildingSource Verdicts::GetSource(const BuildingId&) { return EBuildingSource::Resources; }
-
-GoodsCount::GoodsCount(Goods& goods) : _goods(goods) {}
-::Blueprints::ECanProduce GoodsCount::CanProduceBlueprint(const ::Blueprints::BlueprintId&) {
-    return ::Blueprints::ECanProduce::Success;
-}
-::Blueprints::ECanProduce GoodsCount::CanProduceEntry(const ::Blueprints::BlueprintEntry&, std::int32_t) {
-    return ::Blueprints::ECanProduce::Success;
-}
-void GoodsCount::Produce(const ::Blueprints::BlueprintEntry&, std::int32_t) {}
-void GoodsCount::ProduceWithoutConsume(const ::Blueprints::BlueprintEntry&, std::int32_t) {}
-void GoodsCount::Consume(const ::Blueprints::BlueprintEntry&, std::int32_t) {}
-bool GoodsCount::IsEnoughSpace(const ::Blueprints::BlueprintEntry&, std::int32_t) { return true; }
-std::vector<::Blueprints::Ingredient>
-GoodsCount::CountIngredients(const ::Blueprints::IBlueprintIngredients& ingredients) {
-    return CountIngredients(ingredients.GetIngredients());
-}
-std::vector<::Blueprints::Ingredient>
-GoodsCount::CountIngredients(const std::vector<::Blueprints::Ingredient>& ingredients) {
-    std::vector<::Blueprints::Ingredient> owned;
-    for (const ::Blueprints::Ingredient& ingredient : ingredients)
-        owned.push_back({ingredient.Item, _goods.Count(ingredient.Item)});
-    return owned;
-}
-
-::Ui::IconSprite NoIcons::Find(const ::Zelk::Storekeeper::ItemId&) const { return nullptr; }
-::Ui::IconSprite NoIcons::Find(const ::Trade::TradeItemId&) const { return nullptr; }
-::Ui::IconSprite NoIcons::Find(const std::string&) const { return nullptr; }
-bool NoIcons::Has(const ::Zelk::Storekeeper::ItemId&) const { return false; }
-bool NoIcons::Has(const ::Trade::TradeItemId&) const { return false; }
-bool NoIcons::Has(const std::string&) const { return false; }
-
-StationTable::EntriesView StationTable::All() const { return _table.All(); }
-StationTable::ValuesView StationTable::Values() const { return _table.Values(); }
-void StationTable::Add(const ::Stations::StationId& key, ::Stations::StationRef value) {
-    _table.Add(key, std::move(value));
-}
-void StationTable::Remove(const ::Stations::StationId& key) { _table.Remove(key); }
-::Stations::StationRef StationTable::Get(const ::Stations::StationId& key) const { return _table.Get(key); }
-bool StationTable::TryGet(const ::Stations::StationId& key, ::Stations::StationRef& value) const {
-    return _table.TryGet(key, value);
-}
-bool StationTable::Has(const ::Stations::StationId& key) const { return _table.Has(key); }
-::Stations::StationRef StationTable::operator[](const ::Stations::StationId& key) const { return _table[key]; }
-const ::Stations::StationEnhanceEntry& StationTable::GetStationEnhance(const ::Stations::StationId&) const {
-    throw Platform::Exception("no enhances");
-}
-bool StationTable::HasEnhance(const ::Stations::StationId&) const { return false; }
-
-StationTable::Table::Table() : ADatabase("Stations") {}
 
 Panels::Panels() {
     shared.InitializeEntityIndices();
@@ -156,33 +70,11 @@ Panels::Panels() {
     c.BindInstance<::Blueprints::IBlueprintCraft>(craft);
     c.BindInstance<::Ui::IIconDatabase>(icons);
     c.BindInstance<::Stations::IStationsDatabase>(stations);
-    c.Bind<::Stations::Ui::IngredientsFactory>();
-    Platform::Di::FromComponentInNewTemplate(
-        c.Bind<DuderoIngredientBehaviour>().AsTransient(),
-        [](Platform::Engine::SceneObject& object) { BuildDuderoIngredient(object); });
-    c.Bind<::Stations::Ui::IngredientPool>();
-    c.Bind<::Ui::WhereToFind::WhereToFindPanelPresenter>();
-    c.Bind<::Stations::Ui::IngredientPanel>();
-    c.Bind<BuildingDescriptionModel>();
-    c.Bind<BuildingRecipeItem::Factory>();
-    c.Bind<BuildingRecipeItem::Pool>();
-    Platform::Di::FromComponentInNewTemplate(
-        c.Bind<BuildingStructurePreviewItemView>().AsTransient(),
-        [](Platform::Engine::SceneObject& object) { BuildBuildingStructurePreviewItem(object); });
+    BindDescription();
     c.BindInstance<Platform::Engine::ITime>(time);
     c.BindInstance<Trade::IInventory>(trade);
     c.BindInstance<::Ui::IShopOpener>(shop);
-    c.Bind<BuildingConstructionScrollRectMediator::Factory>();
-    c.Bind<BuildingConstructionScrollRectMediator::Pool>();
-    c.Bind<BuildingConstructionScrollRectMediator>();
-    c.Bind<BuildingFilterFactory>();
-    c.Bind<BuildingFilterPool>();
-    Platform::Di::FromComponentInNewTemplate(
-        c.Bind<BuildingItemButtonView>().AsTransient(),
-        [](Platform::Engine::SceneObject& object) { BuildBuildingItemButton(object); });
-    Platform::Di::FromComponentInNewTemplate(
-        c.Bind<BuildingFilterButtonBehaviour>().AsTransient(),
-        [this](Platform::Engine::SceneObject& object) { BuildBuildingFilterButton(object, scene.tweens); });
+    BindConstructionList();
     BindWindow();
 }
 

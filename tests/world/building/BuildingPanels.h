@@ -180,6 +180,10 @@ struct Panels : ::testing::Test, Support::Building::BuildingWorld {
     Ecs::Building::Ui::BuildingItemButtonView* Button(const std::string& id);
     std::vector<std::string> Sounds();
     BuildingEntity* Cursor();
+    // The description's ingredients, recipe items and preview, then the construction list's items and
+    // filters (BuildingPanelsDescription.cpp).
+    void BindDescription();
+    void BindConstructionList();
     // The panels, the window and the element systems (BuildingPanelsWindow.cpp).
     void BindWindow();
 

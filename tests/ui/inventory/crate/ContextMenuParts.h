@@ -143,14 +143,13 @@ public:
     bool Has(const std::string&) const override { return false; }
 };
 
-// Everything but the scene's own services (elements, opener of record, flipper, container).
+// Everything but the scene's own services (elements, opener of record, flipper, container); made and
+// ended in ContextMenuParts.cpp, once for the screens and the tests that use it.
 struct ContextMenuParts {
-    explicit ContextMenuParts(Support::Items::EntityContainerWorld& world, UmpireContext& umpire)
-        : repair{world.items,       held,
-                 world.storekeeper, repairScene.presets,
-                 repairScene.kits,  repairScene.repairAnalytics},
-          bonusModel{{texts, world.storekeeper, umpire, bonusSetData, buffFactory, {}, icons}},
-          parameters{{texts, umpire, drawings}} {}
+    explicit ContextMenuParts(Support::Items::EntityContainerWorld& world, UmpireContext& umpire);
+    ~ContextMenuParts();
+    ContextMenuParts(const ContextMenuParts&) = delete;
+    ContextMenuParts& operator=(const ContextMenuParts&) = delete;
 
     RepairTests::RepairScene repairScene;
     RepairTests::HeldKits held;

@@ -161,6 +161,7 @@ CrateScreen::CrateScreen()
     container.BindInstance(_impl->umpire);
     container.BindInstance(_impl->character);
     container.BindInstance<Ui::Guidance::IQuestBookOpener>(_impl->questBook);
+    BindContextMenu();
     BindOrganizerPanels();
     BindStationScreens();
 }

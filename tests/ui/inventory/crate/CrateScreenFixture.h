@@ -162,7 +162,9 @@ public:
 private:
     struct Impl;
     void OpenOnWindow(const Ui::WindowTypeKey& type, StructureEntity& structure);
-    // The organizer panels and their context menu (CrateScreenPanels.cpp).
+    // The inventory's panel world and the organizers' context menu (CrateScreenMenu.cpp).
+    void BindContextMenu();
+    // The organizer panels, the character panel and the dragged cell (CrateScreenPanels.cpp).
     void BindOrganizerPanels();
     // The stations' screens and the windows, wired last (CrateScreenStations.cpp).
     void BindStationScreens();
