@@ -51,7 +51,8 @@ import sys
 
 HEAVY = 14.0
 BUDGET = 24.0
-REGISTRY_BUDGET = 14.0
+REGISTRY_BUDGET = 10.0
+REGISTRY_START = 3.5
 TEST_FACTOR = 1.5
 # A source's own headers: the system ones are mostly read through ours, or are the precompiled ones.
 INCLUDE = re.compile(rb'^\s*#\s*include\s+"', re.M)
@@ -86,9 +87,8 @@ class InputError(Exception):
 
 
 def weight(path, text):
-    includes = len(INCLUDE.findall(text))
-    per_include = 1.0 if REGISTRY.search(path) else 0.2
-    alone = 1.0 + per_include * includes + len(text) / 10000.0
+    read = 0.2 * len(INCLUDE.findall(text)) + len(text) / 10000.0
+    alone = (REGISTRY_START if REGISTRY.search(path) else 1.0) + read
     return alone * TEST_FACTOR if path.startswith("tests/") else alone
 
 
@@ -300,12 +300,32 @@ def group(weighted, heavy=HEAVY, budget=BUDGET, budgets=None, registry_budget=RE
         lowest = min(budget_of(source, budgets or {}, budget) for source in sources)
         registries = sum(1 for source in sources if REGISTRY.search(source))
         # Two registries' bindings in one unit took 12 s where each alone took 6 or 7.
-        return 0.0 if registries > 1 else min(lowest, registry_budget) if registries else lowest
+        return min(lowest, registry_budget) if registries else lowest
 
-    groups, current, total, declared, called = [], [], 0.0, set(), set()
+    light = [s for s in sorted(weighted, key=lambda s: s[0]) if s[1] <= heavy]
     directed = {source for source, _, names, _ in weighted if USING_NAMESPACE in names}
-    for source, w, names, calls in sorted(weighted, key=lambda s: s[0]):
-        if w > heavy:
+    # A registry heads a unit of its own, which takes the lightest sources of its folder that fit its
+    # budget: in path order, a folder's registries would end each other's groups, or start one where
+    # little room is left, and be left alone.
+    groups, taken = [], set()
+    by_weight = sorted(light, key=lambda s: (s[1], s[0]))
+    for source, w, names, calls in light:
+        if not REGISTRY.search(source):
+            continue
+        unit = ([source], w, set(names), set(calls))
+        taken.add(source)
+        for other, other_w, other_names, other_calls in by_weight:
+            if other in taken or REGISTRY.search(other) or folder_of(other) != folder_of(source):
+                continue
+            if unit[1] + other_w > room(unit[0] + [other]):
+                break
+            if not clash(other_names, other_calls, unit[2], unit[3]):
+                unit = (sorted(unit[0] + [other]), unit[1] + other_w, unit[2] | other_names, unit[3] | other_calls)
+                taken.add(other)
+        groups.append(unit)
+    current, total, declared, called = [], 0.0, set(), set()
+    for source, w, names, calls in light:
+        if source in taken:
             continue
         ends_folder = len(current) >= 2 and folder_of(current[-1]) != folder_of(source)
         clashes = clash(names, calls, declared, called)
@@ -318,6 +338,7 @@ def group(weighted, heavy=HEAVY, budget=BUDGET, budgets=None, registry_budget=RE
         called |= calls
     if current:
         groups.append((current, total, declared, called))
+    groups.sort(key=lambda g: g[0][0])
     # A source left alone (its group ended at a clash, at the budget or at the end) joins the nearest
     # group, or source left alone, that has room and no clash, one of its own folder first.
     kept = []
