@@ -17,18 +17,18 @@ namespace of its own, and they are grouped only with their target's other genera
 
 A source's weight estimates its compile time alone from what the compiler reads: a second for the
 start, a fifth of a second per header of ours it includes and a tenth per kilobyte of its own. A
-registry file instantiates every way the container binds each class it names, so each of its
-includes counts a whole second; a test's weight counts half again (its cases and the scenes its
-fixtures build instantiate more per header). A source heavier than HEAVY compiles alone. A group that
-holds a registry has REGISTRY_BUDGET at most, and a group holds one registry: a registry pays about
-3.5 s before its first binding (the container's registration header) and instantiates the binding of
-each class it names, so beside neighbours of a full budget, or beside another registry, its unit took
-12 to 15 s in a loaded sanitizer build, where a registry unit should stay under 10 s. The others of a target
-are gathered in path order, so the sources of one folder share a unit and the headers they share
-are read once, as long as their weights add up to at most BUDGET; a group that has two sources ends
-where its folder does, so a source added to one folder moves the groups of that folder only. A last
-source left alone joins the nearest group (or other source left alone) of its target that has room
-and no clash, one of its folder first.
+registry file starts at REGISTRY_START instead, the container's registration header it reads before
+its first binding; a test's weight counts half again (its cases and the scenes its fixtures build
+instantiate more per header). A source heavier than HEAVY compiles alone. A group that holds a
+registry has REGISTRY_BUDGET at most (a registry unit should stay under 10 s in a loaded sanitizer
+build), and each registry heads a unit of its own that takes the lightest sources of its folder that
+fit: gathered in path order, a folder's registries ended each other's groups and were left alone.
+Two registries share a unit only when their weights fit that budget (each pays its registration
+header). The others of a target are gathered in path order, so the sources of one folder share a
+unit and the headers they share are read once, as long as their weights add up to at most BUDGET; a
+group that has two sources ends where its folder does, so a source added to one folder moves the
+groups of that folder only. A last source left alone joins the nearest group (or other source left
+alone) of its target that has room and no clash, one of its folder first.
 
 A unit shares one unnamed namespace and its file-scope aliases, so a source that declares at file
 scope a name a source of the group already declares or calls unqualified (a helper, a constant, a
@@ -49,6 +49,15 @@ import os
 import re
 import sys
 
+# Fitted to the sanitizer build's compile times, one object at a time, four at once on a shared
+# machine (seconds alone, mean of two runs; a unit's sum of weights against its time):
+#   87 registries alone: 1.5 to 9.8 s, 3.1 + 0.21 s per include (rms 1.6 s), where a second per
+#     include weighed them 3 to 24
+#   36 heavy tests alone: 6.5 to 25 s, 1.17 times their weight before the test factor (0.6 to 2.4)
+#   test units of 2 to 4 sources: 0.6 to 2.0 s per weight (the convoy screens 16.2 → 32.1 s, the
+#     dropbox opening 17.5 → 31.8 s, here; 19.0 and 21.4 in a cold run): the test factor stays
+#   game units of 3 to 9 sources: 0.23 to 0.57 s per weight, the sound systems 0.93
+#   registry units of 2 to 6 sources: 0.28 to 0.86 s per weight, at most 9.7 s
 HEAVY = 14.0
 BUDGET = 24.0
 REGISTRY_BUDGET = 10.0
