@@ -50,14 +50,14 @@ import re
 import sys
 
 # Fitted to the sanitizer build's compile times, one object at a time, four at once on a shared
-# machine (seconds alone, mean of two runs; a unit's sum of weights against its time):
-#   87 registries alone: 1.5 to 9.8 s, 3.1 + 0.21 s per include (rms 1.6 s), where a second per
+# machine (seconds alone, mean of two runs; a unit's time per weight of its sources):
+#   87 registries alone: 1.5 to 9.8 s, 3.5 + 0.19 s per include (rms 1.7 s), where a second per
 #     include weighed them 3 to 24
-#   36 heavy tests alone: 6.5 to 25 s, 1.17 times their weight before the test factor (0.6 to 2.4)
-#   test units of 2 to 4 sources: 0.6 to 2.0 s per weight (the convoy screens 16.2 → 32.1 s, the
-#     dropbox opening 17.5 → 31.8 s, here; 19.0 and 21.4 in a cold run): the test factor stays
-#   game units of 3 to 9 sources: 0.23 to 0.57 s per weight, the sound systems 0.93
-#   registry units of 2 to 6 sources: 0.28 to 0.86 s per weight, at most 9.7 s
+#   36 heavy tests alone: 7.6 to 23.7 s, 1.17 times their weight before the test factor (0.7 to 1.8)
+#   26 test units of 2 to 7 sources: 0.44 to 1.75 s per weight (the slowest in folders named in
+#     tools/unity-budgets.txt): the test factor stays
+#   17 game units of 3 to 10 sources: 0.27 to 0.63 s per weight, the sound systems' 0.88
+#   11 registry units of 2 to 6 sources: 0.32 to 0.86 s per weight, at most 10.9 s
 HEAVY = 14.0
 BUDGET = 24.0
 REGISTRY_BUDGET = 10.0
