@@ -56,7 +56,8 @@ import sys
 #   36 heavy tests alone: 7.6 to 23.7 s, 1.17 times their weight before the test factor (0.7 to 1.8)
 #   26 test units of 2 to 7 sources: 0.44 to 1.75 s per weight (the slowest in folders named in
 #     tools/unity-budgets.txt): the test factor stays
-#   17 game units of 3 to 10 sources: 0.27 to 0.63 s per weight, the sound systems' 0.88
+#   17 game units of 3 to 10 sources: 0.27 to 0.63 s per weight (the sound systems' 0.88, a stash
+#     unit of 7.5 1.24)
 #   11 registry units of 2 to 6 sources: 0.32 to 0.86 s per weight, at most 10.9 s
 HEAVY = 14.0
 BUDGET = 24.0
