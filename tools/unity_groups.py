@@ -17,18 +17,18 @@ namespace of its own, and they are grouped only with their target's other genera
 
 A source's weight estimates its compile time alone from what the compiler reads: a second for the
 start, a fifth of a second per header of ours it includes and a tenth per kilobyte of its own. A
-registry file instantiates every way the container binds each class it names, so each of its
-includes counts a whole second; a test's weight counts half again (its cases and the scenes its
-fixtures build instantiate more per header). A source heavier than HEAVY compiles alone. A group that
-holds a registry has REGISTRY_BUDGET at most, and a group holds one registry: a registry pays about
-3.5 s before its first binding (the container's registration header) and instantiates the binding of
-each class it names, so beside neighbours of a full budget, or beside another registry, its unit took
-12 to 15 s in a loaded sanitizer build, where a registry unit should stay under 10 s. The others of a target
-are gathered in path order, so the sources of one folder share a unit and the headers they share
-are read once, as long as their weights add up to at most BUDGET; a group that has two sources ends
-where its folder does, so a source added to one folder moves the groups of that folder only. A last
-source left alone joins the nearest group (or other source left alone) of its target that has room
-and no clash, one of its folder first.
+registry file starts at REGISTRY_START instead, the container's registration header it reads before
+its first binding; a test's weight counts half again (its cases and the scenes its fixtures build
+instantiate more per header). A source heavier than HEAVY compiles alone. A group that holds a
+registry has REGISTRY_BUDGET at most (a registry unit should stay under 10 s in a loaded sanitizer
+build), and each registry heads a unit of its own that takes the lightest sources of its folder that
+fit: gathered in path order, a folder's registries ended each other's groups and were left alone.
+Two registries share a unit only when their weights fit that budget (each pays its registration
+header). The others of a target are gathered in path order, so the sources of one folder share a
+unit and the headers they share are read once, as long as their weights add up to at most BUDGET; a
+group that has two sources ends where its folder does, so a source added to one folder moves the
+groups of that folder only. A last source left alone joins the nearest group (or other source left
+alone) of its target that has room and no clash, one of its folder first.
 
 A unit shares one unnamed namespace and its file-scope aliases, so a source that declares at file
 scope a name a source of the group already declares or calls unqualified (a helper, a constant, a
@@ -49,9 +49,20 @@ import os
 import re
 import sys
 
+# Fitted to the sanitizer build's compile times, one object at a time, four at once on a shared
+# machine (seconds alone, mean of two runs; a unit's time per weight of its sources):
+#   87 registries alone: 1.5 to 9.8 s, 3.5 + 0.19 s per include (rms 1.7 s), where a second per
+#     include weighed them 3 to 24
+#   36 heavy tests alone: 7.6 to 23.7 s, 1.17 times their weight before the test factor (0.7 to 1.8)
+#   26 test units of 2 to 7 sources: 0.44 to 1.75 s per weight (the slowest in folders named in
+#     tools/unity-budgets.txt): the test factor stays
+#   17 game units of 3 to 10 sources: 0.27 to 0.63 s per weight (the sound systems' 0.88, a stash
+#     unit of 7.5 1.24)
+#   11 registry units of 2 to 6 sources: 0.32 to 0.86 s per weight, at most 10.9 s
 HEAVY = 14.0
 BUDGET = 24.0
-REGISTRY_BUDGET = 14.0
+REGISTRY_BUDGET = 10.0
+REGISTRY_START = 3.5
 TEST_FACTOR = 1.5
 # A source's own headers: the system ones are mostly read through ours, or are the precompiled ones.
 INCLUDE = re.compile(rb'^\s*#\s*include\s+"', re.M)
@@ -86,9 +97,8 @@ class InputError(Exception):
 
 
 def weight(path, text):
-    includes = len(INCLUDE.findall(text))
-    per_include = 1.0 if REGISTRY.search(path) else 0.2
-    alone = 1.0 + per_include * includes + len(text) / 10000.0
+    read = 0.2 * len(INCLUDE.findall(text)) + len(text) / 10000.0
+    alone = (REGISTRY_START if REGISTRY.search(path) else 1.0) + read
     return alone * TEST_FACTOR if path.startswith("tests/") else alone
 
 
@@ -300,12 +310,32 @@ def group(weighted, heavy=HEAVY, budget=BUDGET, budgets=None, registry_budget=RE
         lowest = min(budget_of(source, budgets or {}, budget) for source in sources)
         registries = sum(1 for source in sources if REGISTRY.search(source))
         # Two registries' bindings in one unit took 12 s where each alone took 6 or 7.
-        return 0.0 if registries > 1 else min(lowest, registry_budget) if registries else lowest
+        return min(lowest, registry_budget) if registries else lowest
 
-    groups, current, total, declared, called = [], [], 0.0, set(), set()
+    light = [s for s in sorted(weighted, key=lambda s: s[0]) if s[1] <= heavy]
     directed = {source for source, _, names, _ in weighted if USING_NAMESPACE in names}
-    for source, w, names, calls in sorted(weighted, key=lambda s: s[0]):
-        if w > heavy:
+    # A registry heads a unit of its own, which takes the lightest sources of its folder that fit its
+    # budget: in path order, a folder's registries would end each other's groups, or start one where
+    # little room is left, and be left alone.
+    groups, taken = [], set()
+    by_weight = sorted(light, key=lambda s: (s[1], s[0]))
+    for source, w, names, calls in light:
+        if not REGISTRY.search(source):
+            continue
+        unit = ([source], w, set(names), set(calls))
+        taken.add(source)
+        for other, other_w, other_names, other_calls in by_weight:
+            if other in taken or REGISTRY.search(other) or folder_of(other) != folder_of(source):
+                continue
+            if unit[1] + other_w > room(unit[0] + [other]):
+                break
+            if not clash(other_names, other_calls, unit[2], unit[3]):
+                unit = (sorted(unit[0] + [other]), unit[1] + other_w, unit[2] | other_names, unit[3] | other_calls)
+                taken.add(other)
+        groups.append(unit)
+    current, total, declared, called = [], 0.0, set(), set()
+    for source, w, names, calls in light:
+        if source in taken:
             continue
         ends_folder = len(current) >= 2 and folder_of(current[-1]) != folder_of(source)
         clashes = clash(names, calls, declared, called)
@@ -318,6 +348,7 @@ def group(weighted, heavy=HEAVY, budget=BUDGET, budgets=None, registry_budget=RE
         called |= calls
     if current:
         groups.append((current, total, declared, called))
+    groups.sort(key=lambda g: g[0][0])
     # A source left alone (its group ended at a clash, at the budget or at the end) joins the nearest
     # group, or source left alone, that has room and no clash, one of its own folder first.
     kept = []

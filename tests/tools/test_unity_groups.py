@@ -14,7 +14,7 @@ import unity_groups  # noqa: E402
 
 
 def source(kilobytes=0, includes=0):
-    """Bytes of a source that weighs 1 + includes / 5 + kilobytes / 10 (a registry: 1 + includes; a
+    """Bytes of a source that weighs 1 + includes / 5 + kilobytes / 10 (a registry: 3.5 + includes / 5; a
     test: half again)."""
     text = "".join(f'#include "h{n}.h"\n' for n in range(includes)).encode()
     return text + b" " * (kilobytes * 1000 - len(text) if kilobytes else 0)
@@ -25,14 +25,16 @@ def groups_of(files, alone=(), target="items_tests"):
 
 
 class WeightTest(unittest.TestCase):
-    def test_a_source_weighs_its_headers_and_its_size_and_a_registry_its_headers_more(self):
+    def test_a_source_weighs_its_headers_and_its_size_and_a_registry_its_registration_first(self):
         cases = [
             ("src/items/Empty.cpp", b"", 1.0),
             ("src/items/Cell.cpp", source(includes=10), 3.0),
             ("src/items/Big.cpp", source(kilobytes=40), 5.0),
             ("tests/items/CellTest.cpp", source(includes=10), 4.5),
-            ("src/items/ItemsRegistry.cpp", source(includes=10), 11.0),
-            ("src/items/ItemsRegistry2.cpp", source(includes=4), 5.0),
+            # A registry pays its registration header first, then what it reads as any source does.
+            ("src/items/ItemsRegistry.cpp", source(includes=10), 5.5),
+            ("src/items/ItemsRegistry2.cpp", source(includes=4), 4.3),
+            ("src/items/ItemsRegistry3.cpp", source(includes=40), 11.6),
             # An include that is commented out or a system header is not read through ours.
             ("src/items/Sys.cpp", b'#include <vector>\n// #include "x.h"\n  #  include "y.h"\n', 1.2),
         ]
@@ -216,25 +218,29 @@ class GroupTest(unittest.TestCase):
         self.assertEqual(lowered, [("items_tests", ["tests/items/a/1.cpp", "tests/items/b/2.cpp"])])
 
     def test_a_group_that_holds_a_registry_keeps_to_the_registry_budget(self):
-        # Light sources weigh 3 (10 includes), a registry 5 (4 includes, a second each); the registry
-        # budget here is 14.5 and the full one 24.
+        # Light sources weigh 3 (10 includes), empty ones 1, a registry 4.3 (4 includes), a large registry
+        # 9.5 (30 includes); the registry budget here is 14.5 and the full one 24.
         light = source(includes=10)
         registry = source(includes=4)
         cases = [
-            ("a registry first takes neighbours up to its budget; the rest group at the full one",
+            ("a registry takes its folder's lightest sources up to its budget; the rest group at the full one",
              {"src/items/AmmoRegistry.cpp": registry, **{f"src/items/{n}.cpp": light for n in "BCDEFG"}},
              [["src/items/AmmoRegistry.cpp", "src/items/B.cpp", "src/items/C.cpp", "src/items/D.cpp"],
               ["src/items/E.cpp", "src/items/F.cpp", "src/items/G.cpp"]]),
-            # Six light sources fill 18 of 24; the registry after them would make 23, over its 14.5, and
-            # no group has room for it.
-            ("a registry after a group fuller than its budget compiles alone",
+            # In path order the registry would come after a group of 18 and be left alone.
+            ("a registry after its folder's other sources still heads a unit of them",
              {**{f"src/items/{n}.cpp": light for n in "ABCDEF"}, "src/items/ItemsRegistry.cpp": registry},
-             [[f"src/items/{n}.cpp" for n in "ABCDEF"]]),
-            # 5 + 5 + 3 would fit, but a unit holds one registry's bindings.
-            ("two registries never share a unit",
-             {"src/items/AmmoRegistry.cpp": registry, "src/items/AmmoRegistry2.cpp": registry,
-              "src/items/C.cpp": light, "src/items/D.cpp": light},
-             [["src/items/AmmoRegistry2.cpp", "src/items/C.cpp", "src/items/D.cpp"]]),
+             [["src/items/A.cpp", "src/items/B.cpp", "src/items/C.cpp", "src/items/ItemsRegistry.cpp"],
+              ["src/items/D.cpp", "src/items/E.cpp", "src/items/F.cpp"]]),
+            # 4.3 + 1 + 1 fits, the 9 of B after them does not: B is left alone, the light ones go first.
+            ("the lightest sources join a registry first, not the first in path order",
+             {"src/items/AmmoRegistry.cpp": registry, "src/items/B.cpp": source(includes=40),
+              "src/items/C.cpp": b"", "src/items/D.cpp": b""},
+             [["src/items/AmmoRegistry.cpp", "src/items/C.cpp", "src/items/D.cpp"]]),
+            ("two registries share a unit when their weights fit its budget, two large ones do not",
+             {"src/items/a/AmmoRegistry.cpp": registry, "src/items/a/AmmoRegistry2.cpp": registry,
+              "src/items/b/CellRegistry.cpp": source(includes=30), "src/items/b/CellRegistry2.cpp": source(includes=30)},
+             [["src/items/a/AmmoRegistry.cpp", "src/items/a/AmmoRegistry2.cpp"]]),
             # A lone source may not join a registry's group past the registry budget either.
             ("a source left alone does not join a registry's group past its budget",
              {"src/items/a/AmmoRegistry.cpp": registry, "src/items/a/B.cpp": light, "src/items/a/C.cpp": light,
@@ -259,7 +265,7 @@ class GroupTest(unittest.TestCase):
         files = {
             "tests/items/A.cpp": b"",
             "tests/items/Heavy.cpp": source(kilobytes=60, includes=20),  # (1 + 4 + 6) * 1.5: heavy
-            "tests/items/ItemsRegistry.cpp": source(includes=9),  # 10 * 1.5: heavy
+            "tests/items/ItemsRegistry.cpp": source(includes=40),  # (3.5 + 8) * 1.5: heavy
             "tests/items/Named.cpp": b"",
             "tests/items/Z.cpp": b"",
         }

@@ -6,6 +6,7 @@
 
 #include "ecs/Dudero/DuderoFwd.h"
 #include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
 #include "ui/elements/APresenter.h"
 #include "ui/framework/properties/EventProperty.h"
 #include "ui/framework/properties/MutableProperty.h"
