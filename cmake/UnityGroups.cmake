@@ -17,7 +17,11 @@
 function(varnholt_unity_groups)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(targets "")
-  set(folders ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/app)
+  # The folders the build added: a build without the tests (./bench.sh) has no tests folder to ask.
+  set(folders ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/app)
+  if(VARNHOLT_TESTS)
+    list(APPEND folders ${CMAKE_SOURCE_DIR}/tests)
+  endif()
   while(folders)
     list(POP_FRONT folders folder)
     if(NOT IS_DIRECTORY ${folder})
