@@ -19,16 +19,15 @@ Engine::Ref<SceneObject> RefOf(SceneObject* object) {
 }
 
 // Whether the groups of an object and above it let the pointer through to it, from the answer
-// for its parent.
+// for its parent. Asked for every object of a canvas on every hit test: one pass, no list made.
 bool BlocksRaycasts(const SceneObject& object, bool parentBlocks) {
-    if (object.GetBehaviour<CanvasGroup>() == nullptr) return parentBlocks; // the common case, no list made
     bool own = true;
     bool ignoreParents = false;
-    for (auto* group : object.GetBehaviours<CanvasGroup>()) {
-        if (!group->Enabled()) continue;
-        own = own && group->BlocksRaycasts();
-        ignoreParents = ignoreParents || group->IgnoreParentGroups();
-    }
+    object.ForEachBehaviour<CanvasGroup>([&](const CanvasGroup& group) {
+        if (!group.Enabled()) return;
+        own = own && group.BlocksRaycasts();
+        ignoreParents = ignoreParents || group.IgnoreParentGroups();
+    });
     return own && (ignoreParents || parentBlocks);
 }
 
@@ -36,9 +35,7 @@ bool BlocksRaycasts(const SceneObject& object, bool parentBlocks) {
 // out those under a group that lets the pointer through. Groups are combined on the way down.
 void CollectGraphics(SceneObject& object, bool blocks, std::vector<AGraphic*>& out) {
     if (!object.ActiveSelf() || !blocks) return;
-    if (object.GetBehaviour<AGraphic>() != nullptr) {
-        for (auto* graphic : object.GetBehaviours<AGraphic>()) out.push_back(graphic);
-    }
+    object.ForEachBehaviour<AGraphic>([&out](AGraphic& graphic) { out.push_back(&graphic); });
     for (std::size_t i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = object.Child(i);
         CollectGraphics(child, BlocksRaycasts(child, blocks), out);
