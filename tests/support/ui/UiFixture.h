@@ -18,30 +18,11 @@ namespace Tests {
 // A 1920 x 1080 overlay canvas with a raycaster and an event system, run by a headless frame loop.
 class UiFixture : public ::testing::Test {
 protected:
-    UiFixture() {
-        engine.host.AddScene("Ui");
-        ui.Attach(engine.loop);
-        auto& events = engine.host.CreateObject("EventSystem");
-        system = &events.AddBehaviour<Platform::Ui::EventSystem>(ui);
-        module = &events.AddBehaviour<Platform::Ui::PointerInputModule>(input);
-        canvasObject = &engine.host.CreateObject("Canvas");
-        canvas = &canvasObject->AddBehaviour<Platform::Ui::Canvas>();
-        canvasObject->AddBehaviour<Platform::Ui::GraphicRaycaster>();
-        ui.RefreshCanvases();
-    }
+    UiFixture();
 
     // A child rectangle with an image, centred at a screen point of the 1920 x 1080 canvas.
     Platform::Engine::SceneObject& Box(Platform::Engine::SceneObject& parent, const char* name, float x, float y,
-                                       float w, float h) {
-        auto& object = parent.CreateChild(name);
-        auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
-        rect.AnchorMin({0.0f, 0.0f});
-        rect.AnchorMax({0.0f, 0.0f});
-        rect.SizeDelta({w, h});
-        rect.AnchoredPosition({x, y});
-        object.AddBehaviour<Platform::Ui::Image>();
-        return object;
-    }
+                                       float w, float h);
 
     Support::Engine::HeadlessEngine engine;
     Behaviours::HeadlessInput input;

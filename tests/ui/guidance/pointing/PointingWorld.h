@@ -2,6 +2,7 @@
 
 // An indexed element context with a window tree, the project's quest context, the overlay's
 // presenter with a recorder of what it was told, and a fake overlay panel, for the pointing tests.
+// Hand-wired: the tests run the point-at systems one by one on elements they build, no manifest's scene.
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -42,16 +43,7 @@ using Support::Windows::NamedWindow;
 // "Stop"; a set with a gone element reads "TapAt none". Without recording (which allocates) it
 // only counts the calls and keeps the element set last.
 struct PresenterLog {
-    explicit PresenterLog(Ecs::Duderos::TutorialPanelPresenter& presenter) {
-        Listen(presenter.TapAt, "TapAt");
-        Listen(presenter.PointAt, "PointAt");
-        Listen(presenter.MoveJoystickAt, "MoveJoystickAt");
-        presenter.OnStop.Subscribe([this] {
-            ++count;
-            last = nullptr;
-            if (recording) calls.emplace_back("Stop");
-        });
-    }
+    explicit PresenterLog(Ecs::Duderos::TutorialPanelPresenter& presenter);
 
     bool recording = true;
     std::size_t count = 0;
@@ -59,27 +51,14 @@ struct PresenterLog {
     std::vector<std::string> calls;
 
 private:
-    void Listen(Dudero::MutableProperty<Ecs::Duderos::HeldElement>& property, const char* what) {
-        property.Subscribe(Dudero::MutableProperty<Ecs::Duderos::HeldElement>::Listener::Of(
-                               property,
-                               [this, what](const Ecs::Duderos::HeldElement& held) {
-                                   ++count;
-                                   last = held.Get();
-                                   if (!recording) return;
-                                   calls.push_back(std::string(what) + " " +
-                                                   (last != nullptr ? last->name().Value : std::string("none")));
-                               }),
-                           false);
-    }
+    void Listen(Dudero::MutableProperty<Ecs::Duderos::HeldElement>& property, const char* what);
 };
 
 // The overlay panel: the drag-and-drop calls it got, by element name.
 class FakeTutorialPanel final : public Ecs::Duderos::ITutorialPanel {
 public:
-    void DragAndDrop(DuderoEntity& from, DuderoEntity& to) override {
-        calls.push_back("Drag " + from.name().Value + " > " + to.name().Value);
-    }
-    void StopDragAndDrop() override { calls.emplace_back("StopDrag"); }
+    void DragAndDrop(DuderoEntity& from, DuderoEntity& to) override;
+    void StopDragAndDrop() override;
     void ActivatePanel(std::string_view) override {}
     void DeactivatePanel() override {}
 
@@ -87,50 +66,19 @@ public:
 };
 
 struct PointingWorld {
-    PointingWorld() {
-        root = DuderoContextExtensions::Create(dudero, "Root", EUiType::Window);
-        root->isActive(true);
-    }
+    PointingWorld();
 
     // An open window under the root: an active container of type Window.
-    DuderoEntity& Window(const std::string& name) {
-        DuderoEntity& window = *DuderoContextExtensions::Create(dudero, *root, name, EUiType::Window);
-        window.isActive(true);
-        window.isUiContainer(true);
-        return window;
-    }
+    DuderoEntity& Window(const std::string& name);
     DuderoEntity& Element(DuderoEntity& parent, const std::string& name, EUiType type = EUiType::Panel,
-                          bool active = true) {
-        DuderoEntity& element = *DuderoContextExtensions::Create(dudero, parent, name, type);
-        element.isActive(active);
-        return element;
-    }
+                          bool active = true);
     // A flagged element with a pointer, without a parent.
-    DuderoEntity& Flagged(const std::string& fullName, EPointerType pointer = EPointerType::Finger) {
-        DuderoEntity& element = *DuderoContextExtensions::Create(dudero, fullName, EUiType::Icon);
-        element.ReplacePointerType(pointer);
-        element.isPointAt(true);
-        return element;
-    }
+    DuderoEntity& Flagged(const std::string& fullName, EPointerType pointer = EPointerType::Finger);
 
-    QuestEntity& Quest(const std::string& id, Ecs::Quests::EQuestType type, bool onScreen) {
-        QuestEntity& quest = *quests.CreateEntity();
-        quest.AddQuestId(Ecs::Quests::QuestId(id));
-        quest.AddQuestType(type);
-        quest.isOnScreen(onScreen);
-        return quest;
-    }
-    QuestEntity& Condition(const std::string& questId, std::vector<std::string> targets, bool complete = false) {
-        QuestEntity& condition = *quests.CreateEntity();
-        condition.AddConditionOwner(Ecs::Quests::QuestId(questId));
-        if (!targets.empty()) condition.AddUiTargets(std::move(targets));
-        condition.isComplete(complete);
-        return condition;
-    }
+    QuestEntity& Quest(const std::string& id, Ecs::Quests::EQuestType type, bool onScreen);
+    QuestEntity& Condition(const std::string& questId, std::vector<std::string> targets, bool complete = false);
 
-    std::vector<std::string> Path() {
-        return dudero.hasUiPath() ? dudero.uiPath().Value : std::vector<std::string>{"<none>"};
-    }
+    std::vector<std::string> Path();
 
     IndexedDudero dudero;
     IndexedQuests quests;

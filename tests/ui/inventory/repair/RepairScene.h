@@ -1,7 +1,8 @@
 #pragma once
 
 // The repair processor over a container world, with kit rows and held kits the test sets, and the
-// popups and analytics it reports to.
+// popups and analytics it reports to. Hand-wired: the repair processor alone, over stand-in kit rows
+// and held kits, without the scene its manifest binds.
 
 #include "economy/store/IProductPurchaser.h"
 #include "economy/store/Outcome.h"
@@ -39,21 +40,10 @@ using KitRow = Zelk::Storekeeper::RecordPtr<::Storekeeper::ModificationKits::Mod
 
 class KitRows final : public ::Storekeeper::ModificationKits::IModificationKitItemsDatabase {
 public:
-    const KitRow& Get(const ItemId& id) const override {
-        for (const KitRow& row : rows)
-            if (row->Parent() == id) return row;
-        throw std::out_of_range(id.Value());
-    }
+    const KitRow& Get(const ItemId& id) const override;
     const std::vector<KitRow>& All() const override { return rows; }
-    bool Has(const ItemId& id) const override {
-        return std::ranges::any_of(rows, [&](const KitRow& row) { return row->Parent() == id; });
-    }
-    void Add(const std::string& id, float power) {
-        auto row = std::make_shared<::Storekeeper::ModificationKits::ModificationKitItem>();
-        row->ParentId = ItemId(id);
-        row->Parameters->push_back({::Storekeeper::ModificationKits::EModificationParameter::Durability, power});
-        rows.push_back(row);
-    }
+    bool Has(const ItemId& id) const override;
+    void Add(const std::string& id, float power);
     std::vector<KitRow> rows;
 };
 
@@ -62,10 +52,7 @@ class HeldKits final : public Ecs::Storekeeper::IPlayerInventoryAndChest {
 public:
     Ecs::Storekeeper::AddResult Add(const ItemId& item, std::int32_t quantity) override { return {item, quantity}; }
     void Remove(const ItemId& item, std::int32_t quantity) override { held[item.Value()] -= quantity; }
-    std::int32_t Count(const ItemId& item) override {
-        const auto found = held.find(item.Value());
-        return found == held.end() ? 0 : found->second;
-    }
+    std::int32_t Count(const ItemId& item) override;
     bool Has(const ItemId& item) override { return Count(item) > 0; }
     bool IsEnoughSpace(const ItemId&, std::int32_t) override { return false; }
     ItemInstanceId Find(const ItemId&) override { return ItemInstanceId::None(); }
@@ -75,6 +62,9 @@ public:
 };
 
 struct RepairScene {
+    RepairScene();
+    ~RepairScene();
+
     Support::Items::EntityContainerWorld world;
     Support::Analytics::RecordingAnalyticsProvider sent;
     Platform::Engine::EngineTime time;
@@ -90,21 +80,9 @@ struct RepairScene {
     HeldKits inventory;
     Ecs::Storekeeper::RepairProcessor repair{world.items, inventory, world.storekeeper, presets, kits, repairAnalytics};
 
-    StorekeeperEntity& Container(Ecs::Storekeeper::EContainerType type) {
-        return Ecs::Storekeeper::StorekeeperContextExtension::LinkTo(*world.factory.Create(4, type), InstanceId(1));
-    }
+    StorekeeperEntity& Container(Ecs::Storekeeper::EContainerType type);
     // A broken repairable item with what the completion popup shows.
-    ItemsEntity& Broken(StorekeeperEntity& container, std::int32_t cell, const std::string& kind = "Sword") {
-        ItemsEntity& item = world.Put(container, cell, kind, 1);
-        item.isRepairable(true);
-        item.isBroken(true);
-        item.ReplaceDurability(0, 100);
-        item.ReplaceAdditionalDurability(0, 0);
-        item.ReplaceIconId(kind);
-        item.ReplaceLocalization(kind);
-        item.ReplaceLevel(1);
-        return item;
-    }
+    ItemsEntity& Broken(StorekeeperEntity& container, std::int32_t cell, const std::string& kind = "Sword");
 };
 
 } // namespace RepairTests
