@@ -15,7 +15,10 @@ leg() { echo "test.sh: $1 at $(($(date +%s) - started)) s"; }
 # is played on it, and the test programs whose cases once failed only there run on it too.
 game=$(./scripts/build-release.sh varnholt optimised_tests)
 leg "the Release game built"
-# Its checks take a few cores for a minute: they run beside the sanitizer build, their output kept
+# One sanitizer compiler per core, as far as memory holds one per job: counted before the Release
+# leg's checks take their share.
+jobs=$(./scripts/jobs.sh sanitize)
+# The Release game's checks take a few cores for a minute: they run beside the sanitizer build, their output kept
 # apart and shown when they end.
 release_log=build/release-checks.log
 (
@@ -27,8 +30,6 @@ release_checks=$!
 trap 'kill "$release_checks" 2>/dev/null || true' EXIT
 
 build=build/debug-asan
-# One job per core, as far as memory holds a sanitizer compiler per job.
-jobs=$(./scripts/jobs.sh sanitize)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_WERROR=ON
 cmake --build "$build" -j "$jobs"
 leg "the sanitizer build built"

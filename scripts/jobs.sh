@@ -5,18 +5,13 @@
 set -euo pipefail
 
 # The memory one compiler takes at most, in MiB, per build kind, from the maximum resident set of
-# single compiles (/usr/bin/time -v, GCC 12). The heaviest units are the test files that wire whole
-# scenes and the one that names every class the shipped settings assets bind:
-#                                                          sanitizer Debug (-g1)   Release (-O3)
-#   tests/composition/ShippedSettingsAssetClasses.cpp         1.39 GiB             (no tests)
-#   the scenario tests' offer conditions group                1.32 GiB             (no tests)
-#   the shop tests' daily deal buttons group                  1.31 GiB             (no tests)
-#   src/composition/ProjectContent.cpp                        1.22 GiB
-#   generated/ecs/Game/GameEntity.cpp                         0.58 GiB             0.45 GiB
+# single compiles (/usr/bin/time -f %M, GCC 12, eight at once). The heaviest sanitizer units are the
+# HUD test scene, the scene widget templates, the content check and the notification installer, 1.12
+# to 1.14 GiB each; in a cold run at 13 jobs the whole machine held at most 9.8 GiB while compiling.
 # Each figure is the heaviest with a little to spare, for the link steps beside it (a test program's
 # link takes under 0.5 GiB: the game's libraries are shared). Release keeps the figure of its
 # heaviest unit before the contexts' root became light, to spare.
-SANITIZE_MIB_PER_JOB=1600
+SANITIZE_MIB_PER_JOB=1300
 RELEASE_MIB_PER_JOB=1400
 # A test program that plays the game under the sanitizers holds about 1.3 GiB of its own (3 GiB
 # resident with the game's shared libraries, which all of them share), and the longest, which start
