@@ -43,7 +43,15 @@ if [ "$release_passed" != 1 ]; then
 fi
 leg "the Release leg passed"
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+# The allocation and release stacks of a report keep their ten innermost frames (rather than thirty)
+# and freed memory waits in a quarantine of 64 MiB per program (rather than 256) before it is reused:
+# the programs that play the game took a third more memory and an eighth more time with the
+# defaults, and the suite runs as many programs at once as memory holds.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:malloc_context_size=10:quarantine_size_mb=64
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Home, as the Release leg's scripts left it: the suite's setup writes that folder as the suite's home
+# instead of playing the City's chapter and the Base's again under the sanitizers, which took the
+# suite's first two minutes (BaseChapterRun still plays both there, beside the other tests).
+export VARNHOLT_TEST_HOME_PLAYED=$PWD/build/play-all/base-tutorial-home.script
 ctest --test-dir "$build" --output-on-failure -j "$(./scripts/jobs.sh sanitize-tests)"
 leg "every test passed"

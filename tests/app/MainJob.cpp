@@ -135,6 +135,13 @@ const MainJob::Chapter& MainJob::PlayedHome() {
 }
 
 void MainJob::WriteTheSuitesHome(const std::filesystem::path& to) {
+    if (const std::optional<std::filesystem::path> played = SuiteHome::PlayedFolder()) {
+        const Platform::Result<> checked = SuiteHome::CheckPlayed(*played);
+        ASSERT_TRUE(checked.Ok()) << checked.Error();
+        const Platform::Result<> written = SuiteHome::Write(*played, to);
+        ASSERT_TRUE(written.Ok()) << written.Error();
+        return;
+    }
     const Chapter& home = PlayedHome();
     ASSERT_EQ(home.exitCode, GameApplication::ExitPlayed) << home.failed;
     ASSERT_TRUE(home.saved);

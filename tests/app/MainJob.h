@@ -81,7 +81,8 @@ protected:
     // (SuiteHome.h); every call copies its files over this test's folder.
     void PlayHome();
 
-    // Home played here, whatever the run names, and written whole to `to`: the suite's home.
+    // Home played here, or the one the run names as played already (SuiteHome::PlayedFolder), written
+    // whole to `to`: the suite's home.
     void WriteTheSuitesHome(const std::filesystem::path& to);
 
     // A script played to its end: every line passed, the game saved and nothing logged as an error.

@@ -1,5 +1,7 @@
 #include "SuiteHome.h"
 
+#include "persistence/dataservice/FileDataService.h"
+
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -21,12 +23,24 @@ Platform::Result<> CopyFiles(const std::filesystem::path& from, const std::files
     return {};
 }
 
-} // namespace
-
-std::optional<std::filesystem::path> Folder() {
-    const char* named = std::getenv("VARNHOLT_TEST_HOME");
+// The folder an environment variable names, if it names one.
+std::optional<std::filesystem::path> Named(const char* variable) {
+    const char* named = std::getenv(variable);
     if (named == nullptr || *named == '\0') return std::nullopt;
     return std::filesystem::path(named);
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> Folder() { return Named("VARNHOLT_TEST_HOME"); }
+
+std::optional<std::filesystem::path> PlayedFolder() { return Named("VARNHOLT_TEST_HOME_PLAYED"); }
+
+Platform::Result<> CheckPlayed(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(folder / Zelk::DataService::FileDataService::FileName, error))
+        return Platform::Fail("the home named as played, " + folder.string() + ", holds no save");
+    return {};
 }
 
 Platform::Result<> Write(const std::filesystem::path& from, const std::filesystem::path& to) {

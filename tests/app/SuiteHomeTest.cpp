@@ -65,4 +65,18 @@ TEST(SuiteHome, CopyingAHomeTheSuiteDidNotPlayFailsNamingTheFolder) {
     EXPECT_NE(copied.Error().find(missing.string()), std::string::npos) << copied.Error();
 }
 
+// A folder named as played home must hold a save, or the setup stops instead of handing the suite
+// an empty home.
+TEST(SuiteHome, AHomeNamedAsPlayedMustHoldASave) {
+    const Support::Engine::TempFolder played;
+    const Platform::Result<> empty = SuiteHome::CheckPlayed(played.Path());
+    ASSERT_FALSE(empty.Ok());
+    EXPECT_NE(empty.Error().find(played.Path().string()), std::string::npos) << empty.Error();
+
+    ASSERT_TRUE(
+        Platform::Engine::Files::WriteAtomically(played.Path() / Zelk::DataService::FileDataService::FileName, "saved")
+            .Ok());
+    EXPECT_TRUE(SuiteHome::CheckPlayed(played.Path()).Ok());
+}
+
 } // namespace SuiteHomeTest
