@@ -16,7 +16,7 @@ RELEASE_MIB_PER_JOB=1400
 # A test program that plays the game under the sanitizers holds about 1.3 GiB of its own with
 # ./test.sh's sanitizer options (3 GiB resident with the game's shared libraries, which all of them
 # share), and the longest, which start first, are all such programs: at 13 at once the machine kept
-# 5.5 of 23 GiB free, at 15 with the sanitizers' default options it ran out.
+# 5.2 of 23 GiB free, at 15 with the sanitizers' default options it ran out.
 SANITIZE_TESTS_MIB_PER_JOB=1700
 
 case "${1:-}" in
