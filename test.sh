@@ -11,10 +11,27 @@ cd "$(dirname "$0")"
 started=$(date +%s)
 leg() { echo "test.sh: $1 at $(($(date +%s) - started)) s"; }
 
+# The sanitizer build is configured while the Release game builds (it takes one core for about
+# twenty seconds); what it printed is shown once the Release game is built.
+build=build/debug-asan
+mkdir -p build
+configure_log=build/debug-asan-configure.log
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_WERROR=ON \
+  >"$configure_log" 2>&1 &
+configure=$!
+trap 'kill "$configure" 2>/dev/null || true' EXIT
+
 # The game users run: an optimised build shows faults the sanitizer build hides. Every shipped script
 # is played on it, and the test programs whose cases once failed only there run on it too.
 game=$(./scripts/build-release.sh varnholt optimised_tests)
 leg "the Release game built"
+configured=0
+wait "$configure" && configured=1
+cat "$configure_log"
+if [ "$configured" != 1 ]; then
+  echo "test.sh: configuring the sanitizer build failed (its output is above)" >&2
+  exit 1
+fi
 # One sanitizer compiler per core, as far as memory holds one per job: counted before the Release
 # leg's checks take their share.
 jobs=$(./scripts/jobs.sh sanitize)
@@ -29,8 +46,6 @@ release_log=build/release-checks.log
 release_checks=$!
 trap 'kill "$release_checks" 2>/dev/null || true' EXIT
 
-build=build/debug-asan
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_WERROR=ON
 cmake --build "$build" -j "$jobs"
 leg "the sanitizer build built"
 
