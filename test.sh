@@ -10,6 +10,17 @@ cd "$(dirname "$0")"
 # Each leg's time, so that a run's budget can be read from its log.
 started=$(date +%s)
 leg() { echo "test.sh: $1 at $(($(date +%s) - started)) s"; }
+# A step run beside the others: waits for it, shows what it printed, and stops the run if it failed.
+# usage: finish <pid> <log> <what failed>
+finish() {
+  local passed=0
+  wait "$1" && passed=1
+  cat "$2"
+  if [ "$passed" != 1 ]; then
+    echo "test.sh: $3 (its output is above)" >&2
+    exit 1
+  fi
+}
 
 # The sanitizer build is configured while the Release game builds (it takes one core for about
 # twenty seconds); what it printed is shown once the Release game is built.
@@ -25,13 +36,7 @@ trap 'kill "$configure" 2>/dev/null || true' EXIT
 # is played on it, and the test programs whose cases once failed only there run on it too.
 game=$(./scripts/build-release.sh varnholt optimised_tests)
 leg "the Release game built"
-configured=0
-wait "$configure" && configured=1
-cat "$configure_log"
-if [ "$configured" != 1 ]; then
-  echo "test.sh: configuring the sanitizer build failed (its output is above)" >&2
-  exit 1
-fi
+finish "$configure" "$configure_log" "configuring the sanitizer build failed"
 # One sanitizer compiler per core, as far as memory holds one per job: counted before the Release
 # leg's checks take their share.
 jobs=$(./scripts/jobs.sh sanitize)
@@ -49,13 +54,7 @@ trap 'kill "$release_checks" 2>/dev/null || true' EXIT
 cmake --build "$build" -j "$jobs"
 leg "the sanitizer build built"
 
-release_passed=0
-wait "$release_checks" && release_passed=1
-cat "$release_log"
-if [ "$release_passed" != 1 ]; then
-  echo "test.sh: the Release leg failed (its output is above)" >&2
-  exit 1
-fi
+finish "$release_checks" "$release_log" "the Release leg failed"
 leg "the Release leg passed"
 
 # The allocation and release stacks of a report keep their ten innermost frames (rather than thirty)

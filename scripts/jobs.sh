@@ -7,7 +7,8 @@ set -euo pipefail
 # The memory one compiler takes at most, in MiB, per build kind, from the maximum resident set of
 # single compiles (/usr/bin/time -f %M, GCC 12, eight at once). The heaviest sanitizer units are the
 # HUD test scene, the scene widget templates, the content check and the notification installer, 1.12
-# to 1.14 GiB each; in a cold run at 13 jobs the whole machine held at most 9.8 GiB while compiling.
+# to 1.14 GiB each (as much with GCC's first collection at 512 MiB); in a cold build at 15 jobs the
+# whole machine held at most 10.3 GiB while compiling.
 # Each figure is the heaviest with a little to spare, for the link steps beside it (a test program's
 # link takes under 0.5 GiB: the game's libraries are shared). Release keeps the figure of its
 # heaviest unit before the contexts' root became light, to spare.
