@@ -30,7 +30,9 @@ done < <({
   git ls-files -z --others --exclude-standard -- "${patterns[@]}"
 } | sort -zu)
 
-# One clang-format per file, as many at once as there are cores: a clean clone checks every file.
+# One clang-format per file names what is wrong with it; files are checked a batch per clang-format,
+# as many at once as there are cores (a clean clone checks every file, and one process per file took
+# eight times the work), and a batch with a complaint is checked again a file at a time.
 check_one() {
   local out
   if ! out=$(clang-format --dry-run -Werror "$1" 2>&1); then
@@ -43,10 +45,16 @@ check_one() {
     fi
   fi
 }
-export -f check_one
+check_batch() {
+  if ! clang-format --dry-run -Werror "$@" >/dev/null 2>&1; then
+    local f
+    for f in "$@"; do check_one "$f"; done
+  fi
+}
+export -f check_one check_batch
 results=()
 if [ ${#files[@]} -gt 0 ]; then
-  mapfile -t results < <(printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$(nproc)" bash -c 'check_one "$1"' _ | sort)
+  mapfile -t results < <(printf '%s\0' "${files[@]}" | xargs -0 -n 64 -P "$(nproc)" bash -c 'check_batch "$@"' _ | sort)
 fi
 unformatted=()
 for result in "${results[@]}"; do
