@@ -27,7 +27,8 @@ function(varnholt_precompile_game_headers)
   if(BUILD_SHARED_LIBS)
     set_target_properties(varnholt_game_headers PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
-  # The standard headers that the units of the game's libraries read (each is read by most of them).
+  # The standard headers that the units of the game's libraries read, chosen by measuring what 80 of
+  # their units open: most are read by nearly all of them, a few by fewer (<set> by 10 of the 80).
   target_precompile_headers(varnholt_game_headers PRIVATE
     <algorithm> <any> <atomic> <charconv> <chrono> <cmath> <coroutine> <cstddef> <cstdint> <cstdio>
     <cstdlib> <cstring> <deque> <filesystem> <functional> <initializer_list> <iterator> <map> <memory>

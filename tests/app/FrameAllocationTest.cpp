@@ -7,7 +7,7 @@
 #include "SuiteHome.h"
 #include "app/GameApplication.h"
 #include "core/ids/InstanceIdGenerator.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/engine/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "ecs/Umpire/UmpireContext.h"
 
 #include "support/character/CharacterFrame.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "commands/CommandContextExtensions.h"
 #include "commands/HumanFsm.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The per-frame visit of ability variables: it changes nothing and, once warm, allocates nothing.
 
 #include "ai/abilities/VariablesUpdateSystem.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

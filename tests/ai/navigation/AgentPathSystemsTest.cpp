@@ -6,7 +6,7 @@
 
 #include "PathFollowingFixture.h"
 #include "platform/engine/DebugRecorders.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "MutationWorld.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

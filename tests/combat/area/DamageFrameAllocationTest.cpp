@@ -4,7 +4,7 @@
 #include "AreaWorld.h"
 
 #include "ecs/Combat/CombatEntity.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

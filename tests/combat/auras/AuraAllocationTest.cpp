@@ -4,7 +4,7 @@
 #include "AuraWorld.h"
 
 #include "platform/ecs/EntityIndex.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The enemy finder allocates nothing per frame once its lists have grown.
 
 #include "FinderWorld.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/di/Injection.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "ecs/Game/GameComponentsLookup.h"
 #include "ecs/Game/GameEntity.h"
 #include "platform/engine/Time.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gmock/gmock.h>
 

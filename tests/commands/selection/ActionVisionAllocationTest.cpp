@@ -4,7 +4,7 @@
 #include "SelectionWorld.h"
 
 #include "commands/selection/ActionVisionSystem.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

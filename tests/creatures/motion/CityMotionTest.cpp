@@ -5,7 +5,7 @@
 #include "CityFixture.h"
 #include "creatures/views/AnimationPlayerVariants.h"
 #include "platform/core/LogSink.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

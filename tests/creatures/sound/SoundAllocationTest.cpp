@@ -2,7 +2,7 @@
 // warm: the providers and clean-ups reuse their lists.
 #include "SoundWorld.h"
 #include "creatures/sound/SoundContextExtensions.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

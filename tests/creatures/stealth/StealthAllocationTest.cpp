@@ -4,7 +4,7 @@
 #include "StealthWorld.h"
 #include "creatures/stealth/CrouchSystems.h"
 #include "creatures/stealth/PlayerAwarenessSystems.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

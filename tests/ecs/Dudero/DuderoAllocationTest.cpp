@@ -4,7 +4,7 @@
 #include "ecs/Dudero/DuderoContext.h"
 
 #include "ecs/Dudero/DuderoMatcher.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // counts the allocator.
 
 #include "items/storekeeper/StackManipulator.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/items/ConsumablesWorld.h"
 #include "support/items/FakeItems.h"
 // After the support headers, whose item alias would hide the game's item namespace from them.

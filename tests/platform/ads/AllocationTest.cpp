@@ -4,7 +4,7 @@
 #include "platform/ads/ImpressionQueue.h"
 #include "platform/ads/OfflineMediation.h"
 #include "platform/engine/Time.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/SequencePlayer.h"
 #include "support/anim/AnimFakes.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

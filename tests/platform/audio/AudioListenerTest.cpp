@@ -3,7 +3,7 @@
 #include "platform/audio/AudioEngine.h"
 
 #include "platform/core/LogSink.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/platform/audio/AudioFixture.h"
 
 #include <gtest/gtest.h>

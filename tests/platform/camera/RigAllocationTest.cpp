@@ -7,7 +7,7 @@
 #include "platform/camera/Frustum.h"
 #include "platform/camera/TargetGroup.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // enabled and disabled over and over subscribes without allocating once warm.
 
 #include "platform/core/Event.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

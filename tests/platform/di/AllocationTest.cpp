@@ -1,6 +1,6 @@
 // The frame phases walk prebuilt lists: once initialized, a tick allocates nothing.
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include "platform/di/Container.h"
 

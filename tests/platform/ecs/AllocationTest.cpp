@@ -5,7 +5,7 @@
 
 #include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/ReactiveSystem.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

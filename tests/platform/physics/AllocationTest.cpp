@@ -1,43 +1,18 @@
 // Queries and contact steps of a warmed-up world allocate nothing.
 
+#include "support/core/CountingScope.h"
 #include "support/physics/PhysicsWorlds.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <new>
-
-namespace {
-bool g_counting = false;
-std::size_t g_allocations = 0;
-} // namespace
-
-// Kept out of line: inlined into a caller, GCC pairs the free below with that caller's new and warns.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void* operator new[](std::size_t size) { return operator new(size); }
-__attribute__((noinline)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting) ++g_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-__attribute__((noinline)) void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace AllocationTest {
 namespace {
 
 using namespace Support::Physics;
 
-TEST(AllocationTest, QueriesAndContactStepsAfterWarmUpAllocateNothing) {
+TEST(PhysicsAllocation, QueriesAndContactStepsAfterWarmUpAllocateNothing) {
     TestWorld t;
     for (int i = 0; i < 40; ++i) t.Box("Box" + std::to_string(i), {(i % 8) * 2.0f, 0.5f, (i / 8) * 2.0f}, {1, 1, 1});
     for (int i = 0; i < 5; ++i) t.Zone("Zone" + std::to_string(i), {i * 3.0f, 1, 4}, {2, 2, 2});
@@ -59,11 +34,9 @@ TEST(AllocationTest, QueriesAndContactStepsAfterWarmUpAllocateNothing) {
         t.Physics().StepContacts();
     };
     for (int step = 0; step < 30; ++step) frame(step); // warm-up: every place and pair seen once
-    g_allocations = 0;
-    g_counting = true;
+    const Support::Counting::Scope counted;
     for (int step = 0; step < 30; ++step) frame(step);
-    g_counting = false;
-    EXPECT_EQ(g_allocations, 0u);
+    EXPECT_EQ(counted.Count(), 0u);
 }
 
 } // namespace

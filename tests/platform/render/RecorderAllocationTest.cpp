@@ -5,7 +5,7 @@
 #include "platform/render/RenderRecorder.h"
 #include "platform/render/Renderers.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "platform/services/EngineLogHook.h"
 
 #include "platform/core/LogSink.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A frame of base-building queries allocates nothing once the octree and the caller lists are warm.
 #include "platform/spatial/LooseOctree.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

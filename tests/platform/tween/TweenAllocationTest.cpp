@@ -1,7 +1,7 @@
 // Running tweens allocate nothing per frame once warmed up.
 #include "platform/tween/TweenManager.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 // Counting replacement of the global allocator, for checks that a path allocates nothing.
-// Include it in exactly one source file of a program: it defines the global operators. The other
-// files of that program count through CountingScope.h.
+// Included by exactly one source file of a program: a benchmark's own, or, for the tests, the
+// allocation test programs' CountingAllocator.cpp. The other files count through CountingScope.h.
 
 #include "support/core/CountingScope.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The count kept by the counting allocator (CountingAllocator.h), for the files of a program whose
-// allocator is replaced in another of its files.
+// The count kept by the counting allocator (CountingAllocator.h), which replaces the global allocator
+// of the test program a file that includes this one is built into (cmake/TestPrograms.cmake).
 
 #include <cstddef>
 

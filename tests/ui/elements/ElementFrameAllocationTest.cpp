@@ -5,7 +5,7 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/ui/elements/ElementFrame.h"
 #include "ui/elements/DuderoContextExtensions.h"

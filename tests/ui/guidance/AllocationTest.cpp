@@ -1,7 +1,7 @@
 // The per-frame questions of guidance, and the line's redraw, allocate nothing once their pools are warm.
 
 #include "GuidanceWorld.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/engine/HeadlessEngine.h"
 #include "ui/guidance/GuidanceTemplates.h"
 #include "ui/guidance/PathBehaviour.h"

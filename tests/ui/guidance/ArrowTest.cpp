@@ -24,7 +24,7 @@ using Support::Guidance::ExpectNear;
 using Ui::Guidance::ArrowBehaviour;
 using Ui::Guidance::CircleArrowBehaviour;
 
-class Arrow : public Support::Guidance::GuidanceViews {
+class GuidanceArrow : public Support::Guidance::GuidanceViews {
 protected:
     ArrowBehaviour& Gliding(const Vector3& anchorAt) {
         ArrowBehaviour& arrow = MakeArrow<ArrowBehaviour>();
@@ -48,7 +48,7 @@ protected:
 
 // --- The request list --------------------------------------------------------------------------------
 
-TEST_F(Arrow, TheGreatestPriorityWinsAndTheFirstOfEquals) {
+TEST_F(GuidanceArrow, TheGreatestPriorityWinsAndTheFirstOfEquals) {
     using List = std::vector<std::pair<std::int32_t, Vector3>>;
     EXPECT_FALSE(Ui::Guidance::ArrowSystem::Choose(List{}).has_value());
     EXPECT_EQ(*Ui::Guidance::ArrowSystem::Choose(List{{-5, {1, 0, 0}}}), (Vector3{1, 0, 0}));
@@ -57,7 +57,7 @@ TEST_F(Arrow, TheGreatestPriorityWinsAndTheFirstOfEquals) {
               (Vector3{2, 0, 0}));
 }
 
-TEST_F(Arrow, DisablingTheRequestRemovesOneRegularEntryAndHidesWhenNoneIsLeft) {
+TEST_F(GuidanceArrow, DisablingTheRequestRemovesOneRegularEntryAndHidesWhenNoneIsLeft) {
     Ui::Guidance::ArrowSystem arrows{dudero};
     Ui::Guidance::ArrowRegularSystem regular{dudero};
     ArrowBehaviour& arrow = Gliding({0, 0, 0});
@@ -90,7 +90,7 @@ TEST_F(Arrow, DisablingTheRequestRemovesOneRegularEntryAndHidesWhenNoneIsLeft) {
     EXPECT_TRUE(arrow.Owner().ActiveSelf());
 }
 
-TEST_F(Arrow, ARequestReachesTheArrowOneOrTwoFramesLater) {
+TEST_F(GuidanceArrow, ARequestReachesTheArrowOneOrTwoFramesLater) {
     ArrowBehaviour& arrow = Gliding({0, 0, 0});
     Ui::Guidance::ArrowSystem arrows{dudero};
     Ui::Guidance::ArrowRegularSystem regular{dudero};
@@ -128,7 +128,7 @@ struct MotionCase {
     Vector3 heading;  // where the head points; zero for "yaw 0" (the head stays along -X)
 };
 
-TEST_F(Arrow, TheArrowRestsGlidesAndTurns) {
+TEST_F(GuidanceArrow, TheArrowRestsGlidesAndTurns) {
     const std::vector<MotionCase> cases = {
         // Far away: the span 8.5 is over 3, so it rests 1 from the anchor.
         {"rest toward +X", {0, 0, 0}, {10, 0, 0}, 3, {1, 0, 0}, {1, 0, 0}},
@@ -163,7 +163,7 @@ TEST_F(Arrow, TheArrowRestsGlidesAndTurns) {
     EXPECT_FLOAT_EQ(Ui::Guidance::ArrowYaw({1, 0, 1}, {1, -4, 1}), 0.0f);
 }
 
-TEST_F(Arrow, TheGlideGoesBackWhenTheAnchorWalksAway) {
+TEST_F(GuidanceArrow, TheGlideGoesBackWhenTheAnchorWalksAway) {
     ArrowBehaviour& arrow = Gliding({0, 0, 0});
     arrow.PointAt({3, 0, 0});
     arrow.Enable();
@@ -177,7 +177,7 @@ TEST_F(Arrow, TheGlideGoesBackWhenTheAnchorWalksAway) {
     ExpectNear(At(arrow.Owner()), {-9, 0, 0});
 }
 
-TEST_F(Arrow, OnlyARealMoveRestartsTheGlide) {
+TEST_F(GuidanceArrow, OnlyARealMoveRestartsTheGlide) {
     ArrowBehaviour& arrow = Gliding({0, 0, 0});
     arrow.PointAt({3, 0, 0});
     arrow.Enable();
@@ -191,7 +191,7 @@ TEST_F(Arrow, OnlyARealMoveRestartsTheGlide) {
     EXPECT_EQ(arrow.Lerp(), 0.0f);
 }
 
-TEST_F(Arrow, PausedTheGlidingArrowStandsWhileTheCircleStillTurns) {
+TEST_F(GuidanceArrow, PausedTheGlidingArrowStandsWhileTheCircleStillTurns) {
     ArrowBehaviour& arrow = Gliding({0, 0, 0});
     arrow.PointAt({3, 0, 0});
     arrow.Enable();
@@ -215,7 +215,7 @@ TEST_F(Arrow, PausedTheGlidingArrowStandsWhileTheCircleStillTurns) {
     ExpectNear(Heading(circle.Owner()), {0, 0, 1}, 1e-3f);
 }
 
-TEST_F(Arrow, LosingActiveHidesAndRegainingShowsAtTheLastDestination) {
+TEST_F(GuidanceArrow, LosingActiveHidesAndRegainingShowsAtTheLastDestination) {
     Ui::Guidance::ArrowEnablerSystem enabler{dudero};
     ArrowBehaviour& arrow = Gliding({0, 0, 0});
     enabler.Execute(); // no request yet: hidden
@@ -243,7 +243,7 @@ TEST_F(Arrow, LosingActiveHidesAndRegainingShowsAtTheLastDestination) {
 
 // --- The anchor going --------------------------------------------------------------------------------
 
-TEST_F(Arrow, AViewBackInItsPoolOrDestroyedStopsTheMotion) {
+TEST_F(GuidanceArrow, AViewBackInItsPoolOrDestroyedStopsTheMotion) {
     ArrowBehaviour& arrow = Gliding({0, 0, 0});
     arrow.PointAt({3, 0, 0});
     arrow.Enable();
@@ -276,7 +276,7 @@ TEST_F(Arrow, AViewBackInItsPoolOrDestroyedStopsTheMotion) {
     ExpectNear(At(circle.Owner()), {1, 0, 1});
 }
 
-TEST_F(Arrow, ArrowsOwnObjectGoneStopsItsStep) {
+TEST_F(GuidanceArrow, ArrowsOwnObjectGoneStopsItsStep) {
     ArrowBehaviour& arrow = Gliding({0, 0, 0});
     arrow.PointAt({3, 0, 0});
     arrow.Enable();
@@ -287,7 +287,7 @@ TEST_F(Arrow, ArrowsOwnObjectGoneStopsItsStep) {
 
 // --- Elements, creation and attachment ---------------------------------------------------------------
 
-TEST_F(Arrow, TheElementsOfBothArrows) {
+TEST_F(GuidanceArrow, TheElementsOfBothArrows) {
     MakeArrow<ArrowBehaviour>();
     ASSERT_NE(arrowElement, nullptr);
     EXPECT_EQ(arrowElement->name().Value, "Root.Scene.ArrowPointer");
@@ -307,7 +307,7 @@ TEST_F(Arrow, TheElementsOfBothArrows) {
 
 class PlainView final : public Platform::Engine::ABehaviour {};
 
-TEST_F(Arrow, CreateArrowSystemMakesTheEntityAndAttachesOnce) {
+TEST_F(GuidanceArrow, CreateArrowSystemMakesTheEntityAndAttachesOnce) {
     Ui::Guidance::CreateArrowSystem system{{game, dudero}};
     system.Initialize();
     auto& arrows = game.GetGroup(GameMatcher::Prefab());

@@ -6,7 +6,7 @@
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/ui/Controls.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "ui/elements/widgets/IconWidgets.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/StyledButtonBehaviour.h"

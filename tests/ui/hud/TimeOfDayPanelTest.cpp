@@ -62,8 +62,8 @@ TEST_F(GameTimeFeed, AnEntityWithoutTheClockIsLeftAlone) {
 }
 
 // The panel over its shipped template, built under a root element.
-struct Panel : ::testing::Test {
-    Panel() {
+struct TimeOfDayPanel : ::testing::Test {
+    TimeOfDayPanel() {
         scene.engine.assets.RegisterTemplate(
             std::string(Ui::TimeOfDay::TimeOfDayPanelAddress), [this](Platform::Engine::SceneObject& object) {
                 Ui::TimeOfDay::BuildTimeOfDayPanel(object, scene.tweens, scene.scheduler);
@@ -96,7 +96,7 @@ struct Panel : ::testing::Test {
     Ecs::Duderos::OnTimeChangedDuderoSystem times{scene.dudero};
 };
 
-TEST_F(Panel, ShowsTheGameTimeFromItsFirstChangeOnAndIsBuiltOnce) {
+TEST_F(TimeOfDayPanel, ShowsTheGameTimeFromItsFirstChangeOnAndIsBuiltOnce) {
     presenter.GameTime.Value(100);
     scene.Run(panel().LoadPanel());
     DuderoEntity* element = panel().BuildHierarchy(scene.dudero, &root);

@@ -4,7 +4,7 @@
 #include "TouchScene.h"
 
 #include "platform/di/SignalBus.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

@@ -394,7 +394,7 @@ TEST_F(Timers, CanTravelFollowsTheTripsPrice) {
 }
 
 // The marker systems of the map scene, in the map's order.
-class Markers : public Timers {
+class TimerMarkers : public Timers {
 protected:
     void Frame() {
         refresh.Execute();
@@ -417,7 +417,7 @@ protected:
     Ecs::Maps::ChangeAvailableSystem available{{world.scene, world.saves}, world.provider};
 };
 
-TEST_F(Markers, ADepartureLocksItsLocationAndRedrawsItsMarker) {
+TEST_F(TimerMarkers, ADepartureLocksItsLocationAndRedrawsItsMarker) {
     Ecs::Maps::LocationDepartureSystem departure{{world.scene, availability}};
     Forest().isStartReset(true);
     MapEntity& path = PlayerPath("Location.Forest");
@@ -435,7 +435,7 @@ TEST_F(Markers, ADepartureLocksItsLocationAndRedrawsItsMarker) {
     EXPECT_FALSE(world.Location("Location.House").hasTimerTimestamp());
 }
 
-TEST_F(Markers, WhileThePlayerTravelsTheDepartureIsNotCurrent) {
+TEST_F(TimerMarkers, WhileThePlayerTravelsTheDepartureIsNotCurrent) {
     world.Player("Location.Forest");
     PlayerPath("Location.Forest");
     MapEntity& base = *::GetEntityWithName(world.scene, "Location.Base");
@@ -448,7 +448,7 @@ TEST_F(Markers, WhileThePlayerTravelsTheDepartureIsNotCurrent) {
     EXPECT_EQ(MapTests::ProjectMap::Panel(ForestMarker()).Refreshes(), 1);
 }
 
-TEST_F(Markers, WithoutATripThePlayersMarkerIsRedrawnEveryFrame) {
+TEST_F(TimerMarkers, WithoutATripThePlayersMarkerIsRedrawnEveryFrame) {
     world.scene.SetDeathLocation("Forest");
     ForestMarker().isQuestLocation(true);
     MapEntity& base = *::GetEntityWithName(world.scene, "Location.Base");
@@ -474,7 +474,7 @@ TEST_F(Markers, WithoutATripThePlayersMarkerIsRedrawnEveryFrame) {
     EXPECT_FALSE(base.isNeedRefresh());
 }
 
-TEST_F(Markers, AChangeOfAvailabilityRedrawsAndStopsAtALocationWithoutAMarker) {
+TEST_F(TimerMarkers, AChangeOfAvailabilityRedrawsAndStopsAtALocationWithoutAMarker) {
     world.scene.DestroyAllEntities();
     world.Marker("Location.Base");
     world.Marker("Location.House");

@@ -3,7 +3,7 @@
 
 #include "ContextsFixture.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "world/structures/view/Cameras.h"
 
 #include <gtest/gtest.h>

@@ -215,7 +215,7 @@ TEST_F(Behaviours, TheBrokenBitFollowsBrokenAndBuilt) {
 }
 
 // A door with its leaf and its cut on child objects.
-struct Doors : Behaviours {
+struct StructureDoors : Behaviours {
     DoorBehaviour& MakeDoor(bool closed, bool withTweens = true) {
         DoorBehaviour& door = Make<DoorBehaviour>("Entrance", withTweens ? &tweens : nullptr);
         Platform::Engine::SceneObject& leaf = engine.host.CreateObject("Leaf");
@@ -240,7 +240,7 @@ struct Doors : Behaviours {
     Platform::Anim::AnimationClock clock{engine.loop};
 };
 
-TEST_F(Doors, ADoorAuthoredOpenStandsOpenWithSignalOneAndNoCutOrClosedBit) {
+TEST_F(StructureDoors, ADoorAuthoredOpenStandsOpenWithSignalOneAndNoCutOrClosedBit) {
     DoorBehaviour& door = MakeDoor(false);
     StructureEntity& entity = Link(door);
     EXPECT_NEAR(LeafYaw(door), -110.0f, 1e-3);
@@ -254,7 +254,7 @@ TEST_F(Doors, ADoorAuthoredOpenStandsOpenWithSignalOneAndNoCutOrClosedBit) {
     EXPECT_TRUE(entity.isVisibleActionIcon());
 }
 
-TEST_F(Doors, AFullSignalOpensOnceAndAnythingLessClosesWithTheLeafTweened) {
+TEST_F(StructureDoors, AFullSignalOpensOnceAndAnythingLessClosesWithTheLeafTweened) {
     DoorBehaviour& door = MakeDoor(true);
     StructureEntity& entity = Link(door);
     EXPECT_TRUE(IsClosedBit(entity));
@@ -284,7 +284,7 @@ TEST_F(Doors, AFullSignalOpensOnceAndAnythingLessClosesWithTheLeafTweened) {
     EXPECT_FALSE(IsClosedBit(entity));
 }
 
-TEST_F(Doors, ADoorWithAnAnimationPlayerNeverTweensItsLeaf) {
+TEST_F(StructureDoors, ADoorWithAnAnimationPlayerNeverTweensItsLeaf) {
     DoorBehaviour& door = MakeDoor(true);
     Platform::Engine::SceneObject& animated = engine.host.CreateObject("Animated");
     auto& player = animated.AddBehaviour<Platform::Anim::AnimationPlayer>(clock);
@@ -301,7 +301,7 @@ TEST_F(Doors, ADoorWithAnAnimationPlayerNeverTweensItsLeaf) {
     EXPECT_FALSE(door._cut.Get()->enabled()) << "the cut follows the open state only";
 }
 
-TEST_F(Doors, ADoorsRoomsAndPositionsAndAPassageGetsIconsOnlyWithBoth) {
+TEST_F(StructureDoors, ADoorsRoomsAndPositionsAndAPassageGetsIconsOnlyWithBoth) {
     DoorBehaviour& door = MakeDoor(true);
     door.Owner().LocalPosition({5.0f, 0.0f, 0.0f});
     const auto [first, second] = door.Positions();
@@ -321,7 +321,7 @@ TEST_F(Doors, ADoorsRoomsAndPositionsAndAPassageGetsIconsOnlyWithBoth) {
     EXPECT_NEAR(both.Positions().first.z, 1.0f, 1e-4);
 }
 
-TEST_F(Doors, StairsStartWithTheirCutOnAndLinkWithoutAnEmptyActionId) {
+TEST_F(StructureDoors, StairsStartWithTheirCutOnAndLinkWithoutAnEmptyActionId) {
     StairsBehaviour& stairs = Make<StairsBehaviour>("Steps");
     Platform::Engine::SceneObject& cutObject = engine.host.CreateObject("Cut");
     auto& cut = cutObject.AddBehaviour<Platform::Nav::NavCutBehaviour>(cuts, Platform::Nav::CutShape{});

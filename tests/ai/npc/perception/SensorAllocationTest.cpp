@@ -6,7 +6,7 @@
 #include "ai/npc/perception/WarinessSystems.h"
 #include "ecs/Shared/SharedContext.h"
 #include "items/entities/timers/Timers.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/core/StillClock.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ namespace {
 using namespace PerceptionTests;
 using Ecs::Games::LastKnown;
 
-class SensorAllocation : public testing::Test, protected PerceptionWorld {
+class PerceptionAllocation : public testing::Test, protected PerceptionWorld {
 protected:
     void Frame() {
         time.BeginFrame(0.02);
@@ -36,7 +36,7 @@ protected:
     Ecs::Npc::ResetWarinessStealthBuffSystem reset{{game, umpire, timers}};
 };
 
-TEST_F(SensorAllocation, ASteadyFrameAllocatesNothing) {
+TEST_F(PerceptionAllocation, ASteadyFrameAllocatesNothing) {
     Player(1, {0, 0, 0});
     Sheet(1, 2.0f);
     std::vector<LastKnown> noises;

@@ -5,7 +5,7 @@
 #include "ai/npc/sensors/NoiseSourceSystems.h"
 #include "ai/npc/sensors/NpcExecuteSensorSystem.h"
 #include "ecs/Game/GameMatcher.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

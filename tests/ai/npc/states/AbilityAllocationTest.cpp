@@ -1,7 +1,6 @@
 // The ability state's step of a running tree, frame after frame, allocates nothing.
 
-// Defines the program's counting allocator: no other file of the program includes it.
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include "StatesWorld.h"
 

@@ -3,7 +3,7 @@
 
 #include "PlayTimeRewards.h"
 #include "ecs/Shared/PlayTimeUpdateSystem.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/core/ManualTime.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "economy/store/subscriptions/SubscriptionAnalytics.h"
 #include "economy/store/subscriptions/SubscriptionDatabase.h"
 #include "platform/di/Container.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "ui/inventory/dropboxes/DropboxDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 

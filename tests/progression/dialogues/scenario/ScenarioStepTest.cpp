@@ -7,7 +7,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "progression/dialogues/scenario/ScenarioSystems.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/services/analytics/NullStatistics.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 // The two families that watch the walk to the exit read it through their own group and buffer:
 // once warm, a frame of either allocates nothing, whether the walk is on or not.
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include "progression/tutorial/families/MapTutorialSteps.h"
 

@@ -2,7 +2,7 @@
 // redrawn, spacers come from the pool.
 
 #include "PooledListFixture.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/AWindow.h"

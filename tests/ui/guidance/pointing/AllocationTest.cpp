@@ -3,7 +3,7 @@
 
 #include "PointingWorld.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 

@@ -117,7 +117,7 @@ TEST_F(Marks, AQuestThatArrivesTrackedOrDoneOrWithoutAnIdMarksNothing) {
     }
 }
 
-struct Arrow : ::testing::Test {
+struct OrganizerArrow : ::testing::Test {
     UmpireEntity& Player() {
         UmpireEntity& player = *contexts.umpire().CreateEntity();
         player.isPlayer(true);
@@ -136,7 +136,7 @@ struct Arrow : ::testing::Test {
     Ui::Hud::UpgradeArrowActiveOnContainersChangedSystem onGear{{items, contexts.umpire(), presenter}};
 };
 
-TEST_F(Arrow, TheArrowLightsWhileEitherFlagHolds) {
+TEST_F(OrganizerArrow, TheArrowLightsWhileEitherFlagHolds) {
     struct Case {
         bool coins;
         bool gear;
@@ -165,7 +165,7 @@ TEST_F(Arrow, TheArrowLightsWhileEitherFlagHolds) {
     }
 }
 
-TEST_F(Arrow, ClearingTheCoinsKeepsTheArrowWhileTheGearCanBeUpgraded) {
+TEST_F(OrganizerArrow, ClearingTheCoinsKeepsTheArrowWhileTheGearCanBeUpgraded) {
     UmpireEntity& player = Player();
     Run();
     EXPECT_FALSE(Lit());
@@ -182,7 +182,7 @@ TEST_F(Arrow, ClearingTheCoinsKeepsTheArrowWhileTheGearCanBeUpgraded) {
     EXPECT_FALSE(Lit());
 }
 
-TEST_F(Arrow, OnlyThePlayersCoinsAndOnlyWithAPlayerTurnTheArrow) {
+TEST_F(OrganizerArrow, OnlyThePlayersCoinsAndOnlyWithAPlayerTurnTheArrow) {
     UmpireEntity& creature = *contexts.umpire().CreateEntity();
     creature.isEnoughCoinsForMutations(true);
     items.isCanUpgradeEquipped(true);

@@ -1,7 +1,7 @@
 // The store column's frame with the gameplay scene's eight buttons and an offer's clock allocates
 // nothing once each text has been written once, and still writes the clock every frame.
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/ui/hud/paid/PaidColumnScene.h"
 
 #include <gtest/gtest.h>

@@ -108,8 +108,8 @@ public:
     std::optional<EPlayTimeRewardsState> Opened;
 };
 
-struct Buttons : ::testing::Test {
-    Buttons() { shared.InitializeEntityIndices(); }
+struct HudPaidButtons : ::testing::Test {
+    HudPaidButtons() { shared.InitializeEntityIndices(); }
 
     void PlayTime(EPlayTimeRewardsState state) {
         SharedEntity* rewards =
@@ -142,7 +142,7 @@ struct Buttons : ::testing::Test {
     Zelk::Analytics::AnalyticsController analytics{analyticsProvider, analyticsTime};
 };
 
-TEST_F(Buttons, TheAdvertCrateShowsOnlyWithTheCrateFreeAndAnAdvertReady) {
+TEST_F(HudPaidButtons, TheAdvertCrateShowsOnlyWithTheCrateFreeAndAnAdvertReady) {
     Ui::Hud::HudAdContainerButton button{{crate, advert, products, shop, column.opener, column.icons}};
     const Ui::IconSprite icon = column.icons.Add("DailyDrop.Icon");
     button.SetView(column.Slot(EHudPaidButton::AdContainer));
@@ -166,7 +166,7 @@ TEST_F(Buttons, TheAdvertCrateShowsOnlyWithTheCrateFreeAndAnAdvertReady) {
     }
 }
 
-TEST_F(Buttons, TheAdvertCrateOpensTheHotShopThenTheSpinnerOfTheFirstDailyRow) {
+TEST_F(HudPaidButtons, TheAdvertCrateOpensTheHotShopThenTheSpinnerOfTheFirstDailyRow) {
     Ui::Hud::HudAdContainerButton button{{crate, advert, products, shop, column.opener, column.icons}};
     button.SetView(column.Slot(EHudPaidButton::AdContainer));
     button.OnClick();
@@ -186,7 +186,7 @@ TEST_F(Buttons, TheAdvertCrateOpensTheHotShopThenTheSpinnerOfTheFirstDailyRow) {
     EXPECT_EQ(data.LootBoxId.Value(), "Advertise.LootBox.1");
 }
 
-TEST_F(Buttons, TheVipChestHidesOnceOwnedAndATapStoresItsSourceAndOpensTheChestOffer) {
+TEST_F(HudPaidButtons, TheVipChestHidesOnceOwnedAndATapStoresItsSourceAndOpensTheChestOffer) {
     Ui::Hud::HudChestVipButton button{{sharedProvider, column.opener, analytics, column.icons, column.texts}};
     column.texts.texts["Product.ChestVip.Default"] = "VIP chest";
     const Ui::IconSprite icon = column.icons.Add("Station.Chest.Vip");
@@ -207,7 +207,7 @@ TEST_F(Buttons, TheVipChestHidesOnceOwnedAndATapStoresItsSourceAndOpensTheChestO
     EXPECT_EQ((Argument<Ui::Store::ChestOfferWindow, Stations::StationId>(0).Value()), "Station.Chest");
 }
 
-TEST_F(Buttons, ThePlayTimeButtonClaimsInOrangeWhileARewardWaitsAndHidesWhenAllAreReceived) {
+TEST_F(HudPaidButtons, ThePlayTimeButtonClaimsInOrangeWhileARewardWaitsAndHidesWhenAllAreReceived) {
     Ui::Hud::HudPlayTimeRewardButtonPresenter presenter;
     Ecs::Analytics::PlayTimeRewardAnalytics playTimeAnalytics{{analytics}};
     Ui::Hud::HudPlayTimeRewardButton button{
@@ -242,7 +242,7 @@ TEST_F(Buttons, ThePlayTimeButtonClaimsInOrangeWhileARewardWaitsAndHidesWhenAllA
     EXPECT_NE(analyticsProvider.calls.back().find("RurovorBonus"), std::string::npos) << analyticsProvider.calls.back();
 }
 
-TEST_F(Buttons, ThePurchaseGiftShowsWhileAvailableOnceEveryPlayTimeRewardIsReceived) {
+TEST_F(HudPaidButtons, ThePurchaseGiftShowsWhileAvailableOnceEveryPlayTimeRewardIsReceived) {
     Gift gift;
     Ui::Hud::HudPurchaseGiftButton button{{gift, sharedProvider, column.opener}};
     button.SetView(column.Slot(EHudPaidButton::PurchaseGift));
@@ -268,7 +268,7 @@ TEST_F(Buttons, ThePurchaseGiftShowsWhileAvailableOnceEveryPlayTimeRewardIsRecei
     EXPECT_EQ((Argument<PaidTests::Catcher<std::string>, std::string>(0)), "Hud");
 }
 
-TEST_F(Buttons, TheSubscriptionHidesWithOneAndATapShowsTheLastSheetFromTheHud) {
+TEST_F(HudPaidButtons, TheSubscriptionHidesWithOneAndATapShowsTheLastSheetFromTheHud) {
     Support::Economy::FixedSubscriptions subscriptions;
     SubscriptionAnalytics funnel;
     Ui::Hud::HudSubscriptionButton button{{subscriptions, funnel}};
@@ -283,7 +283,7 @@ TEST_F(Buttons, TheSubscriptionHidesWithOneAndATapShowsTheLastSheetFromTheHud) {
     EXPECT_EQ(subscriptions.shown, (std::vector<std::string>{"Last"}));
 }
 
-TEST_F(Buttons, TheShopOpensHotAndOnceHiddenItsRefreshNeverShowsItAgain) {
+TEST_F(HudPaidButtons, TheShopOpensHotAndOnceHiddenItsRefreshNeverShowsItAgain) {
     Ui::Hud::HudShopOpenerButton button{{shop}};
     button.SetView(column.Slot(EHudPaidButton::Shop));
     button.Refresh();
@@ -296,7 +296,7 @@ TEST_F(Buttons, TheShopOpensHotAndOnceHiddenItsRefreshNeverShowsItAgain) {
     EXPECT_EQ(shop.callbacks, 0);
 }
 
-TEST_F(Buttons, ATapReachesTheButtonThroughItsSubscriptionUntilDisposed) {
+TEST_F(HudPaidButtons, ATapReachesTheButtonThroughItsSubscriptionUntilDisposed) {
     Ui::Hud::HudShopOpenerButton button{{shop}};
     button.SetView(column.Slot(EHudPaidButton::Shop));
     const Zelk::Extensions::ClickSubscription subscription = button.Subscribe();
@@ -308,7 +308,7 @@ TEST_F(Buttons, ATapReachesTheButtonThroughItsSubscriptionUntilDisposed) {
     EXPECT_EQ(shop.opened.size(), 1u);
 }
 
-TEST_F(Buttons, TheBackpackOfferFollowsItsPresenterWhichEachShowAsksOfTheOffers) {
+TEST_F(HudPaidButtons, TheBackpackOfferFollowsItsPresenterWhichEachShowAsksOfTheOffers) {
     Ui::Hud::HudBackpackOfferButtonPresenter presenter;
     Support::Offers::RecordingBackpackOfferOpener offers;
     Ui::Hud::HudBackpackOfferButton button{{presenter, offers}};

@@ -28,8 +28,8 @@ using namespace Ui::Hud::Radar;
 using Ecs::Radar::RadarExtensions;
 using Ecs::Structures::EStructureOperate;
 
-struct Visibility : ::testing::Test {
-    Visibility() {
+struct RadarIconVisibility : ::testing::Test {
+    RadarIconVisibility() {
         game.InitializeEntityIndices();
         actions.InitializeEntityIndices();
         structures.InitializeEntityIndices();
@@ -56,7 +56,7 @@ struct Visibility : ::testing::Test {
     RadarContext radar;
 };
 
-TEST_F(Visibility, ASleeperLosesItsIconAndGetsItBackOnWakingEvenUnseen) {
+TEST_F(RadarIconVisibility, ASleeperLosesItsIconAndGetsItBackOnWakingEvenUnseen) {
     ChangeSleepingRadarIconsVisibilitySystem sleeping{{radar}, game};
     GameEntity& guard = Creature();
     RadarEntity& icon = IconOf(guard.id().Value);
@@ -69,7 +69,7 @@ TEST_F(Visibility, ASleeperLosesItsIconAndGetsItBackOnWakingEvenUnseen) {
     EXPECT_FALSE(guard.isVisible());
 }
 
-TEST_F(Visibility, ADeadNpcIsHiddenAndShownAgainWhenRevivedWhileVisible) {
+TEST_F(RadarIconVisibility, ADeadNpcIsHiddenAndShownAgainWhenRevivedWhileVisible) {
     DeactivateEnemyIconToRadarSystem dead{{radar}, game};
     RadarIconGameRespawnSystem respawn{{radar}, game};
     GameEntity& mutant = Creature();
@@ -86,7 +86,7 @@ TEST_F(Visibility, ADeadNpcIsHiddenAndShownAgainWhenRevivedWhileVisible) {
     EXPECT_TRUE(icon.isActive());
 }
 
-TEST_F(Visibility, TheOperateStateShowsOrHidesTheStructuresIcons) {
+TEST_F(RadarIconVisibility, TheOperateStateShowsOrHidesTheStructuresIcons) {
     OperateActiveIconToRadarSystem operate{{radar}, structures};
     StructureEntity& door = *structures.CreateEntity();
     door.AddId(Next());
@@ -109,7 +109,7 @@ TEST_F(Visibility, TheOperateStateShowsOrHidesTheStructuresIcons) {
     }
 }
 
-TEST_F(Visibility, AnEmptiedShelfHidesItsActionsIconsAndAnotherContainerNothing) {
+TEST_F(RadarIconVisibility, AnEmptiedShelfHidesItsActionsIconsAndAnotherContainerNothing) {
     DeactivateContainerIconToRadarSystem emptied{{radar}, storekeeper};
     const InstanceId shelf = Next();
     const InstanceId chest = Next();
@@ -129,7 +129,7 @@ TEST_F(Visibility, AnEmptiedShelfHidesItsActionsIconsAndAnotherContainerNothing)
     EXPECT_TRUE(chestIcon.isActive());
 }
 
-TEST_F(Visibility, ThePlayersFloorShowsExactlyTheIconsOnIt) {
+TEST_F(RadarIconVisibility, ThePlayersFloorShowsExactlyTheIconsOnIt) {
     RadarIconVisibleByLevelSystem byLevel{{radar}, game};
     RadarEntity& ground = IconOf(Next());
     ground.AddLevel(0);
@@ -151,7 +151,7 @@ TEST_F(Visibility, ThePlayersFloorShowsExactlyTheIconsOnIt) {
     }
 }
 
-TEST_F(Visibility, CreaturesFollowEveryFrameAndMovedStructuresBuildingsAndActionsWhenTheyMove) {
+TEST_F(RadarIconVisibility, CreaturesFollowEveryFrameAndMovedStructuresBuildingsAndActionsWhenTheyMove) {
     SynchronizeGameTransformRadarSystem creatures{{radar, game}};
     SynchronizeStructureTransformRadarSystem structureMoves{{radar}, structures};
     SynchronizeBuildingTransformRadarSystem buildingMoves{{radar}, buildings};

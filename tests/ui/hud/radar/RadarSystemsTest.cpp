@@ -14,7 +14,7 @@
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/tween/AnimationCurve.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // After warm-up a world-canvas frame (owners' positions, the camera-update pass and the value
 // listeners after every bar changed) allocates nothing.
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/ui/hud/WorldCanvasFrame.h"
 
 #include <gtest/gtest.h>

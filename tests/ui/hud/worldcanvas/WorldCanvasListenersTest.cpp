@@ -87,9 +87,9 @@ public:
     std::map<std::string, Ui::IconSprite> icons;
 };
 
-class Listeners : public ::testing::Test {
+class WorldCanvasListeners : public ::testing::Test {
 protected:
-    Listeners() {
+    WorldCanvasListeners() {
         worldCanvas.InitializeEntityIndices();
         dudero.InitializeEntityIndices();
         object = &host.CreateObject("HealthBar");
@@ -128,7 +128,7 @@ protected:
     KnownIcons icons;
 };
 
-TEST_F(Listeners, EachValuesSystemTellsItsListenerOnce) {
+TEST_F(WorldCanvasListeners, EachValuesSystemTellsItsListenerOnce) {
     const struct {
         const char* value;
         std::function<void(WorldCanvasEntity&)> change;
@@ -184,7 +184,7 @@ TEST_F(Listeners, EachValuesSystemTellsItsListenerOnce) {
     }
 }
 
-TEST_F(Listeners, AnEqualLabelInALaterFrameIsToldAgainTwoInOneFrameOnce) {
+TEST_F(WorldCanvasListeners, AnEqualLabelInALaterFrameIsToldAgainTwoInOneFrameOnce) {
     WC::OnLabelChangedWorldCanvasSystem label{worldCanvas};
     WorldCanvasEntity& element = Element();
     element.ReplaceLabel("Bjorn");
@@ -201,7 +201,7 @@ TEST_F(Listeners, AnEqualLabelInALaterFrameIsToldAgainTwoInOneFrameOnce) {
     EXPECT_EQ(view->calls.size(), 3u) << "nothing changed since";
 }
 
-TEST_F(Listeners, AViewDestroyedOrUnlinkedIsNotTold) {
+TEST_F(WorldCanvasListeners, AViewDestroyedOrUnlinkedIsNotTold) {
     WC::OnLabelChangedWorldCanvasSystem label{worldCanvas};
     WC::OnVisibleChangedWorldCanvasSystem visible{worldCanvas};
     WorldCanvasEntity& element = Element();
@@ -219,7 +219,7 @@ TEST_F(Listeners, AViewDestroyedOrUnlinkedIsNotTold) {
     label.Execute();
 }
 
-TEST_F(Listeners, IconIdsBecomeIconsAnUnknownIdClearsAndARemovedIdKeepsTheIcon) {
+TEST_F(WorldCanvasListeners, IconIdsBecomeIconsAnUnknownIdClearsAndARemovedIdKeepsTheIcon) {
     WC::OnIconIdChangedWorldCanvasSystem converter{{icons}, worldCanvas};
     WorldCanvasEntity& element = *worldCanvas.CreateEntity(); // the converter needs no listener
     element.AddIconId("Icon.Wary");
@@ -237,7 +237,7 @@ TEST_F(Listeners, IconIdsBecomeIconsAnUnknownIdClearsAndARemovedIdKeepsTheIcon) 
     EXPECT_EQ(element.icon().Sprite.lock(), nullptr);
 }
 
-TEST_F(Listeners, AColourIdBecomesTheColourOfItsStyleOnlyForAnElementThatShowsColour) {
+TEST_F(WorldCanvasListeners, AColourIdBecomesTheColourOfItsStyleOnlyForAnElementThatShowsColour) {
     WC::OnColorIdChangedWorldCanvasSystem converter{{styles}, worldCanvas};
     WorldCanvasEntity& bare = *worldCanvas.CreateEntity();
     bare.AddColorId(ETextType::Red);
@@ -260,7 +260,7 @@ TEST_F(Listeners, AColourIdBecomesTheColourOfItsStyleOnlyForAnElementThatShowsCo
     }
 }
 
-TEST_F(Listeners, AColourIdSetBeforeTheViewLinkedIsShownWhenTheViewReappliesIt) {
+TEST_F(WorldCanvasListeners, AColourIdSetBeforeTheViewLinkedIsShownWhenTheViewReappliesIt) {
     WC::OnColorIdChangedWorldCanvasSystem converter{{styles}, worldCanvas};
     WorldCanvasEntity& element = *worldCanvas.CreateEntity();
     element.AddColorId(ETextType::Red);
@@ -275,7 +275,7 @@ TEST_F(Listeners, AColourIdSetBeforeTheViewLinkedIsShownWhenTheViewReappliesIt) 
     EXPECT_EQ(view->calls, std::vector<std::string>{"Color"});
 }
 
-TEST_F(Listeners, TheColourNoticeComesTwiceInTheSameFrameOnThePlayScreenAndNextFrameOnTheMap) {
+TEST_F(WorldCanvasListeners, TheColourNoticeComesTwiceInTheSameFrameOnThePlayScreenAndNextFrameOnTheMap) {
     {
         SCOPED_TRACE("play scene: the converter, then the colour");
         WC::OnColorIdChangedWorldCanvasSystem converter{{styles}, worldCanvas};
@@ -301,7 +301,7 @@ TEST_F(Listeners, TheColourNoticeComesTwiceInTheSameFrameOnThePlayScreenAndNextF
     }
 }
 
-TEST_F(Listeners, ALootIconFliesToTheCanvasTargetOrToTheInterfaceElementOfThatName) {
+TEST_F(WorldCanvasListeners, ALootIconFliesToTheCanvasTargetOrToTheInterfaceElementOfThatName) {
     WC::OnDuderoTargetChangedWorldCanvasSystem targets{{worldCanvas, dudero}};
     WorldCanvasEntity& icon = Element();
 

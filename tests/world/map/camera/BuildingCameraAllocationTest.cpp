@@ -12,7 +12,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "ui/controls/TouchController.h"
 #include "world/map/camera/MapConfig.h"
 

@@ -80,9 +80,9 @@ public:
     std::vector<std::string> calls;
 };
 
-class Placement : public ::testing::Test {
+class PlacedMarkers : public ::testing::Test {
 protected:
-    Placement() {
+    PlacedMarkers() {
         Platform::Engine::SceneObject& lens = world.host.CreateObject("Camera");
         lens.AddBehaviour<Platform::Cameras::Camera>().IsMain = true;
     }
@@ -114,7 +114,7 @@ protected:
     const Platform::Rect canvas{0.0f, 0.0f, 1000.0f, 800.0f};
 };
 
-TEST_F(Placement, MarkersOnScreenAreShownAtTheirPlaceAndTheOthersHidden) {
+TEST_F(PlacedMarkers, MarkersOnScreenAreShownAtTheirPlaceAndTheOthersHidden) {
     MapEntity& ahead = Icon("Ahead", {0.0f, 0.0f, 10.0f});
     MapEntity& aside = Icon("Aside", {100.0f, 0.0f, 10.0f});
     MapEntity& unplaced = Icon("Unplaced", {}, false);
@@ -137,7 +137,7 @@ TEST_F(Placement, MarkersOnScreenAreShownAtTheirPlaceAndTheOthersHidden) {
     EXPECT_FALSE(ObjectOf(ahead).ActiveSelf());
 }
 
-TEST_F(Placement, AMarkerThatMustNotHideStaysAtTheEdge) {
+TEST_F(PlacedMarkers, AMarkerThatMustNotHideStaysAtTheEdge) {
     MapEntity& aside = Icon("Aside", {100.0f, 0.0f, 10.0f});
     aside.isNonHide(true);
     MapEntity& turned = Icon("Turned", {100.0f, 0.0f, 10.0f});
@@ -167,7 +167,7 @@ TEST_F(Placement, AMarkerThatMustNotHideStaysAtTheEdge) {
     EXPECT_EQ(icon.calls, (std::vector<std::string>{"Out", "In"}));
 }
 
-TEST_F(Placement, OnlyMarkersThatStayTellTheirViewOfTheEdge) {
+TEST_F(PlacedMarkers, OnlyMarkersThatStayTellTheirViewOfTheEdge) {
     MapEntity& aside = Icon("Aside", {100.0f, 0.0f, 10.0f});
     Ecs::Maps::OutOfScreenIconsSystem edges{world.scene};
     placement.CameraUpdate(canvas);

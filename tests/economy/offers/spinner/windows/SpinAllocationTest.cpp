@@ -5,7 +5,7 @@
 
 #include "economy/offers/spinner/SlotMachineData.h"
 #include "economy/offers/spinner/SlotMachinePanels.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 
 #include <gtest/gtest.h>

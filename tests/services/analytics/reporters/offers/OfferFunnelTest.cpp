@@ -29,7 +29,7 @@ using Ecs::Offers::EOfferType;
 using Strings = std::vector<std::string>;
 using Ui::Offers::Database::EBackpackOfferType;
 
-struct Reporters : ::testing::Test {
+struct OfferReporters : ::testing::Test {
     OffersEntity& Offer(EOfferType type, const std::string& product, const std::string& discountProduct = {}) {
         OffersEntity& offer = *contexts.offers().CreateEntity();
         offer.AddOfferType(type);
@@ -47,7 +47,7 @@ struct Reporters : ::testing::Test {
 
 // The first showing of a kind is followed through open, buy and the purchase's source; once a
 // buy was counted, a later opening of the kind is silent.
-TEST_F(Reporters, AMultiBackpackFromTheHudIsFollowedOnceAndItsSourceSentOnBuying) {
+TEST_F(OfferReporters, AMultiBackpackFromTheHudIsFollowedOnceAndItsSourceSentOnBuying) {
     Ecs::Analytics::BackpackOfferAnalytics backpacks{analytics, statistics};
     OffersEntity& offer = Offer(EOfferType::Backpack, "Product.Backpack.Multi");
     offer.AddDiscountSku(Trade::SkuId("sku.backpack.multi.50"));
@@ -78,7 +78,7 @@ TEST_F(Reporters, AMultiBackpackFromTheHudIsFollowedOnceAndItsSourceSentOnBuying
 
 // A kind whose window was closed once: its later purchase sends no "Buy", leaves the counter the
 // backpack choice reads at 0, and still sends the source.
-TEST_F(Reporters, AClosedKindsLaterPurchaseOnlyCountsAndSendsItsSource) {
+TEST_F(OfferReporters, AClosedKindsLaterPurchaseOnlyCountsAndSendsItsSource) {
     Ecs::Analytics::BackpackOfferAnalytics backpacks{analytics, statistics};
     OffersEntity& offer = Offer(EOfferType::Backpack, "Product.Backpack.Vip");
 
@@ -117,7 +117,7 @@ TEST(BackpackOfferAnalyticsTest, TheBuyValueIsTheKindsOwn) {
 
 // A set offer's purchase is told only with a stored source, once per storing; a product that is no
 // set offer's discount product leaves the stored source for its own purchase.
-TEST_F(Reporters, ASetOfferPurchaseSendsItsStoredSourceOnce) {
+TEST_F(OfferReporters, ASetOfferPurchaseSendsItsStoredSourceOnce) {
     Ecs::Analytics::OfferClothPurchaseAnalyticsListener clothes{contexts.offers(), analytics};
     Offer(EOfferType::Set, "Product.Set.Regular", "Product.Set.Discount");
     Offer(EOfferType::Tools, "Product.Tools", "Product.Tools.Discount");
@@ -140,7 +140,7 @@ TEST_F(Reporters, ASetOfferPurchaseSendsItsStoredSourceOnce) {
 }
 
 // A tool offer bought at its regular product sends its source under the product.
-TEST_F(Reporters, AToolOfferPurchaseSendsItsSourceUnderTheProduct) {
+TEST_F(OfferReporters, AToolOfferPurchaseSendsItsSourceUnderTheProduct) {
     Ecs::Analytics::OfferToolsPurchaseAnalyticsListener tools{contexts.offers(), analytics};
     Offer(EOfferType::Set, "Product.Set", "Product.Set.Discount");
     Offer(EOfferType::Tools, "Product.Tools.Saw");
@@ -154,7 +154,7 @@ TEST_F(Reporters, AToolOfferPurchaseSendsItsSourceUnderTheProduct) {
     EXPECT_EQ(sent.calls, Strings{"Log(PurchaseSource, {\"Tools\": {\"Product.Tools.Saw\": {\"AutoOpen\": \"3\"}}})"});
 }
 
-struct PetOffers : Reporters {
+struct PetOffers : OfferReporters {
     PetOffers() { system.Activate(); }
 
     OffersEntity& Pet(EDiscount discount) {

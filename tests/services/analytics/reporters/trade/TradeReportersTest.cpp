@@ -82,7 +82,7 @@ public:
 };
 
 // The store's reporters as the Trade installer binds them, in its order.
-struct Reporters : testing::Test {
+struct TradeReporters : testing::Test {
     Support::Analytics::RecordingAnalyticsProvider provider;
     Platform::Engine::EngineTime time;
     Zelk::Analytics::AnalyticsController analytics{provider, time};
@@ -136,7 +136,7 @@ struct Reporters : testing::Test {
     std::size_t seen = 0;
 };
 
-TEST_F(Reporters, AFirstCoinsPurchaseOf120ReportsTheShopTheSpendingAndTwoMilestones) {
+TEST_F(TradeReporters, AFirstCoinsPurchaseOf120ReportsTheShopTheSpendingAndTwoMilestones) {
     const auto axe = Coins("Pack.Axe", 120);
     Bought(*axe);
     EXPECT_EQ(Sent(), (Calls{R"(Log(Shop, {"Purchase": "Pack.Axe"}))",
@@ -147,7 +147,7 @@ TEST_F(Reporters, AFirstCoinsPurchaseOf120ReportsTheShopTheSpendingAndTwoMilesto
     EXPECT_EQ(statistics.GetEntry("LastAllCoinsSpent").Last, 100.0);
 }
 
-TEST_F(Reporters, EachMilestoneIsReportedOnceWhenTheTotalFirstReachesIt) {
+TEST_F(TradeReporters, EachMilestoneIsReportedOnceWhenTheTotalFirstReachesIt) {
     const auto first = Coins("Pack.First", 120);
     Bought(*first);
     Attributed();
@@ -168,7 +168,7 @@ TEST_F(Reporters, EachMilestoneIsReportedOnceWhenTheTotalFirstReachesIt) {
     EXPECT_EQ(statistics.GetEntry("LastAllCoinsSpent").Last, 50000.0);
 }
 
-TEST_F(Reporters, ProductsNotPricedInCoinsSpendNothing) {
+TEST_F(TradeReporters, ProductsNotPricedInCoinsSpendNothing) {
     const auto advert = Advert("Energy.Advert");
     currency.Send(ECoinsAnalyticsKeys::EnergyBuy, *advert);
     currency.SendNoShop("Chest.Slot.Buy", *advert, "2");
@@ -177,7 +177,7 @@ TEST_F(Reporters, ProductsNotPricedInCoinsSpendNothing) {
     EXPECT_TRUE(statistics.entries.empty());
 }
 
-TEST_F(Reporters, ASpentTotalAddsUpUnderItsKeyWithoutTheAllCoinsReport) {
+TEST_F(TradeReporters, ASpentTotalAddsUpUnderItsKeyWithoutTheAllCoinsReport) {
     const auto slot = Coins("Station.Slot", 30);
     currency.SendPriceTotal("Chest.Slot.Spent", *slot);
     currency.SendPriceTotal(ECoinsAnalyticsKeys::StationSlotSpent, *slot);
@@ -188,7 +188,7 @@ TEST_F(Reporters, ASpentTotalAddsUpUnderItsKeyWithoutTheAllCoinsReport) {
     EXPECT_FALSE(statistics.HasEntry("AllCoinsSpent"));
 }
 
-TEST_F(Reporters, TheFifthAdvertIsAMilestoneAndTheThirdIsNot) {
+TEST_F(TradeReporters, TheFifthAdvertIsAMilestoneAndTheThirdIsNot) {
     const auto advert = Advert("Energy.Advert");
     std::vector<Calls> attributed;
     for (int i = 0; i < 5; ++i) {
@@ -199,7 +199,7 @@ TEST_F(Reporters, TheFifthAdvertIsAMilestoneAndTheThirdIsNot) {
     EXPECT_EQ(statistics.GetEntry("AdsCount").Count, 5);
 }
 
-TEST_F(Reporters, OnlyTheFirstPaidDropBoxMakesTheBuyerKnown) {
+TEST_F(TradeReporters, OnlyTheFirstPaidDropBoxMakesTheBuyerKnown) {
     Ui::Dropboxes::DropboxEntry box;
     box.Id = Ui::Dropboxes::DropboxId("Dropbox.Rare");
     dropboxes.Add(box.Id, box);
@@ -212,7 +212,7 @@ TEST_F(Reporters, OnlyTheFirstPaidDropBoxMakesTheBuyerKnown) {
     EXPECT_EQ(statistics.GetEntry("DropboxBuyer").Count, 2);
 }
 
-TEST_F(Reporters, RepairKitsResourcesAndDraftsReportTheirSpending) {
+TEST_F(TradeReporters, RepairKitsResourcesAndDraftsReportTheirSpending) {
     Zelk::Storekeeper::Item draft;
     draft.Id = Zelk::Storekeeper::ItemId("Resource.Draft.Uncommon");
     draft.PurchaseProductId = "Product.Resource.Draft.Uncommon";
@@ -250,7 +250,7 @@ TEST_F(Reporters, RepairKitsResourcesAndDraftsReportTheirSpending) {
     EXPECT_EQ(sent.back(), R"(Log(CoinsBalance, {"CoinsSpent": {"DraftBuy": "Drawing.Rare"}}))");
 }
 
-TEST_F(Reporters, ACohortCountsCoinsAndAdvertsByWhoSpendsThem) {
+TEST_F(TradeReporters, ACohortCountsCoinsAndAdvertsByWhoSpendsThem) {
     products.Add(Trade::ProductId("Energy.Coins"), Coins("Energy.Coins", 20));
     products.Add(Trade::ProductId("Energy.Free"), Coins("Energy.Free", 0));
     products.Add(Trade::ProductId("Energy.Advert"), Advert("Energy.Advert"));
@@ -270,7 +270,7 @@ TEST_F(Reporters, ACohortCountsCoinsAndAdvertsByWhoSpendsThem) {
     EXPECT_EQ(Sent(), (Calls{R"(Log(Unreliable, {"Coins": "Less than 0"}))"}));
 }
 
-TEST_F(Reporters, QuestionnaireCoinsReportEachGainAndTheTwoRunningTotals) {
+TEST_F(TradeReporters, QuestionnaireCoinsReportEachGainAndTheTwoRunningTotals) {
     Ecs::Analytics::CoinsGetEachAnalytics each{analytics};
     Ecs::Analytics::CoinsGetFullAnalytics full{analytics, statistics};
     Zelk::Analytics::InventoryAnalytics inventory{{{&each, &full}}};
@@ -289,7 +289,7 @@ TEST_F(Reporters, QuestionnaireCoinsReportEachGainAndTheTwoRunningTotals) {
     EXPECT_FALSE(statistics.HasEntry("Questions"));
 }
 
-TEST_F(Reporters, ARevivePaidByAdvertReportsTheRevivesSoFar) {
+TEST_F(TradeReporters, ARevivePaidByAdvertReportsTheRevivesSoFar) {
     products.Add(Trade::ProductId("Revive.Advert"), Advert("Revive.Advert"));
     products.Add(Trade::ProductId("Revive.Coins"), Coins("Revive.Coins", 25));
     Ecs::Analytics::ReviveAnalytics revive{cohorts, analytics, statistics};
@@ -302,7 +302,7 @@ TEST_F(Reporters, ARevivePaidByAdvertReportsTheRevivesSoFar) {
     EXPECT_EQ(statistics.GetEntry("DefaultAdsViews").Count, 1);
 }
 
-TEST_F(Reporters, TheResourceScreenAndTheDropBoxFunnel) {
+TEST_F(TradeReporters, TheResourceScreenAndTheDropBoxFunnel) {
     Ecs::Analytics::BuyResourcesAnalytics screen{analytics, statistics};
     screen.OnOpenScreen("Station.Workbench");
     screen.OnOpenShop();
@@ -329,7 +329,7 @@ TEST_F(Reporters, TheResourceScreenAndTheDropBoxFunnel) {
     EXPECT_EQ(analytics.GetValue("LootBoxFunnel.Show"), "Shop") << "the way stays stored";
 }
 
-struct Burglar : Reporters {
+struct Burglar : TradeReporters {
     LootboxContext lootbox;
     ::Shared::LootboxContextProvider lootboxes{Platform::Di::byHand, lootbox};
     Ecs::Analytics::BurglarLootboxAnalytics burglar{analytics, statistics};
@@ -378,7 +378,7 @@ TEST_F(Burglar, ABoxThatBecomesNewIsCountedAsGotOnce) {
     EXPECT_EQ(statistics.GetEntry("Burglar.Got.Lootbox").Count, 2);
 }
 
-TEST_F(Reporters, TheStoresProgressAndItsPremiumProducts) {
+TEST_F(TradeReporters, TheStoresProgressAndItsPremiumProducts) {
     Ecs::Analytics::StorePurchaseAnalytics store{analytics, attribution};
     store.OnStart("sku.vip");
     store.OnPurchase("sku.vip", Trade::EPurchaseResult::Success, true);

@@ -7,7 +7,7 @@
 #include "economy/store/ShopPanelPresenter.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/framework/windows/WindowsController.h"
 

@@ -6,7 +6,7 @@
 #include "progression/dialogues/language/talmis/compiler/TalmisCompiler.h"
 #include "progression/dialogues/language/talmis/compiler/TalmisDecompiler.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>
 
