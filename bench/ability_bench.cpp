@@ -20,7 +20,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -141,5 +141,3 @@ void BM_TreeRunSystem(benchmark::State& state) {
 BENCHMARK(BM_TreeRunSystem)->Arg(500)->Arg(5000);
 BENCHMARK(BM_AbilityStateUpdate)->Arg(500)->Arg(5000);
 BENCHMARK(BM_BareTreeUpdate)->Arg(500)->Arg(5000);
-
-BENCHMARK_MAIN();

@@ -7,7 +7,7 @@
 #include "platform/billing/FakeBillingStore.h"
 #include "platform/engine/Time.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,5 +92,3 @@ void BM_IdleStoreFrame(benchmark::State& state) {
 BENCHMARK(BM_IdleStoreFrame);
 
 } // namespace
-
-BENCHMARK_MAIN();

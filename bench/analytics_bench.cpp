@@ -197,5 +197,3 @@ void BM_ThrottledException_StdUnorderedMapLookup(benchmark::State& state) {
 BENCHMARK(BM_ThrottledException_StdUnorderedMapLookup);
 
 } // namespace
-
-BENCHMARK_MAIN();

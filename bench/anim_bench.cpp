@@ -9,7 +9,7 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -144,5 +144,3 @@ void BM_PlainArrayWalk(benchmark::State& state) {
 BENCHMARK(BM_PlainArrayWalk)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

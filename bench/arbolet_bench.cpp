@@ -6,7 +6,7 @@
 #include "ai/arbolet/Service.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -173,5 +173,3 @@ BENCHMARK(BM_TreesUpdate)->Arg(500)->Arg(5000);
 BENCHMARK(BM_PlainVirtualWalk)->Arg(500)->Arg(5000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -5,7 +5,7 @@
 #include "services/localization/bbcode/BbCodeParser.h"
 #include "services/localization/bbcode/BbFormatter.h"
 #include "services/localization/tags/BbCodeFormatter.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/services/localization/GameTags.h"
 
 #include <benchmark/benchmark.h>
@@ -94,5 +94,3 @@ BENCHMARK(ParseOnly)->DenseRange(0, 2);
 BENCHMARK(CopyAndScan)->DenseRange(0, 2);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -5,7 +5,7 @@
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "world/building/keys/EBuildingConstruction.h"
 #include "world/building/placement/BuildingExtensions.h"
 #include "world/building/placement/BuildingWorldSystems.h"
@@ -175,5 +175,3 @@ BENCHMARK(RemoveAndAddOctree)->Arg(50)->Arg(200)->Arg(1000);
 BENCHMARK(RemoveAndAddScan)->Arg(50)->Arg(200)->Arg(1000);
 
 } // namespace
-
-BENCHMARK_MAIN();

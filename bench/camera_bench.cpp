@@ -6,7 +6,7 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/tween/Rotation.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -180,4 +180,3 @@ BENCHMARK(BM_FrustumBoxTest);
 BENCHMARK(BM_FrustumBoxTestReference);
 BENCHMARK(BM_BrainUpdate);
 BENCHMARK(BM_BrainUpdateReference);
-BENCHMARK_MAIN();

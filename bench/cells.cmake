@@ -1,2 +1,1 @@
 varnholt_bench(cells_bench cells_bench.cpp LIBS varnholt_crate_ui varnholt_inventory_cells_ui varnholt_items_entities)
-target_include_directories(cells_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

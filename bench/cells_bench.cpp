@@ -9,7 +9,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/SeededRandom.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/items/ContainerWorld.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/icons/IIconDatabase.h"
@@ -195,5 +195,3 @@ void BM_RefreshFortyWidgetsReference(benchmark::State& state) {
 BENCHMARK(BM_RefreshFortyWidgetsReference)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -127,5 +127,3 @@ void BM_SheetRebuildWithFourBuffsReference(benchmark::State& state) {
 BENCHMARK(BM_SheetRebuildWithFourBuffsReference);
 
 } // namespace
-
-BENCHMARK_MAIN();

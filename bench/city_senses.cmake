@@ -1,2 +1,1 @@
 varnholt_bench(city_senses_bench city_senses_bench.cpp LIBS varnholt_npc_perception varnholt_npc_sensors)
-target_compile_definitions(city_senses_bench PRIVATE VARNHOLT_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")

@@ -263,5 +263,3 @@ BENCHMARK(BM_CitySensesPart)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

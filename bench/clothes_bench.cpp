@@ -131,5 +131,3 @@ BENCHMARK(BM_SetTiers);
 BENCHMARK(BM_SetTiersReference);
 
 } // namespace
-
-BENCHMARK_MAIN();

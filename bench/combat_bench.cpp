@@ -6,7 +6,7 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -159,5 +159,3 @@ void BM_VectorPushPop(benchmark::State& state) {
 BENCHMARK(BM_VectorPushPop);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -92,5 +92,3 @@ void BM_PlainPollWalk(benchmark::State& run) {
 BENCHMARK(BM_PlainPollWalk)->Arg(50)->Arg(500);
 
 } // namespace
-
-BENCHMARK_MAIN();

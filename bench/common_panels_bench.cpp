@@ -45,5 +45,3 @@ void BM_CountdownLabelWrite(benchmark::State& state) {
 BENCHMARK(BM_CountdownLabelWrite);
 
 } // namespace
-
-BENCHMARK_MAIN();

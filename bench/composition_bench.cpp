@@ -76,5 +76,3 @@ void BM_GameplayAndMapInstallers(benchmark::State& state) {
 BENCHMARK(BM_GameplayAndMapInstallers)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,2 +1,1 @@
 varnholt_bench(consumables_bench consumables_bench.cpp LIBS varnholt_items_entities)
-target_include_directories(consumables_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -3,7 +3,7 @@
 // doing the same slice arithmetic into a pending list; allocations per tick counted.
 
 #include "items/entities/consumables/ConsumableEvaluators.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/items/ConsumablesWorld.h"
 
 #include <benchmark/benchmark.h>
@@ -63,5 +63,3 @@ void PlainWalkReference(benchmark::State& state) {
 BENCHMARK(PlainWalkReference)->Arg(10)->Arg(200)->Arg(1000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -121,4 +121,3 @@ BENCHMARK(BM_EntityCellsWalk);
 BENCHMARK(BM_PlainCellsWalk);
 BENCHMARK(BM_FindContainer);
 BENCHMARK(BM_PlainOwnerKindWalk);
-BENCHMARK_MAIN();

@@ -85,5 +85,3 @@ BENCHMARK(BM_CheckedParse)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benc
 BENCHMARK(BM_LoadTable)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,2 +1,1 @@
 varnholt_bench(core_bench ${CMAKE_CURRENT_LIST_DIR}/core_bench.cpp LIBS varnholt_core)
-target_include_directories(core_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

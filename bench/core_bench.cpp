@@ -3,7 +3,7 @@
 
 #include "core/text/StringFast.h"
 #include "core/text/TimeFormatExtensions.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,5 +91,3 @@ void TimeFormat_AsTime(benchmark::State& state) {
 BENCHMARK(TimeFormat_AsTime)->DenseRange(0, 4)->ArgName("format");
 
 } // namespace
-
-BENCHMARK_MAIN();

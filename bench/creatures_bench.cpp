@@ -170,5 +170,3 @@ BENCHMARK(BM_OnDeadChangedGameSystem);
 BENCHMARK(BM_OnDeadChangedGameSystemReference);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -5,7 +5,7 @@
 
 #include "platform/di/Container.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,5 +45,3 @@ void BM_TickTwoThousandSystems(benchmark::State& state) {
 BENCHMARK(BM_TickTwoThousandSystems)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,4 +1,4 @@
-// The order of the blocks; each block is instantiated in its own file.
+// The order of the blocks; each block is instantiated in a source di.cmake writes.
 
 #include "di_bench_scene.h"
 

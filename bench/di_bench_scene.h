@@ -1,11 +1,12 @@
 #pragma once
 
 // The classes of the gameplay-sized scene container of di_bench.cpp: 2,000 systems and 500
-// services. Their bindings are made in blocks of a hundred or so, one compile each (di.cmake builds
-// di_bench_block.cpp once per block), as the generated installers are: a binding instantiates the
-// container's templates, and all of them in one file took minutes and gigabytes to compile. Each
-// block also hands out its classes one by one, so the row walk of composition_bench binds the same
-// classes through the same instantiations instead of compiling them again.
+// services. Their bindings are made in blocks of a hundred or so, a compile each or a few to one
+// (di.cmake writes the sources that instantiate them from di_bench_block.h), as the generated
+// installers are: a binding instantiates the container's templates, and all of them in one file took
+// minutes and gigabytes to compile. Each block also hands out its classes one by one, so the row
+// walk of composition_bench binds the same classes through the same instantiations instead of
+// compiling them again.
 
 #include "platform/di/Container.h"
 

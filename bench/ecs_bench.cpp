@@ -132,5 +132,3 @@ void BM_ReadUniqueComponent(benchmark::State& state) {
 BENCHMARK(BM_ReadUniqueComponent);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -388,5 +388,3 @@ void BM_ReplaceWithAGroupAndAnIndex(benchmark::State& state) {
 BENCHMARK(BM_ReplaceWithAGroupAndAnIndex);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -68,5 +68,3 @@ BENCHMARK(BM_UnloadScene)->Arg(10'000)->Arg(150'000)->Arg(1'000'000)->Unit(bench
 BENCHMARK(BM_DestroyRootsOneByOne)->Arg(10'000)->Arg(150'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

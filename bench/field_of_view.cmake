@@ -1,2 +1,1 @@
 varnholt_bench(field_of_view_bench field_of_view_bench.cpp LIBS physics_test_world varnholt_creature_views)
-target_include_directories(field_of_view_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

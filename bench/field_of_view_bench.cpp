@@ -7,7 +7,7 @@
 #include "platform/physics/Queries.h"
 #include "support/physics/PhysicsWorlds.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -155,5 +155,3 @@ void BM_FieldOfViewBareCasts(benchmark::State& state) {
 BENCHMARK(BM_FieldOfViewBareCasts);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -13,7 +13,7 @@
 #include "ecs/Game/GameContext.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Time.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -171,5 +171,3 @@ BENCHMARK_CAPTURE(BM_FsmFrame, Switching, true)->Arg(500)->Arg(5000)->Unit(bench
 BENCHMARK_CAPTURE(BM_FsmFrameReference, Switching, true)->Arg(500)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -211,5 +211,3 @@ BENCHMARK(BM_ExitSearchOf4) PLANS;
 BENCHMARK(BM_FindPosition) PLANS;
 
 } // namespace
-
-BENCHMARK_MAIN();

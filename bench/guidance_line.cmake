@@ -1,2 +1,1 @@
 varnholt_bench(guidance_line_bench guidance_line_bench.cpp LIBS varnholt_guidance)
-target_include_directories(guidance_line_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

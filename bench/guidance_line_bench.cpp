@@ -85,5 +85,3 @@ void PlainCopy(benchmark::State& state) {
 BENCHMARK(PlainCopy);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -38,5 +38,3 @@ void BM_ClockTextSnprintf(benchmark::State& state) {
 BENCHMARK(BM_ClockTextSnprintf);
 
 } // namespace
-
-BENCHMARK_MAIN();

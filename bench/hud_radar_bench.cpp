@@ -154,5 +154,3 @@ void PlainWalkReference(benchmark::State& state) {
 BENCHMARK(PlainWalkReference)->Arg(100)->Arg(500)->Arg(2'000);
 
 } // namespace
-
-BENCHMARK_MAIN();

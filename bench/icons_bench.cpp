@@ -97,5 +97,3 @@ BENCHMARK(BM_TableFind);
 BENCHMARK(BM_BareMapFind);
 
 } // namespace
-
-BENCHMARK_MAIN();

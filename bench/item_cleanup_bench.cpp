@@ -120,4 +120,3 @@ BENCHMARK(BM_ItemsCleanup);
 BENCHMARK(BM_BareDestroyWalk);
 BENCHMARK(BM_ItemsCleanupIdle);
 BENCHMARK(BM_BareDestroyWalkIdle);
-BENCHMARK_MAIN();

@@ -93,5 +93,3 @@ void BM_PlainBoolArray(benchmark::State& state) {
 BENCHMARK(BM_PlainBoolArray);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -166,5 +166,3 @@ BENCHMARK(BM_GetById);
 BENCHMARK(BM_BareMapHit);
 BENCHMARK(BM_LanguageChange2000Labels)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Copy2000Texts)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

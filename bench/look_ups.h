@@ -1,9 +1,9 @@
 #pragma once
 
-// What the look-up benchmarks share: numbered keys and a loop over them that reports allocations.
-// Include it in one source file of a program: it brings the counting allocator.
+// What the look-up benchmarks share: numbered keys and a loop over them that reports allocations
+// (a benchmark that includes it has the counting allocator, bench/CMakeLists.txt).
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 

@@ -99,5 +99,3 @@ void BM_PlainColourWalkSliced(benchmark::State& state) {
 BENCHMARK(BM_PlainColourWalkSliced);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -137,5 +137,3 @@ void BM_NearestNode(benchmark::State& state) {
 BENCHMARK(BM_NearestNode)->Arg(0)->Arg(1);
 
 } // namespace
-
-BENCHMARK_MAIN();

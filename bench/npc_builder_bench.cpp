@@ -65,5 +65,3 @@ void BM_NearestNodeAlone(benchmark::State& state) {
 
 BENCHMARK(BM_CreateMutant)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearestNodeAlone)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

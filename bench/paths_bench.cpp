@@ -9,7 +9,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "platform/nav/NavigationService.h"
 #include "platform/nav/WalkableSurfaceBehaviour.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/physics/PhysicsWorlds.h"
 
 #include <benchmark/benchmark.h>
@@ -293,5 +293,3 @@ BENCHMARK(BM_ChainDp)->Arg(10)->Arg(100)->Arg(300);
 BENCHMARK(BM_RaycastDp)->Arg(10)->Arg(100)->Arg(300);
 BENCHMARK(BM_RaycastGreedy)->Arg(10)->Arg(100)->Arg(300);
 BENCHMARK(BM_RestoreCopy)->Arg(10)->Arg(100)->Arg(300);
-
-BENCHMARK_MAIN();

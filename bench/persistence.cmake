@@ -2,4 +2,3 @@
 find_package(OpenSSL REQUIRED)
 varnholt_bench(persistence_bench ${CMAKE_CURRENT_LIST_DIR}/persistence_bench.cpp
   LIBS varnholt_persistence OpenSSL::Crypto)
-target_include_directories(persistence_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

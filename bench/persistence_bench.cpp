@@ -5,7 +5,7 @@
 #include "persistence/crypto/SimpleEncryption.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/engine/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -299,5 +299,3 @@ BENCHMARK(MemcpyBulkBytes)->Arg(64 << 10)->Arg(1 << 20);
 BENCHMARK(WriterRecord50KB);
 BENCHMARK(ReaderRecord50KB);
 BENCHMARK(MemcpyRecord50KB);
-
-BENCHMARK_MAIN();

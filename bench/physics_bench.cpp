@@ -255,4 +255,3 @@ BENCHMARK(Ours_OverlapBox8)->Arg(500)->Arg(5000);
 BENCHMARK(Bare_OverlapBox8)->Arg(500)->Arg(5000);
 BENCHMARK(Ours_ContactStep)->Arg(500)->Arg(5000);
 BENCHMARK(Bare_ContactStep)->Arg(500)->Arg(5000);
-BENCHMARK_MAIN();

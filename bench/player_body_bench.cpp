@@ -58,5 +58,3 @@ void BM_PlainArrayRadius(benchmark::State& state) {
 BENCHMARK(BM_PlainArrayRadius);
 
 } // namespace
-
-BENCHMARK_MAIN();

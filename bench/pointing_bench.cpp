@@ -6,7 +6,7 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Dudero/DuderoMatcher.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/ui/framework/windows/NamedWindow.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/guidance/pointing/PointAtSystems.h"
@@ -124,5 +124,3 @@ void FlaggedGroupWalk(benchmark::State& state) {
 BENCHMARK(FlaggedGroupWalk)->Unit(benchmark::kNanosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,2 +1,1 @@
 varnholt_bench(pooled_list_bench pooled_list_bench.cpp LIBS varnholt_pooled_list)
-target_include_directories(pooled_list_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

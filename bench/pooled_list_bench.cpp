@@ -129,5 +129,3 @@ BENCHMARK(BM_PooledGridScrollByRow);
 BENCHMARK(BM_PooledGridScrollByRowReference);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,12 +1,12 @@
-varnholt_bench(popup_pools_bench popup_pools_bench.cpp LIBS varnholt_popups)
-target_include_directories(popup_pools_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # The tests' panel and popup scenes, from their fixture libraries; a build without the tests
 # compiles them here.
+set(support ${CMAKE_SOURCE_DIR}/tests/support/ui/framework)
 if(TARGET ui_test_popup_scene)
-  target_link_libraries(popup_pools_bench PRIVATE ui_test_popup_scene ui_test_panel_scene)
+  set(scene_sources "")
+  set(scene_libs ui_test_popup_scene ui_test_panel_scene)
 else()
-  target_sources(popup_pools_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/ui/framework/windows/PanelScene.cpp
-    ${CMAKE_SOURCE_DIR}/tests/support/ui/framework/windows/RecordingPanels.cpp
-    ${CMAKE_SOURCE_DIR}/tests/support/ui/framework/popups/PopupScene.cpp
-    ${CMAKE_SOURCE_DIR}/tests/support/ui/framework/popups/PooledPopupScene.cpp)
+  set(scene_sources ${support}/windows/PanelScene.cpp ${support}/windows/RecordingPanels.cpp
+    ${support}/popups/PopupScene.cpp ${support}/popups/PooledPopupScene.cpp)
+  set(scene_libs "")
 endif()
+varnholt_bench(popup_pools_bench popup_pools_bench.cpp ${scene_sources} LIBS varnholt_popups ${scene_libs})

@@ -2,7 +2,7 @@
 // filled, placed and given back, per cycle. The reference runs the same cycles on pools that build
 // a fresh widget for every block and destroy it on return, which is what the pools spare.
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/ui/framework/popups/PooledPopupScene.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"
@@ -91,5 +91,3 @@ void PopupOnFreshWidgets(benchmark::State& state) {
 BENCHMARK(PopupOnFreshWidgets)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -47,5 +47,3 @@ void FreshStringConcatenation(benchmark::State& state) {
 BENCHMARK(FreshStringConcatenation);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,2 +1,1 @@
 varnholt_bench(properties_bench properties_bench.cpp LIBS varnholt_ui_properties)
-target_include_directories(properties_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -4,7 +4,7 @@
 // pointers (the floor of an indirect call per listener). A counting allocator reports allocations
 // per call, which must be 0 for sets and fires.
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "ui/framework/properties/EventProperty.h"
 #include "ui/framework/properties/MutableProperty.h"
 
@@ -130,5 +130,3 @@ BENCHMARK(Reference_FunctionVector<int, &View::OnInt>)->Arg(1)->Arg(2)->Arg(8);
 BENCHMARK(Reference_FunctionPointers)->Arg(1)->Arg(2)->Arg(8);
 BENCHMARK(Event_Fire)->Arg(1)->Arg(2)->Arg(8);
 BENCHMARK(Property_DuplicateCheckOfEight);
-
-BENCHMARK_MAIN();

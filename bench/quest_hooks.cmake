@@ -1,2 +1,1 @@
 varnholt_bench(quest_hooks_bench quest_hooks_bench.cpp LIBS varnholt_quest_hooks)
-target_include_directories(quest_hooks_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -19,7 +19,7 @@
 #include "progression/quests/hooks/QuestInventoryListeners.h"
 #include "progression/quests/hooks/QuestSceneHookSystems.h"
 #include "services/analytics/statistics/StatisticsEventHandler.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/services/analytics/NullStatistics.h"
 
 #include <benchmark/benchmark.h>
@@ -239,5 +239,3 @@ void BM_ContainerChangePlain(benchmark::State& state) {
 BENCHMARK(BM_ContainerChangePlain)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -5,7 +5,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderers.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,4 +100,3 @@ BENCHMARK(BM_ParticleSteps);
 BENCHMARK(BM_ParticleStepsReference);
 BENCHMARK(BM_LineAndMaterial);
 BENCHMARK(BM_LineAndMaterialReference);
-BENCHMARK_MAIN();

@@ -11,7 +11,7 @@
 #include "progression/dialogues/scenario/ScenarioFsmContextExtensions.h"
 #include "progression/dialogues/scenario/ScenarioStateSettings.h"
 #include "progression/dialogues/scenario/ScenarioSystems.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/core/ManualTime.h"
 
 #include <benchmark/benchmark.h>
@@ -119,5 +119,3 @@ BENCHMARK_CAPTURE(BM_ScenarioFrame, OneTrigger, true)->Arg(200)->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_ScenarioTriggerWalk, OneTrigger, true)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

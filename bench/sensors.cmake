@@ -1,3 +1,1 @@
 varnholt_bench(sensors_bench sensors_bench.cpp LIBS varnholt_npc_perception varnholt_npc_sensors varnholt_structure_spawn)
-target_include_directories(sensors_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
-target_compile_definitions(sensors_bench PRIVATE VARNHOLT_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")

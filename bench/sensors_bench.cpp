@@ -248,5 +248,3 @@ void BM_BareHearingWalk(benchmark::State& state) {
 BENCHMARK(BM_BareHearingWalk)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -88,5 +88,3 @@ BENCHMARK(BM_HasMiss);
 BENCHMARK(BM_GetMiss);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -126,5 +126,3 @@ void BM_StandardLibraryRequestFrame(benchmark::State& state) {
 BENCHMARK(BM_StandardLibraryRequestFrame);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -146,5 +146,3 @@ BENCHMARK(OctreeRay)->Arg(1000)->Arg(10000);
 BENCHMARK(WalkRay)->Arg(1000)->Arg(10000);
 
 } // namespace
-
-BENCHMARK_MAIN();

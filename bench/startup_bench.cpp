@@ -71,5 +71,3 @@ void BM_RunnerFrameOverTwoThousandSystems(benchmark::State& state) {
 BENCHMARK(BM_RunnerFrameOverTwoThousandSystems)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -97,5 +97,3 @@ void BM_PlainQueueWalk(benchmark::State& state) {
 BENCHMARK(BM_PlainQueueWalk);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -123,4 +123,3 @@ BENCHMARK(BM_InventoryCount);
 BENCHMARK(BM_PlainMapCount);
 BENCHMARK(BM_InventoryRecordWrite);
 BENCHMARK(BM_InventoryRecordMemcpy);
-BENCHMARK_MAIN();

@@ -215,5 +215,3 @@ void BM_PlainSignalArray(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Count);
 }
 BENCHMARK(BM_PlainSignalArray);
-
-BENCHMARK_MAIN();

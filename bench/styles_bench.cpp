@@ -80,5 +80,3 @@ void BM_Snprintf(benchmark::State& state) {
 BENCHMARK(BM_Snprintf);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -22,6 +22,7 @@
 #include "progression/dialogues/language/talmis/TalmisTokenizer.h"
 #include "progression/dialogues/language/talmis/compiler/TalmisCompiler.h"
 #include "progression/dialogues/language/talmis/compiler/TalmisDecompiler.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,35 +30,18 @@
 #include <lua.hpp>
 #endif
 
-#include <atomic>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-// The replaced global new and delete below pair malloc with free; GCC can't see that once inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
 
-std::atomic<long long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-
-namespace {
+// Every allocation of the program so far, from the counting allocator.
+long long Allocations() { return static_cast<long long>(Support::Counting::allocations); }
 
 namespace Common = Orvantis::Languages::Common;
 
@@ -147,7 +131,7 @@ void TokenTableExecute(benchmark::State& state) {
     const auto table = MakeTable();
     const std::string& text = Script();
     long long tokens = 0;
-    const long long before = allocations.load();
+    const long long before = Allocations();
     for (auto _ : state) {
         auto result = table->Execute(text);
         if (!result.Ok()) {
@@ -159,7 +143,7 @@ void TokenTableExecute(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     state.counters["tokens"] = static_cast<double>(tokens) / static_cast<double>(state.iterations());
-    state.counters["allocs/token"] = static_cast<double>(allocations.load() - before) / static_cast<double>(tokens);
+    state.counters["allocs/token"] = static_cast<double>(Allocations() - before) / static_cast<double>(tokens);
 }
 BENCHMARK(TokenTableExecute)->Unit(benchmark::kMillisecond);
 
@@ -306,7 +290,7 @@ void TalmisParseAndSyntaxCheck(benchmark::State& state) {
     const std::string& text = DialogueOf(static_cast<std::size_t>(state.range(0))).script;
     Orvantis::Languages::Talmis::TalmisTokenizer tokenizer;
     long long tokens = 0;
-    const long long before = allocations.load();
+    const long long before = Allocations();
     for (auto _ : state) {
         auto parsed = tokenizer.Parse(text);
         tokens += parsed.Tokens.Count();
@@ -319,7 +303,7 @@ void TalmisParseAndSyntaxCheck(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     state.counters["tokens"] = static_cast<double>(tokens) / static_cast<double>(state.iterations());
-    state.counters["allocs/token"] = static_cast<double>(allocations.load() - before) / static_cast<double>(tokens);
+    state.counters["allocs/token"] = static_cast<double>(Allocations() - before) / static_cast<double>(tokens);
 }
 BENCHMARK(TalmisParseAndSyntaxCheck)->Apply(DialogueSizes);
 
@@ -373,7 +357,7 @@ void TalmisTextToTree(benchmark::State& state) {
     IgnoreReports reports;
     Talmis::TalmisParser parser(reports);
     long long tokens = 0;
-    const long long before = allocations.load();
+    const long long before = Allocations();
     for (auto _ : state) {
         auto list = ParserInput(tokenizer, text);
         if (!list) {
@@ -392,7 +376,7 @@ void TalmisTextToTree(benchmark::State& state) {
     if (reports.reports != 0) state.SkipWithError("the parser reported errors");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     state.counters["tokens"] = static_cast<double>(tokens) / static_cast<double>(state.iterations());
-    state.counters["allocs/token"] = static_cast<double>(allocations.load() - before) / static_cast<double>(tokens);
+    state.counters["allocs/token"] = static_cast<double>(Allocations() - before) / static_cast<double>(tokens);
 }
 BENCHMARK(TalmisTextToTree)->Apply(DialogueSizes);
 
@@ -413,11 +397,11 @@ void TalmisParseToTree(benchmark::State& state) {
             return;
         }
         tokens += (*list)->Count();
-        const long long before = allocations.load();
+        const long long before = Allocations();
         state.ResumeTiming();
         try {
             auto tree = parser.Parse(std::move(list).Value());
-            allocated += allocations.load() - before;
+            allocated += Allocations() - before;
             benchmark::DoNotOptimize(tree);
             state.PauseTiming();
         } catch (const Talmis::ParserException&) {
@@ -485,7 +469,7 @@ void TalmisTextRoad(benchmark::State& state) {
     Talmis::TalmisTokenizer tokenizer;
     IgnoreReports reports;
     Talmis::TalmisParser parser(reports);
-    const long long before = allocations.load();
+    const long long before = Allocations();
     for (auto _ : state) {
         for (const std::string& text : scripts) {
             auto list = ParserInput(tokenizer, text);
@@ -503,7 +487,7 @@ void TalmisTextRoad(benchmark::State& state) {
         }
     }
     if (reports.reports != 0) state.SkipWithError("the parser reported errors");
-    ScriptCounters(state, scripts, allocations.load() - before);
+    ScriptCounters(state, scripts, Allocations() - before);
 }
 BENCHMARK(TalmisTextRoad)->Apply(DialogueSizes);
 
@@ -514,7 +498,7 @@ void TalmisAuthoringRoad(benchmark::State& state) {
     Talmis::TalmisTokenizer tokenizer;
     Talmis::Compiler::TalmisCompiler compiler;
     std::size_t compiled = 0;
-    const long long before = allocations.load();
+    const long long before = Allocations();
     for (auto _ : state) {
         compiled = 0;
         for (const std::string& text : scripts) {
@@ -534,7 +518,7 @@ void TalmisAuthoringRoad(benchmark::State& state) {
         }
     }
     state.counters["compiled/source"] = static_cast<double>(compiled) / static_cast<double>(TotalSize(scripts));
-    ScriptCounters(state, scripts, allocations.load() - before);
+    ScriptCounters(state, scripts, Allocations() - before);
 }
 BENCHMARK(TalmisAuthoringRoad)->Apply(DialogueSizes);
 
@@ -563,7 +547,7 @@ void TalmisByteRoad(benchmark::State& state) {
     Talmis::Compiler::TalmisDecompiler decompiler;
     IgnoreReports reports;
     Talmis::TalmisParser parser(reports);
-    const long long before = allocations.load();
+    const long long before = Allocations();
     for (auto _ : state) {
         for (const std::vector<std::uint8_t>& bytes : shipped) {
             try {
@@ -576,7 +560,7 @@ void TalmisByteRoad(benchmark::State& state) {
         }
     }
     if (reports.reports != 0) state.SkipWithError("the parser reported errors");
-    ScriptCounters(state, scripts, allocations.load() - before);
+    ScriptCounters(state, scripts, Allocations() - before);
 }
 BENCHMARK(TalmisByteRoad)->Apply(DialogueSizes);
 
@@ -587,10 +571,10 @@ void TalmisBytesToTokens(benchmark::State& state) {
     std::vector<std::vector<std::uint8_t>> shipped;
     if (!Ship(state, scripts, shipped)) return;
     Talmis::Compiler::TalmisDecompiler decompiler;
-    const long long before = allocations.load();
+    const long long before = Allocations();
     for (auto _ : state)
         for (const std::vector<std::uint8_t>& bytes : shipped) benchmark::DoNotOptimize(decompiler.Decompile(bytes));
-    ScriptCounters(state, scripts, allocations.load() - before);
+    ScriptCounters(state, scripts, Allocations() - before);
 }
 BENCHMARK(TalmisBytesToTokens)->Apply(DialogueSizes);
 
@@ -632,5 +616,3 @@ void LuaBinaryLoad(benchmark::State& state) {
 BENCHMARK(LuaBinaryLoad)->Apply(DialogueSizes);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -22,7 +22,7 @@
 #include "items/storekeeper/StackCellsManipulator.h"
 #include "items/storekeeper/StackManipulator.h"
 #include "platform/ecs/EntityIndex.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/items/ContainerWorld.h"
 #include "support/items/FakeItems.h"
 
@@ -272,5 +272,3 @@ void PlainCountWalk(benchmark::State& state) {
 BENCHMARK(PlainCountWalk);
 
 } // namespace
-
-BENCHMARK_MAIN();

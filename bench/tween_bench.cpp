@@ -3,7 +3,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenManager.h"
 
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,5 +72,3 @@ void BM_Vector3TweensInSequences(benchmark::State& state) {
 BENCHMARK(BM_Vector3TweensInSequences)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -243,5 +243,3 @@ void BM_InterfaceFrameWithAChange(benchmark::State& state) {
 BENCHMARK(BM_InterfaceFrameWithAChange)->Arg(1)->Arg(10)->Arg(100);
 
 } // namespace
-
-BENCHMARK_MAIN();

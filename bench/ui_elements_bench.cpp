@@ -2,7 +2,7 @@
 // 2,000 and 10,000 elements: with every tenth element's Index replaced and every hundredth
 // clicked, and idle. The reference is the same work on plain arrays: a virtual call per changed
 // slot found by walking a flag array, and the countdown sums over a plain array of timestamps.
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/ui/elements/ElementFrame.h"
 
 #include <benchmark/benchmark.h>
@@ -99,5 +99,3 @@ void PlainArrayFrame(benchmark::State& state) {
 BENCHMARK(PlainArrayFrame)->Arg(2'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -12,7 +12,7 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WorldPose.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "world/building/keys/EGroundMask.h"
 #include "world/building/placement/OctreeExtensions.h"
 #include "world/building/views/BuildingDrawer.h"
@@ -202,5 +202,3 @@ BENCHMARK(PushDoors);
 BENCHMARK(PushDoorsFreshLists);
 
 } // namespace
-
-BENCHMARK_MAIN();

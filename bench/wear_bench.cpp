@@ -56,5 +56,3 @@ void PlainWalkReference(benchmark::State& state) {
 BENCHMARK(PlainWalkReference);
 
 } // namespace
-
-BENCHMARK_MAIN();

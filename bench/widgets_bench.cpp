@@ -6,7 +6,7 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "support/core/CountingAllocator.h"
+#include "support/core/CountingScope.h"
 #include "support/engine/HeadlessEngine.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/widgets/LocalizedWidgets.h"
@@ -139,5 +139,3 @@ void TimerReference(benchmark::State& state) {
 BENCHMARK(TimerReference);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -50,5 +50,3 @@ void PlainProjectionReference(benchmark::State& state) {
 BENCHMARK(PlainProjectionReference)->Arg(50)->Arg(200)->Arg(1'000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -139,5 +139,3 @@ void TweenBehaviourReference(benchmark::State& state) {
 BENCHMARK(TweenBehaviourReference)->Arg(1'000);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -7,8 +7,9 @@
 # varnholt_unity_groups(): each group becomes one source of its target that includes the group's
 # sources, which the target then keeps without compiling them. The unit names its sources by paths
 # relative to itself, so the compiler cache finds the same unit in another clone of the checkout.
-# Grouped are the C++ sources of the game's and the tests' targets (not the benchmarks', whose
-# optimiser should see each program as it is written): the hand-written ones, and apart from them
+# Grouped are the C++ sources of the game's and the tests' targets, and the benchmarks' where they are
+# one program (bench/CMakeLists.txt: a sanitizer build only builds them; elsewhere the optimiser
+# should see each benchmark as it is written): the hand-written ones, and apart from them
 # the ones a generator writes into the build folder (the contexts, the installers), which weigh what
 # their kind takes to compile, as they are not written yet. A source compiled with options of its
 # own, marked SKIP_UNITY_BUILD_INCLUSION, shared by several targets or named in
@@ -21,6 +22,9 @@ function(varnholt_unity_groups)
   set(folders ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/app)
   if(VARNHOLT_TESTS)
     list(APPEND folders ${CMAKE_SOURCE_DIR}/tests)
+  endif()
+  if(TARGET varnholt_benchmarks)
+    list(APPEND folders ${CMAKE_SOURCE_DIR}/bench)
   endif()
   while(folders)
     list(POP_FRONT folders folder)

@@ -107,8 +107,8 @@ def kind_of(output):
 
 def alone_by_cause(objects, targets):
     """Why the objects compiled alone are: the only source of their program or library, generated code
-    its target's groups do not hold, benchmark programs (kept as written for their optimiser), or
-    left out of the groups; the share of the last among the objects that could group; and the share
+    its target's groups do not hold, benchmark sources (each benchmark a program of its own where it is
+    measured, and the container benchmark's blocks written as units), or left out of the groups; the share of the last among the objects that could group; and the share
     compiled alone of the objects a group could hold at all, which leaves out the only source of a
     target: a unit of one source is that source compiled alone."""
     per_target = {}

@@ -28,7 +28,9 @@ header). The others of a target are gathered in path order, so the sources of on
 unit and the headers they share are read once, as long as their weights add up to at most BUDGET; a
 group that has two sources ends where its folder does, so a source added to one folder moves the
 groups of that folder only. A last source left alone joins the nearest group (or other source left
-alone) of its target that has room and no clash, one of its folder first.
+alone) of its target that has room and no clash, one of its folder first; one still alone then takes
+from the nearest group of three or more the lightest source that fits beside it without a clash, so no
+unit grows and one source fewer compiles alone.
 
 A unit shares one unnamed namespace and its file-scope aliases, so a source that declares at file
 scope a name a source of the group already declares or calls unqualified (a helper, a constant, a
@@ -366,6 +368,31 @@ def group(weighted, heavy=HEAVY, budget=BUDGET, budgets=None, registry_budget=RE
                 groups[other] = (sorted(taker[0] + sources), taker[1] + total, taker[2] | declared, taker[3] | called)
                 groups[index] = ([], 0.0, set(), set())
                 break
+    # A source still alone takes from a group of three or more the lightest member that fits beside it
+    # without a clash (from a group of its own folder first), which leaves that group two or more:
+    # packed in path order, a folder's last source was often left out of groups that were full.
+    measures = {source: (w, names, calls) for source, w, names, calls in weighted}
+    for index, (sources, total, declared, called) in enumerate(groups):
+        if len(sources) != 1:
+            continue
+        home = folder_of(sources[0])
+        order = sorted(range(len(groups)), key=lambda other: (
+            not groups[other][0] or folder_of(groups[other][0][0]) != home, abs(other - index)))
+        for other in order:
+            giver = groups[other][0]
+            if other == index or len(giver) < 3:
+                continue
+            taken = next((member for member in sorted(giver, key=lambda m: (measures[m][0], m))
+                          if total + measures[member][0] <= room(sources + [member])
+                          and not clash(measures[member][1], measures[member][2], declared, called)), None)
+            if taken is None:
+                continue
+            kept = [member for member in giver if member != taken]
+            groups[other] = (kept, sum(measures[m][0] for m in kept), set().union(*(measures[m][1] for m in kept)),
+                             set().union(*(measures[m][2] for m in kept)))
+            groups[index] = (sorted(sources + [taken]), total + measures[taken][0], declared | measures[taken][1],
+                             called | measures[taken][2])
+            break
     # The source with a using-directive comes last, so the others are read before it.
     return [sorted(sources, key=lambda source: (source in directed, source)) for sources, *_ in groups
             if len(sources) >= 2]

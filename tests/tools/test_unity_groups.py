@@ -232,20 +232,22 @@ class GroupTest(unittest.TestCase):
              {**{f"src/items/{n}.cpp": light for n in "ABCDEF"}, "src/items/ItemsRegistry.cpp": registry},
              [["src/items/A.cpp", "src/items/B.cpp", "src/items/C.cpp", "src/items/ItemsRegistry.cpp"],
               ["src/items/D.cpp", "src/items/E.cpp", "src/items/F.cpp"]]),
-            # 4.3 + 1 + 1 fits, the 9 of B after them does not: B is left alone, the light ones go first.
+            # 4.3 + 1 + 1 fits, the 9 of B after them does not: the light ones go first, and B, left
+            # alone, takes one of them back.
             ("the lightest sources join a registry first, not the first in path order",
              {"src/items/AmmoRegistry.cpp": registry, "src/items/B.cpp": source(includes=40),
               "src/items/C.cpp": b"", "src/items/D.cpp": b""},
-             [["src/items/AmmoRegistry.cpp", "src/items/C.cpp", "src/items/D.cpp"]]),
+             [["src/items/AmmoRegistry.cpp", "src/items/D.cpp"], ["src/items/B.cpp", "src/items/C.cpp"]]),
             ("two registries share a unit when their weights fit its budget, two large ones do not",
              {"src/items/a/AmmoRegistry.cpp": registry, "src/items/a/AmmoRegistry2.cpp": registry,
               "src/items/b/CellRegistry.cpp": source(includes=30), "src/items/b/CellRegistry2.cpp": source(includes=30)},
              [["src/items/a/AmmoRegistry.cpp", "src/items/a/AmmoRegistry2.cpp"]]),
-            # A lone source may not join a registry's group past the registry budget either.
+            # A lone source may not join a registry's group past the registry budget either: it takes a
+            # light one out of it instead.
             ("a source left alone does not join a registry's group past its budget",
              {"src/items/a/AmmoRegistry.cpp": registry, "src/items/a/B.cpp": light, "src/items/a/C.cpp": light,
               "src/items/b/D.cpp": source(includes=20)},
-             [["src/items/a/AmmoRegistry.cpp", "src/items/a/B.cpp", "src/items/a/C.cpp"]]),
+             [["src/items/a/AmmoRegistry.cpp", "src/items/a/C.cpp"], ["src/items/a/B.cpp", "src/items/b/D.cpp"]]),
         ]
         for name, files, expected in cases:
             with self.subTest(name):
@@ -281,6 +283,27 @@ class GroupTest(unittest.TestCase):
         light = {"tests/items/a/1.cpp": b"", "tests/items/a/2.cpp": b"", "tests/items/b/3.cpp": b""}
         self.assertEqual(groups_of(light), [
             ("items_tests", ["tests/items/a/1.cpp", "tests/items/a/2.cpp", "tests/items/b/3.cpp"])])
+
+    def test_a_source_left_alone_takes_the_lightest_fitting_member_of_a_group_of_three(self):
+        # Weights: "light" 3, "mid" 7, "big" 13; the full budget is 24. The first three fill a group
+        # (3 + 7 + 13 = 23) and the last, of 13, fits beside none of them but the lightest.
+        light, mid, big = source(includes=10), source(includes=30), source(includes=60)
+        helper = b"namespace { void Probe() {} }\n"
+        cases = [
+            ("the lightest that fits leaves the group",
+             {"src/items/A.cpp": light, "src/items/B.cpp": mid, "src/items/C.cpp": big, "src/items/D.cpp": big},
+             [["src/items/B.cpp", "src/items/C.cpp"], ["src/items/A.cpp", "src/items/D.cpp"]]),
+            ("a group of two gives none, as it would be left with one",
+             {"src/items/A.cpp": light, "src/items/C.cpp": big, "src/items/D.cpp": big},
+             [["src/items/A.cpp", "src/items/C.cpp"]]),
+            ("one that clashes with the source stays; the next lightest that fits goes",
+             {"src/items/A.cpp": helper + light, "src/items/B.cpp": mid, "src/items/C.cpp": source(includes=50),
+              "src/items/D.cpp": helper + source(includes=50)},
+             [["src/items/A.cpp", "src/items/C.cpp"], ["src/items/B.cpp", "src/items/D.cpp"]]),
+        ]
+        for name, files, expected in cases:
+            with self.subTest(name):
+                self.assertEqual(groups_of(files, target="varnholt_items"), [("varnholt_items", g) for g in expected])
 
     def test_a_target_with_one_light_source_has_no_group_and_targets_stay_apart(self):
         sources = [("b_tests", "tests/b/One.cpp"), ("a_tests", "tests/a/One.cpp"), ("a_tests", "tests/a/Two.cpp"),
@@ -339,8 +362,9 @@ class GroupTest(unittest.TestCase):
         directive = b"using namespace Ecs::Building;\n"
         files = {"tests/items/A.cpp": directive, "tests/items/B.cpp": directive, "tests/items/C.cpp": b"",
                  "tests/items/D.cpp": b""}
-        # A's group ends where B comes; A, left alone, finds no group without one.
-        self.assertEqual(groups_of(files), [("items_tests", ["tests/items/C.cpp", "tests/items/D.cpp", "tests/items/B.cpp"])])
+        # A's group ends where B comes; A, left alone, finds no group without one and takes C from B's.
+        self.assertEqual(groups_of(files), [("items_tests", ["tests/items/C.cpp", "tests/items/A.cpp"]),
+                                            ("items_tests", ["tests/items/D.cpp", "tests/items/B.cpp"])])
 
 
     def test_sources_that_keep_their_directives_in_their_own_namespaces_share_a_group(self):

@@ -1,8 +1,8 @@
 #pragma once
 
 // Counting replacement of the global allocator, for checks that a path allocates nothing.
-// Included by exactly one source file of a program: a benchmark's own, or, for the tests, the
-// allocation test programs' CountingAllocator.cpp. The other files count through CountingScope.h.
+// Included by one source file only, CountingAllocator.cpp, which the programs that count link (the
+// allocation test programs and the benchmarks that count); their files count through CountingScope.h.
 
 #include "support/core/CountingScope.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The count kept by the counting allocator (CountingAllocator.h), which replaces the global allocator
-// of the test program a file that includes this one is built into (cmake/TestPrograms.cmake).
+// of the test or benchmark program a file that includes this one is built into
+// (cmake/TestPrograms.cmake, bench/CMakeLists.txt).
 
 #include <cstddef>
 

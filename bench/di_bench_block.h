@@ -1,5 +1,7 @@
-// One block of the scene's classes: di.cmake compiles this file once per block, naming the block
-// with DI_BENCH_BLOCK (SystemBlock or ServiceBlock) and its first class with DI_BENCH_FIRST.
+#pragma once
+
+// The definitions of the scene's blocks: each source di.cmake writes includes them and instantiates
+// its blocks (`template Block SystemBlock<100>();`).
 
 #include "di_bench_scene.h"
 
@@ -42,7 +44,5 @@ template <int First>
 Block ServiceBlock() {
     return BlockOf<BenchService, First, ServiceBlockSize>("Service");
 }
-
-template Block DI_BENCH_BLOCK<DI_BENCH_FIRST>();
 
 } // namespace DiBench
