@@ -7,6 +7,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "platform/core/Exception.h"
 #include "ui/controls/DragBehaviour.h"
+#include "ui/elements/AUiElementBehaviour.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/playercreation/CreateCharacterPanelModel.h"
 #include "ui/playercreation/PlayerCreatingSettings.h"

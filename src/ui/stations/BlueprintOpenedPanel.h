@@ -6,6 +6,7 @@
 #include "ecs/Systems.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
 #include "platform/ecs/Systems.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"

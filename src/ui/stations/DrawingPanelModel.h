@@ -9,6 +9,7 @@
 #include "ecs/Items/ItemsFwd.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
 #include "ui/framework/properties/EventProperty.h"
 #include "ui/framework/properties/MutableProperty.h"
 #include "ui/stations/BlueprintParameterDrawers.h"

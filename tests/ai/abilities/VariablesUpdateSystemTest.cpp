@@ -1,6 +1,9 @@
 // The per-frame visit of ability variables: it changes nothing and, once warm, allocates nothing.
 
 #include "ai/abilities/VariablesUpdateSystem.h"
+#include "ecs/AbilityState/AbilityStateContext.h"
+#include "ecs/AbilityState/AbilityStateEntity.h"
+#include "ecs/Contexts.h"
 #include "support/core/CountingScope.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "ecs/Building/BuildingContext.h"
 #include "platform/di/Container.h"
 #include "platform/di/SceneObjectBindings.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/WorldPose.h"
 #include "platform/render/Renderers.h"

@@ -2,6 +2,7 @@
 // location is over, it tells the daily reward presenter and stays current only while the daily
 // reward window is on top.
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"

@@ -6,6 +6,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Map/MapEntity.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/AssetSystem.h"
