@@ -2,6 +2,7 @@
 // alias to their type item, against the same look-up in a bare standard map.
 #include "look_ups.h"
 #include "services/aliases/AliasDatabases.h"
+#include "support/core/CountingScope.h"
 #include "ui/icons/IconDatabase.h"
 #include "ui/icons/IconProxy.h"
 

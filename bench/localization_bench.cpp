@@ -9,6 +9,7 @@
 #include "services/localization/LocalizationProxy.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "services/localization/ResourceLocalizationData.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the look-up benchmarks share: numbered keys and a loop over them that reports allocations
-// (a benchmark that includes it has the counting allocator, bench/CMakeLists.txt).
+// (a benchmark that includes it includes support/core/CountingScope.h too, which gives its program
+// the counting allocator: bench/CMakeLists.txt).
 
 #include "support/core/CountingScope.h"
 

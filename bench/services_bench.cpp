@@ -1,6 +1,7 @@
 #include "look_ups.h"
 #include "platform/core/LogSink.h"
 #include "services/databases/ADatabase.h"
+#include "support/core/CountingScope.h"
 
 #include <benchmark/benchmark.h>
 

@@ -45,13 +45,7 @@ function(varnholt_test name)
 
   # The program the cases are built into, and the filter that runs only them in it. An area's program
   # is made once every folder is added, so the tests name it by its file.
-  set(counting FALSE)
-  foreach(source IN LISTS sources)
-    file(STRINGS ${source} includes REGEX "^#include \"support/core/CountingScope.h\"")
-    if(includes)
-      set(counting TRUE)
-    endif()
-  endforeach()
+  varnholt_counts_allocations(counting ${sources})
   file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REGEX REPLACE "/.*" "" area "${folder}")
   set(filter "")
@@ -215,6 +209,19 @@ function(varnholt_test_program program)
   target_compile_definitions(${program} PRIVATE VARNHOLT_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content"
                                                 VARNHOLT_RESOURCES_DIR="${VARNHOLT_RESOURCES_DIR}")
   add_dependencies(${program} varnholt_resources)
+endfunction()
+
+# varnholt_counts_allocations(<variable> <sources...>): whether one of the sources counts allocations,
+# that is includes support/core/CountingScope.h.
+function(varnholt_counts_allocations variable)
+  set(counting FALSE)
+  foreach(source IN LISTS ARGN)
+    file(STRINGS ${source} includes REGEX "^#include \"support/core/CountingScope.h\"")
+    if(includes)
+      set(counting TRUE)
+    endif()
+  endforeach()
+  set(${variable} ${counting} PARENT_SCOPE)
 endfunction()
 
 # varnholt_count_allocations(<program>): the program's global allocator is the counting one.
