@@ -503,6 +503,7 @@ Platform::Result<> GameApplication::Session::RunFrame(std::string_view failure) 
     } catch (const std::exception& error) {
         return Stopped(failure, std::string(": ") + error.what());
     }
+    // Asked for its log line only: the frame number itself is read where the exit code is.
     (void)LoggedErrorFrame();
     if (_containers.ExitCode() != 0) {
         // The code alone says nothing: the error that ended the game says why, here as in the log; a

@@ -148,6 +148,7 @@ ScriptPlayer::ScriptPlayer(IScriptedGame& game, Report report)
 // The service keeps a started path until its search returns, which the frame after its start does;
 // a path still queued when the game stopped is left to the service rather than freed under it.
 ScriptPlayer::~ScriptPlayer() {
+    // Left to the service on purpose (above): released, not freed.
     if (!WalkPathSettled()) (void)_path.release();
 }
 
@@ -377,6 +378,7 @@ Platform::Result<> ScriptPlayer::WalkTo(const Command& command) {
             // Walked into an exit: the location is being left, and the walk ends with it. The finger's
             // last frame tells nothing more: the walk's end is what counts.
             const bool left = pressed && _game.Gameplay() == nullptr;
+            // The lifted finger's own result tells nothing the walk's end does not.
             if (pressed) (void)Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
             if (left) return {};
             return Platform::Fail("no structure or creature " + command.Name + ActionNamesSeen());

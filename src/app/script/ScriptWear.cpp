@@ -49,6 +49,7 @@ Platform::Result<> ScriptPlayer::Wear(const Command& command) {
     // An item that takes no wear (fists, a broken one) would make the line pass doing nothing.
     if (!item->hasDurability() || item->isBroken() || item->isUnbreakable() || item->isInfiniteDurability())
         return Platform::Fail(command.Name + " takes no wear");
+    // Whether it broke shows in the next lines' checks of the item, not here.
     (void)Storekeeper::ItemsContextExtension::DamageItem(*item, static_cast<float>(command.Amount));
     return Frame({});
 }

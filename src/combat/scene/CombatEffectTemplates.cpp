@@ -129,6 +129,7 @@ bool CombatEffectTemplates::Build(std::string_view name, SceneObject& object, co
 void CombatEffectTemplates::Register(Platform::Engine::AssetSystem& assets, const CombatBehaviourServices& services) {
     for (const Entry& entry : Entries) {
         assets.RegisterTemplate(
+            // The template fills the object it is handed; the behaviour is reached through it.
             entry.Key, [name = entry.Name, services](SceneObject& object) { (void)Build(name, object, services); });
     }
 }

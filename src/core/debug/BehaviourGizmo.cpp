@@ -14,10 +14,12 @@ void BehaviourGizmo::OnEnable() {
 }
 
 void BehaviourGizmo::CreateGuiDrawer(Platform::Engine::SceneHost& host, Callback callback) {
+    // The drawer lives on its own object in the host; the handle is not needed here.
     (void)CreateGuiAndGizmoDrawer(host, std::move(callback), nullptr);
 }
 
 void BehaviourGizmo::CreateGizmoDrawer(Platform::Engine::SceneHost& host, Callback callback) {
+    // The drawer lives on its own object in the host; the handle is not needed here.
     (void)CreateGuiAndGizmoDrawer(host, nullptr, std::move(callback));
 }
 

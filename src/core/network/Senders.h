@@ -105,6 +105,7 @@ public:
     using AClientNetSender<T>::Send;
     // A refused send is the transport's to report.
     void Send(std::span<const std::uint8_t> message, std::int32_t length) override {
+        // The transport reports a refused send itself.
         static_cast<void>(_client.SendReliable(this->_messageId, message, length));
     }
 
@@ -120,6 +121,7 @@ public:
         : AClientNetSender<T>(code), _client(client) {}
     using AClientNetSender<T>::Send;
     void Send(std::span<const std::uint8_t> message, std::int32_t length) override {
+        // The transport reports a refused send itself; an unreliable message may be lost anyway.
         static_cast<void>(_client.SendUnreliable(this->_messageId, message, length));
     }
 

@@ -39,12 +39,14 @@ void MainAudioMixerController::StopAll() {
     _isMuted = true;
     float decibels = 0.0f;
     if (_mixer.GetFloat(MasterVolume, decibels)) _currentVolume = decibels;
+    // A mixer without the master volume has nothing to mute.
     (void)_mixer.SetFloat(MasterVolume, Platform::Audio::SilentDecibels);
 }
 
 void MainAudioMixerController::Resume() {
     if (!_isMuted) return;
     _isMuted = false;
+    // A mixer without the master volume has nothing to restore.
     (void)_mixer.SetFloat(MasterVolume, _currentVolume);
 }
 

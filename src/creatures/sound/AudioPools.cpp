@@ -19,6 +19,7 @@ void AudioSourceBehaviour::Fade(float endValue, float duration) {
             float decibels = 0.0f;
             return mixer->GetFloat(parameter, decibels) ? decibels : 0.0f;
         },
+        // A mixer without the parameter has nothing to fade.
         [mixer, parameter](const float& decibels) { (void)mixer->SetFloat(parameter, decibels); }, endValue, duration);
 }
 

@@ -58,6 +58,7 @@ void FootstepsController::Initialize() {
 
 void FootstepsController::Dispose() {
     if (!_subscribed) return;
+    // False when the bus let the token go already: nothing left to undo.
     static_cast<void>(_bus.Unsubscribe<TargetPositionSignal>(_token));
     _subscribed = false;
 }

@@ -86,6 +86,7 @@ void FootstepsPathBehaviour::Print(const Platform::Vector3& position, float angl
 }
 
 void FootstepsPathBehaviour::Unsubscribe() {
+    // False when the seeker let the token go already: nothing left to undo.
     if (Platform::Nav::ISeeker* seeker = _seeker.Get()) static_cast<void>(seeker->PathCompleted().Unsubscribe(_token));
     _seeker = {};
 }

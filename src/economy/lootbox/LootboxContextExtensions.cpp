@@ -9,6 +9,7 @@
 namespace Ecs::Lootbox::LootboxContextExtensions {
 
 LootboxEntity& Reset(LootboxEntity& slot) {
+    // A slot that never had these is as empty as one that had.
     (void)slot.TryRemoveLootCrateId();
     (void)slot.TryRemoveProductAlias();
     (void)slot.TryRemoveLootboxContent();

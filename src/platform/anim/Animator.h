@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/core/Assert.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -149,8 +150,11 @@ private:
     Parameter* Checked(const AnimatorParameterKey& key, EAnimatorParameterType type) {
         return const_cast<Parameter*>(static_cast<const Animator&>(*this).Checked(key, type));
     }
-    Goal& GoalOf(EAvatarIkGoal goal) { return _goals.at(static_cast<std::size_t>(goal)); }
-    const Goal& GoalOf(EAvatarIkGoal goal) const { return _goals.at(static_cast<std::size_t>(goal)); }
+    Goal& GoalOf(EAvatarIkGoal goal) { return const_cast<Goal&>(static_cast<const Animator&>(*this).GoalOf(goal)); }
+    const Goal& GoalOf(EAvatarIkGoal goal) const {
+        VARNHOLT_ASSERT(static_cast<std::size_t>(goal) < _goals.size(), "an IK goal past the four limbs");
+        return _goals[static_cast<std::size_t>(goal)];
+    }
     void Detach() { _clock = nullptr; }
 
     AnimationClock* _clock; // not owned

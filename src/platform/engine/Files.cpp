@@ -201,6 +201,7 @@ Platform::Result<> Replace(const std::filesystem::path& path, const std::filesys
     if (folder.empty()) folder = ".";
     Descriptor directory;
     directory.fd = Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The file itself is flushed; a folder that refuses its own flush loses no data of it.
     if (directory.fd >= 0) (void)Flush(directory.fd);
     return {};
 }

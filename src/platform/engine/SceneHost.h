@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Assert.h"
 #include "platform/engine/PointerView.h"
 #include "platform/engine/SceneObject.h"
 
@@ -107,7 +108,10 @@ public:
     // The same by position, for per-frame walks that must not allocate; a load or unload moves
     // the positions.
     std::size_t SceneCount() const { return _scenes.size(); }
-    Scene& SceneAt(std::size_t position) const { return *_scenes.at(position); }
+    Scene& SceneAt(std::size_t position) const {
+        VARNHOLT_ASSERT(position < _scenes.size(), "a scene position past the loaded scenes");
+        return *_scenes[position];
+    }
     Scene* FindLoadedScene(std::string_view name) const;
     // Scene handles are never reused, so a stale handle finds nothing.
     Scene* FindSceneByHandle(std::int32_t handle) const;

@@ -15,6 +15,7 @@ UiHierarchyBuilder::UiHierarchyBuilder(const UiHierarchyBuilderNeeds& needs) : K
         [this](const SignalActiveWindow& signal) { OnActiveWindow(signal); }, EWindowLayer::Local);
     // A token already gone is as unsubscribed as it needs to be.
     _disposables.Add(
+        // False when the bus let the token go already: nothing left to undo.
         [&signals = _signals, token] { (void)signals.Unsubscribe<SignalActiveWindow>(token, EWindowLayer::Local); });
 
     _root = _dudero.CreateEntity();

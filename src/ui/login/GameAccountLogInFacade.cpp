@@ -34,6 +34,7 @@ void GameAccountLogInFacade::Initialize() {
 
 void GameAccountLogInFacade::Dispose() {
     if (!_token) return;
+    // False when the service let the token go already: nothing left to undo.
     static_cast<void>(_service.ChangedLogStatus().Unsubscribe(*_token));
     _token.reset();
 }

@@ -24,6 +24,7 @@ void GameSavedServerSaveHandler::Initialize() {
 
 void GameSavedServerSaveHandler::Dispose() {
     if (!_subscribed) return;
+    // False when the bus let the token go already: nothing left to undo.
     static_cast<void>(_bus.Unsubscribe<Saves::OnGameSavedSignal>(_token));
     _subscribed = false;
 }

@@ -42,6 +42,7 @@ void OnGameAccountLoggedShowPopup::Initialize() {
 void OnGameAccountLoggedShowPopup::Dispose() {
     _lifetime.Cancel();
     if (!_subscribed) return;
+    // False when the bus let the token go already: nothing left to undo.
     static_cast<void>(_bus.Unsubscribe<OnGameAccountLogInStatusChangedSignal>(_token));
     _subscribed = false;
 }

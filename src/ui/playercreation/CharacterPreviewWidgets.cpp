@@ -84,6 +84,7 @@ void RotatePlatformBehaviour::OnFloatChanged(DuderoEntity& element) {
     }
     if (!_resetRotation) return;
     _lastTime = static_cast<float>(_time.RealtimeSinceStartup());
+    // The wait runs on its own; it clears _wait when it ends.
     if (!_wait) (void)WaitForReset();
 }
 

@@ -289,6 +289,7 @@ void CreateCharacterPanel::OnHairColor(DuderoEntity& swatch) {
 }
 
 void CreateCharacterWindow::AddControllers() {
+    // The window keeps its controllers; the builders are not needed here.
     (void)AddController<Ui::Store::OrganizerBackgroundPanel>();
     (void)AddController<CreateCharacterPanel>();
 }

@@ -75,6 +75,7 @@ void SaveSelectionPanel::Open(const OutputDataFromServer& data) { _presenter.Dat
 // The model's subscriptions go with the presenter, which the scene disposes too.
 void SaveSelectionPanel::Dispose() { _subscriptions.Dispose(); }
 
+// The window keeps its controllers; the builder is not needed here.
 void SaveSelectionPanelWindow::AddControllers() { (void)AddController<SaveSelectionPanel>(); }
 
 void SaveSelectionPanelWindow::Open(const OutputDataFromServer& data) { _panel.Open(data); }

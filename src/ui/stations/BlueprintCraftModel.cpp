@@ -106,6 +106,7 @@ void BlueprintCraftModel::OnTrack() {
     if (element == nullptr || element->Blueprint == nullptr) return;
     const ::Blueprints::Blueprint& blueprint = *element->Blueprint;
     const ::Blueprints::BlueprintEntry& entry = blueprint.GetEntryForStation();
+    // The tracking quest is read back through IsTracking below.
     (void)_tracking.Track(blueprint, entry);
     _presenter.IsTracking.Value(_tracking.IsTracking(blueprint, entry));
 }

@@ -204,6 +204,7 @@ void BlueprintCraftButtonDrawer::SetSiblingIndex(std::int32_t index) {
 void BlueprintCraftButtonDrawer::Dispose() {
     // The element outlives the drawer: it must not call a drawer that is gone.
     if (DuderoEntity* element = _uiElement.Get()) {
+        // An element without these listeners is as wanted.
         (void)element->TryRemoveOnFlagChangedListener();
         (void)element->TryRemoveOnIconChangedListener();
         (void)element->TryRemoveOnVisibleChangedListener();

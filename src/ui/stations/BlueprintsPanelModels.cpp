@@ -86,6 +86,7 @@ BlueprintElementPtr BlueprintsProviderModel::OnGetFiltered(std::int32_t index) {
     return entry;
 }
 
+// Asked for its refresh of the element; the entry is not needed here.
 void BlueprintsProviderModel::OnRefreshFiltered(std::int32_t index) { (void)OnGetFiltered(index); }
 
 void BlueprintsProviderModel::Refresh(BlueprintElement& entry) {

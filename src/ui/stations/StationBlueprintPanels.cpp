@@ -80,6 +80,7 @@ void BlueprintButtonBehaviour::Subscribe(std::function<void()> action) {
 
 void BlueprintButtonBehaviour::Unsubscribe() {
     if (Platform::Ui::Button* button = Button.Get())
+        // False when the button let the token go already: nothing left to undo.
         for (const Platform::Event<>::Token token : _clicks) (void)button->OnClick().Unsubscribe(token);
     _clicks.clear();
 }

@@ -47,6 +47,7 @@ void BurglarCheats::OpenBurglar() {
     _windowOpener.OpenWindow<Ui::Inventory::BurglarWindow>(Tarvesk::Windows::EOpenWindowType::Default);
 }
 
+// A cheat: a slot that is full gives no box, which the window shows.
 void BurglarCheats::GiveLootbox(EGrade grade) { static_cast<void>(_lootboxFactory.TryGiveLootbox(grade)); }
 
 void ClearLocationCheats::Create(CheatPanelDrawer& drawer) {

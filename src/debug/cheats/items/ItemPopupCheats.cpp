@@ -83,6 +83,7 @@ void AddItemToMailCheat::Items() {
         }
         _popup
             .BuildButton([this, id = item->Id, type = item->Type] {
+                // A cheat: what finds no room is not added, which the storage shows.
                 static_cast<void>(_storage.Add(id, Quantity(type, _count)));
             })
             .SetIcon(item->Id.Value())
@@ -118,6 +119,7 @@ void BlueprintsCheats::Items() {
         for (const CachedItem& item : items) {
             AElementBuilder& button = _popup
                                           .BuildButton([this, id = item.Id, kind = item.Type] {
+                                              // A cheat: what finds no room is not given, which the inventory shows.
                                               static_cast<void>(_give.GiveToPlayer(id, Quantity(kind, _count)));
                                           })
                                           .SetIcon(item.Id.Value())
@@ -135,6 +137,7 @@ void BlueprintsCheats::BlueprintButton(const ::Blueprints::Blueprint& blueprint,
     AElementBuilder& button = _popup
                                   .BuildButton([this, ingredients = blueprint.Levels.front().Ingredients] {
                                       for (const auto& ingredient : ingredients)
+                                          // A cheat: what finds no room is not given, which the inventory shows.
                                           static_cast<void>(_give.GiveToPlayer(ingredient.Item, ingredient.Quantity));
                                   })
                                   .SetIcon(blueprint.DefaultResult().Item.Value())

@@ -99,6 +99,7 @@ void ItemsCheats::DamageItem(EContainerType containerType, std::int32_t cellsCou
                    std::to_string(cells.size()), "of", std::to_string(cellsCount), "cells");
     for (std::size_t i = 0; i < cells.size() && i < static_cast<std::size_t>(cellsCount); ++i) {
         ItemsEntity* item = GetEntityWithItemInstanceId(_items, cells[i]->Item());
+        // A cheat: whether the item broke shows on its cell.
         if (item != nullptr) static_cast<void>(Ecs::Storekeeper::ItemsContextExtension::DamageItem(*item, damage));
     }
 }

@@ -64,10 +64,12 @@ std::filesystem::path SaveCheats::SlotPath(std::int32_t slot) const {
 }
 
 void SaveCheats::AskSave(std::int32_t slot) {
+    // A cheat: a failed save is logged by the save service.
     Confirm(SaveCheatsParts::Numbered("Сохранить в слот [{0}]?", slot + 1), [this, slot] { (void)Save(slot); });
 }
 
 void SaveCheats::AskLoad(std::int32_t slot) {
+    // A cheat: a failed load is logged by the save service.
     Confirm(SaveCheatsParts::Numbered("Загрузить слот [{0}]?", slot + 1), [this, slot] { (void)Load(slot); });
 }
 

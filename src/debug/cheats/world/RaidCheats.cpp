@@ -133,6 +133,7 @@ void RaidCheats::ChangeFuel(bool add) {
         if (!structure->hasContainer()) continue;
         // A full container takes nothing and an empty one gives nothing; either answer is fine here.
         if (add)
+            // Either answer is fine here (above).
             static_cast<void>(_stacks.Put(structure->container().Id, fuel, 1));
         else
             _stacks.Remove(structure->container().Id, fuel, 1);

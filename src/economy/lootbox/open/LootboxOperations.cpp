@@ -93,6 +93,7 @@ void LootboxClaimer::GetItems(LootboxEntity& slot) {
     left.assign(waiting.begin() + static_cast<std::ptrdiff_t>(next), waiting.end());
     slot.ReplaceIngredients(std::move(left));
     _takeAll.SetContainers(player->id().Value, Destinations, table->container().Id);
+    // What finds no room stays on the table, which the ingredients' refresh shows.
     (void)_takeAll.Take(Zelk::Storekeeper::ETossSide::Self);
     RefreshIngredients(slot);
     _takeAll.Clear();

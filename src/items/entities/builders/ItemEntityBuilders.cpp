@@ -55,6 +55,7 @@ void ConsumableEntityBuilder::Destroy(ItemsEntity& entity) {
     entity.RemoveConsumeParameters();
     // Not every item has these; one without has nothing to lose.
     (void)entity.TryRemoveDurability();
+    // An entity that was never replaceable is as wanted.
     (void)entity.TryRemoveReplaceable();
 }
 

@@ -53,6 +53,7 @@ void ItemsContextFactory::Destroy(const Store::ItemInstanceId& instance) {
     }
     // An item outside every cell (a full virtual container leaves one) has neither mark to lose.
     (void)entity->TryRemoveCellId();
+    // An entity in no container is as wanted.
     (void)entity->TryRemoveContainerId();
     entity->isDestroyed(true);
 }

@@ -23,6 +23,7 @@ void ConsumableUseProvider::OnUse(InstanceId character, ItemsEntity& item) {
 
     // Whether it wore out is for the break step, which watches the durability itself.
     if (item.hasDurability())
+        // Whether it wore out is the break step's (above).
         (void)ItemsContextExtension::DamageItem(item, 1);
     else
         TakeUnit(item);

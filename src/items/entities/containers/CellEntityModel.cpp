@@ -14,6 +14,7 @@ namespace {
 void Unbind(ItemsEntity& entity) {
     // An id the item does not have is already off.
     (void)entity.TryRemoveCellId();
+    // An entity in no container is as wanted.
     (void)entity.TryRemoveContainerId();
 }
 
@@ -108,6 +109,7 @@ void CellEntityModel::Swap(ICell& other) {
     ItemsEntity* b = that->Entity();
     // Both ids go first: the unique cell index would refuse the second binding otherwise.
     if (a != nullptr) (void)a->TryRemoveCellId();
+    // A cell that had no id is as wanted.
     if (b != nullptr) (void)b->TryRemoveCellId();
     if (a != nullptr) {
         const ItemInstanceId instance = a->itemInstanceId().Value;

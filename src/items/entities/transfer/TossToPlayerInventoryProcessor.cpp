@@ -13,6 +13,7 @@ TossToPlayerInventoryProcessor::TossToPlayerInventoryProcessor(const TossToPlaye
 
 // What finds no room stays in its source, so the touched containers are all the transfer says.
 void TossToPlayerInventoryProcessor::TossToInventory(IItemTransferProcessor::Containers sources) {
+    // What finds no room stays in its source (above).
     (void)_transfer.Transfer(sources, Begin().GetInventory().Complete());
 }
 

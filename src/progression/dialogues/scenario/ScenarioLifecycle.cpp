@@ -130,6 +130,7 @@ void ApplicationQuitAbortSituationalTutorialHandler::Initialize() {
 void ApplicationQuitAbortSituationalTutorialHandler::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
+    // False when the bus let the token go already: nothing left to undo.
     (void)_bus.Unsubscribe<Installers::OnApplicationQuitSignal>(_token);
 }
 

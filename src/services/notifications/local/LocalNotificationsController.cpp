@@ -193,6 +193,7 @@ void LocalNotificationsController::Tick() {
         const PendingNotificationHandle entry = _pendingNotifications[i];
         const auto time = entry->Notification().DeliveryTime();
         if (!time || !(*time < now)) continue;
+        // Found just above: it is there.
         (void)_pendingNotifications.Remove(entry.get());
         _expired.Fire(entry);
     }
@@ -239,6 +240,7 @@ void LocalNotificationsController::CancelNotification(std::int32_t notificationI
     _platform.CancelNotification(notificationId);
     const auto found = std::find_if(_pendingNotifications.begin(), _pendingNotifications.end(),
                                     [&](const auto& e) { return e->Notification().Id() == notificationId; });
+    // Found just before: it is there.
     if (found != _pendingNotifications.end()) (void)_pendingNotifications.Remove(found->get());
 }
 
@@ -260,12 +262,14 @@ void LocalNotificationsController::OnNotificationReceived(const std::shared_ptr<
                                     [&](const auto& e) { return e->Notification().Id() == id; });
     if (found == _pendingNotifications.end()) return;
     const PendingNotificationHandle entry = *found;
+    // Found just above: it is there.
     (void)_pendingNotifications.Remove(entry.get());
     _delivered.Fire(entry);
 }
 
 void LocalNotificationsController::Dispose() {
     if (_focusToken) {
+        // False when the bus let the token go already: nothing left to undo.
         (void)_bus.Unsubscribe<Ecs::Installers::OnApplicationFocusSignal>(*_focusToken);
         _focusToken.reset();
     }

@@ -130,10 +130,12 @@ public:
     Callback::Token AddLocalNotificationDelivered(Callback::Handler handler) override {
         return _delivered.Subscribe(std::move(handler));
     }
+    // False when the token went already: nothing left to undo.
     void RemoveLocalNotificationDelivered(Callback::Token token) override { (void)_delivered.Unsubscribe(token); }
     Callback::Token AddLocalNotificationExpired(Callback::Handler handler) override {
         return _expired.Subscribe(std::move(handler));
     }
+    // False when the token went already: nothing left to undo.
     void RemoveLocalNotificationExpired(Callback::Token token) override { (void)_expired.Unsubscribe(token); }
     PendingNotificationList& PendingNotifications() override { return _pendingNotifications; }
     std::shared_ptr<ILocalNotification> CreateNotification() override { return _platform.CreateNotification(); }

@@ -43,6 +43,7 @@ public:
     Received::Token AddNotificationReceived(Received::Handler handler) override {
         return _received.Subscribe(std::move(handler));
     }
+    // False when the token went already: nothing left to undo.
     void RemoveNotificationReceived(Received::Token token) override { (void)_received.Unsubscribe(token); }
     std::shared_ptr<ILocalNotification> CreateNotification() override {
         return std::make_shared<LocalNotificationDummy>();

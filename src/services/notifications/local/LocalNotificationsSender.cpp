@@ -119,6 +119,7 @@ PendingNotificationHandle ALocalNotifications::SendNonLocalized(const std::strin
 void ALocalNotifications::RemoveAll(ENotificationType type) {
     // Only the list: in the queue mode these are not on the platform yet.
     const auto wanted = static_cast<std::int32_t>(type);
+    // How many went matters to no one: none of the type is left.
     (void)_notifications.PendingNotifications().RemoveIf(
         [&](const PendingNotificationHandle& entry) { return entry->Notification().Type() == wanted; });
 }

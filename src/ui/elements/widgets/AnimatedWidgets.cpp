@@ -231,6 +231,7 @@ void SequenceDirectorWidget::OnIndexChanged(DuderoEntity& element) {
         for (const auto& each : _list) {
             const Platform::Engine::ABehaviour* behaviour = each.Get();
             if (behaviour == nullptr || behaviour->Owner().Name() != track) continue;
+            // A track the director lacks plays unbound, as it would without this object.
             (void)director->SetBinding(track, behaviour->Owner().GetRef());
             break;
         }
@@ -271,6 +272,7 @@ void PlayAnimationWidgetPart::OnMarkChanged(DuderoEntity& element) {
     Zelk::TweenEditor::TweenAnimationBehaviour* play = (mark ? _animationOnTrue : _animationOnFalse).Get();
     Zelk::TweenEditor::TweenAnimationBehaviour* other = (mark ? _animationOnFalse : _animationOnTrue).Get();
     if (play != nullptr) {
+        // Whether it started is the animation's own state.
         (void)play->Play();
     } else if (other != nullptr && _stopAnimation) {
         other->Stop();

@@ -27,6 +27,7 @@ public:
 
     // The mediator outlives the list, as the screen that implements it owns the list's object.
     void Initialize(IPooledScrollRectMediator<T>& mediator) {
+        // Built once; a second initialize finds it built, which is as wanted.
         (void)Construct();
         _mediator = &mediator;
         _lastElementsCulledAbove = -1;

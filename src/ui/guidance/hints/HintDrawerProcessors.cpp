@@ -149,6 +149,7 @@ void BlueprintHintDrawerProcessor::UpdateDrawer(const QuestId& quest, HintDrawer
     }
     HideConditions(view, filled);
     if (Platform::Ui::Button* button = view.Button.Get())
+        // Where the click leads is not settled (FindBlueprint says so): the look-up is all it does.
         _click.Replace(*button, [this, quest] { (void)FindBlueprint(quest); });
     if (entity != nullptr)
         if (auto* header = view.Header.Get()) header->SetKey(LocalizationOf(*entity), "Name");

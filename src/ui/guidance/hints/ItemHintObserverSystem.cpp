@@ -23,6 +23,7 @@ bool ItemHintObserverSystem::Filter(DuderoEntity* entity) {
 void ItemHintObserverSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         if (!element->isHint()) {
+            // The hiding runs on its own; a failure is logged by the task.
             (void)_panel.Hide();
             continue;
         }

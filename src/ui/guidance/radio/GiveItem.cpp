@@ -11,6 +11,7 @@ namespace Ui::Radio {
 void GiveItem::Give(Trade::ETradeItemType type, const std::string& id, std::int32_t quantity) {
     switch (type) {
     case Trade::ETradeItemType::Item:
+        // What finds no room is not given, as with every radio gift.
         (void)_give.GiveToPlayer(Zelk::Storekeeper::ItemId(id), quantity);
         return;
     case Trade::ETradeItemType::Booster:

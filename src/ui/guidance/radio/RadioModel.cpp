@@ -45,6 +45,7 @@ RadioQueueState* FindSlot(QuestEntity& radio, const QuestId& quest) {
 }
 
 void Send(DeferredMessageContext& deferred, const std::shared_ptr<PopupFillData>& data) {
+    // Refused only while the same popup already waits, which says the same.
     (void)Ui::Windows::PopupFillDataExtensions::Send(data, deferred,
                                                      Ecs::DeferredMessage::EDeferredMessageType::PopupGeneric);
 }

@@ -32,6 +32,7 @@ void RadioOpener::Open() {
         Ui::Styles::EUiButtonType::Orange);
     Fill::AddCloseAction(
         *data, [] {}, true, Ui::Organizers::ECloseType::Back);
+    // Refused only while the same popup already waits, which says the same.
     (void)Ui::Windows::PopupFillDataExtensions::Send(data, _deferredMessage,
                                                      Ecs::DeferredMessage::EDeferredMessageType::PopupGeneric);
 }

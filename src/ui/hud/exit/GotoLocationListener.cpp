@@ -40,6 +40,7 @@ void GotoLocationListener::Dispose() {
     _subscribed = false;
     // A token already gone is as unsubscribed as it needs to be.
     (void)_bus.Unsubscribe<Zelk::Scenes::OnPreloadSceneSignal>(_preloadToken);
+    // False when the bus let the token go already: nothing left to undo.
     (void)_bus.Unsubscribe<OnGotoLocation>(_gotoToken);
 }
 

@@ -48,6 +48,7 @@ void OptionsPanelModel::Initialize() {
 void OptionsPanelModel::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
+    // False when the bus let the token go already: nothing left to undo.
     static_cast<void>(_signalBus.Unsubscribe<LogIn::Signals::OnGameAccountLogInStatusChangedSignal>(_logInToken));
 }
 

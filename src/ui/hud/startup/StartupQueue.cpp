@@ -68,6 +68,7 @@ void VipStartupWindow::Show() {
     _analytics.StoreValue(SourceKey, std::string(AutoOpen));
     _analytics.StoreValue(SourceValueKey, _statistics.GetEntry(ShowCountKey).Count);
     DeferredMessageEntity* message = nullptr;
+    // Refused only while the same message already waits, which says the same.
     (void)Ecs::DeferredMessage::DeferredMessageExtensions::CreateAndEnqueue(
         _deferred, Ecs::DeferredMessage::EDeferredMessageType::Vip, message, true);
 }

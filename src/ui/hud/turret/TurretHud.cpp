@@ -172,6 +172,7 @@ void TurretRotationHandler::Initialize() {
 void TurretRotationHandler::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
+    // False when the bus let the token go already: nothing left to undo.
     (void)_bus.Unsubscribe<Ui::Hud::OnScreenDragSignal>(_token);
 }
 

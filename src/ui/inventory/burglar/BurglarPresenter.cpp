@@ -30,6 +30,7 @@ void BurglarModel::OnLootboxesChanged(const BurglarLootboxes& lootboxes) {
         if (slot->hasLootCrateId())
             cell->ReplaceString(slot->lootCrateId().Value.Value());
         else
+            // A cell without a text is as wanted.
             static_cast<void>(cell->TryRemoveString());
         if (slot->hasId()) cell->ReplaceReference(slot->id().Value);
         cell->isSelected(slot->isSelected());

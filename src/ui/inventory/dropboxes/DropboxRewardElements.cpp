@@ -38,6 +38,7 @@ Platform::Engine::Ref<T> RefOrNone(T* part) {
 }
 
 void PlayIf(const Platform::Engine::Ref<Zelk::TweenEditor::TweenAnimationBehaviour>& animation) {
+    // Whether it started is the animation's own state.
     if (Zelk::TweenEditor::TweenAnimationBehaviour* live = animation.Get()) (void)live->Play();
 }
 

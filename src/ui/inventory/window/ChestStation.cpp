@@ -126,6 +126,7 @@ void ChestStationModel::OnClose() {
     if (container == nullptr) return;
     container->isTossOther(false);
     const std::int32_t now = EmptyCells(*container);
+    // Whether the offer showed is the offer's own state.
     static_cast<void>(_offerOpen.TryShow(now < _freeCells, _presenter.Station.Value()));
 }
 

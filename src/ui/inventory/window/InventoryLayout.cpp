@@ -19,10 +19,12 @@ void InventoryFlipper::SetRight() {
 }
 
 void ContextMenuFlipper::Show() {
+    // The task runs on its own; its failure is handled inside.
     if (_panel != nullptr) (void)TaskExtensions::HandleExceptions(_panel->Show());
 }
 
 void ContextMenuFlipper::Hide() {
+    // The task runs on its own; its failure is handled inside.
     if (_panel != nullptr) (void)TaskExtensions::HandleExceptions(_panel->Hide());
 }
 

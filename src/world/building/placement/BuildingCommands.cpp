@@ -171,10 +171,11 @@ void ReturnResourcesCommand::Remove(BuildingEntity& piece) {
     const BuildingItemEntry& entry = _database.Find(piece.buildingId().Value);
     GameEntity* player = _game.playerEntity();
     for (const ::Blueprints::Ingredient& ingredient : entry.GetIngredients()) {
+        // What finds no room is not given back, as on every refund.
         if (player != nullptr && player->hasId())
-            (void)_give.Give(player->id().Value, ingredient.Item, ingredient.Quantity);
+            (void)_give.Give(player->id().Value, ingredient.Item, ingredient.Quantity); // no room: kept
         else
-            (void)_give.GiveToPlayer(ingredient.Item, ingredient.Quantity);
+            (void)_give.GiveToPlayer(ingredient.Item, ingredient.Quantity); // no room: kept
     }
 }
 

@@ -106,6 +106,7 @@ void BuildingItemButtonView::Clear() { Deactivate(); }
 void BuildingItemButtonView::OnDestroy() {
     // The element outlives the button: it must not call a button that is gone.
     if (DuderoEntity* element = Element()) {
+        // An element without these listeners is as wanted.
         (void)element->TryRemoveOnSelectedChangedListener();
         (void)element->TryRemoveOnIconChangedListener();
         (void)element->TryRemoveOnStringChangedListener();

@@ -114,6 +114,7 @@ void BuildingContextMenuPanel::OnHide() { _presenter.OnClose.Fire(); }
 
 void BuildingContextMenuPanel::Dispose() {
     _disposable.Dispose();
+    // A menu without the listener is as wanted.
     if (DuderoEntity* menu = UiElement()) (void)menu->TryRemoveOnVisibleChangedListener();
 }
 

@@ -199,6 +199,7 @@ void BuildingDescriptionModel::OnCheats() {
 
 void BuildingDescriptionModel::OnCheatsApply(const BuildingItemEntry& entry) {
     for (const ::Blueprints::Ingredient& ingredient : entry.Ingredients)
+        // A cheat: what finds no room is not added, which the inventory shows.
         (void)_inventory.Add(ingredient.Item, ingredient.Quantity);
 }
 

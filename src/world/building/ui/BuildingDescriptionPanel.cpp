@@ -263,6 +263,7 @@ void BuildingDescriptionPanel::ShowView(bool shown) {
 }
 
 void BuildingDescriptionPanel::Dispose() {
+    // False when the event let the token go already: nothing left to undo.
     for (auto& [event, token] : _events) (void)event->Unsubscribe(token);
     _events.clear();
     for (auto& unsubscribe : _unsubscribes) unsubscribe();

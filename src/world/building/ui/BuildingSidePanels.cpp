@@ -80,6 +80,7 @@ void BuildingMessagePanel::Tick() {
 
 void BuildingMessagePanel::Dispose() {
     if (DuderoEntity* element = UiElement()) {
+        // An element without these listeners is as wanted.
         (void)element->TryRemoveOnLocalizationValueChangedListener();
         (void)element->TryRemoveOnStringChangedListener();
     }

@@ -58,6 +58,7 @@ void StationVisibleSystem::React(std::vector<BuildingEntity*>& entities) {
                 level = kept->Station.StationLevel;
         }
         piece->ReplaceRenderers(_empty);
+        // A piece without a cut is as wanted.
         static_cast<void>(piece->TryRemoveNavmeshCut());
         auto held = std::make_shared<Platform::Ecs::EntityRef<BuildingEntity>>("StationVisibleSystem", piece);
         _held.push_back(held);

@@ -59,19 +59,23 @@ void OpenMapLocationWindowController::Open(std::int32_t id) {
     }
     // Each notice is refused only while the same one already waits, which says the same.
     if (location->isVehicleRequired()) {
+        // Refused only while the same notice already waits (above).
         (void)_popups.Send(_popups.CreateNeedVehicle(*location, Truck));
         return;
     }
     if (location->isBoatRequired() && !HasBoat()) {
+        // Refused only while the same notice already waits.
         (void)_popups.Send(_popups.CreateNeedVehicle(*location, Boat));
         return;
     }
     if (location->isSceneRequired()) {
+        // Refused only while the same notice already waits.
         (void)_popups.Send(_popups.CreateBlocked(*location));
         return;
     }
     if (location->isSafe()) {
         EnterNodeController& enter = _enter;
+        // Refused only while the same notice already waits.
         (void)_popups.Send(_popups.CreateLocationBase(*location, [&enter, name] { enter.Open(name); }));
         return;
     }

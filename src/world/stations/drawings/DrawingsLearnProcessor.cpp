@@ -63,8 +63,10 @@ void DrawingsLearnProcessor::EraseDrawing(CellId cell, const ItemId& drawing, co
                    "The drawing " + drawing.Value() + " to erase is gone: nothing is given");
         return;
     }
+    // What finds no room is not given, as with every station's reward.
     (void)_give.GiveToPlayer(_drawings.GivenDraftId, _drawings.GivenDraftCount);
     if (onErase) onErase();
+    // A failed save is logged by the save service; the next save takes the change.
     (void)_save.Save();
 }
 

@@ -100,6 +100,7 @@ void ShowAllOperateSystem::GuiRender() {
         // Labels only: a click on them does nothing.
         (void)_gui.Button(station->name().Value);
         if (station->hasOperate()) {
+            // A label too (above).
             (void)_gui.Button(
                 ::Ecs::Keys::FlagsText(static_cast<std::int64_t>(station->operate().Type), EStructureOperateMembers));
         }

@@ -352,6 +352,7 @@ ExpressionPtr TalmisParser::FinishCall(ExpressionPtr callee) {
             arguments.push_back(Expression());
             // Reported only: the arguments stand and the parse goes on.
             if (static_cast<std::int32_t>(arguments.size()) > FUNCTION_MAX_ARG_COUNT)
+                // Reported only (above): the error is kept in the parser's list.
                 (void)Error(Peek(), "Cannon have more then " + std::to_string(FUNCTION_MAX_ARG_COUNT) +
                                         " arguments for a function");
         } while (Match({Token::Comma}));
@@ -399,6 +400,7 @@ ExpressionPtr TalmisParser::MissingLeftOperand(ExpressionPtr (TalmisParser::*lev
     (void)Error(Previous(), "Missing left-hand operand.");
     Depth depth(*this);
     depth.Deeper();
+    // The missing operand is reported above; the right-hand side is parsed to go on past it.
     (void)(this->*level)();
     return nullptr;
 }

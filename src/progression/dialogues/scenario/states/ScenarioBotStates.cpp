@@ -31,6 +31,7 @@ GameEntity* FirstOfGroup(GameContext& game, const std::string& group) {
 
 void SpawnPlayerBotState::Enter(ScenarioFsmEntity& brain, ScenarioFsmStateEntity& state) {
     const auto& settings = SettingsOf<SpawnPlayerBotStateSettings>(state);
+    // The bot is found through its spawn group (the blackboard's, below), not through the spawn.
     (void)Games::GameContextExtensions::Spawn(_game, settings.NpcId, 1, settings.SpawnGroup, settings.Team);
     ScenarioFsmContextExtensions::SetBlackboardValue(brain, SpawnGroupKey, settings.SpawnGroup);
     if (settings.HideUntilActivation)

@@ -22,6 +22,7 @@ namespace {
 
 void QueueMotorcycle(DeferredMessageContext& messages) {
     DeferredMessageEntity* message = nullptr;
+    // Refused only while the same message already waits, which says the same.
     (void)Messages::CreateAndEnqueue(messages, DeferredMessage::EDeferredMessageType::Motorcycle, message, true);
 }
 

@@ -17,10 +17,12 @@ void ActivateDeferredMessageSystem::Execute() {
     if (queue == nullptr || queue->isPausedCompletely()) return;
     // Whether the list changed matters to no one here: the queue entity holds the change itself.
     if (queue->isBlocked()) {
+        // The queue entity holds the change itself (above).
         (void)ProcessQueue(*queue, EList::Blocking);
         return;
     }
     if (HasCurrentMessage() || !queue->isActive()) return;
+    // The queue entity holds the change itself.
     (void)ProcessQueue(*queue, EList::Queue);
 }
 

@@ -31,6 +31,7 @@ void WhenWindowOpenedShowHelpMessagesSystem::Dispose() {
     if (!_subscription.has_value()) return;
     const Platform::Di::SignalToken token = *_subscription;
     _subscription.reset();
+    // False when the bus let the token go already: nothing left to undo.
     (void)_signalBus.Unsubscribe<Imra::SimpleUi::SignalOpenWindow>(token, Imra::SimpleUi::EWindowLayer::Local);
 }
 

@@ -111,6 +111,7 @@ void ItemHintPanel::Show(DuderoEntity& element, RectTransform& body) {
     auto* view = GetView<ItemHintPanelView>();
     if (view == nullptr) return;
     _target = element.id().Value;
+    // The showing runs on its own; a failure is logged by the task.
     (void)APanelBuilder::Show();
     view->Show(element, body);
 }

@@ -131,6 +131,7 @@ void HintPanel::Show(DuderoEntity& element, AUiDrawerBehaviour& drawer) {
     view->Host(drawer);
     SetAsLastSibling();
     view->RebuildLayout();
+    // The showing runs on its own; a failure is logged by the task.
     (void)APanelBuilder::Show();
 
     _element.Reset(&element);
@@ -231,10 +232,11 @@ DuderoEntity* LabelHintPanel::BuildHierarchy(DuderoContext& context, DuderoEntit
 }
 
 void LabelHintPanel::OnActiveChanged(DuderoEntity& element) {
+    // Either runs on its own; a failure is logged by the task.
     if (element.isActive())
-        (void)APanelBuilder::Show();
+        (void)APanelBuilder::Show(); // on its own
     else
-        (void)APanelBuilder::Hide();
+        (void)APanelBuilder::Hide(); // on its own
 }
 
 void LabelHintPanel::Show(DuderoEntity& element, AUiDrawerBehaviour& drawer) {
@@ -245,6 +247,7 @@ void LabelHintPanel::Show(DuderoEntity& element, AUiDrawerBehaviour& drawer) {
     view._currentHint = shown;
     view.Host(drawer);
     drawer.Owner().SetActive(true);
+    // The showing runs on its own; a failure is logged by the task.
     (void)APanelBuilder::Show();
     view.RebuildLayout();
 

@@ -45,6 +45,7 @@ void RaidExitAnalytics::Initialize() {
 void RaidExitAnalytics::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
+    // False when the bus let the token go already: nothing left to undo.
     (void)_signals.Unsubscribe<::Ui::Hud::OnGotoLocation>(_exitToken);
 }
 

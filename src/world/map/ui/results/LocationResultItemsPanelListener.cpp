@@ -33,6 +33,7 @@ LocationResultItemsPanelListener::~LocationResultItemsPanelListener() { Dispose(
 void LocationResultItemsPanelListener::Dispose() {
     // A token already gone is as unsubscribed as it needs to be.
     if (Platform::Ui::ScrollRect* scroll = _scroll.Get(); scroll != nullptr && _scrollToken != 0)
+        // False when the scroll let the token go already: nothing left to undo.
         (void)scroll->OnValueChanged().Unsubscribe(_scrollToken);
     _scrollToken = 0;
     _scroll = {};
