@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +90,59 @@ TEST(ContentFields, ListsArraysAndObjectsAreReadOrLeftAsTheRowGivesThem) {
     EXPECT_TRUE(none.Array("A").empty());
     EXPECT_EQ(none.Object("O"), nullptr);
     EXPECT_NO_THROW(none.Done());
+}
+
+// A document of named tables, as the quest and incident databases read theirs.
+struct TableRowId {
+    TableRowId() = default;
+    explicit TableRowId(std::string value) : Value(std::move(value)) {}
+    std::string Value;
+};
+
+struct TableRow {
+    TableRowId Id;
+    std::int32_t Count = 0;
+};
+
+std::string TableRefusal(const std::string& text) {
+    const nlohmann::json document = Databases::Content::ParseText(text, "t.json");
+    try {
+        Databases::Content::CheckTables(document, "t.json", "test", {"Rows", "Others"});
+        (void)Databases::Content::ReadTable<TableRow>(
+            document, "t.json", "Rows", [](Fields& fields, TableRow& row) { fields.Read("Count", row.Count); });
+    } catch (const Platform::DataException& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+TEST(ContentFields, ADocumentOfTablesKnowsItsTablesAndKeysTheirRowsByAUniqueId) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"no object", "[]", "t.json: expected an object of test tables, found array"},
+        {"an unknown table", R"({"Rows": [], "Misc": []})", R"(t.json: unknown table "Misc")"},
+        {"a table that is no array", R"({"Rows": {}})", "t.json, Rows: expected an array of rows, found object"},
+        {"a row without its id", R"({"Rows": [{"Count": 1}]})", R"(t.json, Rows: row [0], field "Id": missing id)"},
+        {"an id given twice", R"({"Rows": [{"Id": "a"}, {"Id": "a"}]})",
+         R"(t.json, Rows: row [1] (id "a"), field "Id": duplicate id, first in row [0])"},
+        {"tables left out", "{}", "accepted"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TableRefusal(c.text), c.message) << c.name;
+
+    const nlohmann::json document =
+        Databases::Content::ParseText(R"({"Rows": [{"Id": "a", "Count": 2}, {"Id": "b"}]})", "t.json");
+    const std::vector<TableRow> rows = Databases::Content::ReadTable<TableRow>(
+        document, "t.json", "Rows", [](Fields& fields, TableRow& row) { fields.Read("Count", row.Count); });
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Id.Value, "a");
+    EXPECT_EQ(rows[0].Count, 2);
+    EXPECT_EQ(rows[1].Id.Value, "b");
+    EXPECT_EQ(rows[1].Count, 0);
+    EXPECT_TRUE(
+        Databases::Content::ReadTable<TableRow>(document, "t.json", "Others", [](Fields&, TableRow&) {}).empty());
 }
 
 } // namespace

@@ -20,9 +20,6 @@ public:
 
     // A build that fails destroys what it made and leaves the builder idle before it throws.
     FsmEntity& Create(const FsmBlueprintRef& blueprint);
-
-private:
-    FsmEntity& Build(const FsmBlueprintRef& blueprint);
 };
 
 } // namespace Ecs::Fsm

@@ -40,28 +40,30 @@ private:
     bool _initialized = false;
 };
 
+// Makes a handler through the container, so its constructor gets its collaborators, and hands it
+// to the manager.
+template <typename TManager, typename T>
+class NetFactory {
+public:
+    NetFactory(Platform::Di::Container& container, TManager& manager) : _container(container), _manager(manager) {}
+    std::unique_ptr<T> Create() {
+        std::unique_ptr<T> handler = _container.Instantiate<T>();
+        _manager.AddHandler(*handler);
+        return handler;
+    }
+
+private:
+    Platform::Di::Container& _container;
+    TManager& _manager;
+};
+
 } // namespace HandlersManagerDetail
 
 class ClientHandlersManager {
 public:
-    // Makes a handler through the container, so its constructor gets its collaborators, and hands
-    // it to the manager.
     template <typename T>
     requires std::derived_from<T, IClientNetHandler>
-    class NetFactory {
-    public:
-        NetFactory(Platform::Di::Container& container, ClientHandlersManager& manager)
-            : _container(container), _manager(manager) {}
-        std::unique_ptr<T> Create() {
-            std::unique_ptr<T> handler = _container.Instantiate<T>();
-            _manager.AddHandler(*handler);
-            return handler;
-        }
-
-    private:
-        Platform::Di::Container& _container;
-        ClientHandlersManager& _manager;
-    };
+    using NetFactory = HandlersManagerDetail::NetFactory<ClientHandlersManager, T>;
 
     explicit ClientHandlersManager(INetHandlers& netHandlers);
     ClientHandlersManager(const ClientHandlersManager&) = delete;
@@ -81,24 +83,9 @@ private:
 
 class ServerHandlersManager {
 public:
-    // Makes a handler through the container, so its constructor gets its collaborators, and hands
-    // it to the manager.
     template <typename T>
     requires std::derived_from<T, IServerNetHandler>
-    class NetFactory {
-    public:
-        NetFactory(Platform::Di::Container& container, ServerHandlersManager& manager)
-            : _container(container), _manager(manager) {}
-        std::unique_ptr<T> Create() {
-            std::unique_ptr<T> handler = _container.Instantiate<T>();
-            _manager.AddHandler(*handler);
-            return handler;
-        }
-
-    private:
-        Platform::Di::Container& _container;
-        ServerHandlersManager& _manager;
-    };
+    using NetFactory = HandlersManagerDetail::NetFactory<ServerHandlersManager, T>;
 
     // The statistics are the transport's to keep.
     ServerHandlersManager(INetHandlers& netHandlers, MessageStatistics& statistics);

@@ -67,6 +67,18 @@ std::string IdValue(const Json& value, std::string_view record, std::string_view
     return id->get<std::string>();
 }
 
+std::string NullableIdValue(const Json& value, std::string_view record, std::string_view field) {
+    if (value.is_object()) {
+        const Json* text = Member(value, "_value");
+        if (text != nullptr && text->is_null()) return std::string{};
+    }
+    return IdValue(value, record, field);
+}
+
+Json IdJson(const std::string& text) { return Json{{"_value", text}}; }
+
+double Finite(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+
 double ShortestDouble(float value) {
     if (!std::isfinite(value)) return value;
     char text[32];

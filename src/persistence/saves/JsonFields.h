@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Checked readers of the fields of a record's JSON text: a value of the wrong kind or out of range
 // is refused with Platform::DataException naming the record and the field.
@@ -25,6 +26,13 @@ bool Bool(const Json& value, std::string_view record, std::string_view field);
 std::string String(const Json& value, std::string_view record, std::string_view field);
 // An id object as the engine writes one: {"_value": text}.
 std::string IdValue(const Json& value, std::string_view record, std::string_view field);
+// The same, where a null text reads as the empty one: the game writes an id it never set that way.
+std::string NullableIdValue(const Json& value, std::string_view record, std::string_view field);
+// The id object of text.
+Json IdJson(const std::string& text);
+// The number itself, or fallback for a NaN or an infinity: JSON writes those as null, which no
+// reader takes for a number, so one bad value would cost the player the whole record.
+double Finite(double value, double fallback);
 // The double whose shortest text is the float's own, so 0.1f is written as 0.1.
 double ShortestDouble(float value);
 
@@ -42,6 +50,22 @@ template <typename TRead>
 void ReadArray(const Json& value, std::string_view record, std::string_view field, TRead&& read) {
     if (!value.is_array()) Refuse(record, field, "is not a list");
     for (const Json& element : value) read(element);
+}
+
+// A list field of records, each read with its from_json: a missing key keeps `list` as it is.
+template <typename TRecord>
+void ReadRecords(const Json& object, std::string_view record, std::string_view field, std::vector<TRecord>& list) {
+    ReadField(object, field, [&](const Json& value) {
+        ReadArray(value, record, field, [&](const Json& element) { list.push_back(element.get<TRecord>()); });
+    });
+}
+
+// A list of records, each written with its to_json.
+template <typename TRecord>
+Json RecordsJson(const std::vector<TRecord>& list) {
+    Json json = Json::array();
+    for (const TRecord& element : list) json.push_back(Json(element));
+    return json;
 }
 
 // A dictionary in its stored form, {"_keys": [...], "_values": [...]} paired by index, read into

@@ -12,7 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 using Fields = ::Databases::Content::Fields;
-using ::Databases::Content::Found;
 
 void ReadIncident(Fields& fields, Incident& row) {
     fields.RequiredEnum("IncidentType", row.IncidentType, EIncidentTypeMembers);
@@ -87,23 +86,11 @@ void ReadConvoy(Fields& fields, ConvoyIncidentEntry& row) {
     });
 }
 
-// Rows of one array; the id is required, not empty and unique within the array.
-template <class TRow, class F>
-std::vector<TRow> ReadRows(const Json& document, const std::string& fileName, std::string_view array, F&& readRow) {
-    auto found = document.find(std::string(array));
-    if (found == document.end()) return {};
-    return ::Databases::Content::ReadRows<TRow>(*found, fileName + ", " + std::string(array), "Id", true,
-                                                [&readRow](Fields& fields, TRow& row, const std::string& id) {
-                                                    row.Id = IncidentId(id);
-                                                    readRow(fields, row);
-                                                });
-}
-
 template <class TEntry, class F>
 std::vector<std::shared_ptr<const TEntry>> ReadSettings(const Json& document, const std::string& fileName,
                                                         std::string_view array, F&& readRow) {
     std::vector<std::shared_ptr<const TEntry>> rows;
-    for (TEntry& row : ReadRows<TEntry>(document, fileName, array, readRow))
+    for (TEntry& row : ::Databases::Content::ReadTable<TEntry>(document, fileName, array, readRow))
         rows.push_back(std::make_shared<const TEntry>(std::move(row)));
     return rows;
 }
@@ -140,15 +127,11 @@ std::unique_ptr<IncidentsDatabase> IncidentsDatabase::Load(const std::filesystem
 }
 
 std::unique_ptr<IncidentsDatabase> IncidentsDatabase::Read(const Json& document, const std::string& fileName) {
-    if (!document.is_object())
-        throw Platform::DataException(fileName + ": expected an object of incident tables, found " + Found(document));
-    for (const auto& item : document.items()) {
-        if (item.key() != "Incidents" && item.key() != "NestIncidentSettings" &&
-            item.key() != "MutantAttackIncidents" && item.key() != "ConvoyIncidents")
-            throw Platform::DataException(fileName + ": unknown table \"" + item.key() + "\"");
-    }
+    ::Databases::Content::CheckTables(
+        document, fileName, "incident",
+        {"Incidents", "NestIncidentSettings", "MutantAttackIncidents", "ConvoyIncidents"});
     auto database = std::make_unique<IncidentsDatabase>();
-    database->Incidents = ReadRows<Incident>(document, fileName, "Incidents", ReadIncident);
+    database->Incidents = ::Databases::Content::ReadTable<Incident>(document, fileName, "Incidents", ReadIncident);
     database->NestIncidentSettings =
         ReadSettings<NestIncidentEntry>(document, fileName, "NestIncidentSettings", ReadNest);
     database->MutantAttackIncidents =

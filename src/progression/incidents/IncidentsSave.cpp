@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -13,17 +12,6 @@ namespace Ecs::Incidents {
 using namespace ::Saves::JsonFields;
 
 namespace {
-
-Json IdJson(const std::string& text) { return Json{{"_value", text}}; }
-
-// A null text reads as the empty one: the game writes an id it never set that way.
-std::string IdText(const Json& value, std::string_view record, std::string_view field) {
-    if (value.is_object()) {
-        const Json* text = Member(value, "_value");
-        if (text != nullptr && text->is_null()) return std::string{};
-    }
-    return IdValue(value, record, field);
-}
 
 // A stored number that names no member would slip past every comparison of the state machine.
 template <class E>
@@ -71,7 +59,7 @@ void from_json(const Json& json, MutantAttackData& save) {
     constexpr std::string_view R = "MutantAttackData";
     Object(json, R, "record");
     MutantAttackData read;
-    ReadField(json, "Id", [&](const Json& v) { read.Id = IdText(v, R, "Id"); });
+    ReadField(json, "Id", [&](const Json& v) { read.Id = NullableIdValue(v, R, "Id"); });
     ReadField(json, "Groups", [&](const Json& v) {
         ReadArray(v, R, "Groups", [&](const Json& e) { read.Groups.push_back(String(e, R, "Groups")); });
     });
@@ -90,7 +78,7 @@ void from_json(const Json& json, ConvoyData& save) {
     constexpr std::string_view R = "ConvoyData";
     Object(json, R, "record");
     ConvoyData read;
-    ReadField(json, "Id", [&](const Json& v) { read.Id = IdText(v, R, "Id"); });
+    ReadField(json, "Id", [&](const Json& v) { read.Id = NullableIdValue(v, R, "Id"); });
     ReadField(json, "AliveEnemies", [&](const Json& v) { read.AliveEnemies = Int(v, R, "AliveEnemies"); });
     ReadField(json, "IsConvoyLocationVisited",
               [&](const Json& v) { read.IsConvoyLocationVisited = Bool(v, R, "IsConvoyLocationVisited"); });
@@ -104,8 +92,7 @@ void to_json(Json& json, const IncidentSave& save) {
     json["State"] = static_cast<std::int32_t>(save.State);
     json["Result"] = static_cast<std::int32_t>(save.Result);
     json["ResultType"] = static_cast<std::int32_t>(save.ResultType);
-    // JSON writes a NaN or an infinity as null, which no reader takes for a number.
-    json["Timestamp"] = std::isfinite(save.Timestamp) ? save.Timestamp : 0.0;
+    json["Timestamp"] = Finite(save.Timestamp, 0.0);
     json["IsActive"] = save.IsActive;
     json["IsStartIncidentActivated"] = save.IsStartIncidentActivated;
     json["isCooldown"] = save.IsCooldown;
@@ -125,7 +112,7 @@ void from_json(const Json& json, IncidentSave& save) {
     constexpr std::string_view R = "IncidentSave";
     Object(json, R, "record");
     IncidentSave read;
-    ReadField(json, "Id", [&](const Json& v) { read.Id = IdText(v, R, "Id"); });
+    ReadField(json, "Id", [&](const Json& v) { read.Id = NullableIdValue(v, R, "Id"); });
     ReadField(json, "PreviousState",
               [&](const Json& v) { read.PreviousState = EnumValue<EIncidentState>(v, R, "PreviousState", 7); });
     ReadField(json, "State", [&](const Json& v) { read.State = EnumValue<EIncidentState>(v, R, "State", 7); });
@@ -138,11 +125,11 @@ void from_json(const Json& json, IncidentSave& save) {
               [&](const Json& v) { read.IsStartIncidentActivated = Bool(v, R, "IsStartIncidentActivated"); });
     ReadField(json, "isCooldown", [&](const Json& v) { read.IsCooldown = Bool(v, R, "isCooldown"); });
     ReadField(json, "Cooldown", [&](const Json& v) { read.Cooldown = Long(v, R, "Cooldown"); });
-    ReadField(json, "NextIncident", [&](const Json& v) { read.NextIncident = IdText(v, R, "NextIncident"); });
+    ReadField(json, "NextIncident", [&](const Json& v) { read.NextIncident = NullableIdValue(v, R, "NextIncident"); });
     ReadField(json, "IsPoint", [&](const Json& v) { read.IsPoint = Bool(v, R, "IsPoint"); });
     ReadField(json, "PointId",
               [&](const Json& v) { read.PointId = v.is_null() ? std::string{} : String(v, R, "PointId"); });
-    ReadField(json, "LocationId", [&](const Json& v) { read.LocationId = IdText(v, R, "LocationId"); });
+    ReadField(json, "LocationId", [&](const Json& v) { read.LocationId = NullableIdValue(v, R, "LocationId"); });
     ReadField(json, "QuestId",
               [&](const Json& v) { read.QuestId = v.is_null() ? std::string{} : String(v, R, "QuestId"); });
     ReadField(json, "StartTime", [&](const Json& v) { read.StartTime = Long(v, R, "StartTime"); });
@@ -158,19 +145,15 @@ void from_json(const Json& json, IncidentSave& save) {
 }
 
 void to_json(Json& json, const IncidentsSave& save) {
-    Json saves = Json::array();
-    for (const IncidentSave& incident : save.Saves) saves.push_back(Json(incident));
     json = Json::object();
-    json["Saves"] = std::move(saves);
+    json["Saves"] = RecordsJson(save.Saves);
 }
 
 void from_json(const Json& json, IncidentsSave& save) {
     constexpr std::string_view R = "IncidentsSave";
     Object(json, R, "record");
     IncidentsSave read;
-    ReadField(json, "Saves", [&](const Json& v) {
-        ReadArray(v, R, "Saves", [&](const Json& element) { read.Saves.push_back(element.get<IncidentSave>()); });
-    });
+    ReadRecords(json, R, "Saves", read.Saves);
     save = std::move(read);
 }
 

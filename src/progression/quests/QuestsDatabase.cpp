@@ -17,7 +17,6 @@ namespace Ecs::Quests {
 namespace {
 
 using Json = nlohmann::json;
-using ::Databases::Content::Found;
 using ::Ecs::Keys::EnumMember;
 
 constexpr EnumMember Difficulties[] = {{0, "Easy"}, {1, "Normal"}, {2, "Hard"}};
@@ -116,18 +115,6 @@ void ReadQueueEntry(Fields& fields, RadioQueueEntry& row) {
     });
 }
 
-// Rows of one array; the id is required, not empty and unique within the array.
-template <class TRow, class F>
-std::vector<TRow> ReadRows(const Json& document, const std::string& fileName, std::string_view array, F&& readRow) {
-    auto found = document.find(std::string(array));
-    if (found == document.end()) return {};
-    return ::Databases::Content::ReadRows<TRow>(*found, fileName + ", " + std::string(array), "Id", true,
-                                                [&readRow](Fields& fields, TRow& row, const std::string& id) {
-                                                    row.Id = decltype(row.Id)(id);
-                                                    readRow(fields, row);
-                                                });
-}
-
 // The radio advances along the chain once a day and fills each slot from the next entry at the
 // slot's index, so a chain that breaks anywhere would fail only later, after a purchase: it needs
 // one start entry, a configured NextQueue for every entry and the same number of quests in each.
@@ -193,20 +180,17 @@ std::unique_ptr<QuestsDatabase> QuestsDatabase::Load(const std::filesystem::path
 }
 
 std::unique_ptr<QuestsDatabase> QuestsDatabase::Read(const Json& document, const std::string& fileName) {
-    if (!document.is_object())
-        throw Platform::DataException(fileName + ": expected an object of quest tables, found " + Found(document));
-    for (const auto& item : document.items()) {
-        if (item.key() != "Quests" && item.key() != "RadioQuests" && item.key() != "RadioQuestQueues" &&
-            item.key() != "IncidentQuests")
-            throw Platform::DataException(fileName + ": unknown table \"" + item.key() + "\"");
-    }
+    ::Databases::Content::CheckTables(document, fileName, "quest",
+                                      {"Quests", "RadioQuests", "RadioQuestQueues", "IncidentQuests"});
     auto database = std::make_unique<QuestsDatabase>();
-    database->Quests = ReadRows<Quest>(document, fileName, "Quests", ReadQuest);
-    database->RadioQuests = ReadRows<RadioQuest>(document, fileName, "RadioQuests", ReadRadioQuest);
-    database->RadioQuestQueues = ReadRows<RadioQueueEntry>(document, fileName, "RadioQuestQueues", ReadQueueEntry);
+    database->Quests = ::Databases::Content::ReadTable<Quest>(document, fileName, "Quests", ReadQuest);
+    database->RadioQuests =
+        ::Databases::Content::ReadTable<RadioQuest>(document, fileName, "RadioQuests", ReadRadioQuest);
+    database->RadioQuestQueues =
+        ::Databases::Content::ReadTable<RadioQueueEntry>(document, fileName, "RadioQuestQueues", ReadQueueEntry);
     CheckRadioChain(database->RadioQuestQueues, fileName);
     CheckQueuedQuests(database->RadioQuestQueues, database->RadioQuests, fileName);
-    database->IncidentQuests = ReadRows<Quest>(document, fileName, "IncidentQuests", ReadQuest);
+    database->IncidentQuests = ::Databases::Content::ReadTable<Quest>(document, fileName, "IncidentQuests", ReadQuest);
     return database;
 }
 

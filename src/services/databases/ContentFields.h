@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -236,6 +237,35 @@ std::vector<TRow> ReadRows(const nlohmann::json& array, std::string_view where, 
         fields.Done();
     }
     return rows;
+}
+
+// A document of named tables: an object whose every key is one of tables. kind names them in the
+// messages ("quest": "expected an object of quest tables").
+inline void CheckTables(const nlohmann::json& document, const std::string& fileName, std::string_view kind,
+                        std::initializer_list<std::string_view> tables) {
+    if (!document.is_object())
+        throw Platform::DataException(fileName + ": expected an object of " + std::string(kind) + " tables, found " +
+                                      Found(document));
+    for (const auto& item : document.items()) {
+        bool known = false;
+        for (std::string_view table : tables) known = known || item.key() == table;
+        if (!known) throw Platform::DataException(fileName + ": unknown table \"" + item.key() + "\"");
+    }
+}
+
+// The rows of a document's table (none when the document has no such table), each keyed by its
+// "Id": required, not empty and unique within the table; the row's Id is made from its text, and
+// readRow(fields, row) reads the rest of the row.
+template <class TRow, class F>
+std::vector<TRow> ReadTable(const nlohmann::json& document, const std::string& fileName, std::string_view table,
+                            F&& readRow) {
+    auto found = document.find(std::string(table));
+    if (found == document.end()) return {};
+    return ReadRows<TRow>(*found, fileName + ", " + std::string(table), "Id", true,
+                          [&readRow](Fields& fields, TRow& row, const std::string& id) {
+                              row.Id = decltype(row.Id)(id);
+                              readRow(fields, row);
+                          });
 }
 
 } // namespace Databases::Content

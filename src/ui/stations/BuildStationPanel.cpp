@@ -223,14 +223,6 @@ void BuildStationWindow::AddControllers() {
     AddController<::Ui::Organizers::RootButtonPanel>();
 }
 
-void BuildStationWindow::LinkKeptStation() {
-    StructureEntity* station = _station.Get();
-    DuderoEntity* element = UiElement();
-    if (station == nullptr || element == nullptr) return;
-    element->ReplaceLinkStructure(station->id().Value, station->hasName() ? station->name().Value : std::string());
-    _station.Reset(nullptr);
-}
-
 void BuildStationWindow::Open(StructureEntity* const& station) {
     if (station == nullptr) throw Platform::Exception("[BuildStationWindow] opened with no station");
     if (_panel == nullptr) {
@@ -238,8 +230,8 @@ void BuildStationWindow::Open(StructureEntity* const& station) {
                                   "Open it through the window opener, which initializes it first");
     }
     _panel->Open(*station);
-    _station.Reset(station);
-    LinkKeptStation();
+    _station.Keep(*station);
+    _station.LinkTo(UiElement());
     if (_topLabelPanel != nullptr && station->hasStation())
         _topLabelPanel->Set(TopIcon, station->station().Id.Value() + ".Name");
     _contextMenuTracker.Clear();
@@ -247,7 +239,7 @@ void BuildStationWindow::Open(StructureEntity* const& station) {
 
 DuderoEntity* BuildStationWindow::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = AWindow::BuildHierarchy(context, parent);
-    LinkKeptStation();
+    _station.LinkTo(element);
     return element;
 }
 

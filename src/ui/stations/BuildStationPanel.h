@@ -9,11 +9,11 @@
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
-#include "platform/ecs/EntityRef.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/stations/StructureLink.h"
 
 #include <string>
 
@@ -121,10 +121,8 @@ protected:
     void Back(bool isOpenedAsMain, bool isCurrentPopup) override;
 
 private:
-    void LinkKeptStation();
-
     std::string _name = "BuildStation";
-    Platform::Ecs::EntityRef<StructureEntity> _station{"BuildStationWindow"};
+    StructureLink _station{"BuildStationWindow"};
     BuildStationPanel* _panel = nullptr;
     ::Ui::Hud::TopLabelPanel* _topLabelPanel = nullptr;
 };

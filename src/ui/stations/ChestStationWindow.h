@@ -10,16 +10,13 @@
 #include "platform/ecs/EntityRef.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
+#include "ui/stations/OrganizerStructureWindow.h"
 
 #include <string>
 
-namespace Ui::Hud {
-class TopLabelPanel;
-}
 namespace Ui::Organizers {
 class ChestStationPanel;
 class ChestStationPresenter;
-class ContextMenuTracker;
 } // namespace Ui::Organizers
 
 namespace Stations::Ui {
@@ -28,44 +25,31 @@ namespace Stations::Ui {
 struct ChestStationWindowNeeds {
     StorekeeperContext& _storekeeper;
     StructureContext& _structure;
-    ::Ui::Organizers::ContextMenuTracker& _tracker;
     ::Ui::Organizers::ChestStationPresenter& _presenter;
 };
 
-class ChestStationWindow final : public Tarvesk::Windows::APrebuildWindow,
-                                 public Tarvesk::Windows::IOpenWindow<StructureEntity*>,
+class ChestStationWindow final : public AOrganizerStructureWindow,
                                  private Platform::Di::Keeps<ChestStationWindowNeeds> {
 public:
     static constexpr const char* TopIcon = "UiIcons.Chest";
     // The chest shares the crate's title.
     static constexpr const char* TopKey = "Ui.TopPanel.Crate";
 
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow,
-                                               Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
-
-    explicit ChestStationWindow(const ChestStationWindowNeeds& needs);
+    ChestStationWindow(const OrganizerStructureWindowNeeds& organizer, const ChestStationWindowNeeds& needs);
     ~ChestStationWindow() override;
-
-    const std::string& Name() const override { return _name; }
-    void Open(StructureEntity* const& station) override;
-    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
-    void OnFocusLost() override;
 
     ::Ui::Organizers::ChestStationPanel* Panel() const { return _chestStationPanel; }
 
 protected:
-    void AddControllers() override;
-    void Open() override;
-    void Back(bool isOpenedAsMain, bool isCurrentPopup) override;
+    Tarvesk::Windows::APanelBuilder& AddStructurePanel() override;
+    bool IsPanelActive() const override;
+    void OpenOn(StructureEntity& station) override;
+    // Links the element to the owner of the kept container, then forgets it.
+    void LinkTo(DuderoEntity* element) override;
 
 private:
-    // Links the element to the owner of the kept container, then forgets it.
-    void LinkTo(DuderoEntity* element);
-
-    std::string _name = "Chest";
     Platform::Ecs::EntityRef<StorekeeperEntity> _container{"ChestStationWindow"};
     ::Ui::Organizers::ChestStationPanel* _chestStationPanel = nullptr;
-    ::Ui::Hud::TopLabelPanel* _topLabelPanel = nullptr;
 };
 
 } // namespace Stations::Ui

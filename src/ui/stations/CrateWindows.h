@@ -5,9 +5,10 @@
 // to the structure they show.
 
 #include "platform/di/Injection.h"
-#include "platform/ecs/EntityRef.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
+#include "ui/stations/OrganizerStructureWindow.h"
+#include "ui/stations/StructureLink.h"
 
 #include <string>
 
@@ -18,7 +19,6 @@ class TopLabelPanel;
 }
 namespace Ui::Organizers {
 class ContextMenuFlipper;
-class ContextMenuTracker;
 class CorpseLootPanel;
 class CratePanel;
 class CratePanelPresenter;
@@ -27,62 +27,30 @@ class InventoryFlipper;
 
 namespace Stations::Ui {
 
-// Puts the structure's id and name on the window's element once it exists, then forgets it.
-class StructureLink {
-public:
-    explicit StructureLink(const char* owner);
-    ~StructureLink();
-    StructureLink(const StructureLink&) = delete;
-    StructureLink& operator=(const StructureLink&) = delete;
-
-    void Keep(StructureEntity& structure);
-    // Warns once when the kept structure is gone by then, and forgets it.
-    void LinkTo(DuderoEntity* element);
-
-private:
-    const char* _owner;
-    Platform::Ecs::EntityRef<StructureEntity> _structure;
-    bool _kept = false;
-};
-
 // What CrateWindow keeps.
 struct CrateWindowNeeds {
-    ::Ui::Organizers::ContextMenuTracker& _tracker;
     ::Ui::Organizers::CratePanelPresenter& _presenter;
 };
 
-class CrateWindow final : public Tarvesk::Windows::APrebuildWindow,
-                          public Tarvesk::Windows::IOpenWindow<StructureEntity*>,
-                          private Platform::Di::Keeps<CrateWindowNeeds> {
+class CrateWindow final : public AOrganizerStructureWindow, private Platform::Di::Keeps<CrateWindowNeeds> {
 public:
     static constexpr const char* TopIcon = "UiIcons.Crate";
     static constexpr const char* TopKey = "Ui.TopPanel.Found";
 
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow,
-                                               Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
-
-    explicit CrateWindow(const CrateWindowNeeds& needs);
+    CrateWindow(const OrganizerStructureWindowNeeds& organizer, const CrateWindowNeeds& needs);
     ~CrateWindow() override;
-
-    const std::string& Name() const override { return _name; }
-    void Open(StructureEntity* const& crate) override;
-    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
-    void OnFocusLost() override;
 
     ::Ui::Organizers::CratePanel* Panel() const { return _cratePanel; }
 
 protected:
-    void AddControllers() override;
-    void Open() override;
-    void Back(bool isOpenedAsMain, bool isCurrentPopup) override;
+    Tarvesk::Windows::APanelBuilder& AddStructurePanel() override;
+    bool IsPanelActive() const override;
+    void OpenOn(StructureEntity& crate) override;
+    void LinkTo(DuderoEntity* element) override { _crate.LinkTo(element); }
 
 private:
-    bool IsPanelActive() const;
-
-    std::string _name = "Crate";
     StructureLink _crate{"CrateWindow"};
     ::Ui::Organizers::CratePanel* _cratePanel = nullptr;
-    ::Ui::Hud::TopLabelPanel* _topLabelPanel = nullptr;
 };
 
 // What CorpseLootWindow keeps.

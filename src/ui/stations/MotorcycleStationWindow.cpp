@@ -1,6 +1,5 @@
 #include "ui/stations/MotorcycleStationWindow.h"
 
-#include "economy/store/OrganizerBackgroundPanel.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -16,15 +15,6 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
-#include "ui/framework/windows/common/BackgroundPanels.h"
-#include "ui/framework/windows/common/CurrencyPanel.h"
-#include "ui/framework/windows/common/RootButtonPanels.h"
-#include "ui/framework/windows/common/StorageButtonPanel.h"
-#include "ui/framework/windows/common/TopLabelPanel.h"
-#include "ui/inventory/cells/DraggablePanel.h"
-#include "ui/inventory/window/InventoryLayout.h"
-#include "ui/inventory/window/InventoryPanel.h"
-#include "ui/inventory/window/OrganizerContextMenuPanel.h"
 #include "ui/inventory/window/OrganizerPanels.h"
 #include "ui/inventory/window/StationCells.h"
 
@@ -171,55 +161,24 @@ void MotorcycleStationPanel::OnHideBegin() {
 
 // --- Window ---
 
-MotorcycleStationWindow::MotorcycleStationWindow(const MotorcycleStationWindowNeeds& needs) : Keeps(needs) {}
+MotorcycleStationWindow::MotorcycleStationWindow(const ::Stations::Ui::OrganizerStructureWindowNeeds& organizer,
+                                                 const MotorcycleStationWindowNeeds& needs)
+    : AOrganizerStructureWindow(organizer, {"Motorcycle", "MotorcycleStationWindow", "motorcycle", TopIcon, TopKey,
+                                            EPanelPlace::BeforeInventory}),
+      Keeps<MotorcycleStationWindowNeeds>(needs) {}
 
 MotorcycleStationWindow::~MotorcycleStationWindow() = default;
 
-void MotorcycleStationWindow::AddControllers() {
-    AddController<::Ui::Store::OrganizerBackgroundPanel>();
-    AddController<::Ui::Organizers::OrganizerPanel>();
+Tarvesk::Windows::APanelBuilder& MotorcycleStationWindow::AddStructurePanel() {
     _panel = &AddController<MotorcycleStationPanel>();
-    AddController<::Ui::Organizers::InventoryPanel>();
-    AddController<::Ui::Hud::TopBorderPanel>();
-    _topLabelPanel = &AddController<::Ui::Hud::TopLabelPanel>();
-    AddController<::Ui::Hud::CurrencyPanel>();
-    AddController<::Ui::Hud::StorageButtonPanel>();
-    AddController<::Ui::Organizers::OrganizerContextMenuPanel>();
-    AddController<::Ui::InventoryUi::DraggablePanel>();
-    AddController<::Ui::Organizers::RootButtonPanel>();
+    return *_panel;
 }
 
-void MotorcycleStationWindow::Open() {
-    if (_topLabelPanel != nullptr) _topLabelPanel->Set(TopIcon, TopKey);
-    if (_panel != nullptr) _tracker.OnOpen(_presenter.Active.Value(), *_panel);
-}
+bool MotorcycleStationWindow::IsPanelActive() const { return _presenter.Active.Value(); }
 
-void MotorcycleStationWindow::Open(StructureEntity* const& motorcycle) {
-    if (motorcycle == nullptr) throw Platform::Exception("[MotorcycleStationWindow] opened with no motorcycle");
-    if (_panel == nullptr) {
-        throw Platform::Exception("[MotorcycleStationWindow] opened before its panel was added",
-                                  "Open it through the window opener, which initializes it first");
-    }
-    _panel->SetStation(*motorcycle);
-    _motorcycle.Keep(*motorcycle);
-    _motorcycle.LinkTo(UiElement());
-    _tracker.Clear();
-}
-
-DuderoEntity* MotorcycleStationWindow::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
-    DuderoEntity* element = APrebuildWindow::BuildHierarchy(context, parent);
-    _motorcycle.LinkTo(element);
-    return element;
-}
-
-void MotorcycleStationWindow::OnFocusLost() {
-    APrebuildWindow::OnFocusLost();
-    _tracker.OnBeforeHide(_presenter.Active.Value());
-}
-
-void MotorcycleStationWindow::Back(bool isOpenedAsMain, bool isCurrentPopup) {
-    APrebuildWindow::Back(isOpenedAsMain, isCurrentPopup);
-    if (!isOpenedAsMain || isCurrentPopup) _tracker.OnBack();
+void MotorcycleStationWindow::OpenOn(StructureEntity& motorcycle) {
+    _panel->SetStation(motorcycle);
+    _motorcycle.Keep(motorcycle);
 }
 
 // --- Template ---

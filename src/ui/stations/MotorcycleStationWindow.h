@@ -18,7 +18,8 @@
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/inventory/window/ContainerCellsRefresh.h"
-#include "ui/stations/CrateWindows.h"
+#include "ui/stations/OrganizerStructureWindow.h"
+#include "ui/stations/StructureLink.h"
 
 #include <string>
 #include <string_view>
@@ -34,11 +35,7 @@ class MainThreadScheduler;
 namespace Platform::Tween {
 class TweenManager;
 }
-namespace Ui::Hud {
-class TopLabelPanel;
-}
 namespace Ui::Organizers {
-class ContextMenuTracker;
 class InventoryCellFacade;
 class InventoryCellsSettingsBuilder;
 class OrganizerPanelPresenter;
@@ -147,39 +144,29 @@ struct MotorcycleStationWindowNeeds {
     StorekeeperContext& _storekeeper;
     StructureContext& _structures;
     MotorcycleStationPresenter& _presenter;
-    ::Ui::Organizers::ContextMenuTracker& _tracker;
 };
 
-class MotorcycleStationWindow final : public Tarvesk::Windows::APrebuildWindow,
-                                      public Tarvesk::Windows::IOpenWindow<StructureEntity*>,
+class MotorcycleStationWindow final : public ::Stations::Ui::AOrganizerStructureWindow,
                                       private Platform::Di::Keeps<MotorcycleStationWindowNeeds> {
 public:
     static constexpr const char* TopIcon = "UiIcons.Chest";
     static constexpr const char* TopKey = "Ui.TopPanel.Motorcycle";
 
-    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow,
-                                               Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
-
-    explicit MotorcycleStationWindow(const MotorcycleStationWindowNeeds& needs);
+    MotorcycleStationWindow(const ::Stations::Ui::OrganizerStructureWindowNeeds& organizer,
+                            const MotorcycleStationWindowNeeds& needs);
     ~MotorcycleStationWindow() override;
-
-    const std::string& Name() const override { return _name; }
-    void Open(StructureEntity* const& motorcycle) override;
-    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
-    void OnFocusLost() override;
 
     MotorcycleStationPanel* Panel() const { return _panel; }
 
 protected:
-    void AddControllers() override;
-    void Open() override;
-    void Back(bool isOpenedAsMain, bool isCurrentPopup) override;
+    Tarvesk::Windows::APanelBuilder& AddStructurePanel() override;
+    bool IsPanelActive() const override;
+    void OpenOn(StructureEntity& motorcycle) override;
+    void LinkTo(DuderoEntity* element) override { _motorcycle.LinkTo(element); }
 
 private:
-    std::string _name = "Motorcycle";
     ::Stations::Ui::StructureLink _motorcycle{"MotorcycleStationWindow"};
     MotorcycleStationPanel* _panel = nullptr;
-    ::Ui::Hud::TopLabelPanel* _topLabelPanel = nullptr;
 };
 
 inline constexpr std::string_view MotorcycleStationPanelAddress = "Ui/MotorcycleStationPanel";

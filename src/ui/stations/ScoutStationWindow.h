@@ -6,7 +6,7 @@
 #include "platform/di/Injection.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
-#include "ui/stations/CrateWindows.h"
+#include "ui/stations/StructureLink.h"
 
 #include <memory>
 #include <string>

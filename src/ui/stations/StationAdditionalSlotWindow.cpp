@@ -288,14 +288,6 @@ void StationAdditionalSlotWindow::AddControllers() {
     AddController<::Ui::Hud::CurrencyPanel>();
 }
 
-void StationAdditionalSlotWindow::LinkKeptStation() {
-    StructureEntity* station = _station.Get();
-    DuderoEntity* element = UiElement();
-    if (station == nullptr || element == nullptr) return;
-    element->ReplaceLinkStructure(station->id().Value, station->hasName() ? station->name().Value : std::string());
-    _station.Reset(nullptr);
-}
-
 void StationAdditionalSlotWindow::Open(StructureEntity* const& station) {
     if (station == nullptr) throw Platform::Exception("[StationAdditionalSlotWindow] opened with no station");
     if (_panel == nullptr) {
@@ -306,8 +298,8 @@ void StationAdditionalSlotWindow::Open(StructureEntity* const& station) {
         D::Error(Owner, StationName(*station) + " has no locked slot left to offer; the offer closes");
         _windowOpener.BackWindow();
     }
-    _station.Reset(station);
-    LinkKeptStation();
+    _station.Keep(*station);
+    _station.LinkTo(UiElement());
 }
 
 void StationAdditionalSlotWindow::Open(DeferredMessageEntity* const& message) {
@@ -327,7 +319,7 @@ void StationAdditionalSlotWindow::Open(DeferredMessageEntity* const& message) {
 
 DuderoEntity* StationAdditionalSlotWindow::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = AWindow::BuildHierarchy(context, parent);
-    LinkKeptStation();
+    _station.LinkTo(element);
     return element;
 }
 

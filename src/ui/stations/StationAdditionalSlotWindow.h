@@ -20,6 +20,7 @@
 #include "ui/framework/windows/keys/WindowMarkers.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/stations/StructureLink.h"
 #include "world/stations/keys/StationProduct.h"
 
 #include <cstdint>
@@ -198,11 +199,9 @@ protected:
     void Hide() override;
 
 private:
-    void LinkKeptStation();
-
     std::string _name = "StationAdditionalSlot";
     StationAdditionalSlotPanel* _panel = nullptr;
-    Platform::Ecs::EntityRef<StructureEntity> _station{"StationAdditionalSlotWindow"};
+    StructureLink _station{"StationAdditionalSlotWindow"};
     Platform::Ecs::EntityRef<DeferredMessageEntity> _message{"StationAdditionalSlotWindow"};
 };
 

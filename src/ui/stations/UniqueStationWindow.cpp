@@ -186,14 +186,6 @@ void UniqueStationWindow::AddControllers() {
     _panel = &AddController<UniqueStationPanel>();
 }
 
-void UniqueStationWindow::LinkKeptStation() {
-    StructureEntity* station = _station.Get();
-    DuderoEntity* element = UiElement();
-    if (station == nullptr || element == nullptr) return;
-    element->ReplaceLinkStructure(station->id().Value, station->hasName() ? station->name().Value : std::string());
-    _station.Reset(nullptr);
-}
-
 void UniqueStationWindow::Open(StructureEntity* const& station) {
     if (station == nullptr) throw Platform::Exception("[UniqueStationWindow] opened with no station");
     if (_panel == nullptr) {
@@ -201,13 +193,13 @@ void UniqueStationWindow::Open(StructureEntity* const& station) {
                                   "Open it through the window opener, which initializes it first");
     }
     _panel->Open(*station);
-    _station.Reset(station);
-    LinkKeptStation();
+    _station.Keep(*station);
+    _station.LinkTo(UiElement());
 }
 
 DuderoEntity* UniqueStationWindow::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = AWindow::BuildHierarchy(context, parent);
-    LinkKeptStation();
+    _station.LinkTo(element);
     return element;
 }
 

@@ -9,7 +9,6 @@
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
-#include "platform/ecs/EntityRef.h"
 #include "ui/framework/properties/MutableProperty.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
@@ -17,6 +16,7 @@
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/services/SmallServices.h"
 #include "ui/stations/StationPanelListeners.h"
+#include "ui/stations/StructureLink.h"
 #include "world/stations/keys/BlueprintId.h"
 
 #include <cstdint>
@@ -163,11 +163,9 @@ protected:
     void AddControllers() override;
 
 private:
-    void LinkKeptStation();
-
     std::string _name = "UniqueStation";
     UniqueStationPanel* _panel = nullptr;
-    Platform::Ecs::EntityRef<StructureEntity> _station{"UniqueStationWindow"};
+    StructureLink _station{"UniqueStationWindow"};
 };
 
 } // namespace Stations::Ui

@@ -4,6 +4,7 @@
 #include "core/text/TimeFormatExtensions.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/core/LogSink.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 #include "services/localization/LocalizedBehaviours.h"
@@ -92,6 +93,27 @@ TEST_F(StationWindowTest, ThePlayerCraftsWaitsAndClaimsThroughTheWindow) {
     EXPECT_EQ(Top(), "Hud");
     ASSERT_FALSE(saves.calls.empty());
     EXPECT_EQ(saves.calls.front(), "save");
+}
+
+// A station destroyed between the window's opening and its showing leaves the element unlinked
+// with a warning; the show itself goes on.
+TEST_F(StationWindowTest, AStationGoneBeforeTheShowLeavesTheWindowUnlinked) {
+    StructureEntity& station = parts.Station(Definition("Station.Workbench", {Recipe("Axe", {"Axe"})}), 2, 1);
+    station.AddId(InstanceId(501));
+    station.AddName("Base.Workbench");
+    Platform::LogCapture log;
+    Opener().OpenWindow<Stations::Ui::StationWindow, StructureEntity*>(&station,
+                                                                       Tarvesk::Windows::EOpenWindowType::Default);
+    station.Destroy();
+    Frame(20);
+
+    ASSERT_EQ(Top(), "Station");
+    DuderoEntity* window = Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, "Root.Station");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->hasLinkStructure());
+    std::size_t warned = 0;
+    for (const auto& line : log.Lines()) warned += line.text == "[StationWindow] the structure to link is gone" ? 1 : 0;
+    EXPECT_EQ(warned, 1u);
 }
 
 } // namespace

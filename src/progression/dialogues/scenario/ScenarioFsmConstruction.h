@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/fsm/AStatesBuilder.h"
 #include "ai/fsm/keys/FsmBlueprint.h"
 #include "ai/fsm/keys/Scenario/EScenarioFsmState.h"
 #include "ai/fsm/keys/Scenario/IScenarioFsmState.h"
@@ -19,9 +20,31 @@
 
 namespace Ecs::Scenario {
 
+class ScenarioFsmStatesBuilder;
+
+// A scenario brain's entities and transitions, for the states builder. Transitions store the
+// destination entity's id.
+struct ScenarioFsmBuildKinds {
+    using Brain = ScenarioFsmEntity;
+    using State = ScenarioFsmStateEntity;
+    using StateContext = ScenarioFsmStateContext;
+    using Condition = std::shared_ptr<const IScenarioFsmTransitionCondition>;
+    using Transition = ScenarioFsmTransitionRef;
+    static constexpr const char* Owner = "[ScenarioFsmStatesBuilder]";
+    static Transition MakeTransition(::InstanceId destination, Condition condition, bool isAny);
+    static auto& Transitions(State& state);
+    static auto& Triggers(State& state);
+};
+
+} // namespace Ecs::Scenario
+
+extern template class Ecs::Fsm::AStatesBuilder<Ecs::Scenario::ScenarioFsmStatesBuilder,
+                                               Ecs::Scenario::ScenarioFsmBuildKinds>;
+
+namespace Ecs::Scenario {
+
 // Builds one brain at a time for the factory: its states by blueprint id, then their transitions.
-// Transitions store the destination entity's id.
-class ScenarioFsmStatesBuilder {
+class ScenarioFsmStatesBuilder : public Fsm::AStatesBuilder<ScenarioFsmStatesBuilder, ScenarioFsmBuildKinds> {
 public:
     // The state objects bound in the scene, in binding order: a later one of a kind replaces the earlier.
     ScenarioFsmStatesBuilder(ScenarioFsmContext& tutorialFsm, ScenarioFsmStateContext& tutorialFsmState,
@@ -32,36 +55,10 @@ public:
     // A kind without a bound state object logs and throws.
     ScenarioFsmStateEntity& CreateState(std::uint32_t id, const std::string& name, EScenarioFsmState kind);
 
-    using Condition = std::shared_ptr<const IScenarioFsmTransitionCondition>;
-    ScenarioFsmStatesBuilder& AddTransition(std::uint32_t from, std::uint32_t to, Condition condition);
-    ScenarioFsmStatesBuilder& AddTransition(std::uint32_t from, ScenarioFsmTransitionRef transition);
-    // Replaces a transition stored under the same trigger.
-    ScenarioFsmStatesBuilder& AddTriggerTransition(std::uint32_t from, std::uint32_t to, const std::string& trigger,
-                                                   Condition condition);
-    // One transition object, added to every state of the build but the destination.
-    ScenarioFsmStatesBuilder& AddTransitionFromAny(std::uint32_t to, const Condition& condition);
-    ScenarioFsmStatesBuilder& AddTriggerTransitionFromAny(std::uint32_t to, const std::string& trigger,
-                                                          const Condition& condition);
-    ScenarioFsmStatesBuilder& SetStartState(std::uint32_t id);
-
-    // Hands the brain over and is ready for the next build.
-    ScenarioFsmEntity& Flush();
-    // Destroys the brain under construction and the states made so far, and is idle again.
-    void Abandon();
-
-    bool IsBuilding() const { return _result != nullptr; }
-
 private:
-    ScenarioFsmEntity& Current() const;
-    ScenarioFsmStateEntity& Recorded(std::uint32_t id) const;
-
-    std::unordered_map<std::uint32_t, ScenarioFsmStateEntity*> _states;
-    ScenarioFsmEntity* _result = nullptr;
     ScenarioFsmContext& _tutorialFsm;
     ScenarioFsmStateContext& _tutorialFsmState;
     std::unordered_map<EScenarioFsmState, IScenarioFsmState*> _implementations;
-    // Creation order, so a build that fails is undone completely.
-    std::vector<ScenarioFsmStateEntity*> _created;
 };
 
 // What ScenarioFsmFactory keeps.
@@ -77,9 +74,6 @@ public:
 
     // A build that fails destroys what it made and leaves the builder idle before it throws.
     ScenarioFsmEntity& Create(const Fsm::FsmBlueprintRef& blueprint);
-
-private:
-    ScenarioFsmEntity& Build(const Fsm::FsmBlueprintRef& blueprint);
 };
 
 // Turns a scenario into a running brain.

@@ -1,7 +1,6 @@
 #include "progression/quests/saves/QuestHistorySave.h"
 
 #include "persistence/saves/JsonFields.h"
-#include "progression/quests/saves/SavedIds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,7 +25,8 @@ void from_json(const Json& json, QuestHistorySave& save) {
     QuestHistorySave read;
     ReadField(json, "Version", [&](const Json& v) { read.Version = Int(v, R, "Version"); });
     ReadField(json, "Quests", [&](const Json& v) {
-        ReadArray(v, R, "Quests", [&](const Json& element) { read.Quests.emplace_back(IdText(element, R, "Quests")); });
+        ReadArray(v, R, "Quests",
+                  [&](const Json& element) { read.Quests.emplace_back(NullableIdValue(element, R, "Quests")); });
     });
     save = std::move(read);
 }

@@ -1,25 +1,15 @@
 #include "progression/quests/saves/QuestsSave.h"
 
 #include "persistence/saves/JsonFields.h"
-#include "progression/quests/saves/SavedIds.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <string_view>
 #include <utility>
 
 namespace Ecs::Quests {
 
 using namespace ::Saves::JsonFields;
-
-namespace {
-
-// JSON writes a NaN or an infinity as null, which no reader takes for a number: one bad value would
-// cost the player every quest at the next start.
-double Finite(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
-
-} // namespace
 
 void to_json(Json& json, const QuestConditionSave& save) {
     json = Json::object();
@@ -43,8 +33,6 @@ void from_json(const Json& json, QuestConditionSave& save) {
 }
 
 void to_json(Json& json, const QuestSave& save) {
-    Json conditions = Json::array();
-    for (const QuestConditionSave& condition : save.Conditions) conditions.push_back(Json(condition));
     json = Json::object();
     json["Id"] = save.Id;
     json["IsViewed"] = save.IsViewed;
@@ -52,7 +40,7 @@ void to_json(Json& json, const QuestSave& save) {
     json["IsTracked"] = save.IsTracked;
     json["IsAddNoticeShowed"] = save.IsAddNoticeShowed;
     json["IsCompleteNoticeShowed"] = save.IsCompleteNoticeShowed;
-    json["Conditions"] = std::move(conditions);
+    json["Conditions"] = RecordsJson(save.Conditions);
     json["IsAddedBlockUpdateScenes"] = save.IsAddedBlockUpdateScenes;
     json["NoResetComplete"] = save.NoResetComplete;
     json["IncidentId"] = IdJson(save.IncidentId);
@@ -73,14 +61,11 @@ void from_json(const Json& json, QuestSave& save) {
               [&](const Json& v) { read.IsAddNoticeShowed = Bool(v, R, "IsAddNoticeShowed"); });
     ReadField(json, "IsCompleteNoticeShowed",
               [&](const Json& v) { read.IsCompleteNoticeShowed = Bool(v, R, "IsCompleteNoticeShowed"); });
-    ReadField(json, "Conditions", [&](const Json& v) {
-        ReadArray(v, R, "Conditions",
-                  [&](const Json& element) { read.Conditions.push_back(element.get<QuestConditionSave>()); });
-    });
+    ReadRecords(json, R, "Conditions", read.Conditions);
     ReadField(json, "IsAddedBlockUpdateScenes",
               [&](const Json& v) { read.IsAddedBlockUpdateScenes = Bool(v, R, "IsAddedBlockUpdateScenes"); });
     ReadField(json, "NoResetComplete", [&](const Json& v) { read.NoResetComplete = Bool(v, R, "NoResetComplete"); });
-    ReadField(json, "IncidentId", [&](const Json& v) { read.IncidentId = IdText(v, R, "IncidentId"); });
+    ReadField(json, "IncidentId", [&](const Json& v) { read.IncidentId = NullableIdValue(v, R, "IncidentId"); });
     ReadField(json, "IsVisible", [&](const Json& v) { read.IsVisible = Bool(v, R, "IsVisible"); });
     ReadField(json, "Timestamp", [&](const Json& v) { read.Timestamp = Double(v, R, "Timestamp"); });
     ReadField(json, "IsShowNotice", [&](const Json& v) { read.IsShowNotice = Bool(v, R, "IsShowNotice"); });
@@ -88,11 +73,9 @@ void from_json(const Json& json, QuestSave& save) {
 }
 
 void to_json(Json& json, const QuestsSave& save) {
-    Json quests = Json::array();
-    for (const QuestSave& quest : save.Quests) quests.push_back(Json(quest));
     json = Json::object();
     json["Version"] = save.Version;
-    json["Quests"] = std::move(quests);
+    json["Quests"] = RecordsJson(save.Quests);
 }
 
 void from_json(const Json& json, QuestsSave& save) {
@@ -100,9 +83,7 @@ void from_json(const Json& json, QuestsSave& save) {
     Object(json, R, "record");
     QuestsSave read;
     ReadField(json, "Version", [&](const Json& v) { read.Version = Int(v, R, "Version"); });
-    ReadField(json, "Quests", [&](const Json& v) {
-        ReadArray(v, R, "Quests", [&](const Json& element) { read.Quests.push_back(element.get<QuestSave>()); });
-    });
+    ReadRecords(json, R, "Quests", read.Quests);
     save = std::move(read);
 }
 

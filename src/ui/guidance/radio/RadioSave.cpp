@@ -16,12 +16,6 @@ using ::Ecs::Quests::RadioQueueState;
 
 namespace {
 
-Json IdJson(const std::string& value) {
-    Json id = Json::object();
-    id["_value"] = value;
-    return id;
-}
-
 Json StateJson(const RadioQueueState& state) {
     Json json = Json::object();
     json["Index"] = state.Index;

@@ -6,6 +6,7 @@
 
 #include "platform/di/Injection.h"
 #include "ui/framework/windows/AWindow.h"
+#include "ui/framework/windows/NamedWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
 
@@ -21,42 +22,36 @@ namespace Ui {
 
 // Black bars above and below while a scripted camera shot plays. The creatures pause while it is
 // shown, as under every window that does not ask otherwise.
-class MovieModeWindow final : public Tarvesk::Windows::AWindow {
+class MovieModeWindow final : public Tarvesk::Windows::NamedWindow<> {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
-    const std::string& Name() const override { return _name; }
+    MovieModeWindow() : NamedWindow("MovieMode") {}
 
 protected:
     void AddControllers() override;
-
-private:
-    std::string _name = "MovieMode";
 };
 
 // The same bars, the creatures going on with what they do during the shot.
-class MovieModeNonPauseWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::INoPauseWindow {
+class MovieModeNonPauseWindow final : public Tarvesk::Windows::NamedWindow<>, public Tarvesk::Windows::INoPauseWindow {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::INoPauseWindow>;
 
-    const std::string& Name() const override { return _name; }
+    MovieModeNonPauseWindow() : NamedWindow("MovieModeNonPause") {}
 
 protected:
     void AddControllers() override;
-
-private:
-    std::string _name = "MovieModeNonPause";
 };
 
 // The black screen behind which an action such as sleeping happens; opened by the deferred queue
 // with the cover-up request's message.
-class BlackFadeWindow final : public Tarvesk::Windows::AWindow,
+class BlackFadeWindow final : public Tarvesk::Windows::NamedWindow<>,
                               public Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*> {
 public:
     using Injection =
         Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>>;
 
-    const std::string& Name() const override { return _name; }
+    BlackFadeWindow() : NamedWindow("BlackFade") {}
     // Hands the message to the panel, which fails on one without cover-up data.
     void Open(DeferredMessageEntity* const& entity) override;
 
@@ -64,36 +59,29 @@ protected:
     void AddControllers() override;
 
 private:
-    std::string _name = "BlackFade";
     Hud::BlackFadePanel* _panel = nullptr;
 };
 
 // The gameplay scene's tutorial window, built at scene start: the tutorial overlay.
-class TutorialWindow final : public Tarvesk::Windows::APrebuildWindow {
+class TutorialWindow final : public Tarvesk::Windows::NamedWindow<Tarvesk::Windows::APrebuildWindow> {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow>;
 
-    const std::string& Name() const override { return _name; }
+    TutorialWindow() : NamedWindow("TutorialWindow") {}
 
 protected:
     void AddControllers() override;
-
-private:
-    std::string _name = "TutorialWindow";
 };
 
 // The world map's tutorial window, under the same name: the map's tutorial overlay.
-class MapTutorialWindow final : public Tarvesk::Windows::APrebuildWindow {
+class MapTutorialWindow final : public Tarvesk::Windows::NamedWindow<Tarvesk::Windows::APrebuildWindow> {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow>;
 
-    const std::string& Name() const override { return _name; }
+    MapTutorialWindow() : NamedWindow("TutorialWindow") {}
 
 protected:
     void AddControllers() override;
-
-private:
-    std::string _name = "TutorialWindow";
 };
 
 // A window with no panels, shown while the scene changes to the arena.
@@ -105,31 +93,25 @@ public:
 };
 
 // An empty screen that keeps the creatures going. The debug tooling's test panel is its only panel.
-class EmptyWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::INoPauseWindow {
+class EmptyWindow final : public Tarvesk::Windows::NamedWindow<>, public Tarvesk::Windows::INoPauseWindow {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::INoPauseWindow>;
 
-    const std::string& Name() const override { return _name; }
+    EmptyWindow() : NamedWindow("Empty") {}
 
 protected:
     void AddControllers() override;
-
-private:
-    std::string _name = "Empty";
 };
 
 // A plain popup screen over the background whose button goes back. No scene binds it.
-class JustScreenWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IPopUp {
+class JustScreenWindow final : public Tarvesk::Windows::NamedWindow<>, public Tarvesk::Windows::IPopUp {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPopUp>;
 
-    const std::string& Name() const override { return _name; }
+    JustScreenWindow() : NamedWindow("JustScreen") {}
 
 protected:
     void AddControllers() override;
-
-private:
-    std::string _name = "JustScreen";
 };
 
 } // namespace Ui
