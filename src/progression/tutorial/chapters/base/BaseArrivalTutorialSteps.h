@@ -137,9 +137,17 @@ public:
     const std::string& Id() const override { return StepId; }
 };
 
+// What BaseWaitRateUsTutorialStep keeps.
+struct BaseWaitRateUsTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+    DeferredMessage::RateUsDeferredMessageHandler& _rateUs;
+    Saves::ISaveBridge& _saves;
+};
+
 // The rate-us prompt, once per player: the first entry counts it, posts it and asks for a save; any
 // later entry passes at once. The step never sends the player back.
-class BaseWaitRateUsTutorialStep final : public Duderos::Tutorial::AWaitOpenWindowTutorialStep {
+class BaseWaitRateUsTutorialStep final : public Duderos::Tutorial::AWaitOpenWindowTutorialStep,
+                                         private Platform::Di::Keeps<BaseWaitRateUsTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 1007;
     static inline const std::string StepId = "BaseWaitRateUs";
@@ -148,9 +156,8 @@ public:
     static inline const std::string ShownKey = "Tutorial.Show.RateUs.Window";
 
     BaseWaitRateUsTutorialStep(const Duderos::Tutorial::AWaitOpenWindowTutorialStepNeeds& needs,
-                               Zelk::Statistics::IStatistics& statistics,
-                               DeferredMessage::RateUsDeferredMessageHandler& rateUs, Saves::ISaveBridge& saves)
-        : AWaitOpenWindowTutorialStep(needs), _statistics(statistics), _rateUs(rateUs), _saves(saves) {}
+                               const BaseWaitRateUsTutorialStepNeeds& own)
+        : AWaitOpenWindowTutorialStep(needs), Platform::Di::Keeps<BaseWaitRateUsTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -160,9 +167,6 @@ public:
     EPathProcessResult Execute() override;
 
 private:
-    Zelk::Statistics::IStatistics& _statistics;
-    DeferredMessage::RateUsDeferredMessageHandler& _rateUs;
-    Saves::ISaveBridge& _saves;
     // Set once an entry found the prompt shown before; never cleared.
     bool _isOpened = false;
 };
@@ -179,8 +183,16 @@ public:
     const std::string& Id() const override { return StepId; }
 };
 
+// What BaseHolderHoldJoystickTutorialStep keeps.
+struct BaseHolderHoldJoystickTutorialStepNeeds {
+    ActionsContext& _actions;
+    Structures::LocationNavigator& _navigator;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // Hold the joystick, the arrow on the chest's first action: done once that action is on screen.
-class BaseHolderHoldJoystickTutorialStep final : public Duderos::Tutorial::AHoldJoystickToMoveTutorialStep {
+class BaseHolderHoldJoystickTutorialStep final : public Duderos::Tutorial::AHoldJoystickToMoveTutorialStep,
+                                                 private Platform::Di::Keeps<BaseHolderHoldJoystickTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -188,9 +200,8 @@ public:
     static inline const std::string StepId = "BaseHolderHoldJoystick";
 
     BaseHolderHoldJoystickTutorialStep(const Duderos::Tutorial::AHoldJoystickToMoveTutorialStepNeeds& needs,
-                                       ActionsContext& actions, Structures::LocationNavigator& navigator,
-                                       Zelk::Statistics::IStatistics& statistics)
-        : AHoldJoystickToMoveTutorialStep(needs), _actions(actions), _navigator(navigator), _statistics(statistics) {}
+                                       const BaseHolderHoldJoystickTutorialStepNeeds& own)
+        : AHoldJoystickToMoveTutorialStep(needs), Platform::Di::Keeps<BaseHolderHoldJoystickTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -199,16 +210,19 @@ public:
     EPathProcessResult Execute() override;
 
 private:
-    ActionsContext& _actions;
-    Structures::LocationNavigator& _navigator;
-    Zelk::Statistics::IStatistics& _statistics;
     // The name of the chest's first action found at Enter (looked up again each frame, so an action
     // gone since holds nothing); empty without one.
     std::string _action;
 };
 
+// What BaseGoToHolderTutorialStep keeps.
+struct BaseGoToHolderTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // The walk to the chest, until its window is open for it.
-class BaseGoToHolderTutorialStep final : public Duderos::Tutorial::AGotoBuildingTutorialStep {
+class BaseGoToHolderTutorialStep final : public Duderos::Tutorial::AGotoBuildingTutorialStep,
+                                         private Platform::Di::Keeps<BaseGoToHolderTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -217,8 +231,8 @@ public:
     static inline const std::string TargetWindowName = "Root.Station";
 
     BaseGoToHolderTutorialStep(const Duderos::Tutorial::AGotoBuildingTutorialStepNeeds& needs,
-                               Zelk::Statistics::IStatistics& statistics)
-        : AGotoBuildingTutorialStep(needs), _statistics(statistics) {}
+                               const BaseGoToHolderTutorialStepNeeds& own)
+        : AGotoBuildingTutorialStep(needs), Platform::Di::Keeps<BaseGoToHolderTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -226,13 +240,16 @@ public:
     const std::string& TargetWindow() const override { return TargetWindowName; }
     bool IsNeedJoystick() const override { return false; }
     EPathProcessResult Execute() override;
+};
 
-private:
+// What BaseOpenHolderTutorialStep keeps.
+struct BaseOpenHolderTutorialStepNeeds {
     Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The chest opened: the chest's window open for the chest's structure.
-class BaseOpenHolderTutorialStep final : public Duderos::Tutorial::AOpenBuildingStationTutorialStep {
+class BaseOpenHolderTutorialStep final : public Duderos::Tutorial::AOpenBuildingStationTutorialStep,
+                                         private Platform::Di::Keeps<BaseOpenHolderTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -240,17 +257,14 @@ public:
     static inline const std::string StepId = "BaseOpenHolder";
 
     BaseOpenHolderTutorialStep(const Duderos::Tutorial::AOpenBuildingStationTutorialStepNeeds& needs,
-                               Zelk::Statistics::IStatistics& statistics)
-        : AOpenBuildingStationTutorialStep(needs), _statistics(statistics) {}
+                               const BaseOpenHolderTutorialStepNeeds& own)
+        : AOpenBuildingStationTutorialStep(needs), Platform::Di::Keeps<BaseOpenHolderTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     const Building::BuildingId& Target() const override;
     EStationType Type() const override { return EStationType::Chest; }
     EPathProcessResult Execute() override;
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // What BaseHolderPickUpAllTutorialStep keeps.

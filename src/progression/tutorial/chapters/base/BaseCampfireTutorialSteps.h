@@ -335,16 +335,19 @@ struct BaseGoToCampfireHoldJoystickTutorialStepNeeds {
 
 // Points at the joystick with the arrow on the campfire's first action: done once the joystick is
 // held or the action is on screen.
-class BaseGoToCampfireHoldJoystickTutorialStep final : public AHoldJoystickToMoveTutorialStep {
+class BaseGoToCampfireHoldJoystickTutorialStep final
+    : public AHoldJoystickToMoveTutorialStep,
+      private Platform::Di::Keeps<BaseGoToCampfireHoldJoystickTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
     static constexpr std::int32_t StepIndex = 5010;
     static inline const std::string StepId = "BaseGoToCampfireHoldJoystick";
 
-    BaseGoToCampfireHoldJoystickTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs, ActionsContext& actions,
-                                             Structures::LocationNavigator& navigator)
-        : AHoldJoystickToMoveTutorialStep(needs), _actions(actions), _navigator(navigator) {}
+    BaseGoToCampfireHoldJoystickTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs,
+                                             const BaseGoToCampfireHoldJoystickTutorialStepNeeds& own)
+        : AHoldJoystickToMoveTutorialStep(needs), Platform::Di::Keeps<BaseGoToCampfireHoldJoystickTutorialStepNeeds>(
+                                                      own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -357,8 +360,6 @@ public:
     const InstanceId& Action() const { return _action; }
 
 private:
-    ActionsContext& _actions;
-    Structures::LocationNavigator& _navigator;
     InstanceId _action = InstanceId::None();
 };
 

@@ -36,8 +36,16 @@ bool IsCrateBlocked(StructureContext& structures);
 bool IsOnScreen(ActionsContext& actions, const std::string& name);
 } // namespace DailyDrop
 
+// What BaseGoToDailyDropHoldJoystickTutorialStep keeps.
+struct BaseGoToDailyDropHoldJoystickTutorialStepNeeds {
+    ActionsContext& _actions;
+    StructureContext& _structures;
+};
+
 // The joystick held towards the crate, the arrow on it.
-class BaseGoToDailyDropHoldJoystickTutorialStep final : public AHoldJoystickToMoveTutorialStep {
+class BaseGoToDailyDropHoldJoystickTutorialStep final
+    : public AHoldJoystickToMoveTutorialStep,
+      private Platform::Di::Keeps<BaseGoToDailyDropHoldJoystickTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -45,17 +53,14 @@ public:
     static inline const std::string StepId = "BaseGoToDailyDropHoldJoystick";
 
     BaseGoToDailyDropHoldJoystickTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs,
-                                              ActionsContext& actions, StructureContext& structures)
-        : AHoldJoystickToMoveTutorialStep(needs), _actions(actions), _structures(structures) {}
+                                              const BaseGoToDailyDropHoldJoystickTutorialStepNeeds& own)
+        : AHoldJoystickToMoveTutorialStep(needs), Platform::Di::Keeps<BaseGoToDailyDropHoldJoystickTutorialStepNeeds>(
+                                                      own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     void Enter() override;
     EPathProcessResult Execute() override;
-
-private:
-    ActionsContext& _actions;
-    StructureContext& _structures;
 };
 
 // What BaseGoToDailyDropTutorialStep keeps.

@@ -42,8 +42,16 @@ public:
     EPathProcessResult Execute() override;
 };
 
+// What BaseSelectDogBackpackTutorialStep keeps.
+struct BaseSelectDogBackpackTutorialStepNeeds {
+    GameContext& _game;
+    StorekeeperContext& _storekeeper;
+    Structures::LocationNavigator& _navigator;
+};
+
 // The backpack chosen in the inventory beside the dog.
-class BaseSelectDogBackpackTutorialStep final : public ASelectInventoryItemTutorialStep {
+class BaseSelectDogBackpackTutorialStep final : public ASelectInventoryItemTutorialStep,
+                                                private Platform::Di::Keeps<BaseSelectDogBackpackTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -51,20 +59,15 @@ public:
     static inline const std::string StepId = "BaseSelectDogBackpack";
     static inline const std::string InventoryWindow = "Root.Inventory";
 
-    BaseSelectDogBackpackTutorialStep(const ASelectInventoryItemTutorialStepNeeds& needs, GameContext& game,
-                                      StorekeeperContext& storekeeper, Structures::LocationNavigator& navigator)
-        : ASelectInventoryItemTutorialStep(needs), _game(game), _storekeeper(storekeeper), _navigator(navigator) {}
+    BaseSelectDogBackpackTutorialStep(const ASelectInventoryItemTutorialStepNeeds& needs,
+                                      const BaseSelectDogBackpackTutorialStepNeeds& own)
+        : ASelectInventoryItemTutorialStep(needs), Platform::Di::Keeps<BaseSelectDogBackpackTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     const Zelk::Storekeeper::ItemId& Item() const override { return Dog::Backpack; }
     const std::string& Window() const override { return InventoryWindow; }
     EPathProcessResult Execute() override;
-
-private:
-    GameContext& _game;
-    StorekeeperContext& _storekeeper;
-    Structures::LocationNavigator& _navigator;
 };
 
 // What BaseUseDogBackpackTutorialStep keeps.
@@ -98,9 +101,17 @@ private:
     const Zelk::Storekeeper::ItemId& _item = Dog::Backpack;
 };
 
+// What BaseGoToDogAfterCraftBackpackDogTutorialStep keeps.
+struct BaseGoToDogAfterCraftBackpackDogTutorialStepNeeds {
+    StorekeeperContext& _storekeeper;
+    Zelk::Storekeeper::IItemsFactory& _factory;
+};
+
 // To the dog after the backpack; a bare back gets a new backpack on every run, so the dog always
 // carries one from here on.
-class BaseGoToDogAfterCraftBackpackDogTutorialStep final : public Duderos::Tutorial::AGotoNpcTutorialStep {
+class BaseGoToDogAfterCraftBackpackDogTutorialStep final
+    : public Duderos::Tutorial::AGotoNpcTutorialStep,
+      private Platform::Di::Keeps<BaseGoToDogAfterCraftBackpackDogTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -108,8 +119,8 @@ public:
     static inline const std::string StepId = "BaseGoToDogAfterCraftDogBackpack";
 
     BaseGoToDogAfterCraftBackpackDogTutorialStep(const Duderos::Tutorial::AGotoNpcTutorialStepNeeds& needs,
-                                                 Npc::NpcContextProvider& npcs, StorekeeperContext& storekeeper,
-                                                 Zelk::Storekeeper::IItemsFactory& factory);
+                                                 Npc::NpcContextProvider& npcs,
+                                                 const BaseGoToDogAfterCraftBackpackDogTutorialStepNeeds& own);
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -121,20 +132,26 @@ public:
 
 private:
     NpcContext& _npcs;
+};
+
+// What BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep keeps.
+struct BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStepNeeds {
+    GameContext& _game;
+    Structures::LocationNavigator& _navigator;
     StorekeeperContext& _storekeeper;
-    Zelk::Storekeeper::IItemsFactory& _factory;
 };
 
 // The pet panel opened beside the dog; the dog following passes at once.
 class BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep final
-    : public Duderos::Tutorial::AWaitOpenWindowWithActionsTutorialStep {
+    : public Duderos::Tutorial::AWaitOpenWindowWithActionsTutorialStep,
+      private Platform::Di::Keeps<BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 9060;
     static inline const std::string StepId = "BaseWaitOpenPetInventoryAfterCraftDogBackpack";
 
     BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep(
         const Duderos::Tutorial::AWaitOpenWindowWithActionsTutorialStepNeeds& needs, Npc::NpcContextProvider& npcs,
-        GameContext& game, Structures::LocationNavigator& navigator, StorekeeperContext& storekeeper);
+        const BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStepNeeds& own);
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -144,9 +161,6 @@ public:
 
 private:
     NpcContext& _npcs;
-    GameContext& _game;
-    Structures::LocationNavigator& _navigator;
-    StorekeeperContext& _storekeeper;
 };
 
 // What BaseUseTakeFoodDogTutorialStep keeps.

@@ -290,8 +290,14 @@ private:
     const Zelk::Storekeeper::ItemId& _backpackId = Dog::Backpack;
 };
 
+// What BaseGoToDogAfterHouseTutorialStep keeps.
+struct BaseGoToDogAfterHouseTutorialStepNeeds {
+    Storekeeper::IPlayerInventory& _inventory;
+};
+
 // To the dog with the backpack; without one the player goes back to crafting it.
-class BaseGoToDogAfterHouseTutorialStep final : public Duderos::Tutorial::AGotoNpcTutorialStep {
+class BaseGoToDogAfterHouseTutorialStep final : public Duderos::Tutorial::AGotoNpcTutorialStep,
+                                                private Platform::Di::Keeps<BaseGoToDogAfterHouseTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -300,8 +306,8 @@ public:
     static inline const std::array<std::string, 1> Actions{"Dog#Heal"};
 
     BaseGoToDogAfterHouseTutorialStep(const Duderos::Tutorial::AGotoNpcTutorialStepNeeds& needs,
-                                      Storekeeper::IPlayerInventory& inventory)
-        : AGotoNpcTutorialStep(needs), _inventory(inventory) {}
+                                      const BaseGoToDogAfterHouseTutorialStepNeeds& own)
+        : AGotoNpcTutorialStep(needs), Platform::Di::Keeps<BaseGoToDogAfterHouseTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -312,7 +318,6 @@ public:
     EPathProcessResult Execute() override;
 
 private:
-    Storekeeper::IPlayerInventory& _inventory;
     const Zelk::Storekeeper::ItemId& _item = Dog::Backpack;
 };
 

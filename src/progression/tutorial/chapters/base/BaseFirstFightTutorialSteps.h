@@ -48,25 +48,28 @@ inline const std::string PlankPickUp = "Outdoor.Weapon_Plank_01#PickUpFloor";
 // turning one way, negative the other, 0 when either has no length.
 float SignedYaw(const Platform::Vector3& from, const Platform::Vector3& to);
 
+// What BaseHoldJoystickToMoveTutorialStep keeps.
+struct BaseHoldJoystickToMoveTutorialStepNeeds {
+    StructureContext& _structures;
+    Structures::LocationNavigator& _navigator;
+};
+
 // Hold the joystick, the arrow kept on the plank.
-class BaseHoldJoystickToMoveTutorialStep final : public AHoldJoystickToMoveTutorialStep {
+class BaseHoldJoystickToMoveTutorialStep final : public AHoldJoystickToMoveTutorialStep,
+                                                 private Platform::Di::Keeps<BaseHoldJoystickToMoveTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
     static constexpr std::int32_t StepIndex = 1050;
     static inline const std::string StepId = "BaseHoldJoystickToMove";
 
-    BaseHoldJoystickToMoveTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs, StructureContext& structures,
-                                       Structures::LocationNavigator& navigator)
-        : AHoldJoystickToMoveTutorialStep(needs), _structures(structures), _navigator(navigator) {}
+    BaseHoldJoystickToMoveTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs,
+                                       const BaseHoldJoystickToMoveTutorialStepNeeds& own)
+        : AHoldJoystickToMoveTutorialStep(needs), Platform::Di::Keeps<BaseHoldJoystickToMoveTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
-
-private:
-    StructureContext& _structures;
-    Structures::LocationNavigator& _navigator;
 };
 
 // What the plank's two steps keep.
@@ -190,9 +193,19 @@ public:
     EPathProcessResult Execute() override;
 };
 
+// What BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStep keeps.
+struct BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStepNeeds {
+    Tarvesk::Windows::IWindowOpener& _windows;
+    Structures::LocationNavigator& _navigator;
+    GameContext& _game;
+    Imra::SimpleUi::IInputModule& _input;
+};
+
 // A second with touch input off and the enemy zone shut, then Dider's dialogue at "Q0_Dialog2" and
 // his quest mark; input comes back on as the step ends.
-class BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStep final : public APauseTutorialStep {
+class BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStep final
+    : public APauseTutorialStep,
+      private Platform::Di::Keeps<BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 1110;
     static inline const std::string StepId = "BaseOpenDiderDialogueAfterKillingFirst";
@@ -200,11 +213,10 @@ public:
     static inline const std::string Dialogue = "Dider";
     static inline const std::string Node = "Q0_Dialog2";
 
-    BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStep(const APauseTutorialStepNeeds& needs,
-                                                            Tarvesk::Windows::IWindowOpener& windows,
-                                                            Structures::LocationNavigator& navigator, GameContext& game,
-                                                            Imra::SimpleUi::IInputModule& input)
-        : APauseTutorialStep(needs), _windows(windows), _navigator(navigator), _game(game), _input(input) {}
+    BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStep(
+        const APauseTutorialStepNeeds& needs, const BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStepNeeds& own)
+        : APauseTutorialStep(needs), Platform::Di::Keeps<BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStepNeeds>(
+                                         own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -212,12 +224,6 @@ public:
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
-
-private:
-    Tarvesk::Windows::IWindowOpener& _windows;
-    Structures::LocationNavigator& _navigator;
-    GameContext& _game;
-    Imra::SimpleUi::IInputModule& _input;
 };
 
 // What the name steps keep.

@@ -53,19 +53,27 @@ inline const std::string House = "Location.House";
 bool IsDogHealed(const Zelk::Statistics::IStatistics& statistics);
 } // namespace HouseTrip
 
+// What BaseGoToHouseTutorialStep keeps.
+struct BaseGoToHouseTutorialStepNeeds {
+    Platform::Di::SignalBus& _signals;
+    Zelk::Statistics::IStatistics& _statistics;
+    DeferredMessageContext& _deferred;
+    ::Shared::MapContextProvider& _map;
+    Saves::ISaveBridge& _saves;
+};
+
 // A second's pause; while the dog is not healed, entering sets the House to its tutorial preset,
 // asks for a save and queues the black fade whose callback sends the player to the House (on
 // every entry: an earlier fade is not looked for).
-class BaseGoToHouseTutorialStep final : public Duderos::Tutorial::APauseTutorialStep {
+class BaseGoToHouseTutorialStep final : public Duderos::Tutorial::APauseTutorialStep,
+                                        private Platform::Di::Keeps<BaseGoToHouseTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 8005;
     static inline const std::string StepId = "BaseGoToHouse";
 
-    BaseGoToHouseTutorialStep(const Duderos::Tutorial::APauseTutorialStepNeeds& needs, Platform::Di::SignalBus& signals,
-                              Zelk::Statistics::IStatistics& statistics, DeferredMessageContext& deferred,
-                              ::Shared::MapContextProvider& map, Saves::ISaveBridge& saves)
-        : APauseTutorialStep(needs), _signals(signals), _statistics(statistics), _deferred(deferred), _map(map),
-          _saves(saves) {}
+    BaseGoToHouseTutorialStep(const Duderos::Tutorial::APauseTutorialStepNeeds& needs,
+                              const BaseGoToHouseTutorialStepNeeds& own)
+        : APauseTutorialStep(needs), Platform::Di::Keeps<BaseGoToHouseTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -75,11 +83,6 @@ public:
     void OnLoadLocation();
 
 private:
-    Platform::Di::SignalBus& _signals;
-    Zelk::Statistics::IStatistics& _statistics;
-    DeferredMessageContext& _deferred;
-    ::Shared::MapContextProvider& _map;
-    Saves::ISaveBridge& _saves;
     const std::string _presetName = "Tutor";
     // The fade's message outlives the scene; its call reaches the step only while the step lives.
     Platform::Tasks::CancellationSource _alive;

@@ -76,7 +76,8 @@ struct BaseSelectGrilledMeatTutorialStepNeeds {
 
 // The grilled meat chosen in the inventory, the item menu's equip area hidden meanwhile; one meat is
 // given on entering when the inventory and the chests hold none.
-class BaseSelectGrilledMeatTutorialStep final : public ASelectInventoryItemTutorialStep {
+class BaseSelectGrilledMeatTutorialStep final : public ASelectInventoryItemTutorialStep,
+                                                private Platform::Di::Keeps<BaseSelectGrilledMeatTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -85,8 +86,8 @@ public:
     static inline const std::string InventoryWindow = "Root.Inventory";
 
     BaseSelectGrilledMeatTutorialStep(const ASelectInventoryItemTutorialStepNeeds& needs,
-                                      Zelk::Statistics::IStatistics& statistics)
-        : ASelectInventoryItemTutorialStep(needs), _statistics(statistics) {}
+                                      const BaseSelectGrilledMeatTutorialStepNeeds& own)
+        : ASelectInventoryItemTutorialStep(needs), Platform::Di::Keeps<BaseSelectGrilledMeatTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -96,9 +97,6 @@ public:
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // What BaseUseGrilledMeatTutorialStep keeps.

@@ -58,13 +58,20 @@ namespace Ecs::Duderos::Tutorial {
 
 // --- 2010: the first mission accepted; Dider's quest mark goes ---
 
-class BaseAcceptFirstMissionTutorialStep final : public AClosePanelTutorialStep {
+// What BaseAcceptFirstMissionTutorialStep keeps.
+struct BaseAcceptFirstMissionTutorialStepNeeds {
+    GameContext& _game;
+};
+
+class BaseAcceptFirstMissionTutorialStep final : public AClosePanelTutorialStep,
+                                                 private Platform::Di::Keeps<BaseAcceptFirstMissionTutorialStepNeeds> {
 public:
     static inline const std::string StepId = "BaseAcceptFirstMission";
     static inline const std::string Dider = "Dider";
 
-    BaseAcceptFirstMissionTutorialStep(const AClosePanelTutorialStepNeeds& needs, GameContext& game)
-        : AClosePanelTutorialStep(needs), _game(game) {}
+    BaseAcceptFirstMissionTutorialStep(const AClosePanelTutorialStepNeeds& needs,
+                                       const BaseAcceptFirstMissionTutorialStepNeeds& own)
+        : AClosePanelTutorialStep(needs), Platform::Di::Keeps<BaseAcceptFirstMissionTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return 2010; }
     const std::string& Id() const override { return StepId; }
@@ -74,9 +81,6 @@ public:
 
     // After the family's exit, Dider's Operate is replaced with None; without Dider, nothing more.
     void Exit() override;
-
-private:
-    GameContext& _game;
 };
 
 // --- 3010: search the loot containers for the backpack's ingredients, windows open or not ---
@@ -98,12 +102,18 @@ namespace Ecs::Tutorial::Base {
 
 // --- 2010: the three spawn points switched on ---
 
-class UnlockSpawnMutantsTutorialStep final : public ITutorialStep {
+// What UnlockSpawnMutantsTutorialStep keeps.
+struct UnlockSpawnMutantsTutorialStepNeeds {
+    StructureContext& _structures;
+};
+
+class UnlockSpawnMutantsTutorialStep final : public ITutorialStep,
+                                             private Platform::Di::Keeps<UnlockSpawnMutantsTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
     static inline const std::string StepId = "UnlockSpawnMutants";
 
-    explicit UnlockSpawnMutantsTutorialStep(StructureContext& structures) : _structures(structures) {}
+    using Keeps::Keeps;
 
     std::int32_t Index() const override { return 2010; }
     const std::string& Id() const override { return StepId; }
@@ -111,9 +121,6 @@ public:
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
-
-private:
-    StructureContext& _structures;
 };
 
 // The wave's watchers: they only read the creatures of the three spawn points each frame.
@@ -185,14 +192,22 @@ public:
 
 // --- 3020: choose the All filter of the recipes window ---
 
-class BaseChooseAllFilterTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<BaseRecipesStepNeeds> {
+// What BaseChooseAllFilterTutorialStep keeps.
+struct BaseChooseAllFilterTutorialStepNeeds {
+    Stations::Ui::FilterPanelPresenter& _filters;
+};
+
+class BaseChooseAllFilterTutorialStep final : public ITutorialStep,
+                                              private Platform::Di::Keeps<BaseRecipesStepNeeds>,
+                                              private Platform::Di::Keeps<BaseChooseAllFilterTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
     static inline const std::string StepId = "BaseChooseAllFilter";
     static inline const std::string FirstFilter = ".Filter0";
 
-    BaseChooseAllFilterTutorialStep(const BaseRecipesStepNeeds& needs, Stations::Ui::FilterPanelPresenter& filters)
-        : Keeps(needs), _filters(filters) {}
+    BaseChooseAllFilterTutorialStep(const BaseRecipesStepNeeds& needs, const BaseChooseAllFilterTutorialStepNeeds& own)
+        : Platform::Di::Keeps<BaseRecipesStepNeeds>(needs), Platform::Di::Keeps<BaseChooseAllFilterTutorialStepNeeds>(
+                                                                own) {}
 
     std::int32_t Index() const override { return 3020; }
     const std::string& Id() const override { return StepId; }
@@ -202,9 +217,6 @@ public:
     void Exit() override;
     // A closed recipes window fails; the first filter chosen passes.
     EPathProcessResult Execute() override;
-
-private:
-    Stations::Ui::FilterPanelPresenter& _filters;
 };
 
 // --- 3030: select the basic backpack's blueprint ---
@@ -261,12 +273,19 @@ private:
 
 // --- 3050: the backpack's ingredients wear out again ---
 
-class BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStep final : public ITutorialStep {
+// What BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStep keeps.
+struct BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStepNeeds {
+    ItemsContext& _items;
+};
+
+class BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStep final
+    : public ITutorialStep,
+      private Platform::Di::Keeps<BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
     static inline const std::string StepId = "BaseRemoveUnbreakableItemsAfterCraftBackpack";
 
-    explicit BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStep(ItemsContext& items) : _items(items) {}
+    using Keeps::Keeps;
 
     std::int32_t Index() const override { return 3050; }
     const std::string& Id() const override { return StepId; }
@@ -274,9 +293,6 @@ public:
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
-
-private:
-    ItemsContext& _items;
 };
 
 // --- 3055: wait for the HUD, leaving the path and the arrow alone ---

@@ -51,15 +51,21 @@ std::string CompleteKey(const Quests::QuestId& quest);
 bool IsCompletedOnce(const Zelk::Statistics::IStatistics& statistics, const Quests::QuestId& quest);
 } // namespace QuestTests
 
+// What BaseQuest7StartedTutorialStep keeps.
+struct BaseQuest7StartedTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // Waits until quest 7 has been started (or was completed before).
-class BaseQuest7StartedTutorialStep final : public ITutorialStep {
+class BaseQuest7StartedTutorialStep final : public ITutorialStep,
+                                            private Platform::Di::Keeps<BaseQuest7StartedTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
     static constexpr std::int32_t StepIndex = 10005;
     static inline const std::string StepId = "BaseQuest7Started";
 
-    BaseQuest7StartedTutorialStep(Zelk::Statistics::IStatistics& statistics, Quests::QuestContextProvider& quests);
+    BaseQuest7StartedTutorialStep(const BaseQuest7StartedTutorialStepNeeds& own, Quests::QuestContextProvider& quests);
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -68,13 +74,23 @@ public:
     EPathProcessResult Execute() override;
 
 private:
-    Zelk::Statistics::IStatistics& _statistics;
     QuestContext& _quests;
+};
+
+// What BaseQuest7GotoExitToMapTutorialStep keeps.
+struct BaseQuest7GotoExitToMapTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+    GameContext& _game;
+    Structures::LocationNavigator& _navigator;
+    StructureContext& _structures;
+    DuderoContext& _dudero;
 };
 
 // The arrow on the Base's first exit until the player stands within 3.5 of it; back while the dog
 // is not healed. A new first exit (the old one gone) takes the arrow.
-class BaseQuest7GotoExitToMapTutorialStep final : public ITutorialStep {
+class BaseQuest7GotoExitToMapTutorialStep final
+    : public ITutorialStep,
+      private Platform::Di::Keeps<BaseQuest7GotoExitToMapTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -82,10 +98,7 @@ public:
     static inline const std::string StepId = "BaseQuest7GotoExitToMap";
     static constexpr float Radius = 3.5f;
 
-    BaseQuest7GotoExitToMapTutorialStep(Zelk::Statistics::IStatistics& statistics, GameContext& game,
-                                        Structures::LocationNavigator& navigator, StructureContext& structures,
-                                        DuderoContext& dudero)
-        : _statistics(statistics), _game(game), _navigator(navigator), _structures(structures), _dudero(dudero) {}
+    using Keeps::Keeps;
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -97,23 +110,25 @@ public:
     const InstanceId& AimedExit() const { return _exit; }
 
 private:
-    Zelk::Statistics::IStatistics& _statistics;
-    GameContext& _game;
-    Structures::LocationNavigator& _navigator;
-    StructureContext& _structures;
-    DuderoContext& _dudero;
     InstanceId _exit = InstanceId::None();
 };
 
+// What BaseAfterForestQuest7CompleteTutorialStep keeps.
+struct BaseAfterForestQuest7CompleteTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // Back from the Forest: quest 7 ready to hand in, or completed once; back to the exit otherwise.
-class BaseAfterForestQuest7CompleteTutorialStep final : public ITutorialStep {
+class BaseAfterForestQuest7CompleteTutorialStep final
+    : public ITutorialStep,
+      private Platform::Di::Keeps<BaseAfterForestQuest7CompleteTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
     static constexpr std::int32_t StepIndex = 10020;
     static inline const std::string StepId = "BaseAfterForestQuest7Complete";
 
-    BaseAfterForestQuest7CompleteTutorialStep(Zelk::Statistics::IStatistics& statistics,
+    BaseAfterForestQuest7CompleteTutorialStep(const BaseAfterForestQuest7CompleteTutorialStepNeeds& own,
                                               Quests::QuestContextProvider& quests);
 
     std::int32_t Index() const override { return StepIndex; }
@@ -123,7 +138,6 @@ public:
     EPathProcessResult Execute() override;
 
 private:
-    Zelk::Statistics::IStatistics& _statistics;
     QuestContext& _quests;
 };
 
@@ -131,16 +145,22 @@ private:
 
 namespace Ecs::Duderos::Tutorial {
 
+// What BaseCheckQuestTutorialStep keeps.
+struct BaseCheckQuestTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // Quest 4 complete or ready to hand in; back otherwise. A quest already handed in (no entity left)
 // passes once its completion is counted, so it cannot hold the chapter.
-class BaseCheckQuestTutorialStep final : public ITutorialStep {
+class BaseCheckQuestTutorialStep final : public ITutorialStep,
+                                         private Platform::Di::Keeps<BaseCheckQuestTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
     static constexpr std::int32_t StepIndex = 11010;
     static inline const std::string StepId = "BaseCheckQuest";
 
-    BaseCheckQuestTutorialStep(Ecs::Quests::QuestContextProvider& quests, Zelk::Statistics::IStatistics& statistics);
+    BaseCheckQuestTutorialStep(Ecs::Quests::QuestContextProvider& quests, const BaseCheckQuestTutorialStepNeeds& own);
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -150,7 +170,6 @@ public:
 
 private:
     QuestContext& _quests;
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // Up to Dider, whose quest action is offered from the step's entry on.
@@ -192,48 +211,55 @@ public:
     const std::string& Id() const override { return StepId; }
 };
 
+// What BaseComeBackFromForestOpenDialogTutorialStep keeps.
+struct BaseComeBackFromForestOpenDialogTutorialStepNeeds {
+    GameContext& _game;
+};
+
 // Dider's dialogue after the Forest, the arrow on Dider while it waits.
-class BaseComeBackFromForestOpenDialogTutorialStep final : public ABaseWaitDiderDialogueStep {
+class BaseComeBackFromForestOpenDialogTutorialStep final
+    : public ABaseWaitDiderDialogueStep,
+      private Platform::Di::Keeps<BaseComeBackFromForestOpenDialogTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 11020;
     static inline const std::string StepId = "BaseComeBackFromForestOpenDialog";
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    BaseComeBackFromForestOpenDialogTutorialStep(const AWaitOpenWindowTutorialStepNeeds& needs, GameContext& game)
-        : ABaseWaitDiderDialogueStep(needs), _game(game) {}
+    BaseComeBackFromForestOpenDialogTutorialStep(const AWaitOpenWindowTutorialStepNeeds& needs,
+                                                 const BaseComeBackFromForestOpenDialogTutorialStepNeeds& own)
+        : ABaseWaitDiderDialogueStep(needs), Platform::Di::Keeps<BaseComeBackFromForestOpenDialogTutorialStepNeeds>(
+                                                 own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     // The family's entry, then the arrow on Dider when the Base has him.
     void Enter() override;
+};
 
-private:
+// What BaseOpenDailyTutorialStep keeps.
+struct BaseOpenDailyTutorialStepNeeds {
+    const ::Ui::Hud::Startup::DailyRewardHelper& _daily;
     GameContext& _game;
+    DeferredMessageContext& _deferred;
 };
 
 // Queues the daily reward and the set offer once the reward can be claimed and the player is in
 // the scene; never a second of either while one waits.
-class BaseOpenDailyTutorialStep final : public ITutorialStep {
+class BaseOpenDailyTutorialStep final : public ITutorialStep,
+                                        private Platform::Di::Keeps<BaseOpenDailyTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
     static constexpr std::int32_t StepIndex = 11020;
     static inline const std::string StepId = "BaseOpenDaily";
 
-    BaseOpenDailyTutorialStep(const ::Ui::Hud::Startup::DailyRewardHelper& daily, GameContext& game,
-                              DeferredMessageContext& deferred)
-        : _daily(daily), _game(game), _deferred(deferred) {}
+    using Keeps::Keeps;
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
-
-private:
-    const ::Ui::Hud::Startup::DailyRewardHelper& _daily;
-    GameContext& _game;
-    DeferredMessageContext& _deferred;
 };
 
 // The nails made, up to Dider.
@@ -286,58 +312,71 @@ public:
     const std::string& Id() const override { return StepId; }
 };
 
+// What BaseToHomePressAutoGotoMapTutorialStep keeps.
+struct BaseToHomePressAutoGotoMapTutorialStepNeeds {
+    ::Zelk::Statistics::IStatistics& _statistics;
+};
+
 // The walk to the exit pressed; passes at once once the dog is healed.
-class BaseToHomePressAutoGotoMapTutorialStep final : public APressAutoGotoMapTutorialStep {
+class BaseToHomePressAutoGotoMapTutorialStep final
+    : public APressAutoGotoMapTutorialStep,
+      private Platform::Di::Keeps<BaseToHomePressAutoGotoMapTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 18010;
     static inline const std::string StepId = "BaseToHomePressAutoGotoMap";
 
     BaseToHomePressAutoGotoMapTutorialStep(const APressAutoGotoMapTutorialStepNeeds& needs,
-                                           ::Zelk::Statistics::IStatistics& statistics)
-        : APressAutoGotoMapTutorialStep(needs), _statistics(statistics) {}
+                                           const BaseToHomePressAutoGotoMapTutorialStepNeeds& own)
+        : APressAutoGotoMapTutorialStep(needs), Platform::Di::Keeps<BaseToHomePressAutoGotoMapTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
+};
 
-private:
+// What BaseToHomeGotoExitToMapTutorialStep keeps.
+struct BaseToHomeGotoExitToMapTutorialStepNeeds {
     ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The location left for the map; passes at once once the dog is healed.
-class BaseToHomeGotoExitToMapTutorialStep final : public AGotoMapTutorialStep {
+class BaseToHomeGotoExitToMapTutorialStep final
+    : public AGotoMapTutorialStep,
+      private Platform::Di::Keeps<BaseToHomeGotoExitToMapTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 18020;
     static inline const std::string StepId = "BaseToHomeGotoExitToMap";
 
     BaseToHomeGotoExitToMapTutorialStep(const AGotoMapTutorialStepNeeds& needs,
-                                        ::Zelk::Statistics::IStatistics& statistics)
-        : AGotoMapTutorialStep(needs), _statistics(statistics) {}
+                                        const BaseToHomeGotoExitToMapTutorialStepNeeds& own)
+        : AGotoMapTutorialStep(needs), Platform::Di::Keeps<BaseToHomeGotoExitToMapTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
+};
 
-private:
+// What BaseToHomeGotoExitToMapPressButtonTutorialStep keeps.
+struct BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds {
     ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The map button pressed; passes at once once the dog is healed.
-class BaseToHomeGotoExitToMapPressButtonTutorialStep final : public AGotoMapPressTutorialStep {
+class BaseToHomeGotoExitToMapPressButtonTutorialStep final
+    : public AGotoMapPressTutorialStep,
+      private Platform::Di::Keeps<BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 18030;
     static inline const std::string StepId = "BaseToHomeGotoExitToMapPressButton";
 
     BaseToHomeGotoExitToMapPressButtonTutorialStep(const AGotoMapPressTutorialStepNeeds& needs,
-                                                   ::Zelk::Statistics::IStatistics& statistics)
-        : AGotoMapPressTutorialStep(needs), _statistics(statistics) {}
+                                                   const BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds& own)
+        : AGotoMapPressTutorialStep(needs), Platform::Di::Keeps<BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds>(
+                                                own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
-
-private:
-    ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // Dider's dialogue after the House.

@@ -33,9 +33,16 @@ namespace Ecs::Duderos::Tutorial::DogTutorial {
 
 inline const Zelk::Storekeeper::ItemId DuctTape{"Resource.DuctTape"};
 
+// What BaseUnlockDogTutorialStep keeps.
+struct BaseUnlockDogTutorialStepNeeds {
+    Structures::LocationNavigator& _navigator;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // Clears the arrow's block on every frame; once the dog is healed, the dog house stands built at
 // level 1 (also over a higher level). A Base without a dog house waits.
-class BaseUnlockDogTutorialStep final : public ITutorialStep {
+class BaseUnlockDogTutorialStep final : public ITutorialStep,
+                                        private Platform::Di::Keeps<BaseUnlockDogTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -43,8 +50,7 @@ public:
     static inline const std::string StepId = "BaseUnlockDog";
     static constexpr std::int32_t Level = 1;
 
-    BaseUnlockDogTutorialStep(Structures::LocationNavigator& navigator, Zelk::Statistics::IStatistics& statistics,
-                              ::Shared::SharedContextProvider& shared);
+    BaseUnlockDogTutorialStep(const BaseUnlockDogTutorialStepNeeds& own, ::Shared::SharedContextProvider& shared);
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -53,8 +59,6 @@ public:
     EPathProcessResult Execute() override;
 
 private:
-    Structures::LocationNavigator& _navigator;
-    Zelk::Statistics::IStatistics& _statistics;
     SharedContext& _shared;
 };
 

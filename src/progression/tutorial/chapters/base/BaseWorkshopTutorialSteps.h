@@ -511,8 +511,14 @@ public:
     EPathProcessResult Execute() override;
 };
 
+// What BaseCraftWaterRecipeTutorialStep keeps.
+struct BaseCraftWaterRecipeTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // The water crafted: water taken once, or a craft queued, passes; the window closed steps back.
-class BaseCraftWaterRecipeTutorialStep final : public AWaterStep {
+class BaseCraftWaterRecipeTutorialStep final : public AWaterStep,
+                                               private Platform::Di::Keeps<BaseCraftWaterRecipeTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -522,20 +528,22 @@ public:
     static inline const std::string CraftButton = "Root.UniqueStation.Panel.CraftButton";
 
     BaseCraftWaterRecipeTutorialStep(DuderoContext& dudero, Structures::LocationNavigator& navigator,
-                                     Zelk::Statistics::IStatistics& statistics)
-        : AWaterStep(dudero, navigator), _statistics(statistics) {}
+                                     const BaseCraftWaterRecipeTutorialStepNeeds& own)
+        : AWaterStep(dudero, navigator), Platform::Di::Keeps<BaseCraftWaterRecipeTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     const std::string& Button() const override { return CraftButton; }
     EPathProcessResult Execute() override;
+};
 
-private:
+// What BaseTakeWaterTutorialStep keeps.
+struct BaseTakeWaterTutorialStepNeeds {
     Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The water taken: waits while the craft is queued and the window open; steps back otherwise.
-class BaseTakeWaterTutorialStep final : public AWaterStep {
+class BaseTakeWaterTutorialStep final : public AWaterStep, private Platform::Di::Keeps<BaseTakeWaterTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -545,16 +553,13 @@ public:
     static inline const std::string ClaimButton = "Root.UniqueStation.Panel.BlueprintQueueContainer.0";
 
     BaseTakeWaterTutorialStep(DuderoContext& dudero, Structures::LocationNavigator& navigator,
-                              Zelk::Statistics::IStatistics& statistics)
-        : AWaterStep(dudero, navigator), _statistics(statistics) {}
+                              const BaseTakeWaterTutorialStepNeeds& own)
+        : AWaterStep(dudero, navigator), Platform::Di::Keeps<BaseTakeWaterTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     const std::string& Button() const override { return ClaimButton; }
     EPathProcessResult Execute() override;
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The water filler's window closed by its close button, the HUD back.

@@ -101,9 +101,17 @@ public:
     double GateOnCompletion() const override { return 0.0; }
 };
 
+// What CafeWaitCompleteQuest17TutorialStep keeps.
+struct CafeWaitCompleteQuest17TutorialStepNeeds {
+    GameContext& _game;
+    WorldCanvasContext& _worldCanvas;
+};
+
 // Ellie's second quest, fought with her health bars shown; its completion opens the gate. Leaving
 // the step either way clears Ellie's and the player's combat targets and hides her bars.
-class CafeWaitCompleteQuest17TutorialStep final : public ACafeQuestGateStep {
+class CafeWaitCompleteQuest17TutorialStep final
+    : public ACafeQuestGateStep,
+      private Platform::Di::Keeps<CafeWaitCompleteQuest17TutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 1030;
     static inline const std::string StepId = "CafeWaitCompleteQuest17";
@@ -111,8 +119,9 @@ public:
 
     CafeWaitCompleteQuest17TutorialStep(const AWaitCompleteQuestTutorialStepNeeds& needs,
                                         ::Shared::MapContextProvider& map, StructureContext& structures,
-                                        GameContext& game, WorldCanvasContext& worldCanvas)
-        : ACafeQuestGateStep(needs, map, structures), _game(game), _worldCanvas(worldCanvas) {}
+                                        const CafeWaitCompleteQuest17TutorialStepNeeds& own)
+        : ACafeQuestGateStep(needs, map, structures), Platform::Di::Keeps<CafeWaitCompleteQuest17TutorialStepNeeds>(
+                                                          own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -124,9 +133,6 @@ public:
 
 private:
     void SetEllieHealthBarsVisible(bool visible);
-
-    GameContext& _game;
-    WorldCanvasContext& _worldCanvas;
 };
 
 } // namespace Ecs::Duderos::Tutorial::Cafe

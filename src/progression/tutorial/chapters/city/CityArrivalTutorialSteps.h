@@ -84,9 +84,17 @@ public:
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
 };
 
+// What CityGoToEllieHoldJoystickTutorialStep keeps.
+struct CityGoToEllieHoldJoystickTutorialStepNeeds {
+    GameContext& _game;
+    Structures::LocationNavigator& _navigator;
+};
+
 // Points at the joystick and aims the arrow at Ellie: done once the joystick is held or the player
 // stands within 2.5 of her.
-class CityGoToEllieHoldJoystickTutorialStep final : public Duderos::Tutorial::AHoldJoystickToMoveTutorialStep {
+class CityGoToEllieHoldJoystickTutorialStep final
+    : public Duderos::Tutorial::AHoldJoystickToMoveTutorialStep,
+      private Platform::Di::Keeps<CityGoToEllieHoldJoystickTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -96,17 +104,14 @@ public:
     static constexpr float Radius = 2.5f;
 
     CityGoToEllieHoldJoystickTutorialStep(const Duderos::Tutorial::AHoldJoystickToMoveTutorialStepNeeds& needs,
-                                          GameContext& game, Structures::LocationNavigator& navigator)
-        : AHoldJoystickToMoveTutorialStep(needs), _game(game), _navigator(navigator) {}
+                                          const CityGoToEllieHoldJoystickTutorialStepNeeds& own)
+        : AHoldJoystickToMoveTutorialStep(needs), Platform::Di::Keeps<CityGoToEllieHoldJoystickTutorialStepNeeds>(own) {
+    }
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     void Enter() override;
     EPathProcessResult Execute() override;
-
-private:
-    GameContext& _game;
-    Structures::LocationNavigator& _navigator;
 };
 
 // What CityPlayerEnterInFirstTriggerTutorialStep keeps.
@@ -137,8 +142,15 @@ public:
     EPathProcessResult Execute() override;
 };
 
+// What CityEllieMoveToStartPointTutorialStep keeps.
+struct CityEllieMoveToStartPointTutorialStepNeeds {
+    StructureContext& _structures;
+};
+
 // Ellie walks to her start place; the step does not wait for her.
-class CityEllieMoveToStartPointTutorialStep final : public AAgentMoveToPointTutorialStep {
+class CityEllieMoveToStartPointTutorialStep final
+    : public AAgentMoveToPointTutorialStep,
+      private Platform::Di::Keeps<CityEllieMoveToStartPointTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -147,8 +159,9 @@ public:
     inline static const Npc::NpcId AgentId{"Ellie"};
     static inline const std::string PositionName = "Outdoor.StartElliePosition";
 
-    CityEllieMoveToStartPointTutorialStep(const AAgentMoveToPointTutorialStepNeeds& needs, StructureContext& structures)
-        : AAgentMoveToPointTutorialStep(needs), _structures(structures) {}
+    CityEllieMoveToStartPointTutorialStep(const AAgentMoveToPointTutorialStepNeeds& needs,
+                                          const CityEllieMoveToStartPointTutorialStepNeeds& own)
+        : AAgentMoveToPointTutorialStep(needs), Platform::Di::Keeps<CityEllieMoveToStartPointTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -156,9 +169,6 @@ public:
     // The start place's position; the origin while the plan has no such structure.
     Platform::Vector3 Position() const override;
     bool IsWaitDestinationReached() const override { return false; }
-
-private:
-    StructureContext& _structures;
 };
 
 // Up to Ellie, until her quest action comes on screen or the dialogue opens.

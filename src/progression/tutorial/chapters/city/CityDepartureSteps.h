@@ -143,24 +143,28 @@ protected:
     StructureContext& _structures;
 };
 
+// What CityKillAllZombies1TutorialStep keeps.
+struct CityKillAllZombies1TutorialStepNeeds {
+    DuderoContext& _dudero;
+    Structures::LocationNavigator& _navigator;
+};
+
 // The first wave also keeps the turret's close button hidden and the arrow on the turret while the
 // player is away from it.
-class CityKillAllZombies1TutorialStep final : public ACityKillAllZombiesTutorialStep {
+class CityKillAllZombies1TutorialStep final : public ACityKillAllZombiesTutorialStep,
+                                              private Platform::Di::Keeps<CityKillAllZombies1TutorialStepNeeds> {
 public:
     static inline const std::string StepId = "CityKillAllZombies1";
 
     CityKillAllZombies1TutorialStep(const AKillAllBySpawnPointTutorialStepNeeds& needs, StructureContext& structures,
-                                    DuderoContext& dudero, Structures::LocationNavigator& navigator)
-        : ACityKillAllZombiesTutorialStep(needs, structures), _dudero(dudero), _navigator(navigator) {}
+                                    const CityKillAllZombies1TutorialStepNeeds& own)
+        : ACityKillAllZombiesTutorialStep(needs, structures), Platform::Di::Keeps<CityKillAllZombies1TutorialStepNeeds>(
+                                                                  own) {}
 
     std::int32_t Index() const override { return 5020; }
     const std::string& Id() const override { return StepId; }
     const std::string& Target() const override;
     EPathProcessResult Execute() override;
-
-private:
-    DuderoContext& _dudero;
-    Structures::LocationNavigator& _navigator;
 };
 
 class CityKillAllZombies2TutorialStep final : public ACityKillAllZombiesTutorialStep {
@@ -172,22 +176,26 @@ public:
     const std::string& Target() const override;
 };
 
+// What CityKillAllZombies3TutorialStep keeps.
+struct CityKillAllZombies3TutorialStepNeeds {
+    DuderoContext& _dudero;
+};
+
 // The last wave shows the turret's close button again on leaving.
-class CityKillAllZombies3TutorialStep final : public ACityKillAllZombiesTutorialStep {
+class CityKillAllZombies3TutorialStep final : public ACityKillAllZombiesTutorialStep,
+                                              private Platform::Di::Keeps<CityKillAllZombies3TutorialStepNeeds> {
 public:
     static inline const std::string StepId = "CityKillAllZombies3";
 
     CityKillAllZombies3TutorialStep(const AKillAllBySpawnPointTutorialStepNeeds& needs, StructureContext& structures,
-                                    DuderoContext& dudero)
-        : ACityKillAllZombiesTutorialStep(needs, structures), _dudero(dudero) {}
+                                    const CityKillAllZombies3TutorialStepNeeds& own)
+        : ACityKillAllZombiesTutorialStep(needs, structures), Platform::Di::Keeps<CityKillAllZombies3TutorialStepNeeds>(
+                                                                  own) {}
 
     std::int32_t Index() const override { return 5060; }
     const std::string& Id() const override { return StepId; }
     const std::string& Target() const override;
     void Exit() override;
-
-private:
-    DuderoContext& _dudero;
 };
 
 // --- 5065, 5100: Ellie goes ahead to the Cafe ---
@@ -271,18 +279,23 @@ public:
 
 // --- 5090: walk into the exit helicopter, its blades turning ---
 
+// What CityGoToExitTutorialStep keeps.
+struct CityGoToExitTutorialStepNeeds {
+    const Zelk::Statistics::IStatistics& _statistics;
+};
+
 // Walks into the exit trigger with the arrow on it; a player who has been to the Base passes once
 // any trigger was entered.
-class CityGoToExitTutorialStep final : public AEnterTriggerTutorialStep {
+class CityGoToExitTutorialStep final : public AEnterTriggerTutorialStep,
+                                       private Platform::Di::Keeps<CityGoToExitTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
     static inline const std::string StepId = "CityGoToExit";
     static inline const std::string Helicopter = "Helipad.Ground.Helipad_space.Helicopter";
     static inline const std::string VisitedBase = "Location.Visited.Base";
 
-    CityGoToExitTutorialStep(const AEnterTriggerTutorialStepNeeds& needs,
-                             const Zelk::Statistics::IStatistics& statistics)
-        : AEnterTriggerTutorialStep(needs), _statistics(statistics) {}
+    CityGoToExitTutorialStep(const AEnterTriggerTutorialStepNeeds& needs, const CityGoToExitTutorialStepNeeds& own)
+        : AEnterTriggerTutorialStep(needs), Platform::Di::Keeps<CityGoToExitTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return 5090; }
     const std::string& Id() const override { return StepId; }
@@ -290,27 +303,27 @@ public:
 
     void Enter() override;
     EPathProcessResult Execute() override;
-
-private:
-    const Zelk::Statistics::IStatistics& _statistics;
 };
 
 // --- 5100: the last talk; Ellie is sent to the Cafe again ---
 
-class CityFinalDialogueTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
+// What CityFinalDialogueTutorialStep keeps.
+struct CityFinalDialogueTutorialStepNeeds {
+    Npc::NpcContextProvider& _npc;
+};
+
+class CityFinalDialogueTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep,
+                                            private Platform::Di::Keeps<CityFinalDialogueTutorialStepNeeds> {
 public:
     static inline const std::string StepId = "CityFinalDialogue";
 
     CityFinalDialogueTutorialStep(const Duderos::Tutorial::AOpenDialogueTutorialStepNeeds& needs,
-                                  Npc::NpcContextProvider& npc)
-        : AOpenDialogueTutorialStep(needs), _npc(npc) {}
+                                  const CityFinalDialogueTutorialStepNeeds& own)
+        : AOpenDialogueTutorialStep(needs), Platform::Di::Keeps<CityFinalDialogueTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return 5100; }
     const std::string& Id() const override { return StepId; }
     void Enter() override;
-
-private:
-    Npc::NpcContextProvider& _npc;
 };
 
 // --- 5110: the comics ---

@@ -180,16 +180,24 @@ public:
     bool IsWaitDestinationReached() const override { return false; }
 };
 
+// What CityActivateEllieCameraTutorialStep keeps.
+struct CityActivateEllieCameraTutorialStepNeeds {
+    GameContext& _game;
+};
+
 // A 3 s shot of Ellie through "Outdoor.EllieCamera", in movie mode.
-class CityActivateEllieCameraTutorialStep final : public Interfaces::AActivateCameraTutorialStep {
+class CityActivateEllieCameraTutorialStep final
+    : public Interfaces::AActivateCameraTutorialStep,
+      private Platform::Di::Keeps<CityActivateEllieCameraTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 3024;
     static inline const std::string StepId = "CityActivateEllieCamera";
     static inline const std::string CameraName = "Outdoor.EllieCamera";
     static constexpr float Seconds = 3.0f;
 
-    CityActivateEllieCameraTutorialStep(const Interfaces::AActivateCameraTutorialStepNeeds& needs, GameContext& game)
-        : AActivateCameraTutorialStep(needs), _game(game) {}
+    CityActivateEllieCameraTutorialStep(const Interfaces::AActivateCameraTutorialStepNeeds& needs,
+                                        const CityActivateEllieCameraTutorialStepNeeds& own)
+        : AActivateCameraTutorialStep(needs), Platform::Di::Keeps<CityActivateEllieCameraTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -199,37 +207,44 @@ public:
     bool IsMovieMode() const override { return true; }
     // The transform of Ellie's scene object; an empty handle while she has no view.
     Games::TransformRef Target() const override;
-
-private:
-    GameContext& _game;
 };
 
-class CityFollowToEllieTutorialStep final : public ACityFollowEllieStep {
+// What CityFollowToEllieTutorialStep keeps.
+struct CityFollowToEllieTutorialStepNeeds {
+    StructureContext& _structures;
+};
+
+class CityFollowToEllieTutorialStep final : public ACityFollowEllieStep,
+                                            private Platform::Di::Keeps<CityFollowToEllieTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 3025;
     static inline const std::string StepId = "CityFollowToEllie";
 
     CityFollowToEllieTutorialStep(const Interfaces::AFollowToTutorialStepNeeds& needs, DuderoContext& dudero,
-                                  StructureContext& structures)
-        : ACityFollowEllieStep(needs, dudero), _structures(structures) {}
+                                  const CityFollowToEllieTutorialStepNeeds& own)
+        : ACityFollowEllieStep(needs, dudero), Platform::Di::Keeps<CityFollowToEllieTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     // Also sends Ellie to the first waypoint again.
     void Enter() override;
-
-private:
-    StructureContext& _structures;
 };
 
-class CityEllieMoveToPoint2TutorialStep final : public ACityEllieMoveStep {
+// What CityEllieMoveToPoint2TutorialStep keeps.
+struct CityEllieMoveToPoint2TutorialStepNeeds {
+    Npc::NpcContextProvider& _npc;
+};
+
+class CityEllieMoveToPoint2TutorialStep final : public ACityEllieMoveStep,
+                                                private Platform::Di::Keeps<CityEllieMoveToPoint2TutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 3028;
     static inline const std::string StepId = "CityEllieMoveToPoint2";
 
     CityEllieMoveToPoint2TutorialStep(const AAgentMoveToPointTutorialStepNeeds& needs, DuderoContext& dudero,
-                                      StructureContext& structures, Npc::NpcContextProvider& npc)
-        : ACityEllieMoveStep(needs, dudero, structures), _npc(npc) {}
+                                      StructureContext& structures, const CityEllieMoveToPoint2TutorialStepNeeds& own)
+        : ACityEllieMoveStep(needs, dudero, structures), Platform::Di::Keeps<CityEllieMoveToPoint2TutorialStepNeeds>(
+                                                             own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -237,9 +252,6 @@ public:
     bool IsWaitDestinationReached() const override { return true; }
     // Also places Ellie and Eva at the first battle zone.
     void Enter() override;
-
-private:
-    Npc::NpcContextProvider& _npc;
 };
 
 class CityFollowToEllie2TutorialStep final : public ACityCrossGateStep {
@@ -377,14 +389,21 @@ private:
     static inline const std::vector<std::string> _groups = {CityEscortNames::SecondGroup};
 };
 
-class CityEllieMoveToPoint4TutorialStep final : public ACityEllieMoveStep {
+// What CityEllieMoveToPoint4TutorialStep keeps.
+struct CityEllieMoveToPoint4TutorialStepNeeds {
+    Npc::NpcContextProvider& _npc;
+};
+
+class CityEllieMoveToPoint4TutorialStep final : public ACityEllieMoveStep,
+                                                private Platform::Di::Keeps<CityEllieMoveToPoint4TutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 3036;
     static inline const std::string StepId = "CityEllieMoveToPoint4";
 
     CityEllieMoveToPoint4TutorialStep(const AAgentMoveToPointTutorialStepNeeds& needs, DuderoContext& dudero,
-                                      StructureContext& structures, Npc::NpcContextProvider& npc)
-        : ACityEllieMoveStep(needs, dudero, structures), _npc(npc) {}
+                                      StructureContext& structures, const CityEllieMoveToPoint4TutorialStepNeeds& own)
+        : ACityEllieMoveStep(needs, dudero, structures), Platform::Di::Keeps<CityEllieMoveToPoint4TutorialStepNeeds>(
+                                                             own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -392,9 +411,6 @@ public:
     bool IsWaitDestinationReached() const override { return true; }
     // Also calms Ellie, opens the second zone's blocker and places Ellie and Eva at the helicopter.
     void Enter() override;
-
-private:
-    Npc::NpcContextProvider& _npc;
 };
 
 class CityFollowToEllie4TutorialStep final : public ACityFollowEllieStep {

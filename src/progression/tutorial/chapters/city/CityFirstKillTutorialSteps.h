@@ -59,8 +59,15 @@ public:
     const std::string& DuderoElement() const override { return Element; }
 };
 
+// What CityShowStealthAttackInfoWaitEnterTriggerTutorialStep keeps.
+struct CityShowStealthAttackInfoWaitEnterTriggerTutorialStepNeeds {
+    Structures::LocationNavigator& _navigator;
+};
+
 // The arrow on the first enemy until the player walks into the trigger before it.
-class CityShowStealthAttackInfoWaitEnterTriggerTutorialStep final : public AEnterTriggerTutorialStep {
+class CityShowStealthAttackInfoWaitEnterTriggerTutorialStep final
+    : public AEnterTriggerTutorialStep,
+      private Platform::Di::Keeps<CityShowStealthAttackInfoWaitEnterTriggerTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -68,18 +75,17 @@ public:
     static inline const std::string StepId = "CityShowStealthAttackInfoWaitEnterTrigger";
     static inline const std::string _target = "Outdoor.StartInfomWindowTrigger";
 
-    CityShowStealthAttackInfoWaitEnterTriggerTutorialStep(const AEnterTriggerTutorialStepNeeds& needs,
-                                                          Structures::LocationNavigator& navigator)
-        : AEnterTriggerTutorialStep(needs), _navigator(navigator) {}
+    CityShowStealthAttackInfoWaitEnterTriggerTutorialStep(
+        const AEnterTriggerTutorialStepNeeds& needs,
+        const CityShowStealthAttackInfoWaitEnterTriggerTutorialStepNeeds& own)
+        : AEnterTriggerTutorialStep(needs),
+          Platform::Di::Keeps<CityShowStealthAttackInfoWaitEnterTriggerTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     const std::string& Target() const override { return _target; }
     // Throws "No CrazyTutorial" in a City without its first enemy.
     void Enter() override;
-
-private:
-    Structures::LocationNavigator& _navigator;
 };
 
 // What CityShowStealthAttackInfoMessageTutorialStep keeps.
@@ -130,9 +136,18 @@ public:
     EPathProcessResult Execute() override;
 };
 
+// What CitySelectCrouchTutorialStep keeps.
+struct CitySelectCrouchTutorialStepNeeds {
+    GameContext& _game;
+    WorldCanvasContext& _worldCanvas;
+    Structures::LocationNavigator& _navigator;
+    const Platform::Engine::ITime& _clock;
+};
+
 // Press the crouch button, the arrow on the first enemy. A crouching player or a dead enemy passes
 // at once and cuts the player's world-space messages short (the stealth hint ends a second later).
-class CitySelectCrouchTutorialStep final : public Interfaces::ADuderoSelectTutorialStep {
+class CitySelectCrouchTutorialStep final : public Interfaces::ADuderoSelectTutorialStep,
+                                           private Platform::Di::Keeps<CitySelectCrouchTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -143,11 +158,9 @@ public:
     // How long a shortened message still shows, in seconds.
     static constexpr float MessageRest = 1.0f;
 
-    CitySelectCrouchTutorialStep(const Interfaces::ADuderoSelectTutorialStepNeeds& needs, GameContext& game,
-                                 WorldCanvasContext& worldCanvas, Structures::LocationNavigator& navigator,
-                                 const Platform::Engine::ITime& time)
-        : ADuderoSelectTutorialStep(needs), _game(game), _worldCanvas(worldCanvas), _navigator(navigator),
-          _clock(time) {}
+    CitySelectCrouchTutorialStep(const Interfaces::ADuderoSelectTutorialStepNeeds& needs,
+                                 const CitySelectCrouchTutorialStepNeeds& own)
+        : ADuderoSelectTutorialStep(needs), Platform::Di::Keeps<CitySelectCrouchTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -162,10 +175,6 @@ public:
 private:
     void ShortenPlayerMessages();
 
-    GameContext& _game;
-    WorldCanvasContext& _worldCanvas;
-    Structures::LocationNavigator& _navigator;
-    const Platform::Engine::ITime& _clock;
     // Unscaled seconds this step has run, over all its entries.
     float _time = 0.0f;
 };

@@ -31,9 +31,17 @@ namespace Ecs::Tutorial::City {
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
 
+// What CityGotoGateWaitJoystickTutorialStep keeps.
+struct CityGotoGateWaitJoystickTutorialStepNeeds {
+    StructureContext& _structures;
+    GameContext& _game;
+};
+
 // The joystick pointed out and the arrow on the gates: done once the joystick is held, the player
 // stands within 2.5 of the gates or the gates are already open (their signal active).
-class CityGotoGateWaitJoystickTutorialStep final : public Duderos::Tutorial::AHoldJoystickToMoveTutorialStep {
+class CityGotoGateWaitJoystickTutorialStep final
+    : public Duderos::Tutorial::AHoldJoystickToMoveTutorialStep,
+      private Platform::Di::Keeps<CityGotoGateWaitJoystickTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -43,18 +51,14 @@ public:
     static constexpr float Radius = 2.5f;
 
     CityGotoGateWaitJoystickTutorialStep(const Duderos::Tutorial::AHoldJoystickToMoveTutorialStepNeeds& needs,
-                                         StructureContext& structures, GameContext& game)
-        : AHoldJoystickToMoveTutorialStep(needs), _structures(structures), _game(game) {}
+                                         const CityGotoGateWaitJoystickTutorialStepNeeds& own)
+        : AHoldJoystickToMoveTutorialStep(needs), Platform::Di::Keeps<CityGotoGateWaitJoystickTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     const std::string& LootStructure() const { return Gates; }
     void Enter() override;
     EPathProcessResult Execute() override;
-
-private:
-    StructureContext& _structures;
-    GameContext& _game;
 };
 
 // Up to the gates until their crowbar action shows; open gates pass at once.
@@ -76,15 +80,22 @@ public:
     EPathProcessResult Execute() override;
 };
 
+// What CityOpenGateTutorialStep keeps.
+struct CityOpenGateTutorialStepNeeds {
+    StructureContext& _structures;
+};
+
 // The gates swing open for a second: signalled and picked up at Enter, used at Exit.
-class CityOpenGateTutorialStep final : public Duderos::Tutorial::APauseTutorialStep {
+class CityOpenGateTutorialStep final : public Duderos::Tutorial::APauseTutorialStep,
+                                       private Platform::Di::Keeps<CityOpenGateTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 2010;
     static inline const std::string StepId = "CityOpenGate";
     static inline const std::string Gates = "Outdoor.Gates";
 
-    CityOpenGateTutorialStep(const Duderos::Tutorial::APauseTutorialStepNeeds& needs, StructureContext& structures)
-        : APauseTutorialStep(needs), _structures(structures) {}
+    CityOpenGateTutorialStep(const Duderos::Tutorial::APauseTutorialStepNeeds& needs,
+                             const CityOpenGateTutorialStepNeeds& own)
+        : APauseTutorialStep(needs), Platform::Di::Keeps<CityOpenGateTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -92,9 +103,6 @@ public:
     const std::string& Name() const { return Gates; }
     void Enter() override;
     void Exit() override;
-
-private:
-    StructureContext& _structures;
 };
 
 // What CityKillGateTutorialStep keeps.
@@ -167,16 +175,23 @@ public:
     void Enter() override;
 };
 
+// What CityActivateGateCameraTutorialStep keeps.
+struct CityActivateGateCameraTutorialStepNeeds {
+    GameContext& _game;
+};
+
 // The gate camera on Eva for 1.5 s under the movie bars; the creatures go on moving.
-class CityActivateGateCameraTutorialStep final : public Interfaces::AActivateCameraTutorialStep {
+class CityActivateGateCameraTutorialStep final : public Interfaces::AActivateCameraTutorialStep,
+                                                 private Platform::Di::Keeps<CityActivateGateCameraTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 2030;
     static inline const std::string StepId = "CityActivateGateCamera";
     static inline const std::string CameraName = "Outdoor.EvaCamera";
     inline static const Npc::NpcId Npc{"Npc.Eva"};
 
-    CityActivateGateCameraTutorialStep(const Interfaces::AActivateCameraTutorialStepNeeds& needs, GameContext& game)
-        : AActivateCameraTutorialStep(needs), _game(game) {}
+    CityActivateGateCameraTutorialStep(const Interfaces::AActivateCameraTutorialStepNeeds& needs,
+                                       const CityActivateGateCameraTutorialStepNeeds& own)
+        : AActivateCameraTutorialStep(needs), Platform::Di::Keeps<CityActivateGateCameraTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -186,9 +201,6 @@ public:
     bool _pauseEnemies() const override { return false; }
     // Eva's scene object; an empty handle while she has no creature or no view.
     Games::TransformRef Target() const override;
-
-private:
-    GameContext& _game;
 };
 
 // Eva's dialogue after the gate.

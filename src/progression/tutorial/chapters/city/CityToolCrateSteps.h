@@ -23,22 +23,27 @@ struct CityToolCrateNames final {
     static inline const std::string Window = "Root.Crate";
 };
 
-class CityOpenDialogueAfterFollowToEllieTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
+// What CityOpenDialogueAfterFollowToEllieTutorialStep keeps.
+struct CityOpenDialogueAfterFollowToEllieTutorialStepNeeds {
+    StructureContext& _structures;
+};
+
+class CityOpenDialogueAfterFollowToEllieTutorialStep final
+    : public Duderos::Tutorial::AOpenDialogueTutorialStep,
+      private Platform::Di::Keeps<CityOpenDialogueAfterFollowToEllieTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 3050;
     static inline const std::string StepId = "CityOpenDialogueAfterFollowToEllie";
 
     CityOpenDialogueAfterFollowToEllieTutorialStep(const Duderos::Tutorial::AOpenDialogueTutorialStepNeeds& needs,
-                                                   StructureContext& structures)
-        : AOpenDialogueTutorialStep(needs), _structures(structures) {}
+                                                   const CityOpenDialogueAfterFollowToEllieTutorialStepNeeds& own)
+        : AOpenDialogueTutorialStep(needs), Platform::Di::Keeps<CityOpenDialogueAfterFollowToEllieTutorialStepNeeds>(
+                                                own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     // Switches the second wall on, then queues the dialogue.
     void Enter() override;
-
-private:
-    StructureContext& _structures;
 };
 
 class CityWaitCloseDialogue3TutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {

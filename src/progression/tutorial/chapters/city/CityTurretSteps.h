@@ -177,13 +177,19 @@ public:
 
 // --- 4050: man the turret; its close button stays hidden afterwards ---
 
-class CityUseTurret2TutorialStep final : public Duderos::Tutorial::AWaitOpenWindowTutorialStep {
+// What CityUseTurret2TutorialStep keeps.
+struct CityUseTurret2TutorialStepNeeds {
+    Ui::TurretHud::TurretHudPanelPresenter& _presenter;
+};
+
+class CityUseTurret2TutorialStep final : public Duderos::Tutorial::AWaitOpenWindowTutorialStep,
+                                         private Platform::Di::Keeps<CityUseTurret2TutorialStepNeeds> {
 public:
     static inline const std::string StepId = "CityUseTurret2";
 
     CityUseTurret2TutorialStep(const Duderos::Tutorial::AWaitOpenWindowTutorialStepNeeds& needs,
-                               Ui::TurretHud::TurretHudPanelPresenter& presenter)
-        : AWaitOpenWindowTutorialStep(needs), _presenter(presenter) {}
+                               const CityUseTurret2TutorialStepNeeds& own)
+        : AWaitOpenWindowTutorialStep(needs), Platform::Di::Keeps<CityUseTurret2TutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return 4050; }
     const std::string& Id() const override { return StepId; }
@@ -191,9 +197,6 @@ public:
     const std::string& Action() const override { return CityTurret::UseAction; }
 
     void Exit() override;
-
-private:
-    Ui::TurretHud::TurretHudPanelPresenter& _presenter;
 };
 
 // --- 4055: the rain stops ---

@@ -108,14 +108,21 @@ public:
 
 // --- 1003: the nearest tree searched for until one is felled ---
 
-class FindNearestTreeTutorialStep final : public ::Ecs::Tutorial::Base::BaseSearchLootTutorialStep {
+// What FindNearestTreeTutorialStep keeps.
+struct FindNearestTreeTutorialStepNeeds {
+    ::Ecs::Quests::QuestContextProvider& _quests;
+};
+
+class FindNearestTreeTutorialStep final : public ::Ecs::Tutorial::Base::BaseSearchLootTutorialStep,
+                                          private Platform::Di::Keeps<FindNearestTreeTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 1003;
     static inline const std::string StepId = "FindNearestTree";
 
     FindNearestTreeTutorialStep(const ::Ecs::Tutorial::Interfaces::ASearchLootTutorialStepNeeds& needs,
-                                ::Ecs::Quests::QuestContextProvider& quests)
-        : BaseSearchLootTutorialStep(needs), _quests(quests), _questId(::Ecs::Tutorial::Forest::ForestNames::Quest7) {}
+                                const FindNearestTreeTutorialStepNeeds& own)
+        : BaseSearchLootTutorialStep(needs), Platform::Di::Keeps<FindNearestTreeTutorialStepNeeds>(own),
+          _questId(::Ecs::Tutorial::Forest::ForestNames::Quest7) {}
 
     const std::string& Id() const override { return StepId; }
     std::int32_t Index() const override { return StepIndex; }
@@ -125,7 +132,6 @@ public:
     EPathProcessResult Execute() override;
 
 private:
-    ::Ecs::Quests::QuestContextProvider& _quests;
     ::Ecs::Quests::QuestId _questId;
 };
 
@@ -140,37 +146,46 @@ public:
 
 // --- 1004: the walk to the tent ---
 
-class ForestGoToTentTutorialStep final : public AForestWaitQuest7Step {
+// What ForestGoToTentTutorialStep keeps.
+struct ForestGoToTentTutorialStepNeeds {
+    StructureContext& _structures;
+    GameContext& _game;
+};
+
+class ForestGoToTentTutorialStep final : public AForestWaitQuest7Step,
+                                         private Platform::Di::Keeps<ForestGoToTentTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 1004;
     static inline const std::string StepId = "ForestGoToTent";
     static constexpr float Radius = 2.5f;
 
-    ForestGoToTentTutorialStep(const AWaitReadyToCompleteQuestTutorialStepNeeds& needs, StructureContext& structures,
-                               GameContext& game)
-        : AForestWaitQuest7Step(needs), _structures(structures), _game(game) {}
+    ForestGoToTentTutorialStep(const AWaitReadyToCompleteQuestTutorialStepNeeds& needs,
+                               const ForestGoToTentTutorialStepNeeds& own)
+        : AForestWaitQuest7Step(needs), Platform::Di::Keeps<ForestGoToTentTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     // The quest ready, or the player within 2.5 of the tent. A tent without a place or a scene
     // without the player waits.
     EPathProcessResult Execute() override;
-
-private:
-    StructureContext& _structures;
-    GameContext& _game;
 };
 
 // --- 1005: the tent opened; no path and no arrow ---
 
-class ForestOpenTentTutorialStep final : public AOpenTutorialStep {
+// What ForestOpenTentTutorialStep keeps.
+struct ForestOpenTentTutorialStepNeeds {
+    ::Ecs::Quests::QuestContextProvider& _quests;
+    ::Zelk::Statistics::IStatistics& _statistics;
+};
+
+class ForestOpenTentTutorialStep final : public AOpenTutorialStep,
+                                         private Platform::Di::Keeps<ForestOpenTentTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 1005;
     static inline const std::string StepId = "ForestOpenTent";
 
-    ForestOpenTentTutorialStep(const AOpenTutorialStepNeeds& needs, ::Ecs::Quests::QuestContextProvider& quests,
-                               ::Zelk::Statistics::IStatistics& statistics)
-        : AOpenTutorialStep(needs), _quests(quests), _statistics(statistics) {}
+    ForestOpenTentTutorialStep(const AOpenTutorialStepNeeds& needs, const ForestOpenTentTutorialStepNeeds& own)
+        : AOpenTutorialStep(needs), Platform::Di::Keeps<ForestOpenTentTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -184,10 +199,6 @@ public:
     void Exit() override {}
     // The quest ready or handed in passes; otherwise the family's test.
     EPathProcessResult Execute() override;
-
-private:
-    ::Ecs::Quests::QuestContextProvider& _quests;
-    ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // --- 1030: the tent emptied ---
@@ -275,14 +286,20 @@ public:
 
 // --- 1030: home by the result screen's base button ---
 
-class ForestGoHomePressTutorialStep final : public Duderos::Tutorial::ASelectUiElementTutorialStep {
+// What ForestGoHomePressTutorialStep keeps.
+struct ForestGoHomePressTutorialStepNeeds {
+    ::Zelk::Statistics::IStatistics& _statistics;
+};
+
+class ForestGoHomePressTutorialStep final : public Duderos::Tutorial::ASelectUiElementTutorialStep,
+                                            private Platform::Di::Keeps<ForestGoHomePressTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 1030;
     static inline const std::string StepId = "ForestGoHomePress";
 
     ForestGoHomePressTutorialStep(const Duderos::Tutorial::ASelectUiElementTutorialStepNeeds& needs,
-                                  ::Zelk::Statistics::IStatistics& statistics)
-        : ASelectUiElementTutorialStep(needs), _statistics(statistics) {}
+                                  const ForestGoHomePressTutorialStepNeeds& own)
+        : ASelectUiElementTutorialStep(needs), Platform::Di::Keeps<ForestGoHomePressTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -290,9 +307,6 @@ public:
     const std::string* Window() const override { return &ForestNames::ResultPanel; }
     // The quest handed in passes; otherwise the family's wait, failed once the panel closed.
     EPathProcessResult Execute() override;
-
-private:
-    ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // --- 1040: nothing left to do ---

@@ -47,9 +47,16 @@ public:
     bool IsWaitOpen() const override { return false; }
 };
 
+// What HouseGoToDogTutorialStep keeps.
+struct HouseGoToDogTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+    Storekeeper::IPlayerInventory& _inventory;
+};
+
 // To the dog, within 1.5 of it, carrying what healing it takes; too little of either goes back.
 // Entering shows the icons of the dog's actions.
-class HouseGoToDogTutorialStep final : public Duderos::Tutorial::AGotoGameTutorialStep {
+class HouseGoToDogTutorialStep final : public Duderos::Tutorial::AGotoGameTutorialStep,
+                                       private Platform::Di::Keeps<HouseGoToDogTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -61,8 +68,8 @@ public:
         {{"Resource.Plank", 2}, {"Resource.Cloth", 2}}};
 
     HouseGoToDogTutorialStep(const Duderos::Tutorial::AGotoGameTutorialStepNeeds& needs,
-                             Zelk::Statistics::IStatistics& statistics, Storekeeper::IPlayerInventory& inventory)
-        : AGotoGameTutorialStep(needs), _statistics(statistics), _inventory(inventory) {
+                             const HouseGoToDogTutorialStepNeeds& own)
+        : AGotoGameTutorialStep(needs), Platform::Di::Keeps<HouseGoToDogTutorialStepNeeds>(own) {
         _actionRadius = Radius;
     }
 
@@ -74,41 +81,47 @@ public:
     EPathProcessResult ResultIfFail() const override { return EPathProcessResult::InProgress; }
     void Enter() override;
     EPathProcessResult Execute() override;
+};
 
-private:
+// What HouseOpenDogDialogue2TutorialStep keeps.
+struct HouseOpenDogDialogue2TutorialStepNeeds {
     Zelk::Statistics::IStatistics& _statistics;
-    Storekeeper::IPlayerInventory& _inventory;
 };
 
 // The dog's dialogue opened with the action button.
-class HouseOpenDogDialogue2TutorialStep final : public Duderos::Tutorial::AWaitOpenWindowTutorialStep {
+class HouseOpenDogDialogue2TutorialStep final : public Duderos::Tutorial::AWaitOpenWindowTutorialStep,
+                                                private Platform::Di::Keeps<HouseOpenDogDialogue2TutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 3070;
     static inline const std::string StepId = "HouseOpenDogDialogue2";
 
     HouseOpenDogDialogue2TutorialStep(const Duderos::Tutorial::AWaitOpenWindowTutorialStepNeeds& needs,
-                                      Zelk::Statistics::IStatistics& statistics)
-        : AWaitOpenWindowTutorialStep(needs), _statistics(statistics) {}
+                                      const HouseOpenDogDialogue2TutorialStepNeeds& own)
+        : AWaitOpenWindowTutorialStep(needs), Platform::Di::Keeps<HouseOpenDogDialogue2TutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
     const std::string& Window() const override { return DialogueWindow; }
     const std::string& Action() const override { return DogHealAction; }
     EPathProcessResult Execute() override;
+};
 
-private:
+// What HouseCloseDialogueAfterHealDogTutorialStep keeps.
+struct HouseCloseDialogueAfterHealDogTutorialStepNeeds {
     Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The dialogue closed after the heal.
-class HouseCloseDialogueAfterHealDogTutorialStep final : public Duderos::Tutorial::AClosePanelTutorialStep {
+class HouseCloseDialogueAfterHealDogTutorialStep final
+    : public Duderos::Tutorial::AClosePanelTutorialStep,
+      private Platform::Di::Keeps<HouseCloseDialogueAfterHealDogTutorialStepNeeds> {
 public:
     static constexpr std::int32_t StepIndex = 3080;
     static inline const std::string StepId = "HouseCloseDialogueAfterHealDog";
 
     HouseCloseDialogueAfterHealDogTutorialStep(const Duderos::Tutorial::AClosePanelTutorialStepNeeds& needs,
-                                               Zelk::Statistics::IStatistics& statistics)
-        : AClosePanelTutorialStep(needs), _statistics(statistics) {}
+                                               const HouseCloseDialogueAfterHealDogTutorialStepNeeds& own)
+        : AClosePanelTutorialStep(needs), Platform::Di::Keeps<HouseCloseDialogueAfterHealDogTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -116,9 +129,6 @@ public:
     const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return false; }
     EPathProcessResult Execute() override;
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // What HouseHealDogTutorialStep keeps.

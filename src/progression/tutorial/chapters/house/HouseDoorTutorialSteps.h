@@ -69,9 +69,16 @@ private:
     double _enteredAt = 0.0;
 };
 
+// What HouseGoToFirstHouseTutorialStep keeps.
+struct HouseGoToFirstHouseTutorialStepNeeds {
+    StructureContext& _rooms;
+    GameContext& _game;
+};
+
 // To the house: done once the storage's table was used or signalled, once the player stands in
 // the ground floor's centre room, or when the door's action comes on screen.
-class HouseGoToFirstHouseTutorialStep final : public Duderos::Tutorial::AGotoTutorialStep {
+class HouseGoToFirstHouseTutorialStep final : public Duderos::Tutorial::AGotoTutorialStep,
+                                              private Platform::Di::Keeps<HouseGoToFirstHouseTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -82,8 +89,8 @@ public:
     static inline const std::string Element = "Root.Hud";
 
     HouseGoToFirstHouseTutorialStep(const Duderos::Tutorial::AGotoTutorialStepNeeds& needs,
-                                    StructureContext& structures, GameContext& game)
-        : AGotoTutorialStep(needs), _rooms(structures), _game(game) {}
+                                    const HouseGoToFirstHouseTutorialStepNeeds& own)
+        : AGotoTutorialStep(needs), Platform::Di::Keeps<HouseGoToFirstHouseTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -91,10 +98,6 @@ public:
     const std::string& ActionName() const override { return DoorAction; }
     const std::string& DuderoElementName() const override { return Element; }
     EPathProcessResult Execute() override;
-
-private:
-    StructureContext& _rooms;
-    GameContext& _game;
 };
 
 // What HouseGoToFirstHouseOpenDoorTutorialStep keeps.

@@ -103,8 +103,15 @@ public:
     EPathProcessResult Execute() override;
 };
 
+// What HouseGoToFirstBarricadeTutorialStep keeps.
+struct HouseGoToFirstBarricadeTutorialStepNeeds {
+    StructureContext& _barricades;
+};
+
 // To the barricade; a barricade used or signalled passes at once.
-class HouseGoToFirstBarricadeTutorialStep final : public Duderos::Tutorial::AGotoTutorialStep {
+class HouseGoToFirstBarricadeTutorialStep final
+    : public Duderos::Tutorial::AGotoTutorialStep,
+      private Platform::Di::Keeps<HouseGoToFirstBarricadeTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
@@ -113,8 +120,8 @@ public:
     static inline const std::string Element = "Root.Hud";
 
     HouseGoToFirstBarricadeTutorialStep(const Duderos::Tutorial::AGotoTutorialStepNeeds& needs,
-                                        StructureContext& structures)
-        : AGotoTutorialStep(needs), _barricades(structures) {}
+                                        const HouseGoToFirstBarricadeTutorialStepNeeds& own)
+        : AGotoTutorialStep(needs), Platform::Di::Keeps<HouseGoToFirstBarricadeTutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return StepIndex; }
     const std::string& Id() const override { return StepId; }
@@ -122,9 +129,6 @@ public:
     const std::string& ActionName() const override { return BarricadeAction; }
     const std::string& DuderoElementName() const override { return Element; }
     EPathProcessResult Execute() override;
-
-private:
-    StructureContext& _barricades;
 };
 
 // The barricade dug away with the action button: waits while its action is shown on screen, goes

@@ -233,14 +233,20 @@ public:
 
 // --- 1050: the forest quest handed in ---
 
+// What MapWaitCompleteQuest7TutorialStep keeps.
+struct MapWaitCompleteQuest7TutorialStepNeeds {
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // Waits for the quest while the player is in the forest; anywhere else goes back a step (to the
 // step that enters the forest). Without a player or a location it waits.
-class MapWaitCompleteQuest7TutorialStep final : public AQuestStep {
+class MapWaitCompleteQuest7TutorialStep final : public AQuestStep,
+                                                private Platform::Di::Keeps<MapWaitCompleteQuest7TutorialStepNeeds> {
 public:
     static inline const std::string StepId = "MapWaitCompleteQuest7";
 
-    MapWaitCompleteQuest7TutorialStep(const AQuestNeeds& needs, ::Shared::SharedContextProvider& shared)
-        : AQuestStep(needs), _shared(shared) {}
+    MapWaitCompleteQuest7TutorialStep(const AQuestNeeds& needs, const MapWaitCompleteQuest7TutorialStepNeeds& own)
+        : AQuestStep(needs), Platform::Di::Keeps<MapWaitCompleteQuest7TutorialStepNeeds>(own) {}
 
     std::int32_t Index() const override { return 1050; }
     const std::string& Id() const override { return StepId; }
@@ -249,7 +255,6 @@ public:
     EPathProcessResult Execute() override;
 
 private:
-    ::Shared::SharedContextProvider& _shared;
     const ::Ecs::Quests::QuestId _quest{"Quest.7"};
 };
 
