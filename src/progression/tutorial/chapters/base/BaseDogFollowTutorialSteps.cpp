@@ -97,7 +97,7 @@ EPathProcessResult BaseUseDogBackpackTutorialStep::Execute() {
 BaseGoToDogAfterCraftBackpackDogTutorialStep::BaseGoToDogAfterCraftBackpackDogTutorialStep(
     const Duderos::Tutorial::AGotoNpcTutorialStepNeeds& needs, Npc::NpcContextProvider& npcs,
     const BaseGoToDogAfterCraftBackpackDogTutorialStepNeeds& own)
-    : AGotoNpcTutorialStep(needs), Platform::Di::Keeps<BaseGoToDogAfterCraftBackpackDogTutorialStepNeeds>(own),
+    : ARowStep(needs), Platform::Di::Keeps<BaseGoToDogAfterCraftBackpackDogTutorialStepNeeds>(own),
       _npcs(npcs.Context()) {}
 
 EPathProcessResult BaseGoToDogAfterCraftBackpackDogTutorialStep::Execute() {
@@ -116,8 +116,8 @@ EPathProcessResult BaseGoToDogAfterCraftBackpackDogTutorialStep::Execute() {
 BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep::BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep(
     const Duderos::Tutorial::AWaitOpenWindowWithActionsTutorialStepNeeds& needs, Npc::NpcContextProvider& npcs,
     const BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStepNeeds& own)
-    : AWaitOpenWindowWithActionsTutorialStep(needs),
-      Platform::Di::Keeps<BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStepNeeds>(own), _npcs(npcs.Context()) {}
+    : ARowStep(needs), Platform::Di::Keeps<BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStepNeeds>(own),
+      _npcs(npcs.Context()) {}
 
 EPathProcessResult BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep::Execute() {
     const NpcEntity* record = Dog::Record(_npcs);

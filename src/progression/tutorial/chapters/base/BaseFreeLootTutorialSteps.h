@@ -13,6 +13,7 @@
 #include "platform/tasks/Task.h"
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/GotoTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "world/stations/keys/Ingredient.h"
 
 #include <cstdint>
@@ -24,6 +25,11 @@ class IStructureBuilder;
 }
 
 namespace Ecs::Duderos::Tutorial {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGoToFreeLoot1HoldJoystickRow{164, "BaseGoToFreeLoot1HoldJoystick"};
+inline const StepRow BaseGoToFreeLoot2HoldJoystickRow{174, "BaseGoToFreeLoot2HoldJoystick"};
+inline const StepRow BaseGoToFreeLoot3HoldJoystickRow{194, "BaseGoToFreeLoot3HoldJoystick"};
 
 // The names of free loot number lootId ("1", "2", "3"): its template placeholder, the structure
 // made from it and the structure's pick-up action.
@@ -233,43 +239,34 @@ protected:
     ActionsContext& _actions;
 };
 
-class BaseGoToFreeLoot1HoldJoystickTutorialStep final : public ABaseHoldJoystickToFreeLootTutorialStep {
+class BaseGoToFreeLoot1HoldJoystickTutorialStep final
+    : public ARowStep<ABaseHoldJoystickToFreeLootTutorialStep, BaseGoToFreeLoot1HoldJoystickRow> {
 public:
-    static constexpr std::int32_t StepIndex = 164;
-    static inline const std::string StepId = "BaseGoToFreeLoot1HoldJoystick";
     static inline const std::string Loot = "Outdoor.Branch_01.FreeLootDynamicBranch";
 
-    using ABaseHoldJoystickToFreeLootTutorialStep::ABaseHoldJoystickToFreeLootTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& LootStructure() const override { return Loot; }
 };
 
-class BaseGoToFreeLoot2HoldJoystickTutorialStep final : public ABaseHoldJoystickToFreeLootTutorialStep {
+class BaseGoToFreeLoot2HoldJoystickTutorialStep final
+    : public ARowStep<ABaseHoldJoystickToFreeLootTutorialStep, BaseGoToFreeLoot2HoldJoystickRow> {
 public:
-    static constexpr std::int32_t StepIndex = 174;
-    static inline const std::string StepId = "BaseGoToFreeLoot2HoldJoystick";
     static inline const std::string Loot = "Outdoor.Branch_02.FreeLootDynamicBranch";
 
-    using ABaseHoldJoystickToFreeLootTutorialStep::ABaseHoldJoystickToFreeLootTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& LootStructure() const override { return Loot; }
 };
 
-class BaseGoToFreeLoot3HoldJoystickTutorialStep final : public ABaseHoldJoystickToFreeLootTutorialStep {
+class BaseGoToFreeLoot3HoldJoystickTutorialStep final
+    : public ARowStep<ABaseHoldJoystickToFreeLootTutorialStep, BaseGoToFreeLoot3HoldJoystickRow> {
 public:
-    static constexpr std::int32_t StepIndex = 194;
-    static inline const std::string StepId = "BaseGoToFreeLoot3HoldJoystick";
     static inline const std::string Loot = "Outdoor.Branch_03.FreeLootDynamicBranch";
     static inline const std::string LootPickUp = "Outdoor.Branch_03.FreeLootDynamicBranch#PickUpFloor";
 
-    using ABaseHoldJoystickToFreeLootTutorialStep::ABaseHoldJoystickToFreeLootTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& LootStructure() const override { return Loot; }
     const std::string* LootAction() const override { return &LootPickUp; }
 };

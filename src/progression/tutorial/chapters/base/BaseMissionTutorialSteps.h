@@ -13,6 +13,7 @@
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/chapters/base/BaseSearchLootTutorialStep.h"
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 
 #include <array>
@@ -56,6 +57,9 @@ struct BaseMission {
 
 namespace Ecs::Duderos::Tutorial {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseAcceptFirstMissionRow{2010, "BaseAcceptFirstMission"};
+
 // --- 2010: the first mission accepted; Dider's quest mark goes ---
 
 // What BaseAcceptFirstMissionTutorialStep keeps.
@@ -63,18 +67,15 @@ struct BaseAcceptFirstMissionTutorialStepNeeds {
     GameContext& _game;
 };
 
-class BaseAcceptFirstMissionTutorialStep final : public AClosePanelTutorialStep,
+class BaseAcceptFirstMissionTutorialStep final : public ARowStep<AClosePanelTutorialStep, BaseAcceptFirstMissionRow>,
                                                  private Platform::Di::Keeps<BaseAcceptFirstMissionTutorialStepNeeds> {
 public:
-    static inline const std::string StepId = "BaseAcceptFirstMission";
     static inline const std::string Dider = "Dider";
 
     BaseAcceptFirstMissionTutorialStep(const AClosePanelTutorialStepNeeds& needs,
                                        const BaseAcceptFirstMissionTutorialStepNeeds& own)
-        : AClosePanelTutorialStep(needs), Platform::Di::Keeps<BaseAcceptFirstMissionTutorialStepNeeds>(own) {}
+        : ARowStep(needs), Platform::Di::Keeps<BaseAcceptFirstMissionTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return 2010; }
-    const std::string& Id() const override { return StepId; }
     const std::string& OpenOrClosedPanel() const override;
     const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return true; }
@@ -100,6 +101,19 @@ public:
 
 namespace Ecs::Tutorial::Base {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow UnlockSpawnMutantsRow{2010, "UnlockSpawnMutants"};
+inline const StepRow BaseWaitSpawnMutantsTutorialStepsRow{2020, "BaseWaitSpawnMutants"};
+inline const StepRow BaseKillAllMutantsRow{2030, "BaseKillAllMutants"};
+inline const StepRow BaseCraftBackpackOpenRecipesRow{3010, "BaseCraftBackpackOpenRecipes"};
+inline const StepRow BaseChooseAllFilterRow{3020, "BaseChooseAllFilter"};
+inline const StepRow BaseSelectBackpackRow{3030, "BaseSelectBackpack"};
+inline const StepRow BaseCraftBackpackRow{3040, "BaseCraftBackpack"};
+inline const StepRow BaseRemoveUnbreakableItemsAfterCraftBackpackRow{3050,
+                                                                     "BaseRemoveUnbreakableItemsAfterCraftBackpack"};
+inline const StepRow BaseWaitBeforeCloseInventoryRow{3055, "BaseWaitBeforeCloseInventory"};
+inline const StepRow BaseCloseInventoryAfterBackpackCraftRow{3060, "BaseCloseInventoryAfterBackpackCraft"};
+
 // --- 2010: the three spawn points switched on ---
 
 // What UnlockSpawnMutantsTutorialStep keeps.
@@ -107,16 +121,13 @@ struct UnlockSpawnMutantsTutorialStepNeeds {
     StructureContext& _structures;
 };
 
-class UnlockSpawnMutantsTutorialStep final : public ITutorialStep,
+class UnlockSpawnMutantsTutorialStep final : public ARowStep<ITutorialStep, UnlockSpawnMutantsRow>,
                                              private Platform::Di::Keeps<UnlockSpawnMutantsTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "UnlockSpawnMutants";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 2010; }
-    const std::string& Id() const override { return StepId; }
     // Each spawn point's Signal set to 1, in order; a missing one is passed over.
     void Enter() override;
     void Exit() override {}
@@ -139,28 +150,21 @@ protected:
 
 // --- 2020: wait for the first creature of the wave ---
 
-class BaseWaitSpawnMutantsTutorialSteps final : public ABaseWaveTutorialStep {
+class BaseWaitSpawnMutantsTutorialSteps final
+    : public ARowStep<ABaseWaveTutorialStep, BaseWaitSpawnMutantsTutorialStepsRow> {
 public:
-    static inline const std::string StepId = "BaseWaitSpawnMutants";
+    using ARowStep::ARowStep;
 
-    using ABaseWaveTutorialStep::ABaseWaveTutorialStep;
-
-    std::int32_t Index() const override { return 2020; }
-    const std::string& Id() const override { return StepId; }
     // Success once any spawn point has a creature, dead or alive.
     EPathProcessResult Execute() override;
 };
 
 // --- 2030: kill the wave ---
 
-class BaseKillAllMutantsTutorialStep final : public ABaseWaveTutorialStep {
+class BaseKillAllMutantsTutorialStep final : public ARowStep<ABaseWaveTutorialStep, BaseKillAllMutantsRow> {
 public:
-    static inline const std::string StepId = "BaseKillAllMutants";
+    using ARowStep::ARowStep;
 
-    using ABaseWaveTutorialStep::ABaseWaveTutorialStep;
-
-    std::int32_t Index() const override { return 2030; }
-    const std::string& Id() const override { return StepId; }
     // InProgress while any creature of the three spawn points lives; Success with none at all.
     EPathProcessResult Execute() override;
 };
@@ -173,17 +177,14 @@ struct BaseRecipesStepNeeds {
 
 // --- 3010: open the recipes window; a crafted backpack passes ---
 
-class BaseCraftBackpackOpenRecipesTutorialStep final : public ITutorialStep,
+class BaseCraftBackpackOpenRecipesTutorialStep final : public ARowStep<ITutorialStep, BaseCraftBackpackOpenRecipesRow>,
                                                        private Platform::Di::Keeps<BaseRecipesStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "BaseCraftBackpackOpenRecipes";
     static inline const std::string CraftButton = "Root.Blueprints.CraftPanel.CraftButton";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 3010; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {CraftButton}; }
     void Enter() override;
     void Exit() override;
@@ -197,20 +198,17 @@ struct BaseChooseAllFilterTutorialStepNeeds {
     Stations::Ui::FilterPanelPresenter& _filters;
 };
 
-class BaseChooseAllFilterTutorialStep final : public ITutorialStep,
+class BaseChooseAllFilterTutorialStep final : public ARowStep<ITutorialStep, BaseChooseAllFilterRow>,
                                               private Platform::Di::Keeps<BaseRecipesStepNeeds>,
                                               private Platform::Di::Keeps<BaseChooseAllFilterTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "BaseChooseAllFilter";
     static inline const std::string FirstFilter = ".Filter0";
 
     BaseChooseAllFilterTutorialStep(const BaseRecipesStepNeeds& needs, const BaseChooseAllFilterTutorialStepNeeds& own)
         : Platform::Di::Keeps<BaseRecipesStepNeeds>(needs), Platform::Di::Keeps<BaseChooseAllFilterTutorialStepNeeds>(
                                                                 own) {}
 
-    std::int32_t Index() const override { return 3020; }
-    const std::string& Id() const override { return StepId; }
     // The filter panel's current name followed by ".Filter0".
     std::string FilterElement() const;
     void Enter() override;
@@ -221,15 +219,13 @@ public:
 
 // --- 3030: select the basic backpack's blueprint ---
 
-class BaseSelectBackpackTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<BaseRecipesStepNeeds> {
+class BaseSelectBackpackTutorialStep final : public ARowStep<ITutorialStep, BaseSelectBackpackRow>,
+                                             private Platform::Di::Keeps<BaseRecipesStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "BaseSelectBackpack";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 3030; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     // The pointer kept on the blueprint; a closed window or a missing or hidden blueprint fails.
@@ -248,17 +244,14 @@ struct BaseCraftBackpackTutorialStepNeeds {
 
 // --- 3040: craft the basic backpack ---
 
-class BaseCraftBackpackTutorialStep final : public ITutorialStep,
+class BaseCraftBackpackTutorialStep final : public ARowStep<ITutorialStep, BaseCraftBackpackRow>,
                                             private Platform::Di::Keeps<BaseCraftBackpackTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "BaseCraftBackpack";
     static inline const std::string CraftButton = "Root.Blueprints.BlueprintCraftPanel.CraftButton";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 3040; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {CraftButton}; }
     void Enter() override;
     void Exit() override;
@@ -279,16 +272,13 @@ struct BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStepNeeds {
 };
 
 class BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, BaseRemoveUnbreakableItemsAfterCraftBackpackRow>,
       private Platform::Di::Keeps<BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "BaseRemoveUnbreakableItemsAfterCraftBackpack";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 3050; }
-    const std::string& Id() const override { return StepId; }
     // Fern, rope and cloth, in that order, taken off the unbreakable items.
     void Enter() override;
     void Exit() override {}
@@ -297,29 +287,24 @@ public:
 
 // --- 3055: wait for the HUD, leaving the path and the arrow alone ---
 
-class BaseWaitBeforeCloseInventoryTutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {
+class BaseWaitBeforeCloseInventoryTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenHudTutorialStep, BaseWaitBeforeCloseInventoryRow> {
 public:
-    static inline const std::string StepId = "BaseWaitBeforeCloseInventory";
+    using ARowStep::ARowStep;
 
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
-
-    std::int32_t Index() const override { return 3055; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
 };
 
 // --- 3060: close the recipes window ---
 
-class BaseCloseInventoryAfterBackpackCraftTutorialStep final : public Duderos::Tutorial::AClosePanelTutorialStep {
+class BaseCloseInventoryAfterBackpackCraftTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AClosePanelTutorialStep, BaseCloseInventoryAfterBackpackCraftRow> {
 public:
-    static inline const std::string StepId = "BaseCloseInventoryAfterBackpackCraft";
     static inline const std::string Close = "Root.Blueprints.ClosePanel.CloseButton";
 
-    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return 3060; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override;
     const std::string* CloseButton() const override { return &Close; }

@@ -16,6 +16,7 @@
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/GotoTutorialSteps.h"
 #include "progression/tutorial/families/MapTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 
 #include <cstdint>
@@ -35,6 +36,11 @@ class IStatistics;
 }
 
 namespace Ecs::Tutorial::Base {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseQuest7StartedRow{10005, "BaseQuest7Started"};
+inline const StepRow BaseQuest7GotoExitToMapRow{10010, "BaseQuest7GotoExitToMap"};
+inline const StepRow BaseAfterForestQuest7CompleteRow{10020, "BaseAfterForestQuest7Complete"};
 
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
@@ -57,18 +63,13 @@ struct BaseQuest7StartedTutorialStepNeeds {
 };
 
 // Waits until quest 7 has been started (or was completed before).
-class BaseQuest7StartedTutorialStep final : public ITutorialStep,
+class BaseQuest7StartedTutorialStep final : public ARowStep<ITutorialStep, BaseQuest7StartedRow>,
                                             private Platform::Di::Keeps<BaseQuest7StartedTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 10005;
-    static inline const std::string StepId = "BaseQuest7Started";
-
     BaseQuest7StartedTutorialStep(const BaseQuest7StartedTutorialStepNeeds& own, Quests::QuestContextProvider& quests);
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
@@ -89,19 +90,15 @@ struct BaseQuest7GotoExitToMapTutorialStepNeeds {
 // The arrow on the Base's first exit until the player stands within 3.5 of it; back while the dog
 // is not healed. A new first exit (the old one gone) takes the arrow.
 class BaseQuest7GotoExitToMapTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, BaseQuest7GotoExitToMapRow>,
       private Platform::Di::Keeps<BaseQuest7GotoExitToMapTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 10010;
-    static inline const std::string StepId = "BaseQuest7GotoExitToMap";
     static constexpr float Radius = 3.5f;
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -120,19 +117,14 @@ struct BaseAfterForestQuest7CompleteTutorialStepNeeds {
 
 // Back from the Forest: quest 7 ready to hand in, or completed once; back to the exit otherwise.
 class BaseAfterForestQuest7CompleteTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, BaseAfterForestQuest7CompleteRow>,
       private Platform::Di::Keeps<BaseAfterForestQuest7CompleteTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 10020;
-    static inline const std::string StepId = "BaseAfterForestQuest7Complete";
-
     BaseAfterForestQuest7CompleteTutorialStep(const BaseAfterForestQuest7CompleteTutorialStepNeeds& own,
                                               Quests::QuestContextProvider& quests);
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
@@ -145,6 +137,22 @@ private:
 
 namespace Ecs::Duderos::Tutorial {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseCheckQuestRow{11010, "BaseCheckQuest"};
+inline const StepRow BaseComeBackFromForestGotoDiderRow{11010, "BaseComeBackFromForestGotoDider"};
+inline const StepRow BaseComeBackFromForestOpenDialogRow{11020, "BaseComeBackFromForestOpenDialog"};
+inline const StepRow BaseOpenDailyRow{11020, "BaseOpenDaily"};
+inline const StepRow BaseAfterWorkbenchGotoDiderRow{14010, "BaseAfterWorkbenchGotoDider"};
+inline const StepRow BaseAfterWorkbenchOpenDialogRow{14020, "BaseAfterWorkbenchOpenDialog"};
+inline const StepRow BaseAfterWaterFillerGotoDiderRow{17010, "BaseAfterWaterFillerGotoDider"};
+inline const StepRow BaseAfterWaterFillerOpenDialogRow{17020, "BaseAfterWaterFillerOpenDialog"};
+inline const StepRow BaseToHomePressAutoGotoMapRow{18010, "BaseToHomePressAutoGotoMap"};
+inline const StepRow BaseToHomeGotoExitToMapRow{18020, "BaseToHomeGotoExitToMap"};
+inline const StepRow BaseToHomeGotoExitToMapPressButtonRow{18030, "BaseToHomeGotoExitToMapPressButton"};
+inline const StepRow BaseAfterHouseOpenDialogRow{19020, "BaseAfterHouseOpenDialog"};
+inline const StepRow BaseAfterDogGotoDiderRow{21010, "BaseAfterDogGotoDider"};
+inline const StepRow BaseAfterDogOpenDialogRow{21020, "BaseAfterDogOpenDialog"};
+
 // What BaseCheckQuestTutorialStep keeps.
 struct BaseCheckQuestTutorialStepNeeds {
     Zelk::Statistics::IStatistics& _statistics;
@@ -152,18 +160,13 @@ struct BaseCheckQuestTutorialStepNeeds {
 
 // Quest 4 complete or ready to hand in; back otherwise. A quest already handed in (no entity left)
 // passes once its completion is counted, so it cannot hold the chapter.
-class BaseCheckQuestTutorialStep final : public ITutorialStep,
+class BaseCheckQuestTutorialStep final : public ARowStep<ITutorialStep, BaseCheckQuestRow>,
                                          private Platform::Di::Keeps<BaseCheckQuestTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 11010;
-    static inline const std::string StepId = "BaseCheckQuest";
-
     BaseCheckQuestTutorialStep(Ecs::Quests::QuestContextProvider& quests, const BaseCheckQuestTutorialStepNeeds& own);
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
@@ -200,15 +203,10 @@ public:
 };
 
 // Back from the Forest, up to Dider.
-class BaseComeBackFromForestGotoDiderTutorialStep final : public ABaseGotoDiderQuestStep {
+class BaseComeBackFromForestGotoDiderTutorialStep final
+    : public ARowStep<ABaseGotoDiderQuestStep, BaseComeBackFromForestGotoDiderRow> {
 public:
-    static constexpr std::int32_t StepIndex = 11010;
-    static inline const std::string StepId = "BaseComeBackFromForestGotoDider";
-
-    using ABaseGotoDiderQuestStep::ABaseGotoDiderQuestStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // What BaseComeBackFromForestOpenDialogTutorialStep keeps.
@@ -218,20 +216,15 @@ struct BaseComeBackFromForestOpenDialogTutorialStepNeeds {
 
 // Dider's dialogue after the Forest, the arrow on Dider while it waits.
 class BaseComeBackFromForestOpenDialogTutorialStep final
-    : public ABaseWaitDiderDialogueStep,
+    : public ARowStep<ABaseWaitDiderDialogueStep, BaseComeBackFromForestOpenDialogRow>,
       private Platform::Di::Keeps<BaseComeBackFromForestOpenDialogTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 11020;
-    static inline const std::string StepId = "BaseComeBackFromForestOpenDialog";
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
     BaseComeBackFromForestOpenDialogTutorialStep(const AWaitOpenWindowTutorialStepNeeds& needs,
                                                  const BaseComeBackFromForestOpenDialogTutorialStepNeeds& own)
-        : ABaseWaitDiderDialogueStep(needs), Platform::Di::Keeps<BaseComeBackFromForestOpenDialogTutorialStepNeeds>(
-                                                 own) {}
+        : ARowStep(needs), Platform::Di::Keeps<BaseComeBackFromForestOpenDialogTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     // The family's entry, then the arrow on Dider when the Base has him.
     void Enter() override;
 };
@@ -245,71 +238,48 @@ struct BaseOpenDailyTutorialStepNeeds {
 
 // Queues the daily reward and the set offer once the reward can be claimed and the player is in
 // the scene; never a second of either while one waits.
-class BaseOpenDailyTutorialStep final : public ITutorialStep,
+class BaseOpenDailyTutorialStep final : public ARowStep<ITutorialStep, BaseOpenDailyRow>,
                                         private Platform::Di::Keeps<BaseOpenDailyTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 11020;
-    static inline const std::string StepId = "BaseOpenDaily";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
 };
 
 // The nails made, up to Dider.
-class BaseAfterWorkbenchGotoDiderTutorialStep final : public ABaseGotoDiderQuestStep {
+class BaseAfterWorkbenchGotoDiderTutorialStep final
+    : public ARowStep<ABaseGotoDiderQuestStep, BaseAfterWorkbenchGotoDiderRow> {
 public:
-    static constexpr std::int32_t StepIndex = 14010;
-    static inline const std::string StepId = "BaseAfterWorkbenchGotoDider";
-
-    using ABaseGotoDiderQuestStep::ABaseGotoDiderQuestStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // Dider's dialogue after the nails.
-class BaseAfterWorkbenchOpenDialogTutorialStep final : public ABaseWaitDiderDialogueStep {
+class BaseAfterWorkbenchOpenDialogTutorialStep final
+    : public ARowStep<ABaseWaitDiderDialogueStep, BaseAfterWorkbenchOpenDialogRow> {
 public:
-    static constexpr std::int32_t StepIndex = 14020;
-    static inline const std::string StepId = "BaseAfterWorkbenchOpenDialog";
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    using ABaseWaitDiderDialogueStep::ABaseWaitDiderDialogueStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // The water made, up to Dider.
-class BaseAfterWaterFillerGotoDiderTutorialStep final : public ABaseGotoDiderQuestStep {
+class BaseAfterWaterFillerGotoDiderTutorialStep final
+    : public ARowStep<ABaseGotoDiderQuestStep, BaseAfterWaterFillerGotoDiderRow> {
 public:
-    static constexpr std::int32_t StepIndex = 17010;
-    static inline const std::string StepId = "BaseAfterWaterFillerGotoDider";
-
-    using ABaseGotoDiderQuestStep::ABaseGotoDiderQuestStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // Dider's dialogue after the water.
-class BaseAfterWaterFillerOpenDialogTutorialStep final : public ABaseWaitDiderDialogueStep {
+class BaseAfterWaterFillerOpenDialogTutorialStep final
+    : public ARowStep<ABaseWaitDiderDialogueStep, BaseAfterWaterFillerOpenDialogRow> {
 public:
-    static constexpr std::int32_t StepIndex = 17020;
-    static inline const std::string StepId = "BaseAfterWaterFillerOpenDialog";
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    using ABaseWaitDiderDialogueStep::ABaseWaitDiderDialogueStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // What BaseToHomePressAutoGotoMapTutorialStep keeps.
@@ -319,18 +289,13 @@ struct BaseToHomePressAutoGotoMapTutorialStepNeeds {
 
 // The walk to the exit pressed; passes at once once the dog is healed.
 class BaseToHomePressAutoGotoMapTutorialStep final
-    : public APressAutoGotoMapTutorialStep,
+    : public ARowStep<APressAutoGotoMapTutorialStep, BaseToHomePressAutoGotoMapRow>,
       private Platform::Di::Keeps<BaseToHomePressAutoGotoMapTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 18010;
-    static inline const std::string StepId = "BaseToHomePressAutoGotoMap";
-
     BaseToHomePressAutoGotoMapTutorialStep(const APressAutoGotoMapTutorialStepNeeds& needs,
                                            const BaseToHomePressAutoGotoMapTutorialStepNeeds& own)
-        : APressAutoGotoMapTutorialStep(needs), Platform::Di::Keeps<BaseToHomePressAutoGotoMapTutorialStepNeeds>(own) {}
+        : ARowStep(needs), Platform::Di::Keeps<BaseToHomePressAutoGotoMapTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
 };
 
@@ -341,18 +306,13 @@ struct BaseToHomeGotoExitToMapTutorialStepNeeds {
 
 // The location left for the map; passes at once once the dog is healed.
 class BaseToHomeGotoExitToMapTutorialStep final
-    : public AGotoMapTutorialStep,
+    : public ARowStep<AGotoMapTutorialStep, BaseToHomeGotoExitToMapRow>,
       private Platform::Di::Keeps<BaseToHomeGotoExitToMapTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 18020;
-    static inline const std::string StepId = "BaseToHomeGotoExitToMap";
-
     BaseToHomeGotoExitToMapTutorialStep(const AGotoMapTutorialStepNeeds& needs,
                                         const BaseToHomeGotoExitToMapTutorialStepNeeds& own)
-        : AGotoMapTutorialStep(needs), Platform::Di::Keeps<BaseToHomeGotoExitToMapTutorialStepNeeds>(own) {}
+        : ARowStep(needs), Platform::Di::Keeps<BaseToHomeGotoExitToMapTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
 };
 
@@ -363,58 +323,38 @@ struct BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds {
 
 // The map button pressed; passes at once once the dog is healed.
 class BaseToHomeGotoExitToMapPressButtonTutorialStep final
-    : public AGotoMapPressTutorialStep,
+    : public ARowStep<AGotoMapPressTutorialStep, BaseToHomeGotoExitToMapPressButtonRow>,
       private Platform::Di::Keeps<BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 18030;
-    static inline const std::string StepId = "BaseToHomeGotoExitToMapPressButton";
-
     BaseToHomeGotoExitToMapPressButtonTutorialStep(const AGotoMapPressTutorialStepNeeds& needs,
                                                    const BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds& own)
-        : AGotoMapPressTutorialStep(needs), Platform::Di::Keeps<BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds>(
-                                                own) {}
+        : ARowStep(needs), Platform::Di::Keeps<BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
 };
 
 // Dider's dialogue after the House.
-class BaseAfterHouseOpenDialogTutorialStep final : public ABaseWaitDiderDialogueStep {
+class BaseAfterHouseOpenDialogTutorialStep final
+    : public ARowStep<ABaseWaitDiderDialogueStep, BaseAfterHouseOpenDialogRow> {
 public:
-    static constexpr std::int32_t StepIndex = 19020;
-    static inline const std::string StepId = "BaseAfterHouseOpenDialog";
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    using ABaseWaitDiderDialogueStep::ABaseWaitDiderDialogueStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // The dog's first search sent, up to Dider.
-class BaseAfterDogGotoDiderTutorialStep final : public ABaseGotoDiderQuestStep {
+class BaseAfterDogGotoDiderTutorialStep final : public ARowStep<ABaseGotoDiderQuestStep, BaseAfterDogGotoDiderRow> {
 public:
-    static constexpr std::int32_t StepIndex = 21010;
-    static inline const std::string StepId = "BaseAfterDogGotoDider";
-
-    using ABaseGotoDiderQuestStep::ABaseGotoDiderQuestStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // Dider's dialogue after the dog's first search.
-class BaseAfterDogOpenDialogTutorialStep final : public ABaseWaitDiderDialogueStep {
+class BaseAfterDogOpenDialogTutorialStep final
+    : public ARowStep<ABaseWaitDiderDialogueStep, BaseAfterDogOpenDialogRow> {
 public:
-    static constexpr std::int32_t StepIndex = 21020;
-    static inline const std::string StepId = "BaseAfterDogOpenDialog";
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    using ABaseWaitDiderDialogueStep::ABaseWaitDiderDialogueStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 } // namespace Ecs::Duderos::Tutorial

@@ -11,6 +11,7 @@
 #include "progression/tutorial/families/CameraTutorialSteps.h"
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
 #include "progression/tutorial/families/MapTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <cstdint>
 #include <string>
@@ -25,6 +26,15 @@ class IStatistics;
 
 namespace Ecs::Tutorial::House {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow HousePressAutoGotoMapRow{4010, "HousePressAutoGotoMap"};
+inline const StepRow HouseGotoMapRow{4020, "HouseGotoMap"};
+inline const StepRow HouseGotoMapPressRow{4030, "HouseGotoMapPress"};
+inline const StepRow HouseGoHomePressRow{4040, "HouseGoHomePress"};
+inline const StepRow HouseEmptyRow{5000, "EmptyTutorial"};
+inline const StepRow HousePauseBeforeGoToBaseRow{8004, "HousePauseBeforeGoToBase"};
+inline const StepRow HouseGoToBaseRow{8005, "HouseGoToBase"};
+
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
 
@@ -34,18 +44,14 @@ struct HousePressAutoGotoMapTutorialStepNeeds {
 };
 
 // The walk to the exit pressed, or the map button held, once the dog is healed.
-class HousePressAutoGotoMapTutorialStep final : public Duderos::Tutorial::APressAutoGotoMapTutorialStep,
-                                                private Platform::Di::Keeps<HousePressAutoGotoMapTutorialStepNeeds> {
+class HousePressAutoGotoMapTutorialStep final
+    : public ARowStep<Duderos::Tutorial::APressAutoGotoMapTutorialStep, HousePressAutoGotoMapRow>,
+      private Platform::Di::Keeps<HousePressAutoGotoMapTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 4010;
-    static inline const std::string StepId = "HousePressAutoGotoMap";
-
     HousePressAutoGotoMapTutorialStep(const Duderos::Tutorial::APressAutoGotoMapTutorialStepNeeds& needs,
                                       const HousePressAutoGotoMapTutorialStepNeeds& own)
-        : APressAutoGotoMapTutorialStep(needs), Platform::Di::Keeps<HousePressAutoGotoMapTutorialStepNeeds>(own) {}
+        : ARowStep(needs), Platform::Di::Keeps<HousePressAutoGotoMapTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
 };
 
@@ -55,18 +61,13 @@ struct HouseGotoMapTutorialStepNeeds {
 };
 
 // The location left for the map once the dog is healed.
-class HouseGotoMapTutorialStep final : public Duderos::Tutorial::AGotoMapTutorialStep,
+class HouseGotoMapTutorialStep final : public ARowStep<Duderos::Tutorial::AGotoMapTutorialStep, HouseGotoMapRow>,
                                        private Platform::Di::Keeps<HouseGotoMapTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 4020;
-    static inline const std::string StepId = "HouseGotoMap";
-
     HouseGotoMapTutorialStep(const Duderos::Tutorial::AGotoMapTutorialStepNeeds& needs,
                              const HouseGotoMapTutorialStepNeeds& own)
-        : AGotoMapTutorialStep(needs), Platform::Di::Keeps<HouseGotoMapTutorialStepNeeds>(own) {}
+        : ARowStep(needs), Platform::Di::Keeps<HouseGotoMapTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
 };
 
@@ -77,19 +78,16 @@ struct HouseGotoMapPressTutorialStepNeeds {
 };
 
 // The map button pressed once the dog is healed, until the result screen shows.
-class HouseGotoMapPressTutorialStep final : public Duderos::Tutorial::AGotoMapPressTutorialStep,
-                                            private Platform::Di::Keeps<HouseGotoMapPressTutorialStepNeeds> {
+class HouseGotoMapPressTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AGotoMapPressTutorialStep, HouseGotoMapPressRow>,
+      private Platform::Di::Keeps<HouseGotoMapPressTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 4030;
-    static inline const std::string StepId = "HouseGotoMapPress";
     static inline const std::string ResultPanel = "Root.LocationResult.LocationResultPanel";
 
     HouseGotoMapPressTutorialStep(const Duderos::Tutorial::AGotoMapPressTutorialStepNeeds& needs,
                                   const HouseGotoMapPressTutorialStepNeeds& own)
-        : AGotoMapPressTutorialStep(needs), Platform::Di::Keeps<HouseGotoMapPressTutorialStepNeeds>(own) {}
+        : ARowStep(needs), Platform::Di::Keeps<HouseGotoMapPressTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
 };
 
@@ -99,50 +97,38 @@ struct HouseGoHomePressTutorialStepNeeds {
 };
 
 // The result screen's go-to-base button.
-class HouseGoHomePressTutorialStep final : public Duderos::Tutorial::ASelectUiElementTutorialStep,
-                                           private Platform::Di::Keeps<HouseGoHomePressTutorialStepNeeds> {
+class HouseGoHomePressTutorialStep final
+    : public ARowStep<Duderos::Tutorial::ASelectUiElementTutorialStep, HouseGoHomePressRow>,
+      private Platform::Di::Keeps<HouseGoHomePressTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 4040;
-    static inline const std::string StepId = "HouseGoHomePress";
     static inline const std::string GoBaseButton = "Root.LocationResult.LocationResultPanel.GoBaseButton";
     static inline const std::string ResultPanel = "Root.LocationResult.LocationResultPanel";
 
     HouseGoHomePressTutorialStep(const Duderos::Tutorial::ASelectUiElementTutorialStepNeeds& needs,
                                  const HouseGoHomePressTutorialStepNeeds& own)
-        : ASelectUiElementTutorialStep(needs), Platform::Di::Keeps<HouseGoHomePressTutorialStepNeeds>(own) {}
+        : ARowStep(needs), Platform::Di::Keeps<HouseGoHomePressTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Target() const override { return GoBaseButton; }
     const std::string* Window() const override { return &ResultPanel; }
     EPathProcessResult Execute() override;
 };
 
 // A step that passes at once; no step list reaches it.
-class HouseEmptyTutorialStep final : public ITutorialStep {
+class HouseEmptyTutorialStep final : public ARowStep<ITutorialStep, HouseEmptyRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 5000;
-    static inline const std::string StepId = "EmptyTutorial";
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
 };
 
 // Two seconds before the way to the base.
-class HousePauseBeforeGoToBaseTutorialStep final : public Duderos::Tutorial::APauseTutorialStep {
+class HousePauseBeforeGoToBaseTutorialStep final
+    : public ARowStep<Duderos::Tutorial::APauseTutorialStep, HousePauseBeforeGoToBaseRow> {
 public:
-    static constexpr std::int32_t StepIndex = 8004;
-    static inline const std::string StepId = "HousePauseBeforeGoToBase";
+    using ARowStep::ARowStep;
 
-    using APauseTutorialStep::APauseTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     float Pause() const override { return 2.0f; }
 };
 
@@ -155,19 +141,15 @@ struct HouseGoToBaseTutorialStepNeeds {
 
 // The way to the base under a black fade, while "Quest.4" is not yet completed: the fade, once it
 // begins to show, sends the player to the base. With the quest completed, a plain second's pause.
-class HouseGoToBaseTutorialStep final : public Duderos::Tutorial::APauseTutorialStep,
+class HouseGoToBaseTutorialStep final : public ARowStep<Duderos::Tutorial::APauseTutorialStep, HouseGoToBaseRow>,
                                         private Platform::Di::Keeps<HouseGoToBaseTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 8005;
-    static inline const std::string StepId = "HouseGoToBase";
     static inline const std::string Base = "Location.Base";
 
     HouseGoToBaseTutorialStep(const Duderos::Tutorial::APauseTutorialStepNeeds& needs,
                               const HouseGoToBaseTutorialStepNeeds& own)
-        : APauseTutorialStep(needs), Platform::Di::Keeps<HouseGoToBaseTutorialStepNeeds>(own) {}
+        : ARowStep(needs), Platform::Di::Keeps<HouseGoToBaseTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     float Pause() const override { return 1.0f; }
     void Enter() override;
     // The player leaves for the base.
