@@ -144,75 +144,76 @@ protected:
     std::string _lootAction;
 };
 
-// A numbered step of the free loot: its Index, Id and loot number.
-template <typename TBase, std::int32_t TIndex, const std::string& TId, const std::string& TLootId>
-class NumberedFreeLootStep : public TBase {
+// A numbered step of the free loot: its row and its loot number.
+template <typename TBase, const StepRow& TRow, const std::string& TLootId>
+class NumberedFreeLootStep : public ARowStep<TBase, TRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    using TBase::TBase;
+    using ARowStep<TBase, TRow>::ARowStep;
 
-    std::int32_t Index() const override { return TIndex; }
-    const std::string& Id() const override { return TId; }
     const std::string& LootId() const override { return TLootId; }
 };
 
+// The free loot's numbers.
 struct FreeLootIds {
     static inline const std::string Loot1 = "1";
     static inline const std::string Loot2 = "2";
     static inline const std::string Loot3 = "3";
-    static inline const std::string Create1 = "BaseCreateFreeLoot1";
-    static inline const std::string GoTo1 = "BaseGoToFreeLoot1";
-    static inline const std::string Pickup1 = "BasePickupFreeLoot1";
-    static inline const std::string Create2 = "BaseCreateFreeLoot2";
-    static inline const std::string GoTo2 = "BaseGoToFreeLoot2";
-    static inline const std::string Pickup2 = "BasePickupFreeLoot2";
-    static inline const std::string Create3 = "BaseCreateFreeLoot3";
-    static inline const std::string GoTo3 = "BaseGoToFreeLoot3";
-    static inline const std::string Pickup3 = "BasePickupFreeLoot3";
 };
 
+// The free loot's steps, one row each: Index and Id.
+inline const StepRow BaseCreateFreeLoot1Row{160, "BaseCreateFreeLoot1"};
+inline const StepRow BaseGoToFreeLoot1Row{165, "BaseGoToFreeLoot1"};
+inline const StepRow BasePickupFreeLoot1Row{166, "BasePickupFreeLoot1"};
+inline const StepRow BaseCreateFreeLoot2Row{170, "BaseCreateFreeLoot2"};
+inline const StepRow BaseGoToFreeLoot2Row{175, "BaseGoToFreeLoot2"};
+inline const StepRow BasePickupFreeLoot2Row{176, "BasePickupFreeLoot2"};
+inline const StepRow BaseCreateFreeLoot3Row{190, "BaseCreateFreeLoot3"};
+inline const StepRow BaseGoToFreeLoot3Row{195, "BaseGoToFreeLoot3"};
+inline const StepRow BasePickupFreeLoot3Row{196, "BasePickupFreeLoot3"};
+
 class BaseCreateFreeLoot1TutorialStep final
-    : public NumberedFreeLootStep<BaseCreateFreeLootTutorialStep, 160, FreeLootIds::Create1, FreeLootIds::Loot1> {
+    : public NumberedFreeLootStep<BaseCreateFreeLootTutorialStep, BaseCreateFreeLoot1Row, FreeLootIds::Loot1> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BaseGoToFreeLoot1TutorialStep final
-    : public NumberedFreeLootStep<BaseGoToFreeLootTutorialStep, 165, FreeLootIds::GoTo1, FreeLootIds::Loot1> {
+    : public NumberedFreeLootStep<BaseGoToFreeLootTutorialStep, BaseGoToFreeLoot1Row, FreeLootIds::Loot1> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BasePickupFreeLoot1TutorialStep final
-    : public NumberedFreeLootStep<BasePickupFreeLootTutorialStep, 166, FreeLootIds::Pickup1, FreeLootIds::Loot1> {
+    : public NumberedFreeLootStep<BasePickupFreeLootTutorialStep, BasePickupFreeLoot1Row, FreeLootIds::Loot1> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BaseCreateFreeLoot2TutorialStep final
-    : public NumberedFreeLootStep<BaseCreateFreeLootTutorialStep, 170, FreeLootIds::Create2, FreeLootIds::Loot2> {
+    : public NumberedFreeLootStep<BaseCreateFreeLootTutorialStep, BaseCreateFreeLoot2Row, FreeLootIds::Loot2> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BaseGoToFreeLoot2TutorialStep final
-    : public NumberedFreeLootStep<BaseGoToFreeLootTutorialStep, 175, FreeLootIds::GoTo2, FreeLootIds::Loot2> {
+    : public NumberedFreeLootStep<BaseGoToFreeLootTutorialStep, BaseGoToFreeLoot2Row, FreeLootIds::Loot2> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BasePickupFreeLoot2TutorialStep final
-    : public NumberedFreeLootStep<BasePickupFreeLootTutorialStep, 176, FreeLootIds::Pickup2, FreeLootIds::Loot2> {
+    : public NumberedFreeLootStep<BasePickupFreeLootTutorialStep, BasePickupFreeLoot2Row, FreeLootIds::Loot2> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BaseCreateFreeLoot3TutorialStep final
-    : public NumberedFreeLootStep<BaseCreateFreeLootTutorialStep, 190, FreeLootIds::Create3, FreeLootIds::Loot3> {
+    : public NumberedFreeLootStep<BaseCreateFreeLootTutorialStep, BaseCreateFreeLoot3Row, FreeLootIds::Loot3> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BaseGoToFreeLoot3TutorialStep final
-    : public NumberedFreeLootStep<BaseGoToFreeLootTutorialStep, 195, FreeLootIds::GoTo3, FreeLootIds::Loot3> {
+    : public NumberedFreeLootStep<BaseGoToFreeLootTutorialStep, BaseGoToFreeLoot3Row, FreeLootIds::Loot3> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BasePickupFreeLoot3TutorialStep final
-    : public NumberedFreeLootStep<BasePickupFreeLootTutorialStep, 196, FreeLootIds::Pickup3, FreeLootIds::Loot3> {
+    : public NumberedFreeLootStep<BasePickupFreeLootTutorialStep, BasePickupFreeLoot3Row, FreeLootIds::Loot3> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };

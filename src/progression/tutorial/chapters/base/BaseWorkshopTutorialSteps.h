@@ -419,14 +419,20 @@ inline const StepRow BaseCraftWaterRecipeRow{16050, "BaseCraftWaterRecipe"};
 inline const StepRow BaseTakeWaterRow{16060, "BaseTakeWater"};
 inline const StepRow BaseClosePanelAfterCraftWaterRow{16070, "BaseClosePanelAfterCraftWater"};
 
+// What a water step keeps.
+struct AWaterStepNeeds {
+    DuderoContext& _dudero;
+    Structures::LocationNavigator& _navigator;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // The water filler's window, "Root.UniqueStation" open for the water filler's structure, with the
 // button a water step points at; each step tests the queue and the count of water taken.
-class AWaterStep : public ITutorialStep {
+class AWaterStep : public ITutorialStep, protected Platform::Di::Keeps<AWaterStepNeeds> {
 public:
     static inline const std::string Window = "Root.UniqueStation";
 
-    AWaterStep(DuderoContext& dudero, Structures::LocationNavigator& navigator)
-        : _dudero(dudero), _navigator(navigator) {}
+    explicit AWaterStep(const AWaterStepNeeds& needs) : Keeps(needs) {}
 
     // The element the finger rests on while the step is current.
     virtual const std::string& Button() const = 0;
@@ -440,9 +446,6 @@ protected:
     bool IsQueued();
     // The water window is open for the water filler.
     bool IsWindowOpen();
-
-    DuderoContext& _dudero;
-    Structures::LocationNavigator& _navigator;
 };
 
 // The water's recipe chosen: a craft queued passes; the window closed steps back.
@@ -458,45 +461,29 @@ public:
     EPathProcessResult Execute() override;
 };
 
-// What BaseCraftWaterRecipeTutorialStep keeps.
-struct BaseCraftWaterRecipeTutorialStepNeeds {
-    Zelk::Statistics::IStatistics& _statistics;
-};
-
 // The water crafted: water taken once, or a craft queued, passes; the window closed steps back.
-class BaseCraftWaterRecipeTutorialStep final : public ARowStep<AWaterStep, BaseCraftWaterRecipeRow>,
-                                               private Platform::Di::Keeps<BaseCraftWaterRecipeTutorialStepNeeds> {
+class BaseCraftWaterRecipeTutorialStep final : public ARowStep<AWaterStep, BaseCraftWaterRecipeRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
     // The queue panel's craft button, as the water window builds it.
     static inline const std::string CraftButton = "Root.UniqueStation.Panel.CraftButton";
 
-    BaseCraftWaterRecipeTutorialStep(DuderoContext& dudero, Structures::LocationNavigator& navigator,
-                                     const BaseCraftWaterRecipeTutorialStepNeeds& own)
-        : ARowStep(dudero, navigator), Platform::Di::Keeps<BaseCraftWaterRecipeTutorialStepNeeds>(own) {}
+    using ARowStep::ARowStep;
 
     const std::string& Button() const override { return CraftButton; }
     EPathProcessResult Execute() override;
 };
 
-// What BaseTakeWaterTutorialStep keeps.
-struct BaseTakeWaterTutorialStepNeeds {
-    Zelk::Statistics::IStatistics& _statistics;
-};
-
 // The water taken: waits while the craft is queued and the window open; steps back otherwise.
-class BaseTakeWaterTutorialStep final : public ARowStep<AWaterStep, BaseTakeWaterRow>,
-                                        private Platform::Di::Keeps<BaseTakeWaterTutorialStepNeeds> {
+class BaseTakeWaterTutorialStep final : public ARowStep<AWaterStep, BaseTakeWaterRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
     // The queue's first slot, which claims what it holds.
     static inline const std::string ClaimButton = "Root.UniqueStation.Panel.BlueprintQueueContainer.0";
 
-    BaseTakeWaterTutorialStep(DuderoContext& dudero, Structures::LocationNavigator& navigator,
-                              const BaseTakeWaterTutorialStepNeeds& own)
-        : ARowStep(dudero, navigator), Platform::Di::Keeps<BaseTakeWaterTutorialStepNeeds>(own) {}
+    using ARowStep::ARowStep;
 
     const std::string& Button() const override { return ClaimButton; }
     EPathProcessResult Execute() override;
