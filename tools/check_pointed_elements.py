@@ -2,7 +2,8 @@
 """Checks that every interface element a tutorial step names is one the game can build, naming the
 step, the path and the part that nothing builds.
 
-The steps are the classes of src/progression/tutorial that give a `StepId`; each names the element
+The steps are the classes of src/progression/tutorial that give a `StepId` (or derive from
+`ARowStep` over a row of their chapter's table, which gives it); each names the element
 paths ("Root.Window.Panel.Button") written in its class, in its member definitions and in the
 constants it refers to (a table's `Struct::Name`, or a constant of its file's namespace). Step
 families without a `StepId` are checked under their class name. Numbers and indexes of the chapter
@@ -46,6 +47,9 @@ NUMBERED = re.compile(r"(.*?[A-Za-z_])\d+")
 BLOCK_HEAD = re.compile(r"^[ \t]*(?:class|struct)\s+(\w+)\b[^;{]*\{", re.M)
 MEMBER_HEAD = re.compile(r"^[\w:<>,&*\s]*?\b(\w+)::~?\w+\s*\([^;]*?\)\s*(?:const\s*)?(?:override\s*)?\{", re.M)
 STEP_ID = re.compile(r'\bStepId\s*=\s*"([^"]+)"')
+# A step whose Id is its row of its chapter's table: the row, and the class head that names it.
+STEP_ROW = re.compile(r'\bStepRow\s+(\w+)\s*\{\s*-?\d+\s*,\s*"([^"]+)"')
+ROW_STEP = re.compile(r'\bclass\s+(\w+)\b[^{;]*?\bARowStep<[^{;]*,\s*(\w+)\s*>')
 CONSTANT = re.compile(r'\b(\w+)\s*(?:\[[^\]]*\])?\s*=\s*(\{[^}]*\}|"[^"\n]*")')
 QUALIFIED = re.compile(r"\b(\w+)::(\w+)\b")
 WORD = re.compile(r"\b\w+\b")
@@ -180,6 +184,11 @@ def pointed_paths(root):
             found = STEP_ID.search(text, start, end)
             if found and owner not in step_ids:
                 step_ids[owner] = found.group(1)
+    rows = {m.group(1): m.group(2) for _, text, _ in files for m in STEP_ROW.finditer(text)}
+    for _, text, _ in files:
+        for m in ROW_STEP.finditer(text):
+            if m.group(2) in rows:
+                step_ids.setdefault(m.group(1), rows[m.group(2)])
 
     uses = []
     seen = set()

@@ -15,6 +15,7 @@
 #include "progression/tutorial/families/GotoTutorialSteps.h"
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
 #include "progression/tutorial/families/StationTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 #include "world/building/keys/BuildingId.h"
 
@@ -67,6 +68,9 @@ bool IsChestOpen(DuderoContext& dudero, Structures::LocationNavigator& navigator
 
 namespace Ecs::Duderos::Tutorial {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGiveFreeReviveKitRow{900, "BaseGiveFreeReviveKit"};
+
 // What BaseGiveFreeReviveKitTutorialStep keeps.
 struct BaseGiveFreeReviveKitTutorialStepNeeds {
     ::Trade::IStorage& _stash;
@@ -75,21 +79,17 @@ struct BaseGiveFreeReviveKitTutorialStepNeeds {
 
 // One revive kit into the stash, shown without a claim button, a new mark or a highlight. The grant
 // is counted, so a game resumed at this step gets no second kit.
-class BaseGiveFreeReviveKitTutorialStep final : public ITutorialStep,
+class BaseGiveFreeReviveKitTutorialStep final : public ARowStep<ITutorialStep, BaseGiveFreeReviveKitRow>,
                                                 private Platform::Di::Keeps<BaseGiveFreeReviveKitTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 900;
-    static inline const std::string StepId = "BaseGiveFreeReviveKit";
     // Raised once the kit is given; saved with the other statistics.
     static inline const std::string GivenKey = "Tutorial.Given.BaseGiveFreeReviveKit";
     static constexpr std::int32_t Quantity = 1;
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
@@ -98,6 +98,16 @@ public:
 } // namespace Ecs::Duderos::Tutorial
 
 namespace Ecs::Tutorial::Base {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow ResetCoinsOfferRow{910, "ResetCoinsOffer"};
+inline const StepRow BaseOpenFirstDialogueRow{1005, "BaseOpenFirstDialogue"};
+inline const StepRow BaseWaitRateUsRow{1007, "BaseWaitRateUs"};
+inline const StepRow BaseWaitRateUsCompleteRow{1008, "BaseWaitRateUsComplete"};
+inline const StepRow BaseHolderHoldJoystickRow{1010, "BaseHolderHoldJoystick"};
+inline const StepRow BaseGoToHolderRow{1020, "BaseGoToHolder"};
+inline const StepRow BaseOpenHolderRow{1030, "BaseOpenHolder"};
+inline const StepRow BaseHolderPickUpAllRow{1040, "BaseHolderPickUpAll"};
 
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
@@ -108,149 +118,134 @@ struct ResetCoinsOfferTutorialStepNeeds {
 };
 
 // Starts the next queued offer of the coins group.
-class ResetCoinsOfferTutorialStep final : public ITutorialStep,
+class ResetCoinsOfferTutorialStep final : public ARowStep<ITutorialStep, ResetCoinsOfferRow>,
                                           private Platform::Di::Keeps<ResetCoinsOfferTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 910;
-    static inline const std::string StepId = "ResetCoinsOffer";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
 };
 
 // The Base's first dialogue, until it is closed.
-class BaseOpenFirstDialogueTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
+class BaseOpenFirstDialogueTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AOpenDialogueTutorialStep, BaseOpenFirstDialogueRow> {
 public:
-    static constexpr std::int32_t StepIndex = 1005;
-    static inline const std::string StepId = "BaseOpenFirstDialogue";
+    using ARowStep::ARowStep;
+};
 
-    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+// What BaseWaitRateUsTutorialStep keeps.
+struct BaseWaitRateUsTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+    DeferredMessage::RateUsDeferredMessageHandler& _rateUs;
+    Saves::ISaveBridge& _saves;
 };
 
 // The rate-us prompt, once per player: the first entry counts it, posts it and asks for a save; any
 // later entry passes at once. The step never sends the player back.
-class BaseWaitRateUsTutorialStep final : public Duderos::Tutorial::AWaitOpenWindowTutorialStep {
+class BaseWaitRateUsTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenWindowTutorialStep, BaseWaitRateUsRow>,
+      private Platform::Di::Keeps<BaseWaitRateUsTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 1007;
-    static inline const std::string StepId = "BaseWaitRateUs";
     static inline const std::string WindowName = "Root.RateUs";
     static inline const std::string ActionName = "Dider#Quest";
     static inline const std::string ShownKey = "Tutorial.Show.RateUs.Window";
 
     BaseWaitRateUsTutorialStep(const Duderos::Tutorial::AWaitOpenWindowTutorialStepNeeds& needs,
-                               Zelk::Statistics::IStatistics& statistics,
-                               DeferredMessage::RateUsDeferredMessageHandler& rateUs, Saves::ISaveBridge& saves)
-        : AWaitOpenWindowTutorialStep(needs), _statistics(statistics), _rateUs(rateUs), _saves(saves) {}
+                               const BaseWaitRateUsTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseWaitRateUsTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Window() const override { return WindowName; }
     const std::string& Action() const override { return ActionName; }
     void Enter() override;
     EPathProcessResult Execute() override;
 
 private:
-    Zelk::Statistics::IStatistics& _statistics;
-    DeferredMessage::RateUsDeferredMessageHandler& _rateUs;
-    Saves::ISaveBridge& _saves;
     // Set once an entry found the prompt shown before; never cleared.
     bool _isOpened = false;
 };
 
 // Until the rate-us prompt is closed and the HUD is back.
-class BaseWaitRateUsCompleteTutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {
+class BaseWaitRateUsCompleteTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenHudTutorialStep, BaseWaitRateUsCompleteRow> {
 public:
-    static constexpr std::int32_t StepIndex = 1008;
-    static inline const std::string StepId = "BaseWaitRateUsComplete";
+    using ARowStep::ARowStep;
+};
 
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+// What BaseHolderHoldJoystickTutorialStep keeps.
+struct BaseHolderHoldJoystickTutorialStepNeeds {
+    ActionsContext& _actions;
+    Structures::LocationNavigator& _navigator;
+    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // Hold the joystick, the arrow on the chest's first action: done once that action is on screen.
-class BaseHolderHoldJoystickTutorialStep final : public Duderos::Tutorial::AHoldJoystickToMoveTutorialStep {
+class BaseHolderHoldJoystickTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AHoldJoystickToMoveTutorialStep, BaseHolderHoldJoystickRow>,
+      private Platform::Di::Keeps<BaseHolderHoldJoystickTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1010;
-    static inline const std::string StepId = "BaseHolderHoldJoystick";
-
     BaseHolderHoldJoystickTutorialStep(const Duderos::Tutorial::AHoldJoystickToMoveTutorialStepNeeds& needs,
-                                       ActionsContext& actions, Structures::LocationNavigator& navigator,
-                                       Zelk::Statistics::IStatistics& statistics)
-        : AHoldJoystickToMoveTutorialStep(needs), _actions(actions), _navigator(navigator), _statistics(statistics) {}
+                                       const BaseHolderHoldJoystickTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseHolderHoldJoystickTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
 
 private:
-    ActionsContext& _actions;
-    Structures::LocationNavigator& _navigator;
-    Zelk::Statistics::IStatistics& _statistics;
     // The name of the chest's first action found at Enter (looked up again each frame, so an action
     // gone since holds nothing); empty without one.
     std::string _action;
 };
 
+// What BaseGoToHolderTutorialStep keeps.
+struct BaseGoToHolderTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // The walk to the chest, until its window is open for it.
-class BaseGoToHolderTutorialStep final : public Duderos::Tutorial::AGotoBuildingTutorialStep {
+class BaseGoToHolderTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AGotoBuildingTutorialStep, BaseGoToHolderRow>,
+      private Platform::Di::Keeps<BaseGoToHolderTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1020;
-    static inline const std::string StepId = "BaseGoToHolder";
     static inline const std::string TargetWindowName = "Root.Station";
 
     BaseGoToHolderTutorialStep(const Duderos::Tutorial::AGotoBuildingTutorialStepNeeds& needs,
-                               Zelk::Statistics::IStatistics& statistics)
-        : AGotoBuildingTutorialStep(needs), _statistics(statistics) {}
+                               const BaseGoToHolderTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseGoToHolderTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Building::BuildingId& Station() const override;
     const std::string& TargetWindow() const override { return TargetWindowName; }
     bool IsNeedJoystick() const override { return false; }
     EPathProcessResult Execute() override;
+};
 
-private:
+// What BaseOpenHolderTutorialStep keeps.
+struct BaseOpenHolderTutorialStepNeeds {
     Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The chest opened: the chest's window open for the chest's structure.
-class BaseOpenHolderTutorialStep final : public Duderos::Tutorial::AOpenBuildingStationTutorialStep {
+class BaseOpenHolderTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AOpenBuildingStationTutorialStep, BaseOpenHolderRow>,
+      private Platform::Di::Keeps<BaseOpenHolderTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1030;
-    static inline const std::string StepId = "BaseOpenHolder";
-
     BaseOpenHolderTutorialStep(const Duderos::Tutorial::AOpenBuildingStationTutorialStepNeeds& needs,
-                               Zelk::Statistics::IStatistics& statistics)
-        : AOpenBuildingStationTutorialStep(needs), _statistics(statistics) {}
+                               const BaseOpenHolderTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseOpenHolderTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Building::BuildingId& Target() const override;
     EStationType Type() const override { return EStationType::Chest; }
     EPathProcessResult Execute() override;
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // What BaseHolderPickUpAllTutorialStep keeps.
@@ -267,19 +262,15 @@ struct BaseHolderPickUpAllTutorialStepNeeds {
 // Take everything out of the chest with Take All: the HUD opens once the chest is empty; an item's
 // menu open in the chest moves the path to its close button; the chest closed with items left
 // sends the player back to open it again.
-class BaseHolderPickUpAllTutorialStep final : public ITutorialStep,
+class BaseHolderPickUpAllTutorialStep final : public ARowStep<ITutorialStep, BaseHolderPickUpAllRow>,
                                               private Platform::Di::Keeps<BaseHolderPickUpAllTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1040;
-    static inline const std::string StepId = "BaseHolderPickUpAll";
     static inline const std::string TakeAllButton = "Root.Chest.ChestPanel.TakeAllButton";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {TakeAllButton}; }
     void Enter() override;
     void Exit() override;
@@ -290,45 +281,38 @@ public:
 
 namespace Ecs::Duderos::Tutorial {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseWaitHudStartDialogueRow{1029, "BaseWaitHudStartDialogue"};
+inline const StepRow BaseDiderStartDialogueRow{1030, "BaseDiderStartDialogue"};
+inline const StepRow BaseWaitOpenHudAfterDialogueDiderRow{1040, "BaseWaitOpenHud"};
+
 // Until the HUD is shown, before Dider's start dialogue.
-class BaseWaitHudStartDialogueTutorialStep final : public AClosePanelTutorialStep {
+class BaseWaitHudStartDialogueTutorialStep final
+    : public ARowStep<AClosePanelTutorialStep, BaseWaitHudStartDialogueRow> {
 public:
-    static constexpr std::int32_t StepIndex = 1029;
-    static inline const std::string StepId = "BaseWaitHudStartDialogue";
     static inline const std::string Panel = "Root.Hud";
 
-    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
     const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return true; }
 };
 
 // Dider's start dialogue, until it is closed.
-class BaseDiderStartDialogueTutorialStep final : public AOpenDialogueTutorialStep {
+class BaseDiderStartDialogueTutorialStep final : public ARowStep<AOpenDialogueTutorialStep, BaseDiderStartDialogueRow> {
 public:
-    static constexpr std::int32_t StepIndex = 1030;
-    static inline const std::string StepId = "BaseDiderStartDialogue";
-
-    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // Until the dialogue window is closed after Dider's start dialogue.
-class BaseWaitOpenHudAfterDialogueDiderTutorialStep final : public AClosePanelTutorialStep {
+class BaseWaitOpenHudAfterDialogueDiderTutorialStep final
+    : public ARowStep<AClosePanelTutorialStep, BaseWaitOpenHudAfterDialogueDiderRow> {
 public:
-    static constexpr std::int32_t StepIndex = 1040;
-    static inline const std::string StepId = "BaseWaitOpenHud";
     static inline const std::string Panel = "Root.Dialogue";
 
-    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
     const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return false; }

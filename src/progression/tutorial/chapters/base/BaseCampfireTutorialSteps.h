@@ -21,6 +21,7 @@
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
 #include "progression/tutorial/families/RecipeTutorialSteps.h"
 #include "progression/tutorial/families/StationTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 #include "world/building/keys/BuildingId.h"
 #include "world/stations/keys/BlueprintId.h"
@@ -39,6 +40,13 @@ class OrganizerHudPanelPresenter;
 }
 
 namespace Ecs::Tutorial::Base {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGoToDiderHoldJoystickRow{4010, "BaseGoToDiderHoldJoystick"};
+inline const StepRow BaseGoToDiderRow{4020, "BaseGoToDider"};
+inline const StepRow BasePauseOpenDiderDialogueRow{4029, "BasePauseOpenDiderDialogue"};
+inline const StepRow BaseOpenDiderDialogueRow{4030, "BaseOpenDiderDialogue"};
+inline const StepRow BaseWaitCloseDialogueRow{4040, "BaseWaitCloseDialogue"};
 
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
@@ -64,15 +72,10 @@ private:
     Structures::LocationNavigator& _navigator;
 };
 
-class BaseGoToDiderHoldJoystickTutorialStep final : public ADiderHoldJoystickStep {
+class BaseGoToDiderHoldJoystickTutorialStep final
+    : public ARowStep<ADiderHoldJoystickStep, BaseGoToDiderHoldJoystickRow> {
 public:
-    static constexpr std::int32_t StepIndex = 4010;
-    static inline const std::string StepId = "BaseGoToDiderHoldJoystick";
-
-    using ADiderHoldJoystickStep::ADiderHoldJoystickStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // Up to Dider, until his quest action comes on screen or his dialogue opens.
@@ -90,27 +93,17 @@ public:
     const std::string& TargetWindow() const override { return Window; }
 };
 
-class BaseGoToDiderTutorialStep final : public ADiderGotoStep {
+class BaseGoToDiderTutorialStep final : public ARowStep<ADiderGotoStep, BaseGoToDiderRow> {
 public:
-    static constexpr std::int32_t StepIndex = 4020;
-    static inline const std::string StepId = "BaseGoToDider";
-
-    using ADiderGotoStep::ADiderGotoStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // A second before Dider's dialogue.
-class BasePauseOpenDiderDialogueTutorialStep final : public Duderos::Tutorial::APauseTutorialStep {
+class BasePauseOpenDiderDialogueTutorialStep final
+    : public ARowStep<Duderos::Tutorial::APauseTutorialStep, BasePauseOpenDiderDialogueRow> {
 public:
-    static constexpr std::int32_t StepIndex = 4029;
-    static inline const std::string StepId = "BasePauseOpenDiderDialogue";
+    using ARowStep::ARowStep;
 
-    using APauseTutorialStep::APauseTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     float Pause() const override { return 1.0f; }
 };
 
@@ -130,32 +123,28 @@ private:
     GameContext& _game;
 };
 
-class BaseOpenDiderDialogueTutorialStep final : public ADiderDialogueStep {
+class BaseOpenDiderDialogueTutorialStep final : public ARowStep<ADiderDialogueStep, BaseOpenDiderDialogueRow> {
 public:
-    static constexpr std::int32_t StepIndex = 4030;
-    static inline const std::string StepId = "BaseOpenDiderDialogue";
-
-    using ADiderDialogueStep::ADiderDialogueStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // Until Dider's dialogue is closed and the HUD is back.
-class BaseWaitCloseDialogueTutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {
+class BaseWaitCloseDialogueTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenHudTutorialStep, BaseWaitCloseDialogueRow> {
 public:
-    static constexpr std::int32_t StepIndex = 4040;
-    static inline const std::string StepId = "BaseWaitCloseDialogue";
-
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 } // namespace Ecs::Tutorial::Base
 
 namespace Ecs::Duderos::Tutorial {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseBuildingOpenRow{4110, "BaseBuildingOpen"};
+inline const StepRow BaseBuildingSelectFiltersRow{4120, "BaseBuildingSelectFilters"};
+inline const StepRow BaseBuildingSelectCampfireRow{4130, "BaseBuildingSelectCampfire"};
+inline const StepRow BaseBuildingBuildCampfireRow{4140, "BaseBuildingBuildCampfire"};
+inline const StepRow BaseBuildingCloseRow{4150, "BaseBuildingClose"};
 
 // The campfire's building and the grilled meat it cooks.
 namespace Campfire {
@@ -173,20 +162,16 @@ struct BaseBuildingOpenTutorialStepNeeds {
 
 // Shows the HUD organizer's Building button (it stays shown) and leads to it until the building
 // window opens.
-class BaseBuildingOpenTutorialStep final : public ITutorialStep,
+class BaseBuildingOpenTutorialStep final : public ARowStep<ITutorialStep, BaseBuildingOpenRow>,
                                            private Platform::Di::Keeps<BaseBuildingOpenTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 4110;
-    static inline const std::string StepId = "BaseBuildingOpen";
     static inline const std::string Button = "Root.Hud.OrganizersPanel.Building";
     static inline const std::string Window = "Root.BuildingWindow";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Button}; }
     void Enter() override;
     void Exit() override;
@@ -194,49 +179,38 @@ public:
 };
 
 // The building window's Station filter.
-class BaseBuildingSelectFiltersTutorialStep final : public ABuildingSelectFiltersTutorialStep {
+class BaseBuildingSelectFiltersTutorialStep final
+    : public ARowStep<ABuildingSelectFiltersTutorialStep, BaseBuildingSelectFiltersRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 4120;
-    static inline const std::string StepId = "BaseBuildingSelectFilters";
     static inline const std::string StationFilter = "Root.BuildingWindow.Filter.Station";
 
-    using ABuildingSelectFiltersTutorialStep::ABuildingSelectFiltersTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {StationFilter}; }
     const std::string& Filter() const override { return StationFilter; }
 };
 
 // The campfire in the building window's construction list.
-class BaseBuildingSelectCampfireTutorialStep final : public ABuildingSelectTutorialStep {
+class BaseBuildingSelectCampfireTutorialStep final
+    : public ARowStep<ABuildingSelectTutorialStep, BaseBuildingSelectCampfireRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 4130;
-    static inline const std::string StepId = "BaseBuildingSelectCampfire";
+    using ARowStep::ARowStep;
 
-    using ABuildingSelectTutorialStep::ABuildingSelectTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Building::BuildingId& TargetBuildingId() const override { return Campfire::CampfireBuilding; }
 };
 
 // The campfire placed and confirmed.
-class BaseBuildingBuildCampfireTutorialStep final : public ABuildingBuildTutorialStep {
+class BaseBuildingBuildCampfireTutorialStep final
+    : public ARowStep<ABuildingBuildTutorialStep, BaseBuildingBuildCampfireRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 4140;
-    static inline const std::string StepId = "BaseBuildingBuildCampfire";
+    using ARowStep::ARowStep;
 
-    using ABuildingBuildTutorialStep::ABuildingBuildTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Building::BuildingId& TargetBuildingId() const override { return Campfire::CampfireBuilding; }
 };
 
@@ -246,18 +220,13 @@ struct BaseBuildingCloseTutorialStepNeeds {
 };
 
 // Leads back to the HUD: done once it is shown.
-class BaseBuildingCloseTutorialStep final : public ITutorialStep,
+class BaseBuildingCloseTutorialStep final : public ARowStep<ITutorialStep, BaseBuildingCloseRow>,
                                             private Platform::Di::Keeps<BaseBuildingCloseTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 4150;
-    static inline const std::string StepId = "BaseBuildingClose";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -267,65 +236,52 @@ public:
 
 namespace Ecs::Tutorial::Base {
 
-class BaseGoToDiderHoldJoystick2TutorialStep final : public ADiderHoldJoystickStep {
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGoToDiderHoldJoystick2Row{4210, "BaseGoToDiderHoldJoystick2"};
+inline const StepRow BaseGoToDider2Row{4220, "BaseGoToDider2"};
+inline const StepRow BasePauseOpenDiderDialogue2Row{4229, "BasePauseOpenDiderDialogue2"};
+inline const StepRow BaseOpenDiderDialogue2Row{4230, "BaseOpenDiderDialogue2"};
+inline const StepRow BaseWaitCloseDialogue2Row{4240, "BaseWaitCloseDialogue2"};
+
+class BaseGoToDiderHoldJoystick2TutorialStep final
+    : public ARowStep<ADiderHoldJoystickStep, BaseGoToDiderHoldJoystick2Row> {
 public:
-    static constexpr std::int32_t StepIndex = 4210;
-    static inline const std::string StepId = "BaseGoToDiderHoldJoystick2";
-
-    using ADiderHoldJoystickStep::ADiderHoldJoystickStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
-class BaseGoToDider2TutorialStep final : public ADiderGotoStep {
+class BaseGoToDider2TutorialStep final : public ARowStep<ADiderGotoStep, BaseGoToDider2Row> {
 public:
-    static constexpr std::int32_t StepIndex = 4220;
-    static inline const std::string StepId = "BaseGoToDider2";
-
-    using ADiderGotoStep::ADiderGotoStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
-class BasePauseOpenDiderDialogue2TutorialStep final : public Duderos::Tutorial::APauseTutorialStep {
+class BasePauseOpenDiderDialogue2TutorialStep final
+    : public ARowStep<Duderos::Tutorial::APauseTutorialStep, BasePauseOpenDiderDialogue2Row> {
 public:
-    static constexpr std::int32_t StepIndex = 4229;
-    static inline const std::string StepId = "BasePauseOpenDiderDialogue2";
+    using ARowStep::ARowStep;
 
-    using APauseTutorialStep::APauseTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     float Pause() const override { return 1.0f; }
 };
 
-class BaseOpenDiderDialogue2TutorialStep final : public ADiderDialogueStep {
+class BaseOpenDiderDialogue2TutorialStep final : public ARowStep<ADiderDialogueStep, BaseOpenDiderDialogue2Row> {
 public:
-    static constexpr std::int32_t StepIndex = 4230;
-    static inline const std::string StepId = "BaseOpenDiderDialogue2";
-
-    using ADiderDialogueStep::ADiderDialogueStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
-class BaseWaitCloseDialogue2TutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {
+class BaseWaitCloseDialogue2TutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenHudTutorialStep, BaseWaitCloseDialogue2Row> {
 public:
-    static constexpr std::int32_t StepIndex = 4240;
-    static inline const std::string StepId = "BaseWaitCloseDialogue2";
-
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 } // namespace Ecs::Tutorial::Base
 
 namespace Ecs::Duderos::Tutorial {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGoToCampfireHoldJoystickRow{5010, "BaseGoToCampfireHoldJoystick"};
+inline const StepRow BaseGotoCampfireRow{5020, "BaseGoToCampfire"};
+inline const StepRow BaseCloseTalkToDiderRow{5020, "BaseCloseTalkToDider"};
+inline const StepRow BaseOpenCampfireRow{5030, "BaseOpenCampfire"};
 
 // What BaseGoToCampfireHoldJoystickTutorialStep keeps besides the family's needs.
 struct BaseGoToCampfireHoldJoystickTutorialStepNeeds {
@@ -335,19 +291,16 @@ struct BaseGoToCampfireHoldJoystickTutorialStepNeeds {
 
 // Points at the joystick with the arrow on the campfire's first action: done once the joystick is
 // held or the action is on screen.
-class BaseGoToCampfireHoldJoystickTutorialStep final : public AHoldJoystickToMoveTutorialStep {
+class BaseGoToCampfireHoldJoystickTutorialStep final
+    : public ARowStep<AHoldJoystickToMoveTutorialStep, BaseGoToCampfireHoldJoystickRow>,
+      private Platform::Di::Keeps<BaseGoToCampfireHoldJoystickTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 5010;
-    static inline const std::string StepId = "BaseGoToCampfireHoldJoystick";
+    BaseGoToCampfireHoldJoystickTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs,
+                                             const BaseGoToCampfireHoldJoystickTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseGoToCampfireHoldJoystickTutorialStepNeeds>(own) {}
 
-    BaseGoToCampfireHoldJoystickTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs, ActionsContext& actions,
-                                             Structures::LocationNavigator& navigator)
-        : AHoldJoystickToMoveTutorialStep(needs), _actions(actions), _navigator(navigator) {}
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -357,53 +310,36 @@ public:
     const InstanceId& Action() const { return _action; }
 
 private:
-    ActionsContext& _actions;
-    Structures::LocationNavigator& _navigator;
     InstanceId _action = InstanceId::None();
 };
 
 // Up to the built campfire, until its window opens for it or one of its actions is in reach.
-class BaseGotoCampfireTutorialStep final : public AGotoBuildingTutorialStep {
+class BaseGotoCampfireTutorialStep final : public ARowStep<AGotoBuildingTutorialStep, BaseGotoCampfireRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 5020;
-    static inline const std::string StepId = "BaseGoToCampfire";
     static inline const std::string Window = "Root.Station";
 
-    using AGotoBuildingTutorialStep::AGotoBuildingTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Building::BuildingId& Station() const override { return Campfire::CampfireBuilding; }
     const std::string& TargetWindow() const override { return Window; }
     bool IsNeedJoystick() const override { return true; }
 };
 
 // Until Dider's dialogue after the campfire's repair is closed and the HUD is back.
-class BaseCloseTalkToDiderTutorialStep final : public AWaitOpenHudTutorialStep {
+class BaseCloseTalkToDiderTutorialStep final : public ARowStep<AWaitOpenHudTutorialStep, BaseCloseTalkToDiderRow> {
 public:
-    static constexpr std::int32_t StepIndex = 5020;
-    static inline const std::string StepId = "BaseCloseTalkToDider";
-
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // The campfire's window ("Root.Station").
-class BaseOpenCampfireTutorialStep final : public AOpenBuildingStationTutorialStep {
+class BaseOpenCampfireTutorialStep final : public ARowStep<AOpenBuildingStationTutorialStep, BaseOpenCampfireRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 5030;
-    static inline const std::string StepId = "BaseOpenCampfire";
+    using ARowStep::ARowStep;
 
-    using AOpenBuildingStationTutorialStep::AOpenBuildingStationTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Building::BuildingId& Target() const override { return Campfire::CampfireBuilding; }
     EStationType Type() const override { return EStationType::Station; }
 };
@@ -412,34 +348,30 @@ public:
 
 namespace Ecs::Duderos::Tutorial::Campfire {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseOpenDiderDialogueAfterRepairCampfireRow{5010, "BaseOpenDiderDialogueAfterRepairCampfire"};
+
 // Dider's dialogue after the campfire's repair.
-class BaseOpenDiderDialogueAfterRepairCampfireTutorialStep final : public AOpenDialogueTutorialStep {
+class BaseOpenDiderDialogueAfterRepairCampfireTutorialStep final
+    : public ARowStep<AOpenDialogueTutorialStep, BaseOpenDiderDialogueAfterRepairCampfireRow> {
 public:
-    static constexpr std::int32_t StepIndex = 5010;
-    static inline const std::string StepId = "BaseOpenDiderDialogueAfterRepairCampfire";
-
-    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 } // namespace Ecs::Duderos::Tutorial::Campfire
 
 namespace Ecs::Duderos::Tutorial::CraftMeat {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseSelectMeatRecipeRow{5040, "BaseSelectMeatRecipe"};
+
 // The grilled meat's recipe chosen in the campfire's window.
-class BaseSelectMeatRecipeTutorialStep final : public ASelectRecipeTutorialStep {
+class BaseSelectMeatRecipeTutorialStep final : public ARowStep<ASelectRecipeTutorialStep, BaseSelectMeatRecipeRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 5040;
-    static inline const std::string StepId = "BaseSelectMeatRecipe";
+    using ARowStep::ARowStep;
 
-    using ASelectRecipeTutorialStep::ASelectRecipeTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Blueprints::BlueprintId& Blueprint() const override { return Campfire::Recipe; }
     const std::string& Key() const override { return Campfire::CraftedKey; }
     const Building::BuildingId& Station() const override { return Campfire::CampfireBuilding; }
@@ -449,52 +381,44 @@ public:
 
 namespace Ecs::Duderos::Tutorial {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseCraftMeatRecipeRow{5050, "BaseCraftMeatRecipe"};
+inline const StepRow BaseTakeMeatRow{5060, "BaseTakeMeat"};
+inline const StepRow BaseCloseCampfireRow{5070, "BaseCloseCampfire"};
+
 // The grilled meat cooked.
-class BaseCraftMeatRecipeTutorialStep final : public Quest3::Craft::ACraftRecipeTutorialStep {
+class BaseCraftMeatRecipeTutorialStep final
+    : public ARowStep<Quest3::Craft::ACraftRecipeTutorialStep, BaseCraftMeatRecipeRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 5050;
-    static inline const std::string StepId = "BaseCraftMeatRecipe";
+    using ARowStep::ARowStep;
 
-    using ACraftRecipeTutorialStep::ACraftRecipeTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Blueprints::BlueprintId& Blueprint() const override { return Campfire::Recipe; }
     const std::string& Key() const override { return Campfire::CraftedKey; }
     const Building::BuildingId& Station() const override { return Campfire::CampfireBuilding; }
 };
 
 // The grilled meat taken out of the campfire's queue.
-class BaseTakeMeatTutorialStep final : public ATakeRecipeTutorialStep {
+class BaseTakeMeatTutorialStep final : public ARowStep<ATakeRecipeTutorialStep, BaseTakeMeatRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 5060;
-    static inline const std::string StepId = "BaseTakeMeat";
+    using ARowStep::ARowStep;
 
-    using ATakeRecipeTutorialStep::ATakeRecipeTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Zelk::Storekeeper::ItemId& Item() const override { return Campfire::GrilledMeat; }
     const std::string& Key() const override { return Campfire::CraftedKey; }
     const Building::BuildingId& Station() const override { return Campfire::CampfireBuilding; }
 };
 
 // The campfire's window closed by its close button, the HUD back.
-class BaseCloseCampfireTutorialStep final : public AClosePanelTutorialStep {
+class BaseCloseCampfireTutorialStep final : public ARowStep<AClosePanelTutorialStep, BaseCloseCampfireRow> {
 public:
-    static constexpr std::int32_t StepIndex = 5070;
-    static inline const std::string StepId = "BaseCloseCampfire";
     static inline const std::string Panel = "Root.Hud";
     static inline const std::string Close = "Root.Station.ClosePanel.CloseButton";
 
-    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
     const std::string* CloseButton() const override { return &Close; }

@@ -10,6 +10,7 @@
 #include "platform/di/Injection.h"
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/GotoTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,12 @@ class LocationNavigator;
 }
 
 namespace Ecs::Duderos::Tutorial {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGoToDailyDropHoldJoystickRow{9010, "BaseGoToDailyDropHoldJoystick"};
+inline const StepRow BaseGoToDailyDropRow{9020, "BaseGoToDailyDrop"};
+inline const StepRow BaseOpenDailyDropRow{9030, "BaseOpenDailyDrop"};
+inline const StepRow BaseDailyDropClaimRow{9040, "BaseDailyDropClaim"};
 
 // The crate, its two actions and the window it opens.
 namespace DailyDrop {
@@ -36,26 +43,25 @@ bool IsCrateBlocked(StructureContext& structures);
 bool IsOnScreen(ActionsContext& actions, const std::string& name);
 } // namespace DailyDrop
 
+// What BaseGoToDailyDropHoldJoystickTutorialStep keeps.
+struct BaseGoToDailyDropHoldJoystickTutorialStepNeeds {
+    ActionsContext& _actions;
+    StructureContext& _structures;
+};
+
 // The joystick held towards the crate, the arrow on it.
-class BaseGoToDailyDropHoldJoystickTutorialStep final : public AHoldJoystickToMoveTutorialStep {
+class BaseGoToDailyDropHoldJoystickTutorialStep final
+    : public ARowStep<AHoldJoystickToMoveTutorialStep, BaseGoToDailyDropHoldJoystickRow>,
+      private Platform::Di::Keeps<BaseGoToDailyDropHoldJoystickTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9010;
-    static inline const std::string StepId = "BaseGoToDailyDropHoldJoystick";
-
     BaseGoToDailyDropHoldJoystickTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs,
-                                              ActionsContext& actions, StructureContext& structures)
-        : AHoldJoystickToMoveTutorialStep(needs), _actions(actions), _structures(structures) {}
+                                              const BaseGoToDailyDropHoldJoystickTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseGoToDailyDropHoldJoystickTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     EPathProcessResult Execute() override;
-
-private:
-    ActionsContext& _actions;
-    StructureContext& _structures;
 };
 
 // What BaseGoToDailyDropTutorialStep keeps.
@@ -67,18 +73,13 @@ struct BaseGoToDailyDropTutorialStepNeeds {
 };
 
 // Out into the yard and up to the crate, until one of its actions comes on screen.
-class BaseGoToDailyDropTutorialStep final : public ITutorialStep,
+class BaseGoToDailyDropTutorialStep final : public ARowStep<ITutorialStep, BaseGoToDailyDropRow>,
                                             private Platform::Di::Keeps<BaseGoToDailyDropTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9020;
-    static inline const std::string StepId = "BaseGoToDailyDrop";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -93,18 +94,13 @@ struct BaseOpenDailyDropTutorialStepNeeds {
 
 // The primary button at the crate until its window opens (or the crate turns out empty); walking
 // away from it steps back.
-class BaseOpenDailyDropTutorialStep final : public ITutorialStep,
+class BaseOpenDailyDropTutorialStep final : public ARowStep<ITutorialStep, BaseOpenDailyDropRow>,
                                             private Platform::Di::Keeps<BaseOpenDailyDropTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9030;
-    static inline const std::string StepId = "BaseOpenDailyDrop";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {DailyDrop::PrimaryButton}; }
     void Enter() override;
     void Exit() override;
@@ -117,19 +113,15 @@ struct BaseDailyDropClaimTutorialStepNeeds {
 };
 
 // The crate window's claim button until the HUD is back.
-class BaseDailyDropClaimTutorialStep final : public ITutorialStep,
+class BaseDailyDropClaimTutorialStep final : public ARowStep<ITutorialStep, BaseDailyDropClaimRow>,
                                              private Platform::Di::Keeps<BaseDailyDropClaimTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9040;
-    static inline const std::string StepId = "BaseDailyDropClaim";
     static inline const std::string ClaimButton = "Root.DailyReward.DailyDrop.ClaimButton";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {ClaimButton}; }
     void Enter() override;
     void Exit() override;

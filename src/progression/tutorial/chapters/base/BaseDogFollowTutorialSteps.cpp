@@ -96,8 +96,9 @@ EPathProcessResult BaseUseDogBackpackTutorialStep::Execute() {
 
 BaseGoToDogAfterCraftBackpackDogTutorialStep::BaseGoToDogAfterCraftBackpackDogTutorialStep(
     const Duderos::Tutorial::AGotoNpcTutorialStepNeeds& needs, Npc::NpcContextProvider& npcs,
-    StorekeeperContext& storekeeper, Zelk::Storekeeper::IItemsFactory& factory)
-    : AGotoNpcTutorialStep(needs), _npcs(npcs.Context()), _storekeeper(storekeeper), _factory(factory) {}
+    const BaseGoToDogAfterCraftBackpackDogTutorialStepNeeds& own)
+    : ARowStep(needs), Platform::Di::Keeps<BaseGoToDogAfterCraftBackpackDogTutorialStepNeeds>(own),
+      _npcs(npcs.Context()) {}
 
 EPathProcessResult BaseGoToDogAfterCraftBackpackDogTutorialStep::Execute() {
     const GameEntity* dog = GetEntityWithName(_game, Dog::DogName);
@@ -114,9 +115,9 @@ EPathProcessResult BaseGoToDogAfterCraftBackpackDogTutorialStep::Execute() {
 
 BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep::BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep(
     const Duderos::Tutorial::AWaitOpenWindowWithActionsTutorialStepNeeds& needs, Npc::NpcContextProvider& npcs,
-    GameContext& game, Structures::LocationNavigator& navigator, StorekeeperContext& storekeeper)
-    : AWaitOpenWindowWithActionsTutorialStep(needs), _npcs(npcs.Context()), _game(game), _navigator(navigator),
-      _storekeeper(storekeeper) {}
+    const BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStepNeeds& own)
+    : ARowStep(needs), Platform::Di::Keeps<BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStepNeeds>(own),
+      _npcs(npcs.Context()) {}
 
 EPathProcessResult BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep::Execute() {
     const NpcEntity* record = Dog::Record(_npcs);

@@ -6,12 +6,23 @@
 // dog offer switched from the original to the ordinary one.
 
 #include "progression/tutorial/chapters/base/BaseDogTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 namespace Ecs::Structures {
 class LocationNavigator;
 }
 
 namespace Ecs::Tutorial::Base {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseOpenInventoryWindowDogBackpackRow{9020, "BaseOpenInventoryWindowDogBackpack"};
+inline const StepRow BaseSelectDogBackpackRow{9030, "BaseSelectDogBackpack"};
+inline const StepRow BaseUseDogBackpackRow{9040, "BaseUseDogBackpack"};
+inline const StepRow BaseGoToDogAfterCraftBackpackDogRow{9050, "BaseGoToDogAfterCraftDogBackpack"};
+inline const StepRow BaseWaitOpenPetInventoryAfterCraftDogBackpackRow{9060,
+                                                                      "BaseWaitOpenPetInventoryAfterCraftDogBackpack"};
+inline const StepRow BaseUseTakeFoodDogRow{9070, "BaseUseTakeFoodDog"};
+inline const StepRow ResetNecrodogOfferRow{9080, "ResetNecrodogOffer"};
 
 // What BaseOpenInventoryWindowDogBackpackTutorialStep keeps.
 struct BaseOpenInventoryWindowDogBackpackTutorialStepNeeds {
@@ -24,47 +35,42 @@ struct BaseOpenInventoryWindowDogBackpackTutorialStepNeeds {
 
 // The primary button beside the dog until the inventory opens; leaving the dog steps back.
 class BaseOpenInventoryWindowDogBackpackTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, BaseOpenInventoryWindowDogBackpackRow>,
       private Platform::Di::Keeps<BaseOpenInventoryWindowDogBackpackTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9020;
-    static inline const std::string StepId = "BaseOpenInventoryWindowDogBackpack";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Dog::PrimaryButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
 };
 
-// The backpack chosen in the inventory beside the dog.
-class BaseSelectDogBackpackTutorialStep final : public ASelectInventoryItemTutorialStep {
-public:
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
-
-    static constexpr std::int32_t StepIndex = 9030;
-    static inline const std::string StepId = "BaseSelectDogBackpack";
-    static inline const std::string InventoryWindow = "Root.Inventory";
-
-    BaseSelectDogBackpackTutorialStep(const ASelectInventoryItemTutorialStepNeeds& needs, GameContext& game,
-                                      StorekeeperContext& storekeeper, Structures::LocationNavigator& navigator)
-        : ASelectInventoryItemTutorialStep(needs), _game(game), _storekeeper(storekeeper), _navigator(navigator) {}
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
-    const Zelk::Storekeeper::ItemId& Item() const override { return Dog::Backpack; }
-    const std::string& Window() const override { return InventoryWindow; }
-    EPathProcessResult Execute() override;
-
-private:
+// What BaseSelectDogBackpackTutorialStep keeps.
+struct BaseSelectDogBackpackTutorialStepNeeds {
     GameContext& _game;
     StorekeeperContext& _storekeeper;
     Structures::LocationNavigator& _navigator;
+};
+
+// The backpack chosen in the inventory beside the dog.
+class BaseSelectDogBackpackTutorialStep final
+    : public ARowStep<ASelectInventoryItemTutorialStep, BaseSelectDogBackpackRow>,
+      private Platform::Di::Keeps<BaseSelectDogBackpackTutorialStepNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
+    static inline const std::string InventoryWindow = "Root.Inventory";
+
+    BaseSelectDogBackpackTutorialStep(const ASelectInventoryItemTutorialStepNeeds& needs,
+                                      const BaseSelectDogBackpackTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseSelectDogBackpackTutorialStepNeeds>(own) {}
+
+    const Zelk::Storekeeper::ItemId& Item() const override { return Dog::Backpack; }
+    const std::string& Window() const override { return InventoryWindow; }
+    EPathProcessResult Execute() override;
 };
 
 // What BaseUseDogBackpackTutorialStep keeps.
@@ -77,19 +83,15 @@ struct BaseUseDogBackpackTutorialStepNeeds {
 };
 
 // The item menu's use button on the backpack, until the backpack is on the dog.
-class BaseUseDogBackpackTutorialStep final : public ITutorialStep,
+class BaseUseDogBackpackTutorialStep final : public ARowStep<ITutorialStep, BaseUseDogBackpackRow>,
                                              private Platform::Di::Keeps<BaseUseDogBackpackTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9040;
-    static inline const std::string StepId = "BaseUseDogBackpack";
     static inline const std::string UseButton = ".UseButton";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -98,21 +100,24 @@ private:
     const Zelk::Storekeeper::ItemId& _item = Dog::Backpack;
 };
 
+// What BaseGoToDogAfterCraftBackpackDogTutorialStep keeps.
+struct BaseGoToDogAfterCraftBackpackDogTutorialStepNeeds {
+    StorekeeperContext& _storekeeper;
+    Zelk::Storekeeper::IItemsFactory& _factory;
+};
+
 // To the dog after the backpack; a bare back gets a new backpack on every run, so the dog always
 // carries one from here on.
-class BaseGoToDogAfterCraftBackpackDogTutorialStep final : public Duderos::Tutorial::AGotoNpcTutorialStep {
+class BaseGoToDogAfterCraftBackpackDogTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AGotoNpcTutorialStep, BaseGoToDogAfterCraftBackpackDogRow>,
+      private Platform::Di::Keeps<BaseGoToDogAfterCraftBackpackDogTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9050;
-    static inline const std::string StepId = "BaseGoToDogAfterCraftDogBackpack";
-
     BaseGoToDogAfterCraftBackpackDogTutorialStep(const Duderos::Tutorial::AGotoNpcTutorialStepNeeds& needs,
-                                                 Npc::NpcContextProvider& npcs, StorekeeperContext& storekeeper,
-                                                 Zelk::Storekeeper::IItemsFactory& factory);
+                                                 Npc::NpcContextProvider& npcs,
+                                                 const BaseGoToDogAfterCraftBackpackDogTutorialStepNeeds& own);
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Npc::NpcId& NpcId() const override { return Dog::DogNpc; }
     std::span<const std::string> ActionNames() const override { return Dog::PetActions; }
     const std::string& TargetWindow() const override { return Dog::PetPanel; }
@@ -121,32 +126,31 @@ public:
 
 private:
     NpcContext& _npcs;
+};
+
+// What BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep keeps.
+struct BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStepNeeds {
+    GameContext& _game;
+    Structures::LocationNavigator& _navigator;
     StorekeeperContext& _storekeeper;
-    Zelk::Storekeeper::IItemsFactory& _factory;
 };
 
 // The pet panel opened beside the dog; the dog following passes at once.
 class BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep final
-    : public Duderos::Tutorial::AWaitOpenWindowWithActionsTutorialStep {
+    : public ARowStep<Duderos::Tutorial::AWaitOpenWindowWithActionsTutorialStep,
+                      BaseWaitOpenPetInventoryAfterCraftDogBackpackRow>,
+      private Platform::Di::Keeps<BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 9060;
-    static inline const std::string StepId = "BaseWaitOpenPetInventoryAfterCraftDogBackpack";
-
     BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep(
         const Duderos::Tutorial::AWaitOpenWindowWithActionsTutorialStepNeeds& needs, Npc::NpcContextProvider& npcs,
-        GameContext& game, Structures::LocationNavigator& navigator, StorekeeperContext& storekeeper);
+        const BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStepNeeds& own);
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Window() const override { return Dog::PetPanel; }
     std::span<const std::string> Actions() const override { return Dog::PetActions; }
     EPathProcessResult Execute() override;
 
 private:
     NpcContext& _npcs;
-    GameContext& _game;
-    Structures::LocationNavigator& _navigator;
-    StorekeeperContext& _storekeeper;
 };
 
 // What BaseUseTakeFoodDogTutorialStep keeps.
@@ -160,18 +164,13 @@ struct BaseUseTakeFoodDogTutorialStepNeeds {
 
 // The pet panel's take button, the finger on it only while no item is chosen, until the dog
 // follows.
-class BaseUseTakeFoodDogTutorialStep final : public ITutorialStep,
+class BaseUseTakeFoodDogTutorialStep final : public ARowStep<ITutorialStep, BaseUseTakeFoodDogRow>,
                                              private Platform::Di::Keeps<BaseUseTakeFoodDogTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9070;
-    static inline const std::string StepId = "BaseUseTakeFoodDog";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {_targetUi}; }
     void Enter() override;
     void Exit() override;
@@ -188,20 +187,16 @@ struct ResetNecrodogOfferTutorialStepNeeds {
 };
 
 // The original dog offer stops being the current one and the ordinary dog offer starts.
-class ResetNecrodogOfferTutorialStep final : public ITutorialStep,
+class ResetNecrodogOfferTutorialStep final : public ARowStep<ITutorialStep, ResetNecrodogOfferRow>,
                                              private Platform::Di::Keeps<ResetNecrodogOfferTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9080;
-    static inline const std::string StepId = "ResetNecrodogOffer";
     static inline const std::string Original = "NecrodogOriginal";
     static inline const std::string Necrodog = "Necrodog";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }

@@ -18,6 +18,7 @@
 #include "progression/tutorial/families/DialogueTutorialSteps.h"
 #include "progression/tutorial/families/GotoTutorialSteps.h"
 #include "progression/tutorial/families/InventoryItemTutorialStep.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 
 #include <array>
@@ -58,6 +59,19 @@ class IStackManipulator;
 
 namespace Ecs::Tutorial::Base {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseAfterHealDogRow{9005, "BaseAfterHealDog"};
+inline const StepRow BaseResetHouseTutorialPresetRow{9006, "BaseResetHouseTutorialPreset"};
+inline const StepRow ClaimFirstDailyDropRow{9007, "ClaimFirstDailyDrop"};
+inline const StepRow BaseGoToDider5Row{9009, "BaseGoToDider5"};
+inline const StepRow BaseOpenDialogueAfterHealDogRow{9010, "BaseOpenDialogueAfterHealDog"};
+inline const StepRow BaseWaitOpenDialogue5Row{9010, "BaseWaitOpenDialogue5"};
+inline const StepRow BaseCraftDogBackpackOpenRecipesRow{9011, "BaseCraftDogBackpackOpenRecipes"};
+inline const StepRow BaseChooseAllFilterDogBackpackRow{9012, "BaseChooseAllFilterDogBackpack"};
+inline const StepRow BaseSelectDogBackpackBlueprintRow{9013, "BaseSelectDogBackpackBlueprint"};
+inline const StepRow BaseCraftDogBackpackRow{9014, "BaseCraftDogBackpack"};
+inline const StepRow BaseGoToDogAfterHouseRow{9015, "BaseGoToDogAfterHouse"};
+
 // The dog, its backpack and the statistics the dog's steps read.
 namespace Dog {
 inline const Npc::NpcId DogNpc{"Dog"};
@@ -88,18 +102,13 @@ struct BaseAfterHealDogTutorialStepNeeds {
 };
 
 // Passes once the dog has been healed; until then it sends the player back to the way out.
-class BaseAfterHealDogTutorialStep final : public ITutorialStep,
+class BaseAfterHealDogTutorialStep final : public ARowStep<ITutorialStep, BaseAfterHealDogRow>,
                                            private Platform::Di::Keeps<BaseAfterHealDogTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9005;
-    static inline const std::string StepId = "BaseAfterHealDog";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -112,72 +121,48 @@ struct BaseResetHouseTutorialPresetTutorialStepNeeds {
 
 // The House goes back to its default preset from the next location on, without a reset timer.
 class BaseResetHouseTutorialPresetTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, BaseResetHouseTutorialPresetRow>,
       private Platform::Di::Keeps<BaseResetHouseTutorialPresetTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9006;
-    static inline const std::string StepId = "BaseResetHouseTutorialPreset";
     static inline const std::string House = "Location.House";
     static inline const std::string Preset = "Default";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
 };
 
 // The daily reward's claim button until the HUD is back.
-class ClaimFirstDailyDropTutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {
+class ClaimFirstDailyDropTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenHudTutorialStep, ClaimFirstDailyDropRow> {
 public:
-    static constexpr std::int32_t StepIndex = 9007;
-    static inline const std::string StepId = "ClaimFirstDailyDrop";
     static inline const std::string ClaimButton = "Root.DailyReward.Panel.ClaimButton";
 
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {ClaimButton}; }
     void Enter() override;
 };
 
-class BaseGoToDider5TutorialStep final : public ADiderGotoStep {
+class BaseGoToDider5TutorialStep final : public ARowStep<ADiderGotoStep, BaseGoToDider5Row> {
 public:
-    static constexpr std::int32_t StepIndex = 9009;
-    static inline const std::string StepId = "BaseGoToDider5";
-
-    using ADiderGotoStep::ADiderGotoStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // Dider's dialogue once the dog is home.
-class BaseOpenDialogueAfterHealDogTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
+class BaseOpenDialogueAfterHealDogTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AOpenDialogueTutorialStep, BaseOpenDialogueAfterHealDogRow> {
 public:
-    static constexpr std::int32_t StepIndex = 9010;
-    static inline const std::string StepId = "BaseOpenDialogueAfterHealDog";
-
-    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
-class BaseWaitOpenDialogue5TutorialStep final : public ADiderDialogueStep {
+class BaseWaitOpenDialogue5TutorialStep final : public ARowStep<ADiderDialogueStep, BaseWaitOpenDialogue5Row> {
 public:
-    static constexpr std::int32_t StepIndex = 9010;
-    static inline const std::string StepId = "BaseWaitOpenDialogue5";
-
-    using ADiderDialogueStep::ADiderDialogueStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // What the blueprint-window steps of the dog's backpack keep.
@@ -196,18 +181,13 @@ inline const std::string CraftButton = "Root.Blueprints.CraftPanel.CraftButton";
 
 // The path to the backpack's blueprint and the craft button, until the blueprints window opens.
 class BaseCraftDogBackpackOpenRecipesTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, BaseCraftDogBackpackOpenRecipesRow>,
       private Platform::Di::Keeps<BaseDogBackpackBlueprintStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9011;
-    static inline const std::string StepId = "BaseCraftDogBackpackOpenRecipes";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -215,20 +195,16 @@ public:
 
 // The All filter until the backpack's blueprint shows; its entry missing steps back.
 class BaseChooseAllFilterDogBackpackTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, BaseChooseAllFilterDogBackpackRow>,
       private Platform::Di::Keeps<BaseDogBackpackBlueprintStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9012;
-    static inline const std::string StepId = "BaseChooseAllFilterDogBackpack";
     static inline const std::string& AllFilter = DogBackpackBlueprint::AllFilter;
     static inline const std::string& Backpack = DogBackpackBlueprint::Backpack;
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {AllFilter}; }
     void Enter() override;
     void Exit() override;
@@ -237,19 +213,15 @@ public:
 
 // The finger on the backpack's blueprint until it is chosen; hidden or missing steps back.
 class BaseSelectDogBackpackBlueprintTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, BaseSelectDogBackpackBlueprintRow>,
       private Platform::Di::Keeps<BaseDogBackpackBlueprintStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9013;
-    static inline const std::string StepId = "BaseSelectDogBackpackBlueprint";
     static inline const std::string& Backpack = DogBackpackBlueprint::Backpack;
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Backpack}; }
     void Enter() override;
     void Exit() override;
@@ -267,20 +239,16 @@ struct BaseCraftDogBackpackTutorialStepNeeds {
 
 // The craft button until a dog backpack lies in the pockets or the backpack, however it came
 // there; the blueprint deselected steps back.
-class BaseCraftDogBackpackTutorialStep final : public ITutorialStep,
+class BaseCraftDogBackpackTutorialStep final : public ARowStep<ITutorialStep, BaseCraftDogBackpackRow>,
                                                private Platform::Di::Keeps<BaseCraftDogBackpackTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9014;
-    static inline const std::string StepId = "BaseCraftDogBackpack";
     static inline const std::string& Backpack = DogBackpackBlueprint::Backpack;
     static inline const std::string& CraftButton = DogBackpackBlueprint::CraftButton;
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {CraftButton}; }
     void Enter() override;
     void Exit() override;
@@ -290,21 +258,24 @@ private:
     const Zelk::Storekeeper::ItemId& _backpackId = Dog::Backpack;
 };
 
+// What BaseGoToDogAfterHouseTutorialStep keeps.
+struct BaseGoToDogAfterHouseTutorialStepNeeds {
+    Storekeeper::IPlayerInventory& _inventory;
+};
+
 // To the dog with the backpack; without one the player goes back to crafting it.
-class BaseGoToDogAfterHouseTutorialStep final : public Duderos::Tutorial::AGotoNpcTutorialStep {
+class BaseGoToDogAfterHouseTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AGotoNpcTutorialStep, BaseGoToDogAfterHouseRow>,
+      private Platform::Di::Keeps<BaseGoToDogAfterHouseTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 9015;
-    static inline const std::string StepId = "BaseGoToDogAfterHouse";
     static inline const std::array<std::string, 1> Actions{"Dog#Heal"};
 
     BaseGoToDogAfterHouseTutorialStep(const Duderos::Tutorial::AGotoNpcTutorialStepNeeds& needs,
-                                      Storekeeper::IPlayerInventory& inventory)
-        : AGotoNpcTutorialStep(needs), _inventory(inventory) {}
+                                      const BaseGoToDogAfterHouseTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseGoToDogAfterHouseTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Npc::NpcId& NpcId() const override { return Dog::DogNpc; }
     std::span<const std::string> ActionNames() const override { return Actions; }
     const std::string& TargetWindow() const override { return Dog::PetPanel; }
@@ -312,7 +283,6 @@ public:
     EPathProcessResult Execute() override;
 
 private:
-    Storekeeper::IPlayerInventory& _inventory;
     const Zelk::Storekeeper::ItemId& _item = Dog::Backpack;
 };
 

@@ -14,6 +14,7 @@
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/CameraTutorialSteps.h"
 #include "progression/tutorial/families/GotoTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <cstdint>
 #include <string>
@@ -40,6 +41,17 @@ class IStatistics;
 
 namespace Ecs::Duderos::Tutorial {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseHoldJoystickToMoveRow{1050, "BaseHoldJoystickToMove"};
+inline const StepRow BaseGoToWeaponRow{1060, "BaseGoToWeapon"};
+inline const StepRow BaseTakeWeaponRow{1070, "BaseTakeWeapon"};
+inline const StepRow BaseRotateCameraRow{1080, "BaseRotateCamera"};
+inline const StepRow BaseGoToEnemyTutorialBaseRow{1090, "BaseGoToEnemy"};
+inline const StepRow BaseKillFirstEnemyRow{1100, "BaseKillFirstEnemy"};
+inline const StepRow BaseOpenDiderDialogueAfterKillingFirstEnemyRow{1110, "BaseOpenDiderDialogueAfterKillingFirst"};
+inline const StepRow BaseSelectInputNameFieldRow{1120, "BaseSelectInputNameField"};
+inline const StepRow BaseConfirmInputNameFieldRow{1130, "BaseConfirmInputNameField"};
+
 // The first weapon of the Base: the plank and its pick-up action.
 inline const std::string PlankName = "Outdoor.Weapon_Plank_01";
 inline const std::string PlankPickUp = "Outdoor.Weapon_Plank_01#PickUpFloor";
@@ -48,25 +60,24 @@ inline const std::string PlankPickUp = "Outdoor.Weapon_Plank_01#PickUpFloor";
 // turning one way, negative the other, 0 when either has no length.
 float SignedYaw(const Platform::Vector3& from, const Platform::Vector3& to);
 
+// What BaseHoldJoystickToMoveTutorialStep keeps.
+struct BaseHoldJoystickToMoveTutorialStepNeeds {
+    StructureContext& _structures;
+    Structures::LocationNavigator& _navigator;
+};
+
 // Hold the joystick, the arrow kept on the plank.
-class BaseHoldJoystickToMoveTutorialStep final : public AHoldJoystickToMoveTutorialStep {
+class BaseHoldJoystickToMoveTutorialStep final
+    : public ARowStep<AHoldJoystickToMoveTutorialStep, BaseHoldJoystickToMoveRow>,
+      private Platform::Di::Keeps<BaseHoldJoystickToMoveTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1050;
-    static inline const std::string StepId = "BaseHoldJoystickToMove";
+    BaseHoldJoystickToMoveTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs,
+                                       const BaseHoldJoystickToMoveTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseHoldJoystickToMoveTutorialStepNeeds>(own) {}
 
-    BaseHoldJoystickToMoveTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs, StructureContext& structures,
-                                       Structures::LocationNavigator& navigator)
-        : AHoldJoystickToMoveTutorialStep(needs), _structures(structures), _navigator(navigator) {}
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
-
-private:
-    StructureContext& _structures;
-    Structures::LocationNavigator& _navigator;
 };
 
 // What the plank's two steps keep.
@@ -78,17 +89,13 @@ struct BasePlankTutorialStepNeeds {
 };
 
 // Up to the plank: done once it was taken or its pick-up action is on screen.
-class BaseGoToWeaponTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<BasePlankTutorialStepNeeds> {
+class BaseGoToWeaponTutorialStep final : public ARowStep<ITutorialStep, BaseGoToWeaponRow>,
+                                         private Platform::Di::Keeps<BasePlankTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1060;
-    static inline const std::string StepId = "BaseGoToWeapon";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -96,18 +103,15 @@ public:
 
 // The plank picked up with the primary button; walking away from it (its action hidden or off
 // screen) sends the player back.
-class BaseTakeWeaponTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<BasePlankTutorialStepNeeds> {
+class BaseTakeWeaponTutorialStep final : public ARowStep<ITutorialStep, BaseTakeWeaponRow>,
+                                         private Platform::Di::Keeps<BasePlankTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1070;
-    static inline const std::string StepId = "BaseTakeWeapon";
     static inline const std::string PrimaryButton = "Root.Hud.ActionsHudPanel.PrimaryButton";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {PrimaryButton}; }
     void Enter() override;
     void Exit() override;
@@ -123,20 +127,16 @@ struct BaseRotateCameraTutorialStepNeeds {
 
 // Turn the camera by more than 45 degrees either way; walking into the first enemy's zone, which
 // this step opens, ends it as well.
-class BaseRotateCameraTutorialStep final : public ITutorialStep,
+class BaseRotateCameraTutorialStep final : public ARowStep<ITutorialStep, BaseRotateCameraRow>,
                                            private Platform::Di::Keeps<BaseRotateCameraTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1080;
-    static inline const std::string StepId = "BaseRotateCamera";
     static inline const std::string PanelName = "RotateCamera";
     static constexpr float Degrees = 45.0f;
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -153,71 +153,60 @@ struct BaseFirstEnemyTutorialStepNeeds {
 };
 
 // Into the first enemy's zone, the arrow kept on the enemy.
-class BaseGoToEnemyTutorialBase final : public ITutorialStep,
+class BaseGoToEnemyTutorialBase final : public ARowStep<ITutorialStep, BaseGoToEnemyTutorialBaseRow>,
                                         private Platform::Di::Keeps<BaseFirstEnemyTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1090;
-    static inline const std::string StepId = "BaseGoToEnemy";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
 };
 
 // Kill the first enemy with the attack button; leaving its zone first sends the player back.
-class BaseKillFirstEnemyTutorialStep final : public ITutorialStep,
+class BaseKillFirstEnemyTutorialStep final : public ARowStep<ITutorialStep, BaseKillFirstEnemyRow>,
                                              private Platform::Di::Keeps<BaseFirstEnemyTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1100;
-    static inline const std::string StepId = "BaseKillFirstEnemy";
     static inline const std::string AttackButton = "Root.Hud.ActionsHudPanel.AttackButton";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {AttackButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
 };
 
-// A second with touch input off and the enemy zone shut, then Dider's dialogue at "Q0_Dialog2" and
-// his quest mark; input comes back on as the step ends.
-class BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStep final : public APauseTutorialStep {
-public:
-    static constexpr std::int32_t StepIndex = 1110;
-    static inline const std::string StepId = "BaseOpenDiderDialogueAfterKillingFirst";
-    static inline const std::string DiderName = "Dider";
-    static inline const std::string Dialogue = "Dider";
-    static inline const std::string Node = "Q0_Dialog2";
-
-    BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStep(const APauseTutorialStepNeeds& needs,
-                                                            Tarvesk::Windows::IWindowOpener& windows,
-                                                            Structures::LocationNavigator& navigator, GameContext& game,
-                                                            Imra::SimpleUi::IInputModule& input)
-        : APauseTutorialStep(needs), _windows(windows), _navigator(navigator), _game(game), _input(input) {}
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
-    float Pause() const override { return 1.0f; }
-    void Enter() override;
-    void Exit() override;
-    EPathProcessResult Execute() override;
-
-private:
+// What BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStep keeps.
+struct BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStepNeeds {
     Tarvesk::Windows::IWindowOpener& _windows;
     Structures::LocationNavigator& _navigator;
     GameContext& _game;
     Imra::SimpleUi::IInputModule& _input;
+};
+
+// A second with touch input off and the enemy zone shut, then Dider's dialogue at "Q0_Dialog2" and
+// his quest mark; input comes back on as the step ends.
+class BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStep final
+    : public ARowStep<APauseTutorialStep, BaseOpenDiderDialogueAfterKillingFirstEnemyRow>,
+      private Platform::Di::Keeps<BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStepNeeds> {
+public:
+    static inline const std::string DiderName = "Dider";
+    static inline const std::string Dialogue = "Dider";
+    static inline const std::string Node = "Q0_Dialog2";
+
+    BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStep(
+        const APauseTutorialStepNeeds& needs, const BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStepNeeds>(own) {}
+
+    float Pause() const override { return 1.0f; }
+    void Enter() override;
+    void Exit() override;
+    EPathProcessResult Execute() override;
 };
 
 // What the name steps keep.
@@ -232,19 +221,15 @@ inline const std::string ChangeNameKey = "Player.ChangeName";
 
 // Select the name field once the dialogue shows the name prompt; the dialogue closed sends the
 // player back.
-class BaseSelectInputNameFieldTutorialStep final : public ITutorialStep,
+class BaseSelectInputNameFieldTutorialStep final : public ARowStep<ITutorialStep, BaseSelectInputNameFieldRow>,
                                                    private Platform::Di::Keeps<BaseInputNameTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1120;
-    static inline const std::string StepId = "BaseSelectInputNameField";
     static inline const std::string InputField = "Root.Dialogue.Dialogue.InputField";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {InputField}; }
     void Enter() override { _isSelected = false; }
     void Exit() override;
@@ -256,21 +241,17 @@ private:
 };
 
 // Confirm the name: done once the prompt is gone; the HUD's rename button is shown from here on.
-class BaseConfirmInputNameFieldTutorialStep final : public ITutorialStep,
+class BaseConfirmInputNameFieldTutorialStep final : public ARowStep<ITutorialStep, BaseConfirmInputNameFieldRow>,
                                                     private Platform::Di::Keeps<BaseInputNameTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1130;
-    static inline const std::string StepId = "BaseConfirmInputNameField";
     // The dialogue panel names its name prompt's button so.
     static inline const std::string AcceptButton = "Root.Dialogue.Dialogue.EnterNamePanel.Accept";
     static inline const std::string ChangeNameButton = "Root.Hud.StatePanel.ChangeNameButton";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {AcceptButton}; }
     void Enter() override;
     void Exit() override;

@@ -13,6 +13,7 @@
 #include "platform/tasks/Task.h"
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/GotoTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "world/stations/keys/Ingredient.h"
 
 #include <cstdint>
@@ -24,6 +25,11 @@ class IStructureBuilder;
 }
 
 namespace Ecs::Duderos::Tutorial {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGoToFreeLoot1HoldJoystickRow{164, "BaseGoToFreeLoot1HoldJoystick"};
+inline const StepRow BaseGoToFreeLoot2HoldJoystickRow{174, "BaseGoToFreeLoot2HoldJoystick"};
+inline const StepRow BaseGoToFreeLoot3HoldJoystickRow{194, "BaseGoToFreeLoot3HoldJoystick"};
 
 // The names of free loot number lootId ("1", "2", "3"): its template placeholder, the structure
 // made from it and the structure's pick-up action.
@@ -138,75 +144,76 @@ protected:
     std::string _lootAction;
 };
 
-// A numbered step of the free loot: its Index, Id and loot number.
-template <typename TBase, std::int32_t TIndex, const std::string& TId, const std::string& TLootId>
-class NumberedFreeLootStep : public TBase {
+// A numbered step of the free loot: its row and its loot number.
+template <typename TBase, const StepRow& TRow, const std::string& TLootId>
+class NumberedFreeLootStep : public ARowStep<TBase, TRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    using TBase::TBase;
+    using ARowStep<TBase, TRow>::ARowStep;
 
-    std::int32_t Index() const override { return TIndex; }
-    const std::string& Id() const override { return TId; }
     const std::string& LootId() const override { return TLootId; }
 };
 
+// The free loot's numbers.
 struct FreeLootIds {
     static inline const std::string Loot1 = "1";
     static inline const std::string Loot2 = "2";
     static inline const std::string Loot3 = "3";
-    static inline const std::string Create1 = "BaseCreateFreeLoot1";
-    static inline const std::string GoTo1 = "BaseGoToFreeLoot1";
-    static inline const std::string Pickup1 = "BasePickupFreeLoot1";
-    static inline const std::string Create2 = "BaseCreateFreeLoot2";
-    static inline const std::string GoTo2 = "BaseGoToFreeLoot2";
-    static inline const std::string Pickup2 = "BasePickupFreeLoot2";
-    static inline const std::string Create3 = "BaseCreateFreeLoot3";
-    static inline const std::string GoTo3 = "BaseGoToFreeLoot3";
-    static inline const std::string Pickup3 = "BasePickupFreeLoot3";
 };
 
+// The free loot's steps, one row each: Index and Id.
+inline const StepRow BaseCreateFreeLoot1Row{160, "BaseCreateFreeLoot1"};
+inline const StepRow BaseGoToFreeLoot1Row{165, "BaseGoToFreeLoot1"};
+inline const StepRow BasePickupFreeLoot1Row{166, "BasePickupFreeLoot1"};
+inline const StepRow BaseCreateFreeLoot2Row{170, "BaseCreateFreeLoot2"};
+inline const StepRow BaseGoToFreeLoot2Row{175, "BaseGoToFreeLoot2"};
+inline const StepRow BasePickupFreeLoot2Row{176, "BasePickupFreeLoot2"};
+inline const StepRow BaseCreateFreeLoot3Row{190, "BaseCreateFreeLoot3"};
+inline const StepRow BaseGoToFreeLoot3Row{195, "BaseGoToFreeLoot3"};
+inline const StepRow BasePickupFreeLoot3Row{196, "BasePickupFreeLoot3"};
+
 class BaseCreateFreeLoot1TutorialStep final
-    : public NumberedFreeLootStep<BaseCreateFreeLootTutorialStep, 160, FreeLootIds::Create1, FreeLootIds::Loot1> {
+    : public NumberedFreeLootStep<BaseCreateFreeLootTutorialStep, BaseCreateFreeLoot1Row, FreeLootIds::Loot1> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BaseGoToFreeLoot1TutorialStep final
-    : public NumberedFreeLootStep<BaseGoToFreeLootTutorialStep, 165, FreeLootIds::GoTo1, FreeLootIds::Loot1> {
+    : public NumberedFreeLootStep<BaseGoToFreeLootTutorialStep, BaseGoToFreeLoot1Row, FreeLootIds::Loot1> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BasePickupFreeLoot1TutorialStep final
-    : public NumberedFreeLootStep<BasePickupFreeLootTutorialStep, 166, FreeLootIds::Pickup1, FreeLootIds::Loot1> {
+    : public NumberedFreeLootStep<BasePickupFreeLootTutorialStep, BasePickupFreeLoot1Row, FreeLootIds::Loot1> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BaseCreateFreeLoot2TutorialStep final
-    : public NumberedFreeLootStep<BaseCreateFreeLootTutorialStep, 170, FreeLootIds::Create2, FreeLootIds::Loot2> {
+    : public NumberedFreeLootStep<BaseCreateFreeLootTutorialStep, BaseCreateFreeLoot2Row, FreeLootIds::Loot2> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BaseGoToFreeLoot2TutorialStep final
-    : public NumberedFreeLootStep<BaseGoToFreeLootTutorialStep, 175, FreeLootIds::GoTo2, FreeLootIds::Loot2> {
+    : public NumberedFreeLootStep<BaseGoToFreeLootTutorialStep, BaseGoToFreeLoot2Row, FreeLootIds::Loot2> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BasePickupFreeLoot2TutorialStep final
-    : public NumberedFreeLootStep<BasePickupFreeLootTutorialStep, 176, FreeLootIds::Pickup2, FreeLootIds::Loot2> {
+    : public NumberedFreeLootStep<BasePickupFreeLootTutorialStep, BasePickupFreeLoot2Row, FreeLootIds::Loot2> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BaseCreateFreeLoot3TutorialStep final
-    : public NumberedFreeLootStep<BaseCreateFreeLootTutorialStep, 190, FreeLootIds::Create3, FreeLootIds::Loot3> {
+    : public NumberedFreeLootStep<BaseCreateFreeLootTutorialStep, BaseCreateFreeLoot3Row, FreeLootIds::Loot3> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BaseGoToFreeLoot3TutorialStep final
-    : public NumberedFreeLootStep<BaseGoToFreeLootTutorialStep, 195, FreeLootIds::GoTo3, FreeLootIds::Loot3> {
+    : public NumberedFreeLootStep<BaseGoToFreeLootTutorialStep, BaseGoToFreeLoot3Row, FreeLootIds::Loot3> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
 class BasePickupFreeLoot3TutorialStep final
-    : public NumberedFreeLootStep<BasePickupFreeLootTutorialStep, 196, FreeLootIds::Pickup3, FreeLootIds::Loot3> {
+    : public NumberedFreeLootStep<BasePickupFreeLootTutorialStep, BasePickupFreeLoot3Row, FreeLootIds::Loot3> {
 public:
     using NumberedFreeLootStep::NumberedFreeLootStep;
 };
@@ -233,43 +240,34 @@ protected:
     ActionsContext& _actions;
 };
 
-class BaseGoToFreeLoot1HoldJoystickTutorialStep final : public ABaseHoldJoystickToFreeLootTutorialStep {
+class BaseGoToFreeLoot1HoldJoystickTutorialStep final
+    : public ARowStep<ABaseHoldJoystickToFreeLootTutorialStep, BaseGoToFreeLoot1HoldJoystickRow> {
 public:
-    static constexpr std::int32_t StepIndex = 164;
-    static inline const std::string StepId = "BaseGoToFreeLoot1HoldJoystick";
     static inline const std::string Loot = "Outdoor.Branch_01.FreeLootDynamicBranch";
 
-    using ABaseHoldJoystickToFreeLootTutorialStep::ABaseHoldJoystickToFreeLootTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& LootStructure() const override { return Loot; }
 };
 
-class BaseGoToFreeLoot2HoldJoystickTutorialStep final : public ABaseHoldJoystickToFreeLootTutorialStep {
+class BaseGoToFreeLoot2HoldJoystickTutorialStep final
+    : public ARowStep<ABaseHoldJoystickToFreeLootTutorialStep, BaseGoToFreeLoot2HoldJoystickRow> {
 public:
-    static constexpr std::int32_t StepIndex = 174;
-    static inline const std::string StepId = "BaseGoToFreeLoot2HoldJoystick";
     static inline const std::string Loot = "Outdoor.Branch_02.FreeLootDynamicBranch";
 
-    using ABaseHoldJoystickToFreeLootTutorialStep::ABaseHoldJoystickToFreeLootTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& LootStructure() const override { return Loot; }
 };
 
-class BaseGoToFreeLoot3HoldJoystickTutorialStep final : public ABaseHoldJoystickToFreeLootTutorialStep {
+class BaseGoToFreeLoot3HoldJoystickTutorialStep final
+    : public ARowStep<ABaseHoldJoystickToFreeLootTutorialStep, BaseGoToFreeLoot3HoldJoystickRow> {
 public:
-    static constexpr std::int32_t StepIndex = 194;
-    static inline const std::string StepId = "BaseGoToFreeLoot3HoldJoystick";
     static inline const std::string Loot = "Outdoor.Branch_03.FreeLootDynamicBranch";
     static inline const std::string LootPickUp = "Outdoor.Branch_03.FreeLootDynamicBranch#PickUpFloor";
 
-    using ABaseHoldJoystickToFreeLootTutorialStep::ABaseHoldJoystickToFreeLootTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& LootStructure() const override { return Loot; }
     const std::string* LootAction() const override { return &LootPickUp; }
 };

@@ -15,6 +15,7 @@
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/CameraTutorialSteps.h"
 #include "progression/tutorial/families/MapTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <cstdint>
 #include <string>
@@ -42,6 +43,11 @@ class IStatistics;
 
 namespace Ecs::Tutorial::Base {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGoToHouseRow{8005, "BaseGoToHouse"};
+inline const StepRow BasePressAutoGotoMapRow{8010, "BasePressAutoGotoMap"};
+inline const StepRow BaseGotoExitToMapPressButtonRow{8030, "BaseGotoExitToMapPressButton"};
+
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
 
@@ -53,33 +59,31 @@ inline const std::string House = "Location.House";
 bool IsDogHealed(const Zelk::Statistics::IStatistics& statistics);
 } // namespace HouseTrip
 
+// What BaseGoToHouseTutorialStep keeps.
+struct BaseGoToHouseTutorialStepNeeds {
+    Platform::Di::SignalBus& _signals;
+    Zelk::Statistics::IStatistics& _statistics;
+    DeferredMessageContext& _deferred;
+    ::Shared::MapContextProvider& _map;
+    Saves::ISaveBridge& _saves;
+};
+
 // A second's pause; while the dog is not healed, entering sets the House to its tutorial preset,
 // asks for a save and queues the black fade whose callback sends the player to the House (on
 // every entry: an earlier fade is not looked for).
-class BaseGoToHouseTutorialStep final : public Duderos::Tutorial::APauseTutorialStep {
+class BaseGoToHouseTutorialStep final : public ARowStep<Duderos::Tutorial::APauseTutorialStep, BaseGoToHouseRow>,
+                                        private Platform::Di::Keeps<BaseGoToHouseTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 8005;
-    static inline const std::string StepId = "BaseGoToHouse";
+    BaseGoToHouseTutorialStep(const Duderos::Tutorial::APauseTutorialStepNeeds& needs,
+                              const BaseGoToHouseTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseGoToHouseTutorialStepNeeds>(own) {}
 
-    BaseGoToHouseTutorialStep(const Duderos::Tutorial::APauseTutorialStepNeeds& needs, Platform::Di::SignalBus& signals,
-                              Zelk::Statistics::IStatistics& statistics, DeferredMessageContext& deferred,
-                              ::Shared::MapContextProvider& map, Saves::ISaveBridge& saves)
-        : APauseTutorialStep(needs), _signals(signals), _statistics(statistics), _deferred(deferred), _map(map),
-          _saves(saves) {}
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     float Pause() const override { return 1.0f; }
     void Enter() override;
     // The player leaves for the House.
     void OnLoadLocation();
 
 private:
-    Platform::Di::SignalBus& _signals;
-    Zelk::Statistics::IStatistics& _statistics;
-    DeferredMessageContext& _deferred;
-    ::Shared::MapContextProvider& _map;
-    Saves::ISaveBridge& _saves;
     const std::string _presetName = "Tutor";
     // The fade's message outlives the scene; its call reaches the step only while the step lives.
     Platform::Tasks::CancellationSource _alive;
@@ -98,21 +102,17 @@ struct BasePressAutoGotoMapTutorialStepNeeds {
 // The walk-to-exit button, the arrow at the Base's first exit. Passes once the dog is healed, the
 // player stands within 3 of that exit, the map button is held or a walk to the exit is under way.
 // Leaving stays as it was allowed or not; a tap on the message does nothing.
-class BasePressAutoGotoMapTutorialStep final : public ITutorialStep,
+class BasePressAutoGotoMapTutorialStep final : public ARowStep<ITutorialStep, BasePressAutoGotoMapRow>,
                                                private Platform::Di::Keeps<BasePressAutoGotoMapTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 8010;
-    static inline const std::string StepId = "BasePressAutoGotoMap";
     static inline const std::string& GoToExitButton = Duderos::Tutorial::LeaveLocationElements::GoToExitButton;
     static inline const std::string& GoToMapButton = Duderos::Tutorial::LeaveLocationElements::GoToMapButton;
     static constexpr float ExitRadius = 3.0f;
 
     explicit BasePressAutoGotoMapTutorialStep(const BasePressAutoGotoMapTutorialStepNeeds& needs);
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {GoToExitButton}; }
     void Enter() override;
     void Exit() override;
@@ -137,18 +137,13 @@ struct BaseGotoExitToMapPressButtonTutorialStepNeeds {
 // One frame; leaving allows the player out and, while the dog is not healed, takes the exit of
 // the current location (on the Base, with the HUD up, the world map).
 class BaseGotoExitToMapPressButtonTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, BaseGotoExitToMapPressButtonRow>,
       private Platform::Di::Keeps<BaseGotoExitToMapPressButtonTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 8030;
-    static inline const std::string StepId = "BaseGotoExitToMapPressButton";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override;
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }

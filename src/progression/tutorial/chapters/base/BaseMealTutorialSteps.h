@@ -10,6 +10,7 @@
 #include "platform/di/Injection.h"
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/InventoryItemTutorialStep.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,12 @@ class IStatistics;
 }
 
 namespace Ecs::Tutorial::Base {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseOpenInventoryWindowRow{6010, "BaseOpenInventoryWindow"};
+inline const StepRow BaseSelectGrilledMeatRow{6020, "BaseSelectGrilledMeat"};
+inline const StepRow BaseUseGrilledMeatRow{6030, "BaseUseGrilledMeat"};
+inline const StepRow BaseInventoryCloseRow{6040, "BaseInventoryClose"};
 
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
@@ -50,19 +57,15 @@ struct BaseOpenInventoryWindowTutorialStepNeeds {
 
 // Leads to the HUD organizer's inventory button until the inventory window is open.
 class BaseOpenInventoryWindowTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, BaseOpenInventoryWindowRow>,
       private Platform::Di::Keeps<BaseOpenInventoryWindowTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 6010;
-    static inline const std::string StepId = "BaseOpenInventoryWindow";
     static inline const std::string Button = "Root.Hud.OrganizersPanel.Inventory";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Button}; }
     void Enter() override {}
     void Exit() override;
@@ -76,29 +79,24 @@ struct BaseSelectGrilledMeatTutorialStepNeeds {
 
 // The grilled meat chosen in the inventory, the item menu's equip area hidden meanwhile; one meat is
 // given on entering when the inventory and the chests hold none.
-class BaseSelectGrilledMeatTutorialStep final : public ASelectInventoryItemTutorialStep {
+class BaseSelectGrilledMeatTutorialStep final
+    : public ARowStep<ASelectInventoryItemTutorialStep, BaseSelectGrilledMeatRow>,
+      private Platform::Di::Keeps<BaseSelectGrilledMeatTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 6020;
-    static inline const std::string StepId = "BaseSelectGrilledMeat";
     static inline const std::string InventoryWindow = "Root.Inventory";
 
     BaseSelectGrilledMeatTutorialStep(const ASelectInventoryItemTutorialStepNeeds& needs,
-                                      Zelk::Statistics::IStatistics& statistics)
-        : ASelectInventoryItemTutorialStep(needs), _statistics(statistics) {}
+                                      const BaseSelectGrilledMeatTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseSelectGrilledMeatTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Zelk::Storekeeper::ItemId& Item() const override { return Meal::GrilledMeat; }
     const std::string& Window() const override { return InventoryWindow; }
 
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // What BaseUseGrilledMeatTutorialStep keeps.
@@ -110,18 +108,13 @@ struct BaseUseGrilledMeatTutorialStepNeeds {
 
 // The grilled meat eaten with the item menu's use button. The menu closed or showing another item
 // steps back to choosing the meat; leaving shows the equip area again.
-class BaseUseGrilledMeatTutorialStep final : public ITutorialStep,
+class BaseUseGrilledMeatTutorialStep final : public ARowStep<ITutorialStep, BaseUseGrilledMeatRow>,
                                              private Platform::Di::Keeps<BaseUseGrilledMeatTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 6030;
-    static inline const std::string StepId = "BaseUseGrilledMeat";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -135,19 +128,15 @@ struct BaseInventoryCloseTutorialStepNeeds {
 
 // Back to the HUD; leaving lifts the meat's protection: raw meat may be eaten, neither food is
 // unbreakable any more.
-class BaseInventoryCloseTutorialStep final : public ITutorialStep,
+class BaseInventoryCloseTutorialStep final : public ARowStep<ITutorialStep, BaseInventoryCloseRow>,
                                              private Platform::Di::Keeps<BaseInventoryCloseTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 6040;
-    static inline const std::string StepId = "BaseInventoryClose";
     static inline const std::array<Zelk::Storekeeper::ItemId, 2> Foods{Meal::RawMeat, Meal::GrilledMeat};
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;

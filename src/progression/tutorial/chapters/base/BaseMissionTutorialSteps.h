@@ -13,6 +13,7 @@
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/chapters/base/BaseSearchLootTutorialStep.h"
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 
 #include <array>
@@ -56,27 +57,31 @@ struct BaseMission {
 
 namespace Ecs::Duderos::Tutorial {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseAcceptFirstMissionRow{2010, "BaseAcceptFirstMission"};
+
 // --- 2010: the first mission accepted; Dider's quest mark goes ---
 
-class BaseAcceptFirstMissionTutorialStep final : public AClosePanelTutorialStep {
+// What BaseAcceptFirstMissionTutorialStep keeps.
+struct BaseAcceptFirstMissionTutorialStepNeeds {
+    GameContext& _game;
+};
+
+class BaseAcceptFirstMissionTutorialStep final : public ARowStep<AClosePanelTutorialStep, BaseAcceptFirstMissionRow>,
+                                                 private Platform::Di::Keeps<BaseAcceptFirstMissionTutorialStepNeeds> {
 public:
-    static inline const std::string StepId = "BaseAcceptFirstMission";
     static inline const std::string Dider = "Dider";
 
-    BaseAcceptFirstMissionTutorialStep(const AClosePanelTutorialStepNeeds& needs, GameContext& game)
-        : AClosePanelTutorialStep(needs), _game(game) {}
+    BaseAcceptFirstMissionTutorialStep(const AClosePanelTutorialStepNeeds& needs,
+                                       const BaseAcceptFirstMissionTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseAcceptFirstMissionTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return 2010; }
-    const std::string& Id() const override { return StepId; }
     const std::string& OpenOrClosedPanel() const override;
     const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return true; }
 
     // After the family's exit, Dider's Operate is replaced with None; without Dider, nothing more.
     void Exit() override;
-
-private:
-    GameContext& _game;
 };
 
 // --- 3010: search the loot containers for the backpack's ingredients, windows open or not ---
@@ -96,24 +101,37 @@ public:
 
 namespace Ecs::Tutorial::Base {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow UnlockSpawnMutantsRow{2010, "UnlockSpawnMutants"};
+inline const StepRow BaseWaitSpawnMutantsTutorialStepsRow{2020, "BaseWaitSpawnMutants"};
+inline const StepRow BaseKillAllMutantsRow{2030, "BaseKillAllMutants"};
+inline const StepRow BaseCraftBackpackOpenRecipesRow{3010, "BaseCraftBackpackOpenRecipes"};
+inline const StepRow BaseChooseAllFilterRow{3020, "BaseChooseAllFilter"};
+inline const StepRow BaseSelectBackpackRow{3030, "BaseSelectBackpack"};
+inline const StepRow BaseCraftBackpackRow{3040, "BaseCraftBackpack"};
+inline const StepRow BaseRemoveUnbreakableItemsAfterCraftBackpackRow{3050,
+                                                                     "BaseRemoveUnbreakableItemsAfterCraftBackpack"};
+inline const StepRow BaseWaitBeforeCloseInventoryRow{3055, "BaseWaitBeforeCloseInventory"};
+inline const StepRow BaseCloseInventoryAfterBackpackCraftRow{3060, "BaseCloseInventoryAfterBackpackCraft"};
+
 // --- 2010: the three spawn points switched on ---
 
-class UnlockSpawnMutantsTutorialStep final : public ITutorialStep {
+// What UnlockSpawnMutantsTutorialStep keeps.
+struct UnlockSpawnMutantsTutorialStepNeeds {
+    StructureContext& _structures;
+};
+
+class UnlockSpawnMutantsTutorialStep final : public ARowStep<ITutorialStep, UnlockSpawnMutantsRow>,
+                                             private Platform::Di::Keeps<UnlockSpawnMutantsTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "UnlockSpawnMutants";
 
-    explicit UnlockSpawnMutantsTutorialStep(StructureContext& structures) : _structures(structures) {}
+    using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 2010; }
-    const std::string& Id() const override { return StepId; }
     // Each spawn point's Signal set to 1, in order; a missing one is passed over.
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
-
-private:
-    StructureContext& _structures;
 };
 
 // The wave's watchers: they only read the creatures of the three spawn points each frame.
@@ -132,28 +150,21 @@ protected:
 
 // --- 2020: wait for the first creature of the wave ---
 
-class BaseWaitSpawnMutantsTutorialSteps final : public ABaseWaveTutorialStep {
+class BaseWaitSpawnMutantsTutorialSteps final
+    : public ARowStep<ABaseWaveTutorialStep, BaseWaitSpawnMutantsTutorialStepsRow> {
 public:
-    static inline const std::string StepId = "BaseWaitSpawnMutants";
+    using ARowStep::ARowStep;
 
-    using ABaseWaveTutorialStep::ABaseWaveTutorialStep;
-
-    std::int32_t Index() const override { return 2020; }
-    const std::string& Id() const override { return StepId; }
     // Success once any spawn point has a creature, dead or alive.
     EPathProcessResult Execute() override;
 };
 
 // --- 2030: kill the wave ---
 
-class BaseKillAllMutantsTutorialStep final : public ABaseWaveTutorialStep {
+class BaseKillAllMutantsTutorialStep final : public ARowStep<ABaseWaveTutorialStep, BaseKillAllMutantsRow> {
 public:
-    static inline const std::string StepId = "BaseKillAllMutants";
+    using ARowStep::ARowStep;
 
-    using ABaseWaveTutorialStep::ABaseWaveTutorialStep;
-
-    std::int32_t Index() const override { return 2030; }
-    const std::string& Id() const override { return StepId; }
     // InProgress while any creature of the three spawn points lives; Success with none at all.
     EPathProcessResult Execute() override;
 };
@@ -166,17 +177,14 @@ struct BaseRecipesStepNeeds {
 
 // --- 3010: open the recipes window; a crafted backpack passes ---
 
-class BaseCraftBackpackOpenRecipesTutorialStep final : public ITutorialStep,
+class BaseCraftBackpackOpenRecipesTutorialStep final : public ARowStep<ITutorialStep, BaseCraftBackpackOpenRecipesRow>,
                                                        private Platform::Di::Keeps<BaseRecipesStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "BaseCraftBackpackOpenRecipes";
     static inline const std::string CraftButton = "Root.Blueprints.CraftPanel.CraftButton";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 3010; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {CraftButton}; }
     void Enter() override;
     void Exit() override;
@@ -185,39 +193,39 @@ public:
 
 // --- 3020: choose the All filter of the recipes window ---
 
-class BaseChooseAllFilterTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<BaseRecipesStepNeeds> {
+// What BaseChooseAllFilterTutorialStep keeps.
+struct BaseChooseAllFilterTutorialStepNeeds {
+    Stations::Ui::FilterPanelPresenter& _filters;
+};
+
+class BaseChooseAllFilterTutorialStep final : public ARowStep<ITutorialStep, BaseChooseAllFilterRow>,
+                                              private Platform::Di::Keeps<BaseRecipesStepNeeds>,
+                                              private Platform::Di::Keeps<BaseChooseAllFilterTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "BaseChooseAllFilter";
     static inline const std::string FirstFilter = ".Filter0";
 
-    BaseChooseAllFilterTutorialStep(const BaseRecipesStepNeeds& needs, Stations::Ui::FilterPanelPresenter& filters)
-        : Keeps(needs), _filters(filters) {}
+    BaseChooseAllFilterTutorialStep(const BaseRecipesStepNeeds& needs, const BaseChooseAllFilterTutorialStepNeeds& own)
+        : Platform::Di::Keeps<BaseRecipesStepNeeds>(needs), Platform::Di::Keeps<BaseChooseAllFilterTutorialStepNeeds>(
+                                                                own) {}
 
-    std::int32_t Index() const override { return 3020; }
-    const std::string& Id() const override { return StepId; }
     // The filter panel's current name followed by ".Filter0".
     std::string FilterElement() const;
     void Enter() override;
     void Exit() override;
     // A closed recipes window fails; the first filter chosen passes.
     EPathProcessResult Execute() override;
-
-private:
-    Stations::Ui::FilterPanelPresenter& _filters;
 };
 
 // --- 3030: select the basic backpack's blueprint ---
 
-class BaseSelectBackpackTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<BaseRecipesStepNeeds> {
+class BaseSelectBackpackTutorialStep final : public ARowStep<ITutorialStep, BaseSelectBackpackRow>,
+                                             private Platform::Di::Keeps<BaseRecipesStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "BaseSelectBackpack";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 3030; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     // The pointer kept on the blueprint; a closed window or a missing or hidden blueprint fails.
@@ -236,17 +244,14 @@ struct BaseCraftBackpackTutorialStepNeeds {
 
 // --- 3040: craft the basic backpack ---
 
-class BaseCraftBackpackTutorialStep final : public ITutorialStep,
+class BaseCraftBackpackTutorialStep final : public ARowStep<ITutorialStep, BaseCraftBackpackRow>,
                                             private Platform::Di::Keeps<BaseCraftBackpackTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "BaseCraftBackpack";
     static inline const std::string CraftButton = "Root.Blueprints.BlueprintCraftPanel.CraftButton";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 3040; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {CraftButton}; }
     void Enter() override;
     void Exit() override;
@@ -261,49 +266,45 @@ private:
 
 // --- 3050: the backpack's ingredients wear out again ---
 
-class BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStep final : public ITutorialStep {
+// What BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStep keeps.
+struct BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStepNeeds {
+    ItemsContext& _items;
+};
+
+class BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStep final
+    : public ARowStep<ITutorialStep, BaseRemoveUnbreakableItemsAfterCraftBackpackRow>,
+      private Platform::Di::Keeps<BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "BaseRemoveUnbreakableItemsAfterCraftBackpack";
 
-    explicit BaseRemoveUnbreakableItemsAfterCraftBackpackTutorialStep(ItemsContext& items) : _items(items) {}
+    using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 3050; }
-    const std::string& Id() const override { return StepId; }
     // Fern, rope and cloth, in that order, taken off the unbreakable items.
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
-
-private:
-    ItemsContext& _items;
 };
 
 // --- 3055: wait for the HUD, leaving the path and the arrow alone ---
 
-class BaseWaitBeforeCloseInventoryTutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {
+class BaseWaitBeforeCloseInventoryTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenHudTutorialStep, BaseWaitBeforeCloseInventoryRow> {
 public:
-    static inline const std::string StepId = "BaseWaitBeforeCloseInventory";
+    using ARowStep::ARowStep;
 
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
-
-    std::int32_t Index() const override { return 3055; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
 };
 
 // --- 3060: close the recipes window ---
 
-class BaseCloseInventoryAfterBackpackCraftTutorialStep final : public Duderos::Tutorial::AClosePanelTutorialStep {
+class BaseCloseInventoryAfterBackpackCraftTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AClosePanelTutorialStep, BaseCloseInventoryAfterBackpackCraftRow> {
 public:
-    static inline const std::string StepId = "BaseCloseInventoryAfterBackpackCraft";
     static inline const std::string Close = "Root.Blueprints.ClosePanel.CloseButton";
 
-    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return 3060; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override;
     const std::string* CloseButton() const override { return &Close; }

@@ -11,6 +11,7 @@
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/chapters/base/BaseCampfireTutorialSteps.h"
 #include "progression/tutorial/families/DialogueTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <cstdint>
 #include <string>
@@ -21,6 +22,21 @@ class IInventory;
 }
 
 namespace Ecs::Tutorial::Base {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGoToDiderHoldJoystick3Row{7010, "BaseGoToDiderHoldJoystick3"};
+inline const StepRow BaseGoToDider3Row{7020, "BaseGoToDider3"};
+inline const StepRow BasePauseOpenDiderDialogue3Row{7029, "BasePauseOpenDiderDialogue3"};
+inline const StepRow BaseOpenDiderDialogue3Row{7030, "BaseOpenDiderDialogue3"};
+inline const StepRow BaseWaitCloseDialogue3Row{7040, "BaseWaitCloseDialogue3"};
+inline const StepRow BaseAddExpToNewLevelRow{7110, "BaseAddExpToNewLevel"};
+inline const StepRow BaseSelectOpenMutationsRow{7120, "BaseSelectOpenMutations"};
+inline const StepRow BaseAddMutationPointRow{7210, "BaseAddMutationPoint"};
+inline const StepRow BaseOpenMutationWindowRow{7220, "BaseOpenMutationWindow"};
+inline const StepRow BaseSelectMutationRow{7230, "BaseSelectMutation"};
+inline const StepRow BaseUpgradeMutationRow{7240, "BaseUpgradeMutation"};
+inline const StepRow BaseSelectUpgradeMutationButtonRow{7250, "BaseSelectUpgradeMutationButton"};
+inline const StepRow BaseMutationCloseRow{7260, "BaseMutationClose"};
 
 // The elements of the level-up and mutation windows the stage leads through.
 namespace Mutations {
@@ -40,60 +56,34 @@ inline const std::string Hud = "Root.Hud";
 bool HasMutation(UmpireContext& umpire);
 } // namespace Mutations
 
-class BaseGoToDiderHoldJoystick3TutorialStep final : public ADiderHoldJoystickStep {
+class BaseGoToDiderHoldJoystick3TutorialStep final
+    : public ARowStep<ADiderHoldJoystickStep, BaseGoToDiderHoldJoystick3Row> {
 public:
-    static constexpr std::int32_t StepIndex = 7010;
-    static inline const std::string StepId = "BaseGoToDiderHoldJoystick3";
-
-    using ADiderHoldJoystickStep::ADiderHoldJoystickStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
-class BaseGoToDider3TutorialStep final : public ADiderGotoStep {
+class BaseGoToDider3TutorialStep final : public ARowStep<ADiderGotoStep, BaseGoToDider3Row> {
 public:
-    static constexpr std::int32_t StepIndex = 7020;
-    static inline const std::string StepId = "BaseGoToDider3";
-
-    using ADiderGotoStep::ADiderGotoStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
-class BasePauseOpenDiderDialogue3TutorialStep final : public Duderos::Tutorial::APauseTutorialStep {
+class BasePauseOpenDiderDialogue3TutorialStep final
+    : public ARowStep<Duderos::Tutorial::APauseTutorialStep, BasePauseOpenDiderDialogue3Row> {
 public:
-    static constexpr std::int32_t StepIndex = 7029;
-    static inline const std::string StepId = "BasePauseOpenDiderDialogue3";
+    using ARowStep::ARowStep;
 
-    using APauseTutorialStep::APauseTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     float Pause() const override { return 1.0f; }
 };
 
-class BaseOpenDiderDialogue3TutorialStep final : public ADiderDialogueStep {
+class BaseOpenDiderDialogue3TutorialStep final : public ARowStep<ADiderDialogueStep, BaseOpenDiderDialogue3Row> {
 public:
-    static constexpr std::int32_t StepIndex = 7030;
-    static inline const std::string StepId = "BaseOpenDiderDialogue3";
-
-    using ADiderDialogueStep::ADiderDialogueStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
-class BaseWaitCloseDialogue3TutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {
+class BaseWaitCloseDialogue3TutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenHudTutorialStep, BaseWaitCloseDialogue3Row> {
 public:
-    static constexpr std::int32_t StepIndex = 7040;
-    static inline const std::string StepId = "BaseWaitCloseDialogue3";
-
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // What BaseAddExpToNewLevelTutorialStep keeps.
@@ -103,18 +93,13 @@ struct BaseAddExpToNewLevelTutorialStepNeeds {
 
 // A player of level 1 without a mutation gets the experience that fills the level, so the next
 // one comes; anyone else gets nothing. Passes in every case.
-class BaseAddExpToNewLevelTutorialStep final : public ITutorialStep,
+class BaseAddExpToNewLevelTutorialStep final : public ARowStep<ITutorialStep, BaseAddExpToNewLevelRow>,
                                                private Platform::Di::Keeps<BaseAddExpToNewLevelTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 7110;
-    static inline const std::string StepId = "BaseAddExpToNewLevel";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
@@ -128,18 +113,13 @@ struct BaseMutationWindowStepNeeds {
 
 // From the level-up window (or the HUD's mutations button, which wins when both show) to the
 // mutations window.
-class BaseSelectOpenMutationsTutorialStep final : public ITutorialStep,
+class BaseSelectOpenMutationsTutorialStep final : public ARowStep<ITutorialStep, BaseSelectOpenMutationsRow>,
                                                   private Platform::Di::Keeps<BaseMutationWindowStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 7120;
-    static inline const std::string StepId = "BaseSelectOpenMutations";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Mutations::OpenMutationsButton}; }
     void Enter() override {}
     void Exit() override;
@@ -153,18 +133,13 @@ struct BaseAddMutationPointTutorialStepNeeds {
 };
 
 // One mutation point for a player without a mutation; passes in every case.
-class BaseAddMutationPointTutorialStep final : public ITutorialStep,
+class BaseAddMutationPointTutorialStep final : public ARowStep<ITutorialStep, BaseAddMutationPointRow>,
                                                private Platform::Di::Keeps<BaseAddMutationPointTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 7210;
-    static inline const std::string StepId = "BaseAddMutationPoint";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
@@ -179,18 +154,13 @@ struct BaseOpenMutationWindowTutorialStepNeeds {
 
 // The HUD's mutations button until the mutations window shows. Only a point count below zero
 // sends the player back: at zero the player may still be spending one.
-class BaseOpenMutationWindowTutorialStep final : public ITutorialStep,
+class BaseOpenMutationWindowTutorialStep final : public ARowStep<ITutorialStep, BaseOpenMutationWindowRow>,
                                                  private Platform::Di::Keeps<BaseOpenMutationWindowTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 7220;
-    static inline const std::string StepId = "BaseOpenMutationWindow";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Mutations::HudMutations}; }
     void Enter() override {}
     void Exit() override;
@@ -198,18 +168,13 @@ public:
 };
 
 // The Second Heart chosen in the mutations window; the window closed steps back.
-class BaseSelectMutationTutorialStep final : public ITutorialStep,
+class BaseSelectMutationTutorialStep final : public ARowStep<ITutorialStep, BaseSelectMutationRow>,
                                              private Platform::Di::Keeps<BaseMutationWindowStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 7230;
-    static inline const std::string StepId = "BaseSelectMutation";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Mutations::SecondHeart}; }
     void Enter() override;
     void Exit() override;
@@ -217,18 +182,13 @@ public:
 };
 
 // The improve button until the upgrade window shows; the Second Heart deselected steps back.
-class BaseUpgradeMutationTutorialStep final : public ITutorialStep,
+class BaseUpgradeMutationTutorialStep final : public ARowStep<ITutorialStep, BaseUpgradeMutationRow>,
                                               private Platform::Di::Keeps<BaseMutationWindowStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 7240;
-    static inline const std::string StepId = "BaseUpgradeMutation";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Mutations::ImproveButton}; }
     void Enter() override;
     void Exit() override;
@@ -244,18 +204,13 @@ struct BaseSelectUpgradeMutationButtonTutorialStepNeeds {
 
 // The upgrade window's button until the point is spent.
 class BaseSelectUpgradeMutationButtonTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, BaseSelectUpgradeMutationButtonRow>,
       private Platform::Di::Keeps<BaseSelectUpgradeMutationButtonTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 7250;
-    static inline const std::string StepId = "BaseSelectUpgradeMutationButton";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Mutations::UpgradeButton}; }
     void Enter() override;
     void Exit() override;
@@ -268,18 +223,13 @@ struct BaseMutationCloseTutorialStepNeeds {
 };
 
 // Back to the HUD.
-class BaseMutationCloseTutorialStep final : public ITutorialStep,
+class BaseMutationCloseTutorialStep final : public ARowStep<ITutorialStep, BaseMutationCloseRow>,
                                             private Platform::Di::Keeps<BaseMutationCloseTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 7260;
-    static inline const std::string StepId = "BaseMutationClose";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -289,16 +239,13 @@ public:
 
 namespace Ecs::Duderos::Tutorial {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseEndQuest2Row{7010, "BaseEndQuest2"};
+
 // Dider's dialogue that closes the second quest.
-class BaseEndQuest2TutorialStep final : public AOpenDialogueTutorialStep {
+class BaseEndQuest2TutorialStep final : public ARowStep<AOpenDialogueTutorialStep, BaseEndQuest2Row> {
 public:
-    static constexpr std::int32_t StepIndex = 7010;
-    static inline const std::string StepId = "BaseEndQuest2";
-
-    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 } // namespace Ecs::Duderos::Tutorial

@@ -53,9 +53,9 @@ bool QuestTests::IsCompletedOnce(const Zelk::Statistics::IStatistics& statistics
 
 // --- 10005 ---
 
-BaseQuest7StartedTutorialStep::BaseQuest7StartedTutorialStep(Zelk::Statistics::IStatistics& statistics,
+BaseQuest7StartedTutorialStep::BaseQuest7StartedTutorialStep(const BaseQuest7StartedTutorialStepNeeds& own,
                                                              Quests::QuestContextProvider& quests)
-    : _statistics(statistics), _quests(quests.Context()) {}
+    : Platform::Di::Keeps<BaseQuest7StartedTutorialStepNeeds>(own), _quests(quests.Context()) {}
 
 EPathProcessResult BaseQuest7StartedTutorialStep::Execute() {
     if (Steps::FindQuest(_quests, QuestTests::Quest7) != nullptr ||
@@ -97,8 +97,8 @@ EPathProcessResult BaseQuest7GotoExitToMapTutorialStep::Execute() {
 // --- 10020 ---
 
 BaseAfterForestQuest7CompleteTutorialStep::BaseAfterForestQuest7CompleteTutorialStep(
-    Zelk::Statistics::IStatistics& statistics, Quests::QuestContextProvider& quests)
-    : _statistics(statistics), _quests(quests.Context()) {}
+    const BaseAfterForestQuest7CompleteTutorialStepNeeds& own, Quests::QuestContextProvider& quests)
+    : Platform::Di::Keeps<BaseAfterForestQuest7CompleteTutorialStepNeeds>(own), _quests(quests.Context()) {}
 
 EPathProcessResult BaseAfterForestQuest7CompleteTutorialStep::Execute() {
     const QuestEntity* quest = Steps::FindQuest(_quests, QuestTests::Quest7);
@@ -117,8 +117,8 @@ namespace QuestTests = Ecs::Tutorial::Base::QuestTests;
 // --- 11010 ---
 
 BaseCheckQuestTutorialStep::BaseCheckQuestTutorialStep(Ecs::Quests::QuestContextProvider& quests,
-                                                       Zelk::Statistics::IStatistics& statistics)
-    : _quests(quests.Context()), _statistics(statistics) {}
+                                                       const BaseCheckQuestTutorialStepNeeds& own)
+    : Platform::Di::Keeps<BaseCheckQuestTutorialStepNeeds>(own), _quests(quests.Context()) {}
 
 EPathProcessResult BaseCheckQuestTutorialStep::Execute() {
     if (const QuestEntity* quest = GetEntityWithQuestId(_quests, QuestTests::Quest4)) {

@@ -16,6 +16,7 @@
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/GotoTutorialSteps.h"
 #include "progression/tutorial/families/MapTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 
 #include <cstdint>
@@ -36,6 +37,11 @@ class IStatistics;
 
 namespace Ecs::Tutorial::Base {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseQuest7StartedRow{10005, "BaseQuest7Started"};
+inline const StepRow BaseQuest7GotoExitToMapRow{10010, "BaseQuest7GotoExitToMap"};
+inline const StepRow BaseAfterForestQuest7CompleteRow{10020, "BaseAfterForestQuest7Complete"};
+
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
 
@@ -51,44 +57,48 @@ std::string CompleteKey(const Quests::QuestId& quest);
 bool IsCompletedOnce(const Zelk::Statistics::IStatistics& statistics, const Quests::QuestId& quest);
 } // namespace QuestTests
 
+// What BaseQuest7StartedTutorialStep keeps.
+struct BaseQuest7StartedTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // Waits until quest 7 has been started (or was completed before).
-class BaseQuest7StartedTutorialStep final : public ITutorialStep {
+class BaseQuest7StartedTutorialStep final : public ARowStep<ITutorialStep, BaseQuest7StartedRow>,
+                                            private Platform::Di::Keeps<BaseQuest7StartedTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 10005;
-    static inline const std::string StepId = "BaseQuest7Started";
+    BaseQuest7StartedTutorialStep(const BaseQuest7StartedTutorialStepNeeds& own, Quests::QuestContextProvider& quests);
 
-    BaseQuest7StartedTutorialStep(Zelk::Statistics::IStatistics& statistics, Quests::QuestContextProvider& quests);
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
 
 private:
-    Zelk::Statistics::IStatistics& _statistics;
     QuestContext& _quests;
+};
+
+// What BaseQuest7GotoExitToMapTutorialStep keeps.
+struct BaseQuest7GotoExitToMapTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+    GameContext& _game;
+    Structures::LocationNavigator& _navigator;
+    StructureContext& _structures;
+    DuderoContext& _dudero;
 };
 
 // The arrow on the Base's first exit until the player stands within 3.5 of it; back while the dog
 // is not healed. A new first exit (the old one gone) takes the arrow.
-class BaseQuest7GotoExitToMapTutorialStep final : public ITutorialStep {
+class BaseQuest7GotoExitToMapTutorialStep final
+    : public ARowStep<ITutorialStep, BaseQuest7GotoExitToMapRow>,
+      private Platform::Di::Keeps<BaseQuest7GotoExitToMapTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 10010;
-    static inline const std::string StepId = "BaseQuest7GotoExitToMap";
     static constexpr float Radius = 3.5f;
 
-    BaseQuest7GotoExitToMapTutorialStep(Zelk::Statistics::IStatistics& statistics, GameContext& game,
-                                        Structures::LocationNavigator& navigator, StructureContext& structures,
-                                        DuderoContext& dudero)
-        : _statistics(statistics), _game(game), _navigator(navigator), _structures(structures), _dudero(dudero) {}
+    using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -97,33 +107,29 @@ public:
     const InstanceId& AimedExit() const { return _exit; }
 
 private:
-    Zelk::Statistics::IStatistics& _statistics;
-    GameContext& _game;
-    Structures::LocationNavigator& _navigator;
-    StructureContext& _structures;
-    DuderoContext& _dudero;
     InstanceId _exit = InstanceId::None();
 };
 
+// What BaseAfterForestQuest7CompleteTutorialStep keeps.
+struct BaseAfterForestQuest7CompleteTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // Back from the Forest: quest 7 ready to hand in, or completed once; back to the exit otherwise.
-class BaseAfterForestQuest7CompleteTutorialStep final : public ITutorialStep {
+class BaseAfterForestQuest7CompleteTutorialStep final
+    : public ARowStep<ITutorialStep, BaseAfterForestQuest7CompleteRow>,
+      private Platform::Di::Keeps<BaseAfterForestQuest7CompleteTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 10020;
-    static inline const std::string StepId = "BaseAfterForestQuest7Complete";
-
-    BaseAfterForestQuest7CompleteTutorialStep(Zelk::Statistics::IStatistics& statistics,
+    BaseAfterForestQuest7CompleteTutorialStep(const BaseAfterForestQuest7CompleteTutorialStepNeeds& own,
                                               Quests::QuestContextProvider& quests);
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
 
 private:
-    Zelk::Statistics::IStatistics& _statistics;
     QuestContext& _quests;
 };
 
@@ -131,26 +137,42 @@ private:
 
 namespace Ecs::Duderos::Tutorial {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseCheckQuestRow{11010, "BaseCheckQuest"};
+inline const StepRow BaseComeBackFromForestGotoDiderRow{11010, "BaseComeBackFromForestGotoDider"};
+inline const StepRow BaseComeBackFromForestOpenDialogRow{11020, "BaseComeBackFromForestOpenDialog"};
+inline const StepRow BaseOpenDailyRow{11020, "BaseOpenDaily"};
+inline const StepRow BaseAfterWorkbenchGotoDiderRow{14010, "BaseAfterWorkbenchGotoDider"};
+inline const StepRow BaseAfterWorkbenchOpenDialogRow{14020, "BaseAfterWorkbenchOpenDialog"};
+inline const StepRow BaseAfterWaterFillerGotoDiderRow{17010, "BaseAfterWaterFillerGotoDider"};
+inline const StepRow BaseAfterWaterFillerOpenDialogRow{17020, "BaseAfterWaterFillerOpenDialog"};
+inline const StepRow BaseToHomePressAutoGotoMapRow{18010, "BaseToHomePressAutoGotoMap"};
+inline const StepRow BaseToHomeGotoExitToMapRow{18020, "BaseToHomeGotoExitToMap"};
+inline const StepRow BaseToHomeGotoExitToMapPressButtonRow{18030, "BaseToHomeGotoExitToMapPressButton"};
+inline const StepRow BaseAfterHouseOpenDialogRow{19020, "BaseAfterHouseOpenDialog"};
+inline const StepRow BaseAfterDogGotoDiderRow{21010, "BaseAfterDogGotoDider"};
+inline const StepRow BaseAfterDogOpenDialogRow{21020, "BaseAfterDogOpenDialog"};
+
+// What BaseCheckQuestTutorialStep keeps.
+struct BaseCheckQuestTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // Quest 4 complete or ready to hand in; back otherwise. A quest already handed in (no entity left)
 // passes once its completion is counted, so it cannot hold the chapter.
-class BaseCheckQuestTutorialStep final : public ITutorialStep {
+class BaseCheckQuestTutorialStep final : public ARowStep<ITutorialStep, BaseCheckQuestRow>,
+                                         private Platform::Di::Keeps<BaseCheckQuestTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 11010;
-    static inline const std::string StepId = "BaseCheckQuest";
+    BaseCheckQuestTutorialStep(Ecs::Quests::QuestContextProvider& quests, const BaseCheckQuestTutorialStepNeeds& own);
 
-    BaseCheckQuestTutorialStep(Ecs::Quests::QuestContextProvider& quests, Zelk::Statistics::IStatistics& statistics);
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
 
 private:
     QuestContext& _quests;
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // Up to Dider, whose quest action is offered from the step's entry on.
@@ -181,201 +203,158 @@ public:
 };
 
 // Back from the Forest, up to Dider.
-class BaseComeBackFromForestGotoDiderTutorialStep final : public ABaseGotoDiderQuestStep {
+class BaseComeBackFromForestGotoDiderTutorialStep final
+    : public ARowStep<ABaseGotoDiderQuestStep, BaseComeBackFromForestGotoDiderRow> {
 public:
-    static constexpr std::int32_t StepIndex = 11010;
-    static inline const std::string StepId = "BaseComeBackFromForestGotoDider";
-
-    using ABaseGotoDiderQuestStep::ABaseGotoDiderQuestStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
-// Dider's dialogue after the Forest, the arrow on Dider while it waits.
-class BaseComeBackFromForestOpenDialogTutorialStep final : public ABaseWaitDiderDialogueStep {
-public:
-    static constexpr std::int32_t StepIndex = 11020;
-    static inline const std::string StepId = "BaseComeBackFromForestOpenDialog";
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
-
-    BaseComeBackFromForestOpenDialogTutorialStep(const AWaitOpenWindowTutorialStepNeeds& needs, GameContext& game)
-        : ABaseWaitDiderDialogueStep(needs), _game(game) {}
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
-    // The family's entry, then the arrow on Dider when the Base has him.
-    void Enter() override;
-
-private:
+// What BaseComeBackFromForestOpenDialogTutorialStep keeps.
+struct BaseComeBackFromForestOpenDialogTutorialStepNeeds {
     GameContext& _game;
 };
 
-// Queues the daily reward and the set offer once the reward can be claimed and the player is in
-// the scene; never a second of either while one waits.
-class BaseOpenDailyTutorialStep final : public ITutorialStep {
+// Dider's dialogue after the Forest, the arrow on Dider while it waits.
+class BaseComeBackFromForestOpenDialogTutorialStep final
+    : public ARowStep<ABaseWaitDiderDialogueStep, BaseComeBackFromForestOpenDialogRow>,
+      private Platform::Di::Keeps<BaseComeBackFromForestOpenDialogTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 11020;
-    static inline const std::string StepId = "BaseOpenDaily";
+    BaseComeBackFromForestOpenDialogTutorialStep(const AWaitOpenWindowTutorialStepNeeds& needs,
+                                                 const BaseComeBackFromForestOpenDialogTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseComeBackFromForestOpenDialogTutorialStepNeeds>(own) {}
 
-    BaseOpenDailyTutorialStep(const ::Ui::Hud::Startup::DailyRewardHelper& daily, GameContext& game,
-                              DeferredMessageContext& deferred)
-        : _daily(daily), _game(game), _deferred(deferred) {}
+    // The family's entry, then the arrow on Dider when the Base has him.
+    void Enter() override;
+};
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
-    void Enter() override {}
-    void Exit() override {}
-    EPathProcessResult Execute() override;
-
-private:
+// What BaseOpenDailyTutorialStep keeps.
+struct BaseOpenDailyTutorialStepNeeds {
     const ::Ui::Hud::Startup::DailyRewardHelper& _daily;
     GameContext& _game;
     DeferredMessageContext& _deferred;
 };
 
-// The nails made, up to Dider.
-class BaseAfterWorkbenchGotoDiderTutorialStep final : public ABaseGotoDiderQuestStep {
+// Queues the daily reward and the set offer once the reward can be claimed and the player is in
+// the scene; never a second of either while one waits.
+class BaseOpenDailyTutorialStep final : public ARowStep<ITutorialStep, BaseOpenDailyRow>,
+                                        private Platform::Di::Keeps<BaseOpenDailyTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 14010;
-    static inline const std::string StepId = "BaseAfterWorkbenchGotoDider";
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    using ABaseGotoDiderQuestStep::ABaseGotoDiderQuestStep;
+    using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    void Enter() override {}
+    void Exit() override {}
+    EPathProcessResult Execute() override;
+};
+
+// The nails made, up to Dider.
+class BaseAfterWorkbenchGotoDiderTutorialStep final
+    : public ARowStep<ABaseGotoDiderQuestStep, BaseAfterWorkbenchGotoDiderRow> {
+public:
+    using ARowStep::ARowStep;
 };
 
 // Dider's dialogue after the nails.
-class BaseAfterWorkbenchOpenDialogTutorialStep final : public ABaseWaitDiderDialogueStep {
+class BaseAfterWorkbenchOpenDialogTutorialStep final
+    : public ARowStep<ABaseWaitDiderDialogueStep, BaseAfterWorkbenchOpenDialogRow> {
 public:
-    static constexpr std::int32_t StepIndex = 14020;
-    static inline const std::string StepId = "BaseAfterWorkbenchOpenDialog";
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    using ABaseWaitDiderDialogueStep::ABaseWaitDiderDialogueStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // The water made, up to Dider.
-class BaseAfterWaterFillerGotoDiderTutorialStep final : public ABaseGotoDiderQuestStep {
+class BaseAfterWaterFillerGotoDiderTutorialStep final
+    : public ARowStep<ABaseGotoDiderQuestStep, BaseAfterWaterFillerGotoDiderRow> {
 public:
-    static constexpr std::int32_t StepIndex = 17010;
-    static inline const std::string StepId = "BaseAfterWaterFillerGotoDider";
-
-    using ABaseGotoDiderQuestStep::ABaseGotoDiderQuestStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // Dider's dialogue after the water.
-class BaseAfterWaterFillerOpenDialogTutorialStep final : public ABaseWaitDiderDialogueStep {
+class BaseAfterWaterFillerOpenDialogTutorialStep final
+    : public ARowStep<ABaseWaitDiderDialogueStep, BaseAfterWaterFillerOpenDialogRow> {
 public:
-    static constexpr std::int32_t StepIndex = 17020;
-    static inline const std::string StepId = "BaseAfterWaterFillerOpenDialog";
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    using ABaseWaitDiderDialogueStep::ABaseWaitDiderDialogueStep;
+    using ARowStep::ARowStep;
+};
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+// What BaseToHomePressAutoGotoMapTutorialStep keeps.
+struct BaseToHomePressAutoGotoMapTutorialStepNeeds {
+    ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The walk to the exit pressed; passes at once once the dog is healed.
-class BaseToHomePressAutoGotoMapTutorialStep final : public APressAutoGotoMapTutorialStep {
+class BaseToHomePressAutoGotoMapTutorialStep final
+    : public ARowStep<APressAutoGotoMapTutorialStep, BaseToHomePressAutoGotoMapRow>,
+      private Platform::Di::Keeps<BaseToHomePressAutoGotoMapTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 18010;
-    static inline const std::string StepId = "BaseToHomePressAutoGotoMap";
-
     BaseToHomePressAutoGotoMapTutorialStep(const APressAutoGotoMapTutorialStepNeeds& needs,
-                                           ::Zelk::Statistics::IStatistics& statistics)
-        : APressAutoGotoMapTutorialStep(needs), _statistics(statistics) {}
+                                           const BaseToHomePressAutoGotoMapTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseToHomePressAutoGotoMapTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
+};
 
-private:
+// What BaseToHomeGotoExitToMapTutorialStep keeps.
+struct BaseToHomeGotoExitToMapTutorialStepNeeds {
     ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The location left for the map; passes at once once the dog is healed.
-class BaseToHomeGotoExitToMapTutorialStep final : public AGotoMapTutorialStep {
+class BaseToHomeGotoExitToMapTutorialStep final
+    : public ARowStep<AGotoMapTutorialStep, BaseToHomeGotoExitToMapRow>,
+      private Platform::Di::Keeps<BaseToHomeGotoExitToMapTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 18020;
-    static inline const std::string StepId = "BaseToHomeGotoExitToMap";
-
     BaseToHomeGotoExitToMapTutorialStep(const AGotoMapTutorialStepNeeds& needs,
-                                        ::Zelk::Statistics::IStatistics& statistics)
-        : AGotoMapTutorialStep(needs), _statistics(statistics) {}
+                                        const BaseToHomeGotoExitToMapTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseToHomeGotoExitToMapTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
+};
 
-private:
+// What BaseToHomeGotoExitToMapPressButtonTutorialStep keeps.
+struct BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds {
     ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The map button pressed; passes at once once the dog is healed.
-class BaseToHomeGotoExitToMapPressButtonTutorialStep final : public AGotoMapPressTutorialStep {
+class BaseToHomeGotoExitToMapPressButtonTutorialStep final
+    : public ARowStep<AGotoMapPressTutorialStep, BaseToHomeGotoExitToMapPressButtonRow>,
+      private Platform::Di::Keeps<BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 18030;
-    static inline const std::string StepId = "BaseToHomeGotoExitToMapPressButton";
-
     BaseToHomeGotoExitToMapPressButtonTutorialStep(const AGotoMapPressTutorialStepNeeds& needs,
-                                                   ::Zelk::Statistics::IStatistics& statistics)
-        : AGotoMapPressTutorialStep(needs), _statistics(statistics) {}
+                                                   const BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<BaseToHomeGotoExitToMapPressButtonTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
-
-private:
-    ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // Dider's dialogue after the House.
-class BaseAfterHouseOpenDialogTutorialStep final : public ABaseWaitDiderDialogueStep {
+class BaseAfterHouseOpenDialogTutorialStep final
+    : public ARowStep<ABaseWaitDiderDialogueStep, BaseAfterHouseOpenDialogRow> {
 public:
-    static constexpr std::int32_t StepIndex = 19020;
-    static inline const std::string StepId = "BaseAfterHouseOpenDialog";
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    using ABaseWaitDiderDialogueStep::ABaseWaitDiderDialogueStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // The dog's first search sent, up to Dider.
-class BaseAfterDogGotoDiderTutorialStep final : public ABaseGotoDiderQuestStep {
+class BaseAfterDogGotoDiderTutorialStep final : public ARowStep<ABaseGotoDiderQuestStep, BaseAfterDogGotoDiderRow> {
 public:
-    static constexpr std::int32_t StepIndex = 21010;
-    static inline const std::string StepId = "BaseAfterDogGotoDider";
-
-    using ABaseGotoDiderQuestStep::ABaseGotoDiderQuestStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // Dider's dialogue after the dog's first search.
-class BaseAfterDogOpenDialogTutorialStep final : public ABaseWaitDiderDialogueStep {
+class BaseAfterDogOpenDialogTutorialStep final
+    : public ARowStep<ABaseWaitDiderDialogueStep, BaseAfterDogOpenDialogRow> {
 public:
-    static constexpr std::int32_t StepIndex = 21020;
-    static inline const std::string StepId = "BaseAfterDogOpenDialog";
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    using ABaseWaitDiderDialogueStep::ABaseWaitDiderDialogueStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 } // namespace Ecs::Duderos::Tutorial

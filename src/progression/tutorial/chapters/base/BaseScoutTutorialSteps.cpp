@@ -18,10 +18,9 @@ const Building::BuildingId& DogHouse() { return Structures::LocationNavigator::B
 
 // --- 20010 ---
 
-BaseUnlockDogTutorialStep::BaseUnlockDogTutorialStep(Structures::LocationNavigator& navigator,
-                                                     Zelk::Statistics::IStatistics& statistics,
+BaseUnlockDogTutorialStep::BaseUnlockDogTutorialStep(const BaseUnlockDogTutorialStepNeeds& own,
                                                      ::Shared::SharedContextProvider& shared)
-    : _navigator(navigator), _statistics(statistics), _shared(shared.Context()) {}
+    : Platform::Di::Keeps<BaseUnlockDogTutorialStepNeeds>(own), _shared(shared.Context()) {}
 
 EPathProcessResult BaseUnlockDogTutorialStep::Execute() {
     if (_shared.isDisableArrowDestinationAddress()) _shared.isDisableArrowDestinationAddress(false);

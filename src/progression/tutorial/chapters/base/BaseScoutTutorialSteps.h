@@ -12,6 +12,7 @@
 #include "progression/tutorial/families/InventoryItemTutorialStep.h"
 #include "progression/tutorial/families/ScoutTutorialSteps.h"
 #include "progression/tutorial/families/StationTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 #include "world/building/keys/BuildingId.h"
 
@@ -31,46 +32,48 @@ class IStatistics;
 
 namespace Ecs::Duderos::Tutorial::DogTutorial {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseUnlockDogRow{20010, "BaseUnlockDog"};
+inline const StepRow BaseGoToDogRow{20020, "GoToDog"};
+inline const StepRow BaseOpenDogRow{20030, "OpenDog"};
+inline const StepRow BaseScoutAcceptBranchAndRopeRow{20060, "ScoutAccept"};
+
 inline const Zelk::Storekeeper::ItemId DuctTape{"Resource.DuctTape"};
+
+// What BaseUnlockDogTutorialStep keeps.
+struct BaseUnlockDogTutorialStepNeeds {
+    Structures::LocationNavigator& _navigator;
+    Zelk::Statistics::IStatistics& _statistics;
+};
 
 // Clears the arrow's block on every frame; once the dog is healed, the dog house stands built at
 // level 1 (also over a higher level). A Base without a dog house waits.
-class BaseUnlockDogTutorialStep final : public ITutorialStep {
+class BaseUnlockDogTutorialStep final : public ARowStep<ITutorialStep, BaseUnlockDogRow>,
+                                        private Platform::Di::Keeps<BaseUnlockDogTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 20010;
-    static inline const std::string StepId = "BaseUnlockDog";
     static constexpr std::int32_t Level = 1;
 
-    BaseUnlockDogTutorialStep(Structures::LocationNavigator& navigator, Zelk::Statistics::IStatistics& statistics,
-                              ::Shared::SharedContextProvider& shared);
+    BaseUnlockDogTutorialStep(const BaseUnlockDogTutorialStepNeeds& own, ::Shared::SharedContextProvider& shared);
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
 
 private:
-    Structures::LocationNavigator& _navigator;
-    Zelk::Statistics::IStatistics& _statistics;
     SharedContext& _shared;
 };
 
 // Up to the dog house; back while it is not built.
-class BaseGoToDogTutorialStep final : public AGotoBuildingTutorialStep {
+class BaseGoToDogTutorialStep final : public ARowStep<AGotoBuildingTutorialStep, BaseGoToDogRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 20020;
-    static inline const std::string StepId = "GoToDog";
     static inline const std::string Window = "Root.Chest";
 
-    using AGotoBuildingTutorialStep::AGotoBuildingTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Building::BuildingId& Station() const override;
     const std::string& TargetWindow() const override { return Window; }
     bool IsNeedJoystick() const override { return false; }
@@ -78,35 +81,27 @@ public:
 };
 
 // The dog house's scout window ("Root.Scout").
-class BaseOpenDogTutorialStep final : public AOpenBuildingStationTutorialStep {
+class BaseOpenDogTutorialStep final : public ARowStep<AOpenBuildingStationTutorialStep, BaseOpenDogRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 20030;
-    static inline const std::string StepId = "OpenDog";
+    using ARowStep::ARowStep;
 
-    using AOpenBuildingStationTutorialStep::AOpenBuildingStationTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Building::BuildingId& Target() const override;
     EStationType Type() const override { return EStationType::Scout; }
 };
 
 // The search accepted; the dog house gains a level when the step is left after a success since
 // its entry (a step left by a step back, or never passed, leaves the level).
-class BaseScoutAcceptBranchAndRopeTutorialStep final : public ABaseScoutAcceptTutorialStep {
+class BaseScoutAcceptBranchAndRopeTutorialStep final
+    : public ARowStep<ABaseScoutAcceptTutorialStep, BaseScoutAcceptBranchAndRopeRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 20060;
-    static inline const std::string StepId = "ScoutAccept";
     static inline const std::string Accept = "Root.Scout.Panel.Accept";
 
-    using ABaseScoutAcceptTutorialStep::ABaseScoutAcceptTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& AcceptButton() const override { return Accept; }
     const Building::BuildingId& StationScout() const override;
     std::vector<std::string> PointsAt() const override { return {Accept}; }
@@ -122,19 +117,21 @@ private:
 
 namespace Ecs::Duderos::Tutorial::Quest5 {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow ScoutSelectFirstItemRow{20040, "ScoutSelectFirstItem"};
+inline const StepRow AddFirstItemRow{20050, "AddFirstItem"};
+inline const StepRow BaseScoutClosePanelRow{20070, "ClosePanel"};
+
 // One duct tape chosen in the scout window's inventory panel; a player without any is given one.
-class ScoutSelectFirstItemTutorialStep final : public Ecs::Tutorial::ASelectInventoryItemTutorialStep {
+class ScoutSelectFirstItemTutorialStep final
+    : public ARowStep<Ecs::Tutorial::ASelectInventoryItemTutorialStep, ScoutSelectFirstItemRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 20040;
-    static inline const std::string StepId = "ScoutSelectFirstItem";
     static inline const std::string ScoutWindow = "Root.Scout";
 
-    using ASelectInventoryItemTutorialStep::ASelectInventoryItemTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Zelk::Storekeeper::ItemId& Item() const override { return DogTutorial::DuctTape; }
     const std::string& Window() const override { return ScoutWindow; }
     // One duct tape given when the inventory and chests hold none, then the family's entry.
@@ -142,33 +139,23 @@ public:
 };
 
 // The duct tape put into the free search slot.
-class AddFirstItemTutorialStep final : public ABasePressAddInScoutStationTutorialStep {
+class AddFirstItemTutorialStep final : public ARowStep<ABasePressAddInScoutStationTutorialStep, AddFirstItemRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 20050;
-    static inline const std::string StepId = "AddFirstItem";
     static inline const std::vector<Zelk::Storekeeper::ItemId> Wished{DogTutorial::DuctTape};
 
-    using ABasePressAddInScoutStationTutorialStep::ABasePressAddInScoutStationTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Zelk::Storekeeper::ItemId& Item() const override { return DogTutorial::DuctTape; }
     const std::vector<Zelk::Storekeeper::ItemId>& Items() const override { return Wished; }
     const Building::BuildingId& Scout() const override;
 };
 
 // Until the scout window is closed and the HUD is back.
-class BaseScoutClosePanelTutorialStep final : public AWaitOpenHudTutorialStep {
+class BaseScoutClosePanelTutorialStep final : public ARowStep<AWaitOpenHudTutorialStep, BaseScoutClosePanelRow> {
 public:
-    static constexpr std::int32_t StepIndex = 20070;
-    static inline const std::string StepId = "ClosePanel";
-
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 } // namespace Ecs::Duderos::Tutorial::Quest5

@@ -14,6 +14,7 @@
 #include "progression/tutorial/families/GotoTutorialSteps.h"
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
 #include "progression/tutorial/families/RecipeTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 #include "world/structures/plan/LocationNavigator.h"
 
@@ -26,6 +27,17 @@ class IStatistics;
 }
 
 namespace Ecs::Duderos::Tutorial {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGoToEdgeHomeHoldJoystickRow{179, "BaseGoToEdgeHomeHoldJoystick"};
+inline const StepRow BaseGoToEdgeOfHomeRow{180, "BaseGoToEdgeOfHome"};
+inline const StepRow BaseCloseTalkQ2CompleteRow{245, "BaseCloseTalkQ2Complete"};
+inline const StepRow CloseDialogueAfterBackpackCraftRow{435, "CloseDialogueAfterBackpackCraft"};
+inline const StepRow WaitHudAfterBackpackCraftRow{436, "WaitHudAfterBackpackCraft"};
+inline const StepRow BaseCheckHouseRow{490, "BaseCheckHouse"};
+inline const StepRow BaseCloseDialogueDiderAfterHouseRow{520, "BaseCloseDialogueDiderAfterHouse"};
+inline const StepRow BaseGoToWeaponReserveRow{1000, "BaseGoToWeaponReserve"};
+inline const StepRow BaseTakeWeaponReserveRow{1010, "BaseTakeWeaponReserve"};
 
 // What BaseSearchContainersTutorialStep keeps.
 struct BaseSearchContainersTutorialStepNeeds {
@@ -55,20 +67,17 @@ public:
 };
 
 // Hold the joystick towards the edge of the home area, the arrow on it when it stands.
-class BaseGoToEdgeHomeHoldJoystickTutorialStep final : public AHoldJoystickToMoveTutorialStep {
+class BaseGoToEdgeHomeHoldJoystickTutorialStep final
+    : public ARowStep<AHoldJoystickToMoveTutorialStep, BaseGoToEdgeHomeHoldJoystickRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 179;
-    static inline const std::string StepId = "BaseGoToEdgeHomeHoldJoystick";
     static inline const std::string Edge = std::string(Structures::LocationNavigator::EdgeOfHome);
 
     BaseGoToEdgeHomeHoldJoystickTutorialStep(const AHoldJoystickToMoveTutorialStepNeeds& needs,
                                              StructureContext& structures)
-        : AHoldJoystickToMoveTutorialStep(needs), _structures(structures) {}
+        : ARowStep(needs), _structures(structures) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
 
 private:
@@ -83,20 +92,16 @@ struct BaseGoToEdgeOfHomeTutorialStepNeeds {
 };
 
 // The edge of the home area opened and walked to: passes once its signal is above the threshold.
-class BaseGoToEdgeOfHomeTutorialStep final : public ITutorialStep,
+class BaseGoToEdgeOfHomeTutorialStep final : public ARowStep<ITutorialStep, BaseGoToEdgeOfHomeRow>,
                                              private Platform::Di::Keeps<BaseGoToEdgeOfHomeTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 180;
-    static inline const std::string StepId = "BaseGoToEdgeOfHome";
     static inline const std::string Edge = std::string(Structures::LocationNavigator::EdgeOfHome);
     static constexpr double Threshold = 0.9;
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -109,48 +114,36 @@ struct BaseCloseTalkQ2CompleteTutorialStepNeeds {
 
 // Waits for the HUD, leaving path and arrow alone.
 class BaseCloseTalkQ2CompleteTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, BaseCloseTalkQ2CompleteRow>,
       private Platform::Di::Keeps<BaseCloseTalkQ2CompleteTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 245;
-    static inline const std::string StepId = "BaseCloseTalkQ2Complete";
     static inline const std::string Element = "Root.Hud";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
 };
 
-class CloseDialogueAfterBackpackCraftTutorialStep final : public AClosePanelTutorialStep {
+class CloseDialogueAfterBackpackCraftTutorialStep final
+    : public ARowStep<AClosePanelTutorialStep, CloseDialogueAfterBackpackCraftRow> {
 public:
-    static constexpr std::int32_t StepIndex = 435;
-    static inline const std::string StepId = "CloseDialogueAfterBackpackCraft";
     static inline const std::string Panel = "Root.Dialogue";
 
-    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
     const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return false; }
 };
 
-class WaitHudAfterBackpackCraftTutorialStep final : public AWaitOpenHudTutorialStep {
+class WaitHudAfterBackpackCraftTutorialStep final
+    : public ARowStep<AWaitOpenHudTutorialStep, WaitHudAfterBackpackCraftRow> {
 public:
-    static constexpr std::int32_t StepIndex = 436;
-    static inline const std::string StepId = "WaitHudAfterBackpackCraft";
-
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // What BaseCheckHouseTutorialStep keeps.
@@ -159,33 +152,24 @@ struct BaseCheckHouseTutorialStepNeeds {
 };
 
 // The dog healed at the House: until then the player is sent back.
-class BaseCheckHouseTutorialStep final : public ITutorialStep,
+class BaseCheckHouseTutorialStep final : public ARowStep<ITutorialStep, BaseCheckHouseRow>,
                                          private Platform::Di::Keeps<BaseCheckHouseTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 490;
-    static inline const std::string StepId = "BaseCheckHouse";
     static inline const std::string Statistic = "DogHealing";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
 };
 
-class BaseCloseDialogueDiderAfterHouseTutorialStep final : public AWaitOpenHudTutorialStep {
+class BaseCloseDialogueDiderAfterHouseTutorialStep final
+    : public ARowStep<AWaitOpenHudTutorialStep, BaseCloseDialogueDiderAfterHouseRow> {
 public:
-    static constexpr std::int32_t StepIndex = 520;
-    static inline const std::string StepId = "BaseCloseDialogueDiderAfterHouse";
-
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // What the reserve pair of plank steps keeps.
@@ -197,37 +181,28 @@ struct BaseWeaponReserveTutorialStepNeeds {
 
 // Up to the plank: done once it was taken or its pick-up is on screen; the arrow set on it anew
 // every frame until then.
-class BaseGoToWeaponReserveTutorialStep final : public ITutorialStep,
+class BaseGoToWeaponReserveTutorialStep final : public ARowStep<ITutorialStep, BaseGoToWeaponReserveRow>,
                                                 private Platform::Di::Keeps<BaseWeaponReserveTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1000;
-    static inline const std::string StepId = "BaseGoToWeaponReserve";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override;
     EPathProcessResult Execute() override;
 };
 
 // The plank picked up with the primary button; walking away from it sends the player back.
-class BaseTakeWeaponReserveTutorialStep final : public ITutorialStep,
+class BaseTakeWeaponReserveTutorialStep final : public ARowStep<ITutorialStep, BaseTakeWeaponReserveRow>,
                                                 private Platform::Di::Keeps<BaseWeaponReserveTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1010;
-    static inline const std::string StepId = "BaseTakeWeaponReserve";
     static inline const std::string PrimaryButton = "Root.Hud.ActionsHudPanel.PrimaryButton";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {PrimaryButton}; }
     void Enter() override;
     void Exit() override;
@@ -238,55 +213,47 @@ public:
 
 namespace Ecs::Duderos::Tutorial::Quest3::Craft {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow SelectRopeRecipeRow{355, "BaseSelectRopeRecipe"};
+inline const StepRow CraftRopeRecipeRow{360, "BaseCraftRopeRecipe"};
+inline const StepRow BaseClosePanelAfterCraftRopeRow{376, "BaseClosePanelAfterCraftRope"};
+
 inline const Blueprints::BlueprintId RopeRecipe{"Blueprint.Rope"};
 inline const std::string RopeCraftedKey = "Station.Crafted.Resource.Rope";
 
 // The rope's recipe chosen at the water filler.
-class SelectRopeRecipeTutorialStep final : public ASelectRecipeTutorialStep {
+class SelectRopeRecipeTutorialStep final : public ARowStep<ASelectRecipeTutorialStep, SelectRopeRecipeRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 355;
-    static inline const std::string StepId = "BaseSelectRopeRecipe";
+    using ARowStep::ARowStep;
 
-    using ASelectRecipeTutorialStep::ASelectRecipeTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Blueprints::BlueprintId& Blueprint() const override { return RopeRecipe; }
     const std::string& Key() const override { return RopeCraftedKey; }
     const Building::BuildingId& Station() const override { return Structures::LocationNavigator::BuildingWaterFiller; }
 };
 
 // The rope crafted at the workbench.
-class CraftRopeRecipeTutorialStep final : public ACraftRecipeTutorialStep {
+class CraftRopeRecipeTutorialStep final : public ARowStep<ACraftRecipeTutorialStep, CraftRopeRecipeRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 360;
-    static inline const std::string StepId = "BaseCraftRopeRecipe";
+    using ARowStep::ARowStep;
 
-    using ACraftRecipeTutorialStep::ACraftRecipeTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Blueprints::BlueprintId& Blueprint() const override { return RopeRecipe; }
     const std::string& Key() const override { return RopeCraftedKey; }
     const Building::BuildingId& Station() const override { return Structures::LocationNavigator::BuildingWorkbench; }
 };
 
 // The station's window closed by its close button after the rope, the HUD back.
-class BaseClosePanelAfterCraftRopeTutorialStep final : public AClosePanelTutorialStep {
+class BaseClosePanelAfterCraftRopeTutorialStep final
+    : public ARowStep<AClosePanelTutorialStep, BaseClosePanelAfterCraftRopeRow> {
 public:
-    static constexpr std::int32_t StepIndex = 376;
-    static inline const std::string StepId = "BaseClosePanelAfterCraftRope";
     static inline const std::string Panel = "Root.Hud";
     static inline const std::string Close = "Root.Station.ClosePanel.CloseButton";
 
-    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
     const std::string* CloseButton() const override { return &Close; }

@@ -17,6 +17,7 @@
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
 #include "progression/tutorial/families/RecipeTutorialSteps.h"
 #include "progression/tutorial/families/StationTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "world/building/keys/BuildingId.h"
 #include "world/stations/keys/BlueprintId.h"
 #include "world/stations/keys/StationId.h"
@@ -33,6 +34,18 @@ class IStatistics;
 }
 
 namespace Ecs::Duderos::Tutorial {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseBuildingOpenWorkbenchRow{12010, "BaseBuildingOpenWorkbench"};
+inline const StepRow BuildingWorkbenchSelectFiltersRow{12020, "BaseBuildingWorkbenchSelectFilters"};
+inline const StepRow BaseBuildingSelectWorkbenchRow{12030, "BaseBuildingSelectWorkbench"};
+inline const StepRow BaseBuildingBuildWorkbenchRow{12040, "BaseBuildingBuildWorkbench"};
+inline const StepRow BaseBuildingCloseWorkbenchRow{12050, "BaseBuildingCloseWorkbench"};
+inline const StepRow BaseBuildingOpenWaterFillerRow{15010, "BaseBuildingOpenWaterFiller"};
+inline const StepRow BuildingWaterFillerSelectFiltersRow{15020, "BaseBuildingWaterFillerSelectFilters"};
+inline const StepRow BaseBuildingSelectWaterFillerRow{15030, "BaseBuildingSelectWaterFiller"};
+inline const StepRow BaseBuildingBuildWaterFillerRow{15040, "BaseBuildingBuildWaterFiller"};
+inline const StepRow BaseBuildingCloseWaterFillerRow{15050, "BaseBuildingCloseWaterFiller"};
 
 class TutorialInventoryFiller;
 
@@ -147,172 +160,123 @@ private:
 };
 
 // The building window opened for the workbench.
-class BaseBuildingOpenWorkbenchTutorialStep final : public ABaseBuildingOpenStationStep {
+class BaseBuildingOpenWorkbenchTutorialStep final
+    : public ARowStep<ABaseBuildingOpenStationStep, BaseBuildingOpenWorkbenchRow> {
 public:
-    static constexpr std::int32_t StepIndex = 12010;
-    static inline const std::string StepId = "BaseBuildingOpenWorkbench";
+    using ARowStep::ARowStep;
 
-    using ABaseBuildingOpenStationStep::ABaseBuildingOpenStationStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
     const Building::BuildingId& StationBuilding() const override { return Workshop::Workbench; }
 };
 
 // The Station filter, for the workbench.
-class BuildingWorkbenchSelectFiltersTutorialStep final : public ASkipFiltersStep {
+class BuildingWorkbenchSelectFiltersTutorialStep final
+    : public ARowStep<ASkipFiltersStep, BuildingWorkbenchSelectFiltersRow> {
 public:
-    static constexpr std::int32_t StepIndex = 12020;
-    static inline const std::string StepId = "BaseBuildingWorkbenchSelectFilters";
+    using ARowStep::ARowStep;
 
-    using ASkipFiltersStep::ABuiltStationSkipStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
     const std::string& Filter() const override { return Workshop::StationFilter; }
     std::vector<std::string> PointsAt() const override { return {Workshop::StationFilter}; }
 };
 
 // The workbench chosen.
-class BaseBuildingSelectWorkbenchTutorialStep final : public ASkipSelectStep {
+class BaseBuildingSelectWorkbenchTutorialStep final : public ARowStep<ASkipSelectStep, BaseBuildingSelectWorkbenchRow> {
 public:
-    static constexpr std::int32_t StepIndex = 12030;
-    static inline const std::string StepId = "BaseBuildingSelectWorkbench";
+    using ARowStep::ARowStep;
 
-    using ASkipSelectStep::ABuiltStationSkipStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
     const Building::BuildingId& TargetBuildingId() const override { return Workshop::Workbench; }
 };
 
 // The workbench placed and confirmed.
-class BaseBuildingBuildWorkbenchTutorialStep final : public ASkipBuildStep {
+class BaseBuildingBuildWorkbenchTutorialStep final : public ARowStep<ASkipBuildStep, BaseBuildingBuildWorkbenchRow> {
 public:
-    static constexpr std::int32_t StepIndex = 12040;
-    static inline const std::string StepId = "BaseBuildingBuildWorkbench";
+    using ARowStep::ARowStep;
 
-    using ASkipBuildStep::ABuiltStationSkipStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
     const Building::BuildingId& TargetBuildingId() const override { return Workshop::Workbench; }
 };
 
 // Back to the HUD after the workbench.
-class BaseBuildingCloseWorkbenchTutorialStep final : public ABaseBuildingCloseStationStep {
+class BaseBuildingCloseWorkbenchTutorialStep final
+    : public ARowStep<ABaseBuildingCloseStationStep, BaseBuildingCloseWorkbenchRow> {
 public:
-    static constexpr std::int32_t StepIndex = 12050;
-    static inline const std::string StepId = "BaseBuildingCloseWorkbench";
-
-    using ABaseBuildingCloseStationStep::ABaseBuildingCloseStationStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // The building window opened for the water filler.
-class BaseBuildingOpenWaterFillerTutorialStep final : public ABaseBuildingOpenStationStep {
+class BaseBuildingOpenWaterFillerTutorialStep final
+    : public ARowStep<ABaseBuildingOpenStationStep, BaseBuildingOpenWaterFillerRow> {
 public:
-    static constexpr std::int32_t StepIndex = 15010;
-    static inline const std::string StepId = "BaseBuildingOpenWaterFiller";
+    using ARowStep::ARowStep;
 
-    using ABaseBuildingOpenStationStep::ABaseBuildingOpenStationStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
     const Building::BuildingId& StationBuilding() const override { return Workshop::WaterFiller; }
 };
 
 // The Station filter, for the water filler.
-class BuildingWaterFillerSelectFiltersTutorialStep final : public ASkipFiltersStep {
+class BuildingWaterFillerSelectFiltersTutorialStep final
+    : public ARowStep<ASkipFiltersStep, BuildingWaterFillerSelectFiltersRow> {
 public:
-    static constexpr std::int32_t StepIndex = 15020;
-    static inline const std::string StepId = "BaseBuildingWaterFillerSelectFilters";
+    using ARowStep::ARowStep;
 
-    using ASkipFiltersStep::ABuiltStationSkipStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
     const std::string& Filter() const override { return Workshop::StationFilter; }
     std::vector<std::string> PointsAt() const override { return {Workshop::StationFilter}; }
 };
 
 // The water filler chosen.
-class BaseBuildingSelectWaterFillerTutorialStep final : public ASkipSelectStep {
+class BaseBuildingSelectWaterFillerTutorialStep final
+    : public ARowStep<ASkipSelectStep, BaseBuildingSelectWaterFillerRow> {
 public:
-    static constexpr std::int32_t StepIndex = 15030;
-    static inline const std::string StepId = "BaseBuildingSelectWaterFiller";
+    using ARowStep::ARowStep;
 
-    using ASkipSelectStep::ABuiltStationSkipStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
     const Building::BuildingId& TargetBuildingId() const override { return Workshop::WaterFiller; }
 };
 
 // The water filler placed and confirmed.
-class BaseBuildingBuildWaterFillerTutorialStep final : public ASkipBuildStep {
+class BaseBuildingBuildWaterFillerTutorialStep final
+    : public ARowStep<ASkipBuildStep, BaseBuildingBuildWaterFillerRow> {
 public:
-    static constexpr std::int32_t StepIndex = 15040;
-    static inline const std::string StepId = "BaseBuildingBuildWaterFiller";
+    using ARowStep::ARowStep;
 
-    using ASkipBuildStep::ABuiltStationSkipStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
     const Building::BuildingId& TargetBuildingId() const override { return Workshop::WaterFiller; }
 };
 
 // Back to the HUD after the water filler.
-class BaseBuildingCloseWaterFillerTutorialStep final : public ABaseBuildingCloseStationStep {
+class BaseBuildingCloseWaterFillerTutorialStep final
+    : public ARowStep<ABaseBuildingCloseStationStep, BaseBuildingCloseWaterFillerRow> {
 public:
-    static constexpr std::int32_t StepIndex = 15050;
-    static inline const std::string StepId = "BaseBuildingCloseWaterFiller";
-
-    using ABaseBuildingCloseStationStep::ABaseBuildingCloseStationStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 } // namespace Ecs::Duderos::Tutorial
 
 namespace Ecs::Duderos::Tutorial::BuildWorkbench {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGoToWorkbenchHoldJoystickRow{13010, "BaseGoToWorkbenchHoldJoystick"};
+inline const StepRow BaseOpenWorkbenchRow{13030, "BaseOpenWorkbench"};
+
 // Towards the workbench.
-class BaseGoToWorkbenchHoldJoystickTutorialStep final : public ABaseStationHoldJoystickStep {
+class BaseGoToWorkbenchHoldJoystickTutorialStep final
+    : public ARowStep<ABaseStationHoldJoystickStep, BaseGoToWorkbenchHoldJoystickRow> {
 public:
-    static constexpr std::int32_t StepIndex = 13010;
-    static inline const std::string StepId = "BaseGoToWorkbenchHoldJoystick";
+    using ARowStep::ARowStep;
 
-    using ABaseStationHoldJoystickStep::ABaseStationHoldJoystickStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Stations::StationId& Station() const override;
 };
 
 // The workbench's window ("Root.Station").
-class BaseOpenWorkbenchTutorialStep final : public AOpenBuildingStationTutorialStep {
+class BaseOpenWorkbenchTutorialStep final : public ARowStep<AOpenBuildingStationTutorialStep, BaseOpenWorkbenchRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 13030;
-    static inline const std::string StepId = "BaseOpenWorkbench";
+    using ARowStep::ARowStep;
 
-    using AOpenBuildingStationTutorialStep::AOpenBuildingStationTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Building::BuildingId& Target() const override { return Workshop::Workbench; }
     EStationType Type() const override { return EStationType::Station; }
 };
@@ -321,18 +285,16 @@ public:
 
 namespace Ecs::Duderos::Tutorial::Workbench::GotoWorkbench {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGotoWorkbenchRow{13020, "BaseGotoWorkbench"};
+
 // Up to the workbench, until its window opens for it or one of its actions is in reach.
-class BaseGotoWorkbenchTutorialStep final : public AGotoBuildingTutorialStep {
+class BaseGotoWorkbenchTutorialStep final : public ARowStep<AGotoBuildingTutorialStep, BaseGotoWorkbenchRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 13020;
-    static inline const std::string StepId = "BaseGotoWorkbench";
+    using ARowStep::ARowStep;
 
-    using AGotoBuildingTutorialStep::AGotoBuildingTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Building::BuildingId& Station() const override { return Workshop::Workbench; }
     const std::string& TargetWindow() const override { return Workshop::StationWindow; }
     bool IsNeedJoystick() const override { return true; }
@@ -342,69 +304,58 @@ public:
 
 namespace Ecs::Duderos::Tutorial::CraftNails {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseSelectNailsRecipeRow{13040, "BaseSelectNailsRecipe"};
+inline const StepRow BaseCraftNailsRecipeRow{13050, "BaseCraftNailsRecipe"};
+inline const StepRow BaseTakeNailsRow{13060, "BaseTakeNails"};
+inline const StepRow BaseClosePanelAfterCraftNailsRow{13070, "BaseClosePanelAfterCraftNails"};
+
 // The nails' recipe chosen at the workbench.
-class BaseSelectNailsRecipeTutorialStep final : public ASelectRecipeTutorialStep {
+class BaseSelectNailsRecipeTutorialStep final : public ARowStep<ASelectRecipeTutorialStep, BaseSelectNailsRecipeRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 13040;
-    static inline const std::string StepId = "BaseSelectNailsRecipe";
+    using ARowStep::ARowStep;
 
-    using ASelectRecipeTutorialStep::ASelectRecipeTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Blueprints::BlueprintId& Blueprint() const override { return Workshop::NailsRecipe; }
     const std::string& Key() const override { return Workshop::NailsCrafted; }
     const Building::BuildingId& Station() const override { return Workshop::Workbench; }
 };
 
 // The nails crafted.
-class BaseCraftNailsRecipeTutorialStep final : public Quest3::Craft::ACraftRecipeTutorialStep {
+class BaseCraftNailsRecipeTutorialStep final
+    : public ARowStep<Quest3::Craft::ACraftRecipeTutorialStep, BaseCraftNailsRecipeRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 13050;
-    static inline const std::string StepId = "BaseCraftNailsRecipe";
+    using ARowStep::ARowStep;
 
-    using ACraftRecipeTutorialStep::ACraftRecipeTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Blueprints::BlueprintId& Blueprint() const override { return Workshop::NailsRecipe; }
     const std::string& Key() const override { return Workshop::NailsCrafted; }
     const Building::BuildingId& Station() const override { return Workshop::Workbench; }
 };
 
 // The nails taken out of the workbench's queue.
-class BaseTakeNailsTutorialStep final : public ATakeRecipeTutorialStep {
+class BaseTakeNailsTutorialStep final : public ARowStep<ATakeRecipeTutorialStep, BaseTakeNailsRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 13060;
-    static inline const std::string StepId = "BaseTakeNails";
+    using ARowStep::ARowStep;
 
-    using ATakeRecipeTutorialStep::ATakeRecipeTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Zelk::Storekeeper::ItemId& Item() const override { return Workshop::Nails; }
     const std::string& Key() const override { return Workshop::NailsCrafted; }
     const Building::BuildingId& Station() const override { return Workshop::Workbench; }
 };
 
 // The workbench's window closed by its close button, the HUD back.
-class BaseClosePanelAfterCraftNailsTutorialStep final : public AClosePanelTutorialStep {
+class BaseClosePanelAfterCraftNailsTutorialStep final
+    : public ARowStep<AClosePanelTutorialStep, BaseClosePanelAfterCraftNailsRow> {
 public:
-    static constexpr std::int32_t StepIndex = 13070;
-    static inline const std::string StepId = "BaseClosePanelAfterCraftNails";
     static inline const std::string Panel = "Root.Hud";
     static inline const std::string Close = "Root.Station.ClosePanel.CloseButton";
 
-    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
     const std::string* CloseButton() const override { return &Close; }
@@ -414,31 +365,27 @@ public:
 
 namespace Ecs::Duderos::Tutorial::WaterCatcher::GotoWaterCatcher {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGoToWaterFillerHoldJoystickRow{16010, "BaseGoToWaterFillerHoldJoystick"};
+inline const StepRow BaseOpenWaterFillerRow{16030, "BaseOpenWaterFiller"};
+
 // Towards the water filler.
-class BaseGoToWaterFillerHoldJoystickTutorialStep final : public ABaseStationHoldJoystickStep {
+class BaseGoToWaterFillerHoldJoystickTutorialStep final
+    : public ARowStep<ABaseStationHoldJoystickStep, BaseGoToWaterFillerHoldJoystickRow> {
 public:
-    static constexpr std::int32_t StepIndex = 16010;
-    static inline const std::string StepId = "BaseGoToWaterFillerHoldJoystick";
+    using ARowStep::ARowStep;
 
-    using ABaseStationHoldJoystickStep::ABaseStationHoldJoystickStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Stations::StationId& Station() const override;
 };
 
 // The water filler's own window ("Root.UniqueStation").
-class BaseOpenWaterFillerTutorialStep final : public AOpenBuildingStationTutorialStep {
+class BaseOpenWaterFillerTutorialStep final
+    : public ARowStep<AOpenBuildingStationTutorialStep, BaseOpenWaterFillerRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 16030;
-    static inline const std::string StepId = "BaseOpenWaterFiller";
+    using ARowStep::ARowStep;
 
-    using AOpenBuildingStationTutorialStep::AOpenBuildingStationTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Building::BuildingId& Target() const override { return Workshop::WaterFiller; }
     EStationType Type() const override { return EStationType::UniqueStation; }
 };
@@ -447,18 +394,16 @@ public:
 
 namespace Ecs::Duderos::Tutorial::WaterFiller::GotoWaterFiller {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseGotoWaterFillerRow{16020, "BaseGotoWaterFiller"};
+
 // Up to the water filler, until its window opens for it or one of its actions is in reach.
-class BaseGotoWaterFillerTutorialStep final : public AGotoBuildingTutorialStep {
+class BaseGotoWaterFillerTutorialStep final : public ARowStep<AGotoBuildingTutorialStep, BaseGotoWaterFillerRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 16020;
-    static inline const std::string StepId = "BaseGotoWaterFiller";
+    using ARowStep::ARowStep;
 
-    using AGotoBuildingTutorialStep::AGotoBuildingTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Building::BuildingId& Station() const override { return Workshop::WaterFiller; }
     const std::string& TargetWindow() const override { return Workshop::StationWindow; }
     bool IsNeedJoystick() const override { return true; }
@@ -468,14 +413,26 @@ public:
 
 namespace Ecs::Duderos::Tutorial::WaterCatcher::CraftWater {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow BaseSelectWaterRecipeRow{16040, "BaseSelectWaterRecipe"};
+inline const StepRow BaseCraftWaterRecipeRow{16050, "BaseCraftWaterRecipe"};
+inline const StepRow BaseTakeWaterRow{16060, "BaseTakeWater"};
+inline const StepRow BaseClosePanelAfterCraftWaterRow{16070, "BaseClosePanelAfterCraftWater"};
+
+// What a water step keeps.
+struct AWaterStepNeeds {
+    DuderoContext& _dudero;
+    Structures::LocationNavigator& _navigator;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // The water filler's window, "Root.UniqueStation" open for the water filler's structure, with the
 // button a water step points at; each step tests the queue and the count of water taken.
-class AWaterStep : public ITutorialStep {
+class AWaterStep : public ITutorialStep, protected Platform::Di::Keeps<AWaterStepNeeds> {
 public:
     static inline const std::string Window = "Root.UniqueStation";
 
-    AWaterStep(DuderoContext& dudero, Structures::LocationNavigator& navigator)
-        : _dudero(dudero), _navigator(navigator) {}
+    explicit AWaterStep(const AWaterStepNeeds& needs) : Keeps(needs) {}
 
     // The element the finger rests on while the step is current.
     virtual const std::string& Button() const = 0;
@@ -489,86 +446,58 @@ protected:
     bool IsQueued();
     // The water window is open for the water filler.
     bool IsWindowOpen();
-
-    DuderoContext& _dudero;
-    Structures::LocationNavigator& _navigator;
 };
 
 // The water's recipe chosen: a craft queued passes; the window closed steps back.
-class BaseSelectWaterRecipeTutorialStep final : public AWaterStep {
+class BaseSelectWaterRecipeTutorialStep final : public ARowStep<AWaterStep, BaseSelectWaterRecipeRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 16040;
-    static inline const std::string StepId = "BaseSelectWaterRecipe";
     static inline const std::string CraftButton = "Root.UniqueStation.Panel.CraftButton";
 
-    using AWaterStep::AWaterStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Button() const override { return CraftButton; }
     EPathProcessResult Execute() override;
 };
 
 // The water crafted: water taken once, or a craft queued, passes; the window closed steps back.
-class BaseCraftWaterRecipeTutorialStep final : public AWaterStep {
+class BaseCraftWaterRecipeTutorialStep final : public ARowStep<AWaterStep, BaseCraftWaterRecipeRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 16050;
-    static inline const std::string StepId = "BaseCraftWaterRecipe";
     // The queue panel's craft button, as the water window builds it.
     static inline const std::string CraftButton = "Root.UniqueStation.Panel.CraftButton";
 
-    BaseCraftWaterRecipeTutorialStep(DuderoContext& dudero, Structures::LocationNavigator& navigator,
-                                     Zelk::Statistics::IStatistics& statistics)
-        : AWaterStep(dudero, navigator), _statistics(statistics) {}
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Button() const override { return CraftButton; }
     EPathProcessResult Execute() override;
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The water taken: waits while the craft is queued and the window open; steps back otherwise.
-class BaseTakeWaterTutorialStep final : public AWaterStep {
+class BaseTakeWaterTutorialStep final : public ARowStep<AWaterStep, BaseTakeWaterRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 16060;
-    static inline const std::string StepId = "BaseTakeWater";
     // The queue's first slot, which claims what it holds.
     static inline const std::string ClaimButton = "Root.UniqueStation.Panel.BlueprintQueueContainer.0";
 
-    BaseTakeWaterTutorialStep(DuderoContext& dudero, Structures::LocationNavigator& navigator,
-                              Zelk::Statistics::IStatistics& statistics)
-        : AWaterStep(dudero, navigator), _statistics(statistics) {}
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Button() const override { return ClaimButton; }
     EPathProcessResult Execute() override;
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The water filler's window closed by its close button, the HUD back.
-class BaseClosePanelAfterCraftWaterTutorialStep final : public AClosePanelTutorialStep {
+class BaseClosePanelAfterCraftWaterTutorialStep final
+    : public ARowStep<AClosePanelTutorialStep, BaseClosePanelAfterCraftWaterRow> {
 public:
-    static constexpr std::int32_t StepIndex = 16070;
-    static inline const std::string StepId = "BaseClosePanelAfterCraftWater";
     static inline const std::string Panel = "Root.Hud";
     static inline const std::string Close = "Root.UniqueStation.Panel.CloseButton";
 
-    using AClosePanelTutorialStep::AClosePanelTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
     const std::string* CloseButton() const override { return &Close; }

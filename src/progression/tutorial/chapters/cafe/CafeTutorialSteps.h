@@ -10,6 +10,7 @@
 #include "progression/quests/keys/QuestId.h"
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/DialogueTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,11 @@ class MapContextProvider;
 }
 
 namespace Ecs::Duderos::Tutorial::Cafe {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow CafeOpenBarricadeRow{1010, "CafeOpenBarricade"};
+inline const StepRow CafeWaitCompleteQuest16Row{1020, "CafeWaitCompleteQuest16"};
+inline const StepRow CafeWaitCompleteQuest17Row{1030, "CafeWaitCompleteQuest17"};
 
 // The names the chapter's steps share.
 struct CafeNames final {
@@ -48,18 +54,13 @@ struct CafeOpenBarricadeTutorialStepNeeds {
 
 // Waits while the preset is missing; with it, opens the gate (when not open already) and succeeds.
 // A plan without the gate waits as well.
-class CafeOpenBarricadeTutorialStep final : public ITutorialStep,
+class CafeOpenBarricadeTutorialStep final : public ARowStep<ITutorialStep, CafeOpenBarricadeRow>,
                                             private Platform::Di::Keeps<CafeOpenBarricadeTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1010;
-    static inline const std::string StepId = "CafeOpenBarricade";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;
@@ -87,35 +88,35 @@ private:
 };
 
 // Ellie's first quest; its completion closes the gate.
-class CafeWaitCompleteQuest16TutorialStep final : public ACafeQuestGateStep {
+class CafeWaitCompleteQuest16TutorialStep final : public ARowStep<ACafeQuestGateStep, CafeWaitCompleteQuest16Row> {
 public:
-    static constexpr std::int32_t StepIndex = 1020;
-    static inline const std::string StepId = "CafeWaitCompleteQuest16";
     static inline const ::Ecs::Quests::QuestId Quest{"Quest.16"};
 
-    using ACafeQuestGateStep::ACafeQuestGateStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const ::Ecs::Quests::QuestId& QuestId() const override { return Quest; }
     double GateOnCompletion() const override { return 0.0; }
 };
 
+// What CafeWaitCompleteQuest17TutorialStep keeps.
+struct CafeWaitCompleteQuest17TutorialStepNeeds {
+    GameContext& _game;
+    WorldCanvasContext& _worldCanvas;
+};
+
 // Ellie's second quest, fought with her health bars shown; its completion opens the gate. Leaving
 // the step either way clears Ellie's and the player's combat targets and hides her bars.
-class CafeWaitCompleteQuest17TutorialStep final : public ACafeQuestGateStep {
+class CafeWaitCompleteQuest17TutorialStep final
+    : public ARowStep<ACafeQuestGateStep, CafeWaitCompleteQuest17Row>,
+      private Platform::Di::Keeps<CafeWaitCompleteQuest17TutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 1030;
-    static inline const std::string StepId = "CafeWaitCompleteQuest17";
     static inline const ::Ecs::Quests::QuestId Quest{"Quest.17"};
 
     CafeWaitCompleteQuest17TutorialStep(const AWaitCompleteQuestTutorialStepNeeds& needs,
                                         ::Shared::MapContextProvider& map, StructureContext& structures,
-                                        GameContext& game, WorldCanvasContext& worldCanvas)
-        : ACafeQuestGateStep(needs, map, structures), _game(game), _worldCanvas(worldCanvas) {}
+                                        const CafeWaitCompleteQuest17TutorialStepNeeds& own)
+        : ARowStep(needs, map, structures), Platform::Di::Keeps<CafeWaitCompleteQuest17TutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const ::Ecs::Quests::QuestId& QuestId() const override { return Quest; }
     double GateOnCompletion() const override { return 1.0; }
 
@@ -124,9 +125,6 @@ public:
 
 private:
     void SetEllieHealthBarsVisible(bool visible);
-
-    GameContext& _game;
-    WorldCanvasContext& _worldCanvas;
 };
 
 } // namespace Ecs::Duderos::Tutorial::Cafe

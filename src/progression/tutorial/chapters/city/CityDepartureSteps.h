@@ -10,6 +10,7 @@
 #include "progression/tutorial/families/DialogueTutorialSteps.h"
 #include "progression/tutorial/families/FightTutorialSteps.h"
 #include "progression/tutorial/families/MoveTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <cstdint>
 #include <string>
@@ -31,6 +32,22 @@ class IStatistics;
 }
 
 namespace Ecs::Tutorial::City {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow CityMakeAggressiveZombies1Row{5015, "CityMakeAggressiveZombies1"};
+inline const StepRow CityMakeAggressiveZombies2Row{5035, "CityMakeAggressiveZombies2"};
+inline const StepRow CityMakeAggressiveZombies3Row{5055, "CityMakeAggressiveZombies3"};
+inline const StepRow CityTapTurretAttackRow{5019, "CityTapTurretAttack"};
+inline const StepRow CityKillAllZombies1Row{5020, "CityKillAllZombies1"};
+inline const StepRow CityKillAllZombies2Row{5040, "CityKillAllZombies2"};
+inline const StepRow CityKillAllZombies3Row{5060, "CityKillAllZombies3"};
+inline const StepRow CityEllieMoveToCafeRow{5065, "CityEllieMoveToCafe"};
+inline const StepRow CityAutoExitTurretRow{5070, "CityAutoExitTurret"};
+inline const StepRow CityDialogueAfterKillAllZombiesRow{5071, "CityDialogueAfterKillAllZombies"};
+inline const StepRow CityEnableExitRow{5080, "CityEnableExit"};
+inline const StepRow CityGoToExitRow{5090, "CityGoToExit"};
+inline const StepRow CityFinalDialogueRow{5100, "CityFinalDialogue"};
+inline const StepRow CityOpenComicsRow{5110, "CityOpenComics"};
 
 // --- 5010, 5030, 5050: a wave's spawner switched on, its number shown ---
 
@@ -80,30 +97,24 @@ public:
 
 // --- 5015, 5035, 5055: the wave's zombies see far ---
 
-class CityMakeAggressiveZombies1TutorialStep final : public ACityMakeAggressiveZombiesTutorialStep {
+class CityMakeAggressiveZombies1TutorialStep final
+    : public ARowStep<ACityMakeAggressiveZombiesTutorialStep, CityMakeAggressiveZombies1Row> {
 public:
-    static inline const std::string StepId = "CityMakeAggressiveZombies1";
-    using ACityMakeAggressiveZombiesTutorialStep::ACityMakeAggressiveZombiesTutorialStep;
-    std::int32_t Index() const override { return 5015; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
     const std::string& Target() const override;
 };
 
-class CityMakeAggressiveZombies2TutorialStep final : public ACityMakeAggressiveZombiesTutorialStep {
+class CityMakeAggressiveZombies2TutorialStep final
+    : public ARowStep<ACityMakeAggressiveZombiesTutorialStep, CityMakeAggressiveZombies2Row> {
 public:
-    static inline const std::string StepId = "CityMakeAggressiveZombies2";
-    using ACityMakeAggressiveZombiesTutorialStep::ACityMakeAggressiveZombiesTutorialStep;
-    std::int32_t Index() const override { return 5035; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
     const std::string& Target() const override;
 };
 
-class CityMakeAggressiveZombies3TutorialStep final : public ACityMakeAggressiveZombiesTutorialStep {
+class CityMakeAggressiveZombies3TutorialStep final
+    : public ARowStep<ACityMakeAggressiveZombiesTutorialStep, CityMakeAggressiveZombies3Row> {
 public:
-    static inline const std::string StepId = "CityMakeAggressiveZombies3";
-    using ACityMakeAggressiveZombiesTutorialStep::ACityMakeAggressiveZombiesTutorialStep;
-    std::int32_t Index() const override { return 5055; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
     const std::string& Target() const override;
 };
 
@@ -115,15 +126,12 @@ struct CityTapTurretAttackTutorialStepNeeds {
 };
 
 // Passes once the attack button is selected; the turret window closed steps back.
-class CityTapTurretAttackTutorialStep final : public ITutorialStep,
+class CityTapTurretAttackTutorialStep final : public ARowStep<ITutorialStep, CityTapTurretAttackRow>,
                                               private Platform::Di::Keeps<CityTapTurretAttackTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "CityTapTurretAttack";
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 5019; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -143,51 +151,46 @@ protected:
     StructureContext& _structures;
 };
 
-// The first wave also keeps the turret's close button hidden and the arrow on the turret while the
-// player is away from it.
-class CityKillAllZombies1TutorialStep final : public ACityKillAllZombiesTutorialStep {
-public:
-    static inline const std::string StepId = "CityKillAllZombies1";
-
-    CityKillAllZombies1TutorialStep(const AKillAllBySpawnPointTutorialStepNeeds& needs, StructureContext& structures,
-                                    DuderoContext& dudero, Structures::LocationNavigator& navigator)
-        : ACityKillAllZombiesTutorialStep(needs, structures), _dudero(dudero), _navigator(navigator) {}
-
-    std::int32_t Index() const override { return 5020; }
-    const std::string& Id() const override { return StepId; }
-    const std::string& Target() const override;
-    EPathProcessResult Execute() override;
-
-private:
+// What CityKillAllZombies1TutorialStep keeps.
+struct CityKillAllZombies1TutorialStepNeeds {
     DuderoContext& _dudero;
     Structures::LocationNavigator& _navigator;
 };
 
-class CityKillAllZombies2TutorialStep final : public ACityKillAllZombiesTutorialStep {
+// The first wave also keeps the turret's close button hidden and the arrow on the turret while the
+// player is away from it.
+class CityKillAllZombies1TutorialStep final : public ARowStep<ACityKillAllZombiesTutorialStep, CityKillAllZombies1Row>,
+                                              private Platform::Di::Keeps<CityKillAllZombies1TutorialStepNeeds> {
 public:
-    static inline const std::string StepId = "CityKillAllZombies2";
-    using ACityKillAllZombiesTutorialStep::ACityKillAllZombiesTutorialStep;
-    std::int32_t Index() const override { return 5040; }
-    const std::string& Id() const override { return StepId; }
+    CityKillAllZombies1TutorialStep(const AKillAllBySpawnPointTutorialStepNeeds& needs, StructureContext& structures,
+                                    const CityKillAllZombies1TutorialStepNeeds& own)
+        : ARowStep(needs, structures), Platform::Di::Keeps<CityKillAllZombies1TutorialStepNeeds>(own) {}
+
+    const std::string& Target() const override;
+    EPathProcessResult Execute() override;
+};
+
+class CityKillAllZombies2TutorialStep final : public ARowStep<ACityKillAllZombiesTutorialStep, CityKillAllZombies2Row> {
+public:
+    using ARowStep::ARowStep;
     const std::string& Target() const override;
 };
 
+// What CityKillAllZombies3TutorialStep keeps.
+struct CityKillAllZombies3TutorialStepNeeds {
+    DuderoContext& _dudero;
+};
+
 // The last wave shows the turret's close button again on leaving.
-class CityKillAllZombies3TutorialStep final : public ACityKillAllZombiesTutorialStep {
+class CityKillAllZombies3TutorialStep final : public ARowStep<ACityKillAllZombiesTutorialStep, CityKillAllZombies3Row>,
+                                              private Platform::Di::Keeps<CityKillAllZombies3TutorialStepNeeds> {
 public:
-    static inline const std::string StepId = "CityKillAllZombies3";
-
     CityKillAllZombies3TutorialStep(const AKillAllBySpawnPointTutorialStepNeeds& needs, StructureContext& structures,
-                                    DuderoContext& dudero)
-        : ACityKillAllZombiesTutorialStep(needs, structures), _dudero(dudero) {}
+                                    const CityKillAllZombies3TutorialStepNeeds& own)
+        : ARowStep(needs, structures), Platform::Di::Keeps<CityKillAllZombies3TutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return 5060; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Target() const override;
     void Exit() override;
-
-private:
-    DuderoContext& _dudero;
 };
 
 // --- 5065, 5100: Ellie goes ahead to the Cafe ---
@@ -200,15 +203,12 @@ struct CityEllieMoveToCafeTutorialStepNeeds {
 // Puts Ellie's whereabouts at the Cafe's parking, her quest available there; no Ellie, nothing.
 void SendEllieToCafe(Npc::NpcContextProvider& npc);
 
-class CityEllieMoveToCafeTutorialStep final : public ITutorialStep,
+class CityEllieMoveToCafeTutorialStep final : public ARowStep<ITutorialStep, CityEllieMoveToCafeRow>,
                                               private Platform::Di::Keeps<CityEllieMoveToCafeTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "CityEllieMoveToCafe";
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 5065; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override { SendEllieToCafe(_npc); }
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
@@ -221,15 +221,12 @@ struct CityAutoExitTurretTutorialStepNeeds {
     Ui::TurretHud::TurretHudPanelPresenter& _presenter;
 };
 
-class CityAutoExitTurretTutorialStep final : public ITutorialStep,
+class CityAutoExitTurretTutorialStep final : public ARowStep<ITutorialStep, CityAutoExitTurretRow>,
                                              private Platform::Di::Keeps<CityAutoExitTurretTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "CityAutoExitTurret";
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 5070; }
-    const std::string& Id() const override { return StepId; }
     // Closes the turret view and shows its close button again.
     void Enter() override;
     void Exit() override {}
@@ -238,12 +235,10 @@ public:
 
 // --- 5071: the talk after the waves ---
 
-class CityDialogueAfterKillAllZombiesTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
+class CityDialogueAfterKillAllZombiesTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AOpenDialogueTutorialStep, CityDialogueAfterKillAllZombiesRow> {
 public:
-    static inline const std::string StepId = "CityDialogueAfterKillAllZombies";
-    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
-    std::int32_t Index() const override { return 5071; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // --- 5080: the exit helicopter appears ---
@@ -253,16 +248,13 @@ struct CityEnableExitTutorialStepNeeds {
     StructureContext& _structures;
 };
 
-class CityEnableExitTutorialStep final : public ITutorialStep,
+class CityEnableExitTutorialStep final : public ARowStep<ITutorialStep, CityEnableExitRow>,
                                          private Platform::Di::Keeps<CityEnableExitTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "CityEnableExit";
     static inline const std::string ExitName = "Helipad.Ground.Helipad_space.ExitHelicopter";
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 5080; }
-    const std::string& Id() const override { return StepId; }
     // Activates the exit's scene object; a missing exit or object is left alone.
     void Enter() override;
     void Exit() override {}
@@ -271,46 +263,45 @@ public:
 
 // --- 5090: walk into the exit helicopter, its blades turning ---
 
+// What CityGoToExitTutorialStep keeps.
+struct CityGoToExitTutorialStepNeeds {
+    const Zelk::Statistics::IStatistics& _statistics;
+};
+
 // Walks into the exit trigger with the arrow on it; a player who has been to the Base passes once
 // any trigger was entered.
-class CityGoToExitTutorialStep final : public AEnterTriggerTutorialStep {
+class CityGoToExitTutorialStep final : public ARowStep<AEnterTriggerTutorialStep, CityGoToExitRow>,
+                                       private Platform::Di::Keeps<CityGoToExitTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "CityGoToExit";
     static inline const std::string Helicopter = "Helipad.Ground.Helipad_space.Helicopter";
     static inline const std::string VisitedBase = "Location.Visited.Base";
 
-    CityGoToExitTutorialStep(const AEnterTriggerTutorialStepNeeds& needs,
-                             const Zelk::Statistics::IStatistics& statistics)
-        : AEnterTriggerTutorialStep(needs), _statistics(statistics) {}
+    CityGoToExitTutorialStep(const AEnterTriggerTutorialStepNeeds& needs, const CityGoToExitTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<CityGoToExitTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return 5090; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Target() const override { return CityEnableExitTutorialStep::ExitName; }
 
     void Enter() override;
     EPathProcessResult Execute() override;
-
-private:
-    const Zelk::Statistics::IStatistics& _statistics;
 };
 
 // --- 5100: the last talk; Ellie is sent to the Cafe again ---
 
-class CityFinalDialogueTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
-public:
-    static inline const std::string StepId = "CityFinalDialogue";
-
-    CityFinalDialogueTutorialStep(const Duderos::Tutorial::AOpenDialogueTutorialStepNeeds& needs,
-                                  Npc::NpcContextProvider& npc)
-        : AOpenDialogueTutorialStep(needs), _npc(npc) {}
-
-    std::int32_t Index() const override { return 5100; }
-    const std::string& Id() const override { return StepId; }
-    void Enter() override;
-
-private:
+// What CityFinalDialogueTutorialStep keeps.
+struct CityFinalDialogueTutorialStepNeeds {
     Npc::NpcContextProvider& _npc;
+};
+
+class CityFinalDialogueTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AOpenDialogueTutorialStep, CityFinalDialogueRow>,
+      private Platform::Di::Keeps<CityFinalDialogueTutorialStepNeeds> {
+public:
+    CityFinalDialogueTutorialStep(const Duderos::Tutorial::AOpenDialogueTutorialStepNeeds& needs,
+                                  const CityFinalDialogueTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<CityFinalDialogueTutorialStepNeeds>(own) {}
+
+    void Enter() override;
 };
 
 // --- 5110: the comics ---
@@ -320,15 +311,12 @@ struct CityOpenComicsTutorialStepNeeds {
     Tarvesk::Windows::IWindowOpener& _opener;
 };
 
-class CityOpenComicsTutorialStep final : public ITutorialStep,
+class CityOpenComicsTutorialStep final : public ARowStep<ITutorialStep, CityOpenComicsRow>,
                                          private Platform::Di::Keeps<CityOpenComicsTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "CityOpenComics";
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 5110; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }

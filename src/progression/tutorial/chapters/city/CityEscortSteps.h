@@ -12,6 +12,7 @@
 #include "progression/tutorial/families/CameraTutorialSteps.h"
 #include "progression/tutorial/families/FightTutorialSteps.h"
 #include "progression/tutorial/families/MoveTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <array>
 #include <cstdint>
@@ -30,6 +31,22 @@ class NpcDatabase;
 } // namespace Ecs::Npc
 
 namespace Ecs::Tutorial::City {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow CityEvaFollowToPlayerRow{3010, "CityEvaFollowToPlayer"};
+inline const StepRow CityEllieMoveToPointRow{3020, "CityEllieMoveToPoint"};
+inline const StepRow CityActivateEllieCameraRow{3024, "CityActivateEllieCamera"};
+inline const StepRow CityFollowToEllieRow{3025, "CityFollowToEllie"};
+inline const StepRow CityEllieMoveToPoint2Row{3028, "CityEllieMoveToPoint2"};
+inline const StepRow CityFollowToEllie2Row{3029, "CityFollowToEllie2"};
+inline const StepRow CitySleepingNpcGroupChangeTeam1Row{3030, "CitySleepingNpcGroupChangeTeam1"};
+inline const StepRow CityKillAllSleepingMutants1Row{3031, "CityKillAllSleepingMutants1"};
+inline const StepRow CityEllieMoveToPoint3Row{3032, "CityEllieMoveToPoint3"};
+inline const StepRow CityFollowToEllie3Row{3033, "CityFollowToEllie3"};
+inline const StepRow CitySleepingNpcGroupChangeTeam2Row{3034, "CitySleepingNpcGroupChangeTeam2"};
+inline const StepRow CityKillAllSleepingMutants2Row{3035, "CityKillAllSleepingMutants2"};
+inline const StepRow CityEllieMoveToPoint4Row{3036, "CityEllieMoveToPoint4"};
+inline const StepRow CityFollowToEllie4Row{3037, "CityFollowToEllie4"};
 
 // The names the escort's steps share.
 struct CityEscortNames final {
@@ -147,16 +164,13 @@ public:
 
 // --- 3010 to 3029 ---
 
-class CityEvaFollowToPlayerTutorialStep final : public Interfaces::APursueTutorialStep {
+class CityEvaFollowToPlayerTutorialStep final
+    : public ARowStep<Interfaces::APursueTutorialStep, CityEvaFollowToPlayerRow> {
 public:
     using Injection = Platform::Di::Interfaces<Duderos::Tutorial::ITutorialStep>;
-    static constexpr std::int32_t StepIndex = 3010;
-    static inline const std::string StepId = "CityEvaFollowToPlayer";
 
-    using APursueTutorialStep::APursueTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Npc::NpcId& NpcId() const { return CityEscortWorld::Eva(); }
     // Eva's creature's id and the player's, read at every use; none while missing.
     const InstanceId& Agent() const override;
@@ -167,90 +181,77 @@ private:
     mutable InstanceId _target = InstanceId::None();
 };
 
-class CityEllieMoveToPointTutorialStep final : public ACityEllieMoveStep {
+class CityEllieMoveToPointTutorialStep final : public ARowStep<ACityEllieMoveStep, CityEllieMoveToPointRow> {
 public:
-    static constexpr std::int32_t StepIndex = 3020;
-    static inline const std::string StepId = "CityEllieMoveToPoint";
+    using ARowStep::ARowStep;
 
-    using ACityEllieMoveStep::ACityEllieMoveStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Point() const override { return CityEscortNames::Waypoint1; }
     bool IsWaitDestinationReached() const override { return false; }
 };
 
+// What CityActivateEllieCameraTutorialStep keeps.
+struct CityActivateEllieCameraTutorialStepNeeds {
+    GameContext& _game;
+};
+
 // A 3 s shot of Ellie through "Outdoor.EllieCamera", in movie mode.
-class CityActivateEllieCameraTutorialStep final : public Interfaces::AActivateCameraTutorialStep {
+class CityActivateEllieCameraTutorialStep final
+    : public ARowStep<Interfaces::AActivateCameraTutorialStep, CityActivateEllieCameraRow>,
+      private Platform::Di::Keeps<CityActivateEllieCameraTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 3024;
-    static inline const std::string StepId = "CityActivateEllieCamera";
     static inline const std::string CameraName = "Outdoor.EllieCamera";
     static constexpr float Seconds = 3.0f;
 
-    CityActivateEllieCameraTutorialStep(const Interfaces::AActivateCameraTutorialStepNeeds& needs, GameContext& game)
-        : AActivateCameraTutorialStep(needs), _game(game) {}
+    CityActivateEllieCameraTutorialStep(const Interfaces::AActivateCameraTutorialStepNeeds& needs,
+                                        const CityActivateEllieCameraTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<CityActivateEllieCameraTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Npc::NpcId& Npc() const { return CityEscortWorld::Ellie(); }
     const std::string& Name() const override { return CameraName; }
     float Amount() const override { return Seconds; }
     bool IsMovieMode() const override { return true; }
     // The transform of Ellie's scene object; an empty handle while she has no view.
     Games::TransformRef Target() const override;
-
-private:
-    GameContext& _game;
 };
 
-class CityFollowToEllieTutorialStep final : public ACityFollowEllieStep {
-public:
-    static constexpr std::int32_t StepIndex = 3025;
-    static inline const std::string StepId = "CityFollowToEllie";
-
-    CityFollowToEllieTutorialStep(const Interfaces::AFollowToTutorialStepNeeds& needs, DuderoContext& dudero,
-                                  StructureContext& structures)
-        : ACityFollowEllieStep(needs, dudero), _structures(structures) {}
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
-    // Also sends Ellie to the first waypoint again.
-    void Enter() override;
-
-private:
+// What CityFollowToEllieTutorialStep keeps.
+struct CityFollowToEllieTutorialStepNeeds {
     StructureContext& _structures;
 };
 
-class CityEllieMoveToPoint2TutorialStep final : public ACityEllieMoveStep {
+class CityFollowToEllieTutorialStep final : public ARowStep<ACityFollowEllieStep, CityFollowToEllieRow>,
+                                            private Platform::Di::Keeps<CityFollowToEllieTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 3028;
-    static inline const std::string StepId = "CityEllieMoveToPoint2";
+    CityFollowToEllieTutorialStep(const Interfaces::AFollowToTutorialStepNeeds& needs, DuderoContext& dudero,
+                                  const CityFollowToEllieTutorialStepNeeds& own)
+        : ARowStep(needs, dudero), Platform::Di::Keeps<CityFollowToEllieTutorialStepNeeds>(own) {}
 
+    // Also sends Ellie to the first waypoint again.
+    void Enter() override;
+};
+
+// What CityEllieMoveToPoint2TutorialStep keeps.
+struct CityEllieMoveToPoint2TutorialStepNeeds {
+    Npc::NpcContextProvider& _npc;
+};
+
+class CityEllieMoveToPoint2TutorialStep final : public ARowStep<ACityEllieMoveStep, CityEllieMoveToPoint2Row>,
+                                                private Platform::Di::Keeps<CityEllieMoveToPoint2TutorialStepNeeds> {
+public:
     CityEllieMoveToPoint2TutorialStep(const AAgentMoveToPointTutorialStepNeeds& needs, DuderoContext& dudero,
-                                      StructureContext& structures, Npc::NpcContextProvider& npc)
-        : ACityEllieMoveStep(needs, dudero, structures), _npc(npc) {}
+                                      StructureContext& structures, const CityEllieMoveToPoint2TutorialStepNeeds& own)
+        : ARowStep(needs, dudero, structures), Platform::Di::Keeps<CityEllieMoveToPoint2TutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Point() const override { return CityEscortNames::Waypoint2; }
     bool IsWaitDestinationReached() const override { return true; }
     // Also places Ellie and Eva at the first battle zone.
     void Enter() override;
-
-private:
-    Npc::NpcContextProvider& _npc;
 };
 
-class CityFollowToEllie2TutorialStep final : public ACityCrossGateStep {
+class CityFollowToEllie2TutorialStep final : public ARowStep<ACityCrossGateStep, CityFollowToEllie2Row> {
 public:
-    static constexpr std::int32_t StepIndex = 3029;
-    static inline const std::string StepId = "CityFollowToEllie2";
+    using ARowStep::ARowStep;
 
-    using ACityCrossGateStep::ACityCrossGateStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& GatePoint1() const override { return CityEscortNames::Gate1Point1; }
     const std::string& GatePoint2() const override { return CityEscortNames::Gate1Point2; }
     bool IsRight() const override { return true; }
@@ -259,15 +260,11 @@ public:
 // --- the battle zones, 3030 to 3037 ---
 
 // Made with its values but bound by no installer: the fight step recolours the group itself.
-class CitySleepingNpcGroupChangeTeam1TutorialStep final : public ANpcGroupChangeTeamTutorialStep {
+class CitySleepingNpcGroupChangeTeam1TutorialStep final
+    : public ARowStep<ANpcGroupChangeTeamTutorialStep, CitySleepingNpcGroupChangeTeam1Row> {
 public:
-    static constexpr std::int32_t StepIndex = 3030;
-    static inline const std::string StepId = "CitySleepingNpcGroupChangeTeam1";
+    using ARowStep::ARowStep;
 
-    using ANpcGroupChangeTeamTutorialStep::ANpcGroupChangeTeamTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& GroupName() const override { return CityEscortNames::FirstGroup; }
     Umpire::ETeam NewTeam() const override { return Umpire::ETeam::EnemyTutorial; }
 };
@@ -300,15 +297,11 @@ protected:
     virtual bool ClosesFirstWall() const { return false; }
 };
 
-class CityKillAllSleepingMutants1TutorialStep final : public ACitySleepingMutantsFight {
+class CityKillAllSleepingMutants1TutorialStep final
+    : public ARowStep<ACitySleepingMutantsFight, CityKillAllSleepingMutants1Row> {
 public:
-    static constexpr std::int32_t StepIndex = 3031;
-    static inline const std::string StepId = "CityKillAllSleepingMutants1";
+    using ARowStep::ARowStep;
 
-    using ACitySleepingMutantsFight::ACitySleepingMutantsFight;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::vector<std::string>& Group() const override { return _groups; }
 
 protected:
@@ -319,93 +312,67 @@ private:
                                                             CityEscortNames::FirstGroupRest};
 };
 
-class CityEllieMoveToPoint3TutorialStep final : public ACityEllieMoveStep {
+class CityEllieMoveToPoint3TutorialStep final : public ARowStep<ACityEllieMoveStep, CityEllieMoveToPoint3Row> {
 public:
-    static constexpr std::int32_t StepIndex = 3032;
-    static inline const std::string StepId = "CityEllieMoveToPoint3";
+    using ARowStep::ARowStep;
 
-    using ACityEllieMoveStep::ACityEllieMoveStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Point() const override { return CityEscortNames::Waypoint3; }
     bool IsWaitDestinationReached() const override { return true; }
     // Also calms Ellie and opens the first zone's blocker.
     void Enter() override;
 };
 
-class CityFollowToEllie3TutorialStep final : public ACityCrossGateStep {
+class CityFollowToEllie3TutorialStep final : public ARowStep<ACityCrossGateStep, CityFollowToEllie3Row> {
 public:
-    static constexpr std::int32_t StepIndex = 3033;
-    static inline const std::string StepId = "CityFollowToEllie3";
+    using ARowStep::ARowStep;
 
-    using ACityCrossGateStep::ACityCrossGateStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& GatePoint1() const override { return CityEscortNames::Gate2Point1; }
     const std::string& GatePoint2() const override { return CityEscortNames::Gate2Point2; }
     bool IsRight() const override { return false; }
 };
 
 // Made with its values but bound by no installer: the fight step recolours the group itself.
-class CitySleepingNpcGroupChangeTeam2TutorialStep final : public ANpcGroupChangeTeamTutorialStep {
+class CitySleepingNpcGroupChangeTeam2TutorialStep final
+    : public ARowStep<ANpcGroupChangeTeamTutorialStep, CitySleepingNpcGroupChangeTeam2Row> {
 public:
-    static constexpr std::int32_t StepIndex = 3034;
-    static inline const std::string StepId = "CitySleepingNpcGroupChangeTeam2";
+    using ARowStep::ARowStep;
 
-    using ANpcGroupChangeTeamTutorialStep::ANpcGroupChangeTeamTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& GroupName() const override { return CityEscortNames::SecondGroup; }
     Umpire::ETeam NewTeam() const override { return Umpire::ETeam::EnemyTutorial; }
 };
 
-class CityKillAllSleepingMutants2TutorialStep final : public ACitySleepingMutantsFight {
+class CityKillAllSleepingMutants2TutorialStep final
+    : public ARowStep<ACitySleepingMutantsFight, CityKillAllSleepingMutants2Row> {
 public:
-    static constexpr std::int32_t StepIndex = 3035;
-    static inline const std::string StepId = "CityKillAllSleepingMutants2";
+    using ARowStep::ARowStep;
 
-    using ACitySleepingMutantsFight::ACitySleepingMutantsFight;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::vector<std::string>& Group() const override { return _groups; }
 
 private:
     static inline const std::vector<std::string> _groups = {CityEscortNames::SecondGroup};
 };
 
-class CityEllieMoveToPoint4TutorialStep final : public ACityEllieMoveStep {
+// What CityEllieMoveToPoint4TutorialStep keeps.
+struct CityEllieMoveToPoint4TutorialStepNeeds {
+    Npc::NpcContextProvider& _npc;
+};
+
+class CityEllieMoveToPoint4TutorialStep final : public ARowStep<ACityEllieMoveStep, CityEllieMoveToPoint4Row>,
+                                                private Platform::Di::Keeps<CityEllieMoveToPoint4TutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 3036;
-    static inline const std::string StepId = "CityEllieMoveToPoint4";
-
     CityEllieMoveToPoint4TutorialStep(const AAgentMoveToPointTutorialStepNeeds& needs, DuderoContext& dudero,
-                                      StructureContext& structures, Npc::NpcContextProvider& npc)
-        : ACityEllieMoveStep(needs, dudero, structures), _npc(npc) {}
+                                      StructureContext& structures, const CityEllieMoveToPoint4TutorialStepNeeds& own)
+        : ARowStep(needs, dudero, structures), Platform::Di::Keeps<CityEllieMoveToPoint4TutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Point() const override { return CityEscortNames::ArmyPosition; }
     bool IsWaitDestinationReached() const override { return true; }
     // Also calms Ellie, opens the second zone's blocker and places Ellie and Eva at the helicopter.
     void Enter() override;
-
-private:
-    Npc::NpcContextProvider& _npc;
 };
 
-class CityFollowToEllie4TutorialStep final : public ACityFollowEllieStep {
+class CityFollowToEllie4TutorialStep final : public ARowStep<ACityFollowEllieStep, CityFollowToEllie4Row> {
 public:
-    static constexpr std::int32_t StepIndex = 3037;
-    static inline const std::string StepId = "CityFollowToEllie4";
-
-    using ACityFollowEllieStep::ACityFollowEllieStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 } // namespace Ecs::Tutorial::City

@@ -14,6 +14,7 @@
 #include "progression/tutorial/families/DialogueTutorialSteps.h"
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
 #include "progression/tutorial/families/MoveTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <cstdint>
 #include <string>
@@ -37,49 +38,57 @@ class IEquipmentProvider;
 
 namespace Ecs::Tutorial::City {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow CityTakeWeaponRow{1020, "CityTakeWeapon"};
+inline const StepRow CityShowStealthAttackInfoWaitEnterTriggerRow{1024, "CityShowStealthAttackInfoWaitEnterTrigger"};
+inline const StepRow CityShowStealthAttackInfoMessageRow{1025, "CityShowStealthAttackInfoMessage"};
+inline const StepRow CityOpenHudRow{1027, "CityOpenHud"};
+inline const StepRow CitySelectCrouchRow{1030, "CitySelectCrouch"};
+inline const StepRow CityGoToEnemyRow{1040, "CityGoToEnemy"};
+inline const StepRow CitySelectWeaponRow{1045, "CitySelectWeapon"};
+inline const StepRow CityKillFirstEnemyRow{1050, "CityKillFirstEnemy"};
+inline const StepRow CityDialogueAfterFirstKillRow{1060, "CityDialogueAfterFirstKill"};
+
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
 
 // Pick the weapon up from the corpse. Built with its values; no installer binds it.
-class CityTakeWeaponTutorialStep final : public AUseStructureTutorialStep {
+class CityTakeWeaponTutorialStep final : public ARowStep<AUseStructureTutorialStep, CityTakeWeaponRow> {
 public:
-    static constexpr std::int32_t StepIndex = 1020;
-    static inline const std::string StepId = "CityTakeWeapon";
     static inline const std::string Structure = "Outdoor.ZombieCorpse";
     static inline const std::string Action = "Outdoor.ZombieCorpse#PickUpFloor";
     static inline const std::string Element = "Root.Hud.ActionsHudPanel.PrimaryButton";
 
-    using AUseStructureTutorialStep::AUseStructureTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Element}; }
     const std::string& LootStructure() const override { return Structure; }
     const std::string& LootAction() const override { return Action; }
     const std::string& DuderoElement() const override { return Element; }
 };
 
+// What CityShowStealthAttackInfoWaitEnterTriggerTutorialStep keeps.
+struct CityShowStealthAttackInfoWaitEnterTriggerTutorialStepNeeds {
+    Structures::LocationNavigator& _navigator;
+};
+
 // The arrow on the first enemy until the player walks into the trigger before it.
-class CityShowStealthAttackInfoWaitEnterTriggerTutorialStep final : public AEnterTriggerTutorialStep {
+class CityShowStealthAttackInfoWaitEnterTriggerTutorialStep final
+    : public ARowStep<AEnterTriggerTutorialStep, CityShowStealthAttackInfoWaitEnterTriggerRow>,
+      private Platform::Di::Keeps<CityShowStealthAttackInfoWaitEnterTriggerTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1024;
-    static inline const std::string StepId = "CityShowStealthAttackInfoWaitEnterTrigger";
     static inline const std::string _target = "Outdoor.StartInfomWindowTrigger";
 
-    CityShowStealthAttackInfoWaitEnterTriggerTutorialStep(const AEnterTriggerTutorialStepNeeds& needs,
-                                                          Structures::LocationNavigator& navigator)
-        : AEnterTriggerTutorialStep(needs), _navigator(navigator) {}
+    CityShowStealthAttackInfoWaitEnterTriggerTutorialStep(
+        const AEnterTriggerTutorialStepNeeds& needs,
+        const CityShowStealthAttackInfoWaitEnterTriggerTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<CityShowStealthAttackInfoWaitEnterTriggerTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Target() const override { return _target; }
     // Throws "No CrazyTutorial" in a City without its first enemy.
     void Enter() override;
-
-private:
-    Structures::LocationNavigator& _navigator;
 };
 
 // What CityShowStealthAttackInfoMessageTutorialStep keeps.
@@ -89,20 +98,16 @@ struct CityShowStealthAttackInfoMessageTutorialStepNeeds {
 
 // The stealth hint over the player, kept until the crouch step cuts it short.
 class CityShowStealthAttackInfoMessageTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, CityShowStealthAttackInfoMessageRow>,
       private Platform::Di::Keeps<CityShowStealthAttackInfoMessageTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1025;
-    static inline const std::string StepId = "CityShowStealthAttackInfoMessage";
     static inline const std::string Message = "Message.CanStealthAttack";
     static constexpr float Duration = 99999.0f;
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
@@ -114,43 +119,42 @@ struct CityOpenHudTutorialStepNeeds {
 };
 
 // The path on the HUD until it is shown.
-class CityOpenHudTutorialStep final : public ITutorialStep, private Platform::Di::Keeps<CityOpenHudTutorialStepNeeds> {
+class CityOpenHudTutorialStep final : public ARowStep<ITutorialStep, CityOpenHudRow>,
+                                      private Platform::Di::Keeps<CityOpenHudTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1027;
-    static inline const std::string StepId = "CityOpenHud";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
 };
 
+// What CitySelectCrouchTutorialStep keeps.
+struct CitySelectCrouchTutorialStepNeeds {
+    GameContext& _game;
+    WorldCanvasContext& _worldCanvas;
+    Structures::LocationNavigator& _navigator;
+    const Platform::Engine::ITime& _clock;
+};
+
 // Press the crouch button, the arrow on the first enemy. A crouching player or a dead enemy passes
 // at once and cuts the player's world-space messages short (the stealth hint ends a second later).
-class CitySelectCrouchTutorialStep final : public Interfaces::ADuderoSelectTutorialStep {
+class CitySelectCrouchTutorialStep final : public ARowStep<Interfaces::ADuderoSelectTutorialStep, CitySelectCrouchRow>,
+                                           private Platform::Di::Keeps<CitySelectCrouchTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1030;
-    static inline const std::string StepId = "CitySelectCrouch";
     static inline const std::string Button = "Root.Hud.ActionsHudPanel.CrouchButton";
     static inline const std::string Hud = "Root.Hud";
     // How long a shortened message still shows, in seconds.
     static constexpr float MessageRest = 1.0f;
 
-    CitySelectCrouchTutorialStep(const Interfaces::ADuderoSelectTutorialStepNeeds& needs, GameContext& game,
-                                 WorldCanvasContext& worldCanvas, Structures::LocationNavigator& navigator,
-                                 const Platform::Engine::ITime& time)
-        : ADuderoSelectTutorialStep(needs), _game(game), _worldCanvas(worldCanvas), _navigator(navigator),
-          _clock(time) {}
+    CitySelectCrouchTutorialStep(const Interfaces::ADuderoSelectTutorialStepNeeds& needs,
+                                 const CitySelectCrouchTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<CitySelectCrouchTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Button}; }
     const std::string& Name() const override { return Button; }
     const std::string& Window() const override { return Hud; }
@@ -162,10 +166,6 @@ public:
 private:
     void ShortenPlayerMessages();
 
-    GameContext& _game;
-    WorldCanvasContext& _worldCanvas;
-    Structures::LocationNavigator& _navigator;
-    const Platform::Engine::ITime& _clock;
     // Unscaled seconds this step has run, over all its entries.
     float _time = 0.0f;
 };
@@ -178,18 +178,13 @@ struct CityGoToEnemyTutorialStepNeeds {
 };
 
 // Sneak up on the first enemy, the arrow following it, until it is within the player's reach.
-class CityGoToEnemyTutorialStep final : public ITutorialStep,
+class CityGoToEnemyTutorialStep final : public ARowStep<ITutorialStep, CityGoToEnemyRow>,
                                         private Platform::Di::Keeps<CityGoToEnemyTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1040;
-    static inline const std::string StepId = "CityGoToEnemy";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -208,13 +203,11 @@ struct CitySelectWeaponTutorialStepNeeds {
 
 // A weapon in hand for the kill: the weapon button when a melee weapon is equipped but the fists
 // are in hand, else the machete's cell in the inventory and then its equip button.
-class CitySelectWeaponTutorialStep final : public ITutorialStep,
+class CitySelectWeaponTutorialStep final : public ARowStep<ITutorialStep, CitySelectWeaponRow>,
                                            private Platform::Di::Keeps<CitySelectWeaponTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1045;
-    static inline const std::string StepId = "CitySelectWeapon";
     static inline const std::string _item = "Weapon.Machete";
     static inline const std::string Window = "Root.Inventory";
     static inline const std::string Name = "Root.Hud.ChangeWeaponPanel.ActionButton";
@@ -222,8 +215,6 @@ public:
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Name}; }
     void Enter() override {}
     void Exit() override;
@@ -242,19 +233,15 @@ struct CityKillFirstEnemyTutorialStepNeeds {
 };
 
 // The attack button, crouching with a melee weapon in hand and the enemy in reach, until it dies.
-class CityKillFirstEnemyTutorialStep final : public ITutorialStep,
+class CityKillFirstEnemyTutorialStep final : public ARowStep<ITutorialStep, CityKillFirstEnemyRow>,
                                              private Platform::Di::Keeps<CityKillFirstEnemyTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1050;
-    static inline const std::string StepId = "CityKillFirstEnemy";
     static inline const std::string Button = "Root.Hud.ActionsHudPanel.AttackButton";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     std::vector<std::string> PointsAt() const override { return {Button}; }
     void Enter() override;
     void Exit() override;
@@ -262,15 +249,10 @@ public:
 };
 
 // The dialogue after the first kill.
-class CityDialogueAfterFirstKillTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
+class CityDialogueAfterFirstKillTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AOpenDialogueTutorialStep, CityDialogueAfterFirstKillRow> {
 public:
-    static constexpr std::int32_t StepIndex = 1060;
-    static inline const std::string StepId = "CityDialogueAfterFirstKill";
-
-    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 } // namespace Ecs::Tutorial::City

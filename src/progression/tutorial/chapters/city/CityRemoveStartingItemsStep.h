@@ -8,6 +8,7 @@
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
 #include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "startup/inventory/StartingInventory.h"
 
 #include <array>
@@ -20,6 +21,9 @@ class IStackCellsManipulator;
 
 namespace Ecs::Tutorial::City {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow CityRemoveStartingItemsStepRow{5120, "RemoveStartingItems"};
+
 // What CityRemoveStartingItemsStep keeps.
 struct CityRemoveStartingItemsStepNeeds {
     Zelk::Storekeeper::IStackCellsManipulator& _manipulator;
@@ -30,16 +34,14 @@ struct CityRemoveStartingItemsStepNeeds {
 
 // Takes from the player's pockets, clothes, backpack and melee slot every item of the starting set's
 // first Cloth entry but the jeans, then one machete from the first of them that holds one.
-class CityRemoveStartingItemsStep final : public Duderos::Tutorial::ITutorialStep,
-                                          private Platform::Di::Keeps<CityRemoveStartingItemsStepNeeds> {
+class CityRemoveStartingItemsStep final
+    : public ARowStep<Duderos::Tutorial::ITutorialStep, CityRemoveStartingItemsStepRow>,
+      private Platform::Di::Keeps<CityRemoveStartingItemsStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Duderos::Tutorial::ITutorialStep>;
-    static inline const std::string StepId = "RemoveStartingItems";
     static inline const std::string StartingSet = "Player";
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 5120; }
-    const std::string& Id() const override { return StepId; }
     // Without a player, or a Cloth entry in the starting set, nothing is removed.
     void Enter() override;
     void Exit() override {}

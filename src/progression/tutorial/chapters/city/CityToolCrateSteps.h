@@ -7,12 +7,22 @@
 #include "progression/tutorial/families/DialogueTutorialSteps.h"
 #include "progression/tutorial/families/GotoTutorialSteps.h"
 #include "progression/tutorial/families/LootTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 
 #include <cstdint>
 #include <string>
 
 namespace Ecs::Tutorial::City {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow CityOpenDialogueAfterFollowToEllieRow{3050, "CityOpenDialogueAfterFollowToEllie"};
+inline const StepRow CityWaitCloseDialogue3Row{3060, "CityWaitCloseDialogue3"};
+inline const StepRow CityEllieMoveToHelicopterRow{3070, "CityEllieMoveToHelicopter"};
+inline const StepRow CityEvaMoveToHelicopterRow{3071, "CityEvaMoveToHelicopter"};
+inline const StepRow CityFindNearestToolsHolderRow{3080, "CityFindNearestToolsHolder"};
+inline const StepRow CityOpenNearestToolsHolderRow{3085, "CityOpenNearestToolsHolder"};
+inline const StepRow CityPickUpAllToolsHolderRow{3090, "CityPickUpAllToolsHolder"};
 
 // The tool crate's names.
 struct CityToolCrateNames final {
@@ -23,33 +33,27 @@ struct CityToolCrateNames final {
     static inline const std::string Window = "Root.Crate";
 };
 
-class CityOpenDialogueAfterFollowToEllieTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
-public:
-    static constexpr std::int32_t StepIndex = 3050;
-    static inline const std::string StepId = "CityOpenDialogueAfterFollowToEllie";
-
-    CityOpenDialogueAfterFollowToEllieTutorialStep(const Duderos::Tutorial::AOpenDialogueTutorialStepNeeds& needs,
-                                                   StructureContext& structures)
-        : AOpenDialogueTutorialStep(needs), _structures(structures) {}
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
-    // Switches the second wall on, then queues the dialogue.
-    void Enter() override;
-
-private:
+// What CityOpenDialogueAfterFollowToEllieTutorialStep keeps.
+struct CityOpenDialogueAfterFollowToEllieTutorialStepNeeds {
     StructureContext& _structures;
 };
 
-class CityWaitCloseDialogue3TutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {
+class CityOpenDialogueAfterFollowToEllieTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AOpenDialogueTutorialStep, CityOpenDialogueAfterFollowToEllieRow>,
+      private Platform::Di::Keeps<CityOpenDialogueAfterFollowToEllieTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 3060;
-    static inline const std::string StepId = "CityWaitCloseDialogue3";
+    CityOpenDialogueAfterFollowToEllieTutorialStep(const Duderos::Tutorial::AOpenDialogueTutorialStepNeeds& needs,
+                                                   const CityOpenDialogueAfterFollowToEllieTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<CityOpenDialogueAfterFollowToEllieTutorialStepNeeds>(own) {}
 
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
+    // Switches the second wall on, then queues the dialogue.
+    void Enter() override;
+};
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+class CityWaitCloseDialogue3TutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenHudTutorialStep, CityWaitCloseDialogue3Row> {
+public:
+    using ARowStep::ARowStep;
 };
 
 // A character sent to a point of the plan, its position read at every use, without waiting for it.
@@ -70,28 +74,20 @@ private:
     StructureContext& _structures;
 };
 
-class CityEllieMoveToHelicopterTutorialStep final : public ACityMoveToHelicopterStep {
+class CityEllieMoveToHelicopterTutorialStep final
+    : public ARowStep<ACityMoveToHelicopterStep, CityEllieMoveToHelicopterRow> {
 public:
-    static constexpr std::int32_t StepIndex = 3070;
-    static inline const std::string StepId = "CityEllieMoveToHelicopter";
+    using ARowStep::ARowStep;
 
-    using ACityMoveToHelicopterStep::ACityMoveToHelicopterStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Npc::NpcId& Agent() const override { return CityEscortWorld::Ellie(); }
     const std::string& Point() const override { return CityEscortNames::EllieHelicopterPosition; }
 };
 
-class CityEvaMoveToHelicopterTutorialStep final : public ACityMoveToHelicopterStep {
+class CityEvaMoveToHelicopterTutorialStep final
+    : public ARowStep<ACityMoveToHelicopterStep, CityEvaMoveToHelicopterRow> {
 public:
-    static constexpr std::int32_t StepIndex = 3071;
-    static inline const std::string StepId = "CityEvaMoveToHelicopter";
+    using ARowStep::ARowStep;
 
-    using ACityMoveToHelicopterStep::ACityMoveToHelicopterStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Npc::NpcId& Agent() const override { return CityEscortWorld::Eva(); }
     const std::string& Point() const override { return CityEscortNames::EvaHelicopterPosition; }
     // Stops Eva where she is (no pursuit, no destination, her path let go unfinished), then sends
@@ -99,16 +95,13 @@ public:
     void Enter() override;
 };
 
-class CityFindNearestToolsHolderTutorialStep final : public AGoToStructureTutorialStep {
+class CityFindNearestToolsHolderTutorialStep final
+    : public ARowStep<AGoToStructureTutorialStep, CityFindNearestToolsHolderRow> {
 public:
     using Injection = Platform::Di::Interfaces<Duderos::Tutorial::ITutorialStep>;
-    static constexpr std::int32_t StepIndex = 3080;
-    static inline const std::string StepId = "CityFindNearestToolsHolder";
 
-    using AGoToStructureTutorialStep::AGoToStructureTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& LootStructure() const override { return CityToolCrateNames::Crate; }
     const std::string& LootAction() const override { return CityToolCrateNames::SearchAction; }
     // Unblocks the crate, then the family's Enter.
@@ -117,28 +110,20 @@ public:
     Duderos::EPathProcessResult Execute() override;
 };
 
-class CityOpenNearestToolsHolderTutorialStep final : public Duderos::Tutorial::AWaitOpenWindowTutorialStep {
+class CityOpenNearestToolsHolderTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenWindowTutorialStep, CityOpenNearestToolsHolderRow> {
 public:
-    static constexpr std::int32_t StepIndex = 3085;
-    static inline const std::string StepId = "CityOpenNearestToolsHolder";
+    using ARowStep::ARowStep;
 
-    using AWaitOpenWindowTutorialStep::AWaitOpenWindowTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Window() const override { return CityToolCrateNames::Window; }
     const std::string& Action() const override { return CityToolCrateNames::SearchAction; }
 };
 
-class CityPickUpAllToolsHolderTutorialStep final : public Duderos::Tutorial::ACratePickUpAllTutorialStep {
+class CityPickUpAllToolsHolderTutorialStep final
+    : public ARowStep<Duderos::Tutorial::ACratePickUpAllTutorialStep, CityPickUpAllToolsHolderRow> {
 public:
-    static constexpr std::int32_t StepIndex = 3090;
-    static inline const std::string StepId = "CityPickUpAllToolsHolder";
+    using ARowStep::ARowStep;
 
-    using ACratePickUpAllTutorialStep::ACratePickUpAllTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Name() const override { return CityToolCrateNames::Crate; }
 };
 

@@ -11,6 +11,7 @@
 #include "progression/tutorial/families/DialogueTutorialSteps.h"
 #include "progression/tutorial/families/GotoTutorialSteps.h"
 #include "progression/tutorial/families/StationTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 
 #include <cstdint>
@@ -27,6 +28,17 @@ class TurretHudPanelPresenter;
 }
 
 namespace Ecs::Tutorial::City {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow CityWaitJoystick2Row{4009, "CityWaitJoystick2"};
+inline const StepRow CityWaitJoystick3Row{4039, "CityWaitJoystick3"};
+inline const StepRow CityGoToTurretRow{4010, "CityGoToTurret"};
+inline const StepRow CityUseTurretRow{4020, "CityUseTurret"};
+inline const StepRow CityRepairTurretRow{4030, "CityRepairTurret"};
+inline const StepRow CityOpenDialogueAfterRepairTurretRow{4031, "CityOpenDialogueAfterRepairTurret"};
+inline const StepRow CityGoToTurret2Row{4040, "CityGoToTurret2"};
+inline const StepRow CityUseTurret2Row{4050, "CityUseTurret2"};
+inline const StepRow CityDisableRainRow{4055, "CityDisableRain"};
 
 using ::Ecs::Duderos::EPathProcessResult;
 using ::Ecs::Duderos::Tutorial::ITutorialStep;
@@ -74,32 +86,25 @@ private:
     CityWaitJoystickToTurretNeeds _turret;
 };
 
-class CityWaitJoystick2TutorialStep final : public ACityWaitJoystickToTurretTutorialStep {
+class CityWaitJoystick2TutorialStep final
+    : public ARowStep<ACityWaitJoystickToTurretTutorialStep, CityWaitJoystick2Row> {
 public:
-    static inline const std::string StepId = "CityWaitJoystick2";
-    using ACityWaitJoystickToTurretTutorialStep::ACityWaitJoystickToTurretTutorialStep;
-    std::int32_t Index() const override { return 4009; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
-class CityWaitJoystick3TutorialStep final : public ACityWaitJoystickToTurretTutorialStep {
+class CityWaitJoystick3TutorialStep final
+    : public ARowStep<ACityWaitJoystickToTurretTutorialStep, CityWaitJoystick3Row> {
 public:
-    static inline const std::string StepId = "CityWaitJoystick3";
-    using ACityWaitJoystickToTurretTutorialStep::ACityWaitJoystickToTurretTutorialStep;
-    std::int32_t Index() const override { return 4039; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // --- 4010: walk to the turret, unblocked; a built turret passes ---
 
-class CityGoToTurretTutorialStep final : public AGoToStructureTutorialStep {
+class CityGoToTurretTutorialStep final : public ARowStep<AGoToStructureTutorialStep, CityGoToTurretRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "CityGoToTurret";
-    using AGoToStructureTutorialStep::AGoToStructureTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return 4010; }
-    const std::string& Id() const override { return StepId; }
     const std::string& LootStructure() const override { return CityTurret::Structure; }
     const std::string& LootAction() const override { return CityTurret::RepairAction; }
 
@@ -109,14 +114,11 @@ public:
 
 // --- 4020: open the turret's build window; a built turret passes ---
 
-class CityUseTurretTutorialStep final : public Duderos::Tutorial::AOpenStationTutorialStep {
+class CityUseTurretTutorialStep final : public ARowStep<Duderos::Tutorial::AOpenStationTutorialStep, CityUseTurretRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "CityUseTurret";
-    using AOpenStationTutorialStep::AOpenStationTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return 4020; }
-    const std::string& Id() const override { return StepId; }
     InstanceId Target() const override;
     EStationType Type() const override { return EStationType::Turret; }
 
@@ -125,18 +127,16 @@ public:
 
 // --- 4030: repair the turret; the finger moves to an open item menu's close button and back ---
 
-class CityRepairTurretTutorialStep final : public Interfaces::AUpgradeStationTutorialStep {
+class CityRepairTurretTutorialStep final
+    : public ARowStep<Interfaces::AUpgradeStationTutorialStep, CityRepairTurretRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "CityRepairTurret";
     // The build-station window names its repair button so.
     static inline const std::string BuildButton = "Root.BuildStation.Panel.StartRepairButton";
     static inline const std::string ContextMenu = "Root.BuildStation.ContextMenu";
     static inline const std::string ContextMenuCloseButton = "Root.BuildStation.ContextMenu.CloseButton";
-    using AUpgradeStationTutorialStep::AUpgradeStationTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return 4030; }
-    const std::string& Id() const override { return StepId; }
     const ::Stations::StationId& Station() const override;
     std::int32_t Level() const override { return 1; }
     const std::string& Window() const override { return Duderos::Tutorial::BuildStationWindow; }
@@ -151,24 +151,19 @@ private:
 
 // --- 4031: the talk after the repair ---
 
-class CityOpenDialogueAfterRepairTurretTutorialStep final : public Duderos::Tutorial::AOpenDialogueTutorialStep {
+class CityOpenDialogueAfterRepairTurretTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AOpenDialogueTutorialStep, CityOpenDialogueAfterRepairTurretRow> {
 public:
-    static inline const std::string StepId = "CityOpenDialogueAfterRepairTurret";
-    using AOpenDialogueTutorialStep::AOpenDialogueTutorialStep;
-    std::int32_t Index() const override { return 4031; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // --- 4040: walk to the turret again, which stands built at level 1 ---
 
-class CityGoToTurret2TutorialStep final : public AGoToStructureTutorialStep {
+class CityGoToTurret2TutorialStep final : public ARowStep<AGoToStructureTutorialStep, CityGoToTurret2Row> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "CityGoToTurret2";
-    using AGoToStructureTutorialStep::AGoToStructureTutorialStep;
+    using ARowStep::ARowStep;
 
-    std::int32_t Index() const override { return 4040; }
-    const std::string& Id() const override { return StepId; }
     const std::string& LootStructure() const override { return CityTurret::Structure; }
     const std::string& LootAction() const override { return CityTurret::UseAction; }
 
@@ -177,23 +172,23 @@ public:
 
 // --- 4050: man the turret; its close button stays hidden afterwards ---
 
-class CityUseTurret2TutorialStep final : public Duderos::Tutorial::AWaitOpenWindowTutorialStep {
+// What CityUseTurret2TutorialStep keeps.
+struct CityUseTurret2TutorialStepNeeds {
+    Ui::TurretHud::TurretHudPanelPresenter& _presenter;
+};
+
+class CityUseTurret2TutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenWindowTutorialStep, CityUseTurret2Row>,
+      private Platform::Di::Keeps<CityUseTurret2TutorialStepNeeds> {
 public:
-    static inline const std::string StepId = "CityUseTurret2";
-
     CityUseTurret2TutorialStep(const Duderos::Tutorial::AWaitOpenWindowTutorialStepNeeds& needs,
-                               Ui::TurretHud::TurretHudPanelPresenter& presenter)
-        : AWaitOpenWindowTutorialStep(needs), _presenter(presenter) {}
+                               const CityUseTurret2TutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<CityUseTurret2TutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return 4050; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Window() const override { return CityTurret::Window; }
     const std::string& Action() const override { return CityTurret::UseAction; }
 
     void Exit() override;
-
-private:
-    Ui::TurretHud::TurretHudPanelPresenter& _presenter;
 };
 
 // --- 4055: the rain stops ---
@@ -205,16 +200,13 @@ struct CityDisableRainTutorialStepNeeds {
 };
 
 // Gives the rain's effect back to the pool and flags its entity destroyed; no rain, nothing.
-class CityDisableRainTutorialStep final : public ITutorialStep,
+class CityDisableRainTutorialStep final : public ARowStep<ITutorialStep, CityDisableRainRow>,
                                           private Platform::Di::Keeps<CityDisableRainTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "CityDisableRain";
     static inline const std::string RainName = "RainTutorial";
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 4055; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }

@@ -15,6 +15,7 @@
 #include "progression/tutorial/families/LootTutorialSteps.h"
 #include "progression/tutorial/families/MapTutorialSteps.h"
 #include "progression/tutorial/families/RecipeTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/runner/TutorialUtilitySteps.h"
 
 #include <cstdint>
@@ -63,21 +64,26 @@ struct ForestNames final {
 
 namespace Ecs::Duderos::Tutorial {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow TakeRopeRow{375, "BaseTakeRope"};
+inline const StepRow FindNearestTreeRow{1003, "FindNearestTree"};
+inline const StepRow ForestGoToTentRow{1004, "ForestGoToTent"};
+inline const StepRow ForestOpenTentRow{1005, "ForestOpenTent"};
+inline const StepRow ForestPickUpAllTentRow{1030, "ForestPickUpAllTent"};
+inline const StepRow ForestPressAutoGotoMapRow{1050, "ForestPressAutoGotoMap"};
+inline const StepRow ForestGotoMapRow{1060, "ForestGotoMap"};
+
 // --- 375: the rope taken from the workbench's queue; bound by no chapter ---
 
-class TakeRopeTutorialStep final : public ATakeRecipeTutorialStep {
+class TakeRopeTutorialStep final : public ARowStep<ATakeRecipeTutorialStep, TakeRopeRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 375;
-    static inline const std::string StepId = "BaseTakeRope";
     static inline const std::string CraftedKey = "Station.Crafted.Resource.Rope";
 
     explicit TakeRopeTutorialStep(const ATakeRecipeTutorialStepNeeds& needs)
-        : ATakeRecipeTutorialStep(needs), _item(std::string("Resource.Rope")) {}
+        : ARowStep(needs), _item(std::string("Resource.Rope")) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const Zelk::Storekeeper::ItemId& Item() const override { return _item; }
     const std::string& Key() const override { return CraftedKey; }
     const Building::BuildingId& Station() const override;
@@ -108,24 +114,26 @@ public:
 
 // --- 1003: the nearest tree searched for until one is felled ---
 
-class FindNearestTreeTutorialStep final : public ::Ecs::Tutorial::Base::BaseSearchLootTutorialStep {
+// What FindNearestTreeTutorialStep keeps.
+struct FindNearestTreeTutorialStepNeeds {
+    ::Ecs::Quests::QuestContextProvider& _quests;
+};
+
+class FindNearestTreeTutorialStep final
+    : public ARowStep<::Ecs::Tutorial::Base::BaseSearchLootTutorialStep, FindNearestTreeRow>,
+      private Platform::Di::Keeps<FindNearestTreeTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 1003;
-    static inline const std::string StepId = "FindNearestTree";
-
     FindNearestTreeTutorialStep(const ::Ecs::Tutorial::Interfaces::ASearchLootTutorialStepNeeds& needs,
-                                ::Ecs::Quests::QuestContextProvider& quests)
-        : BaseSearchLootTutorialStep(needs), _quests(quests), _questId(::Ecs::Tutorial::Forest::ForestNames::Quest7) {}
+                                const FindNearestTreeTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<FindNearestTreeTutorialStepNeeds>(own),
+          _questId(::Ecs::Tutorial::Forest::ForestNames::Quest7) {}
 
-    const std::string& Id() const override { return StepId; }
-    std::int32_t Index() const override { return StepIndex; }
     bool FailAtNotHud() const override { return false; }
     // The quest's felling condition complete switches the arrow off and ends the search; otherwise
     // the search goes on.
     EPathProcessResult Execute() override;
 
 private:
-    ::Ecs::Quests::QuestContextProvider& _quests;
     ::Ecs::Quests::QuestId _questId;
 };
 
@@ -140,40 +148,40 @@ public:
 
 // --- 1004: the walk to the tent ---
 
-class ForestGoToTentTutorialStep final : public AForestWaitQuest7Step {
-public:
-    static constexpr std::int32_t StepIndex = 1004;
-    static inline const std::string StepId = "ForestGoToTent";
-    static constexpr float Radius = 2.5f;
-
-    ForestGoToTentTutorialStep(const AWaitReadyToCompleteQuestTutorialStepNeeds& needs, StructureContext& structures,
-                               GameContext& game)
-        : AForestWaitQuest7Step(needs), _structures(structures), _game(game) {}
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
-    // The quest ready, or the player within 2.5 of the tent. A tent without a place or a scene
-    // without the player waits.
-    EPathProcessResult Execute() override;
-
-private:
+// What ForestGoToTentTutorialStep keeps.
+struct ForestGoToTentTutorialStepNeeds {
     StructureContext& _structures;
     GameContext& _game;
 };
 
+class ForestGoToTentTutorialStep final : public ARowStep<AForestWaitQuest7Step, ForestGoToTentRow>,
+                                         private Platform::Di::Keeps<ForestGoToTentTutorialStepNeeds> {
+public:
+    static constexpr float Radius = 2.5f;
+
+    ForestGoToTentTutorialStep(const AWaitReadyToCompleteQuestTutorialStepNeeds& needs,
+                               const ForestGoToTentTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<ForestGoToTentTutorialStepNeeds>(own) {}
+
+    // The quest ready, or the player within 2.5 of the tent. A tent without a place or a scene
+    // without the player waits.
+    EPathProcessResult Execute() override;
+};
+
 // --- 1005: the tent opened; no path and no arrow ---
 
-class ForestOpenTentTutorialStep final : public AOpenTutorialStep {
+// What ForestOpenTentTutorialStep keeps.
+struct ForestOpenTentTutorialStepNeeds {
+    ::Ecs::Quests::QuestContextProvider& _quests;
+    ::Zelk::Statistics::IStatistics& _statistics;
+};
+
+class ForestOpenTentTutorialStep final : public ARowStep<AOpenTutorialStep, ForestOpenTentRow>,
+                                         private Platform::Di::Keeps<ForestOpenTentTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 1005;
-    static inline const std::string StepId = "ForestOpenTent";
+    ForestOpenTentTutorialStep(const AOpenTutorialStepNeeds& needs, const ForestOpenTentTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<ForestOpenTentTutorialStepNeeds>(own) {}
 
-    ForestOpenTentTutorialStep(const AOpenTutorialStepNeeds& needs, ::Ecs::Quests::QuestContextProvider& quests,
-                               ::Zelk::Statistics::IStatistics& statistics)
-        : AOpenTutorialStep(needs), _quests(quests), _statistics(statistics) {}
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Name() const override { return ::Ecs::Tutorial::Forest::ForestNames::Tent; }
     const std::string& ActionName() const override { return ::Ecs::Tutorial::Forest::ForestNames::OpenTent; }
     const std::string& DuderoElementName() const override { return ::Ecs::Tutorial::Forest::ForestNames::Crate; }
@@ -184,67 +192,47 @@ public:
     void Exit() override {}
     // The quest ready or handed in passes; otherwise the family's test.
     EPathProcessResult Execute() override;
-
-private:
-    ::Ecs::Quests::QuestContextProvider& _quests;
-    ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // --- 1030: the tent emptied ---
 
-class ForestPickUpAllTentTutorialStep final : public ACratePickUpAllTutorialStep {
+class ForestPickUpAllTentTutorialStep final : public ARowStep<ACratePickUpAllTutorialStep, ForestPickUpAllTentRow> {
 public:
-    static constexpr std::int32_t StepIndex = 1030;
-    static inline const std::string StepId = "ForestPickUpAllTent";
+    using ARowStep::ARowStep;
 
-    using ACratePickUpAllTutorialStep::ACratePickUpAllTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Name() const override { return ::Ecs::Tutorial::Forest::ForestNames::Tent; }
 };
 
 // --- 1050 and 1060: leaving, by the walk to the exit or the map button ---
 
-class ForestPressAutoGotoMapTutorialStep final : public APressAutoGotoMapTutorialStep {
+class ForestPressAutoGotoMapTutorialStep final
+    : public ARowStep<APressAutoGotoMapTutorialStep, ForestPressAutoGotoMapRow> {
 public:
-    static constexpr std::int32_t StepIndex = 1050;
-    static inline const std::string StepId = "ForestPressAutoGotoMap";
-
-    using APressAutoGotoMapTutorialStep::APressAutoGotoMapTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
-class ForestGotoMapTutorialStep final : public AGotoMapTutorialStep {
+class ForestGotoMapTutorialStep final : public ARowStep<AGotoMapTutorialStep, ForestGotoMapRow> {
 public:
-    static constexpr std::int32_t StepIndex = 1060;
-    static inline const std::string StepId = "ForestGotoMap";
-
-    using AGotoMapTutorialStep::AGotoMapTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 } // namespace Ecs::Duderos::Tutorial
 
 namespace Ecs::Tutorial::Forest {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow ForestWaitCompleteQuest7Row{1010, "ForestWaitCompleteQuest7"};
+inline const StepRow ForestGotoMapPressRow{1020, "ForestGotoMapPress"};
+inline const StepRow ForestGoHomePressRow{1030, "ForestGoHomePress"};
+
 using ::Ecs::Duderos::EPathProcessResult;
 
 // --- 1010: the quest ready to hand in ---
 
-class ForestWaitCompleteQuest7TutorialStep final : public Duderos::Tutorial::AForestWaitQuest7Step {
+class ForestWaitCompleteQuest7TutorialStep final
+    : public ARowStep<Duderos::Tutorial::AForestWaitQuest7Step, ForestWaitCompleteQuest7Row> {
 public:
-    static constexpr std::int32_t StepIndex = 1010;
-    static inline const std::string StepId = "ForestWaitCompleteQuest7";
-
-    using AForestWaitQuest7Step::AForestWaitQuest7Step;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // --- 1020: the location's result screen ---
@@ -255,18 +243,13 @@ struct ForestGotoMapPressTutorialStepNeeds {
     ::Zelk::Statistics::IStatistics& _statistics;
 };
 
-class ForestGotoMapPressTutorialStep final : public Duderos::Tutorial::ITutorialStep,
+class ForestGotoMapPressTutorialStep final : public ARowStep<Duderos::Tutorial::ITutorialStep, ForestGotoMapPressRow>,
                                              private Platform::Di::Keeps<ForestGotoMapPressTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Duderos::Tutorial::ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1020;
-    static inline const std::string StepId = "ForestGotoMapPress";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     // The quest handed in, or the result panel shown.
@@ -275,24 +258,23 @@ public:
 
 // --- 1030: home by the result screen's base button ---
 
-class ForestGoHomePressTutorialStep final : public Duderos::Tutorial::ASelectUiElementTutorialStep {
+// What ForestGoHomePressTutorialStep keeps.
+struct ForestGoHomePressTutorialStepNeeds {
+    ::Zelk::Statistics::IStatistics& _statistics;
+};
+
+class ForestGoHomePressTutorialStep final
+    : public ARowStep<Duderos::Tutorial::ASelectUiElementTutorialStep, ForestGoHomePressRow>,
+      private Platform::Di::Keeps<ForestGoHomePressTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 1030;
-    static inline const std::string StepId = "ForestGoHomePress";
-
     ForestGoHomePressTutorialStep(const Duderos::Tutorial::ASelectUiElementTutorialStepNeeds& needs,
-                                  ::Zelk::Statistics::IStatistics& statistics)
-        : ASelectUiElementTutorialStep(needs), _statistics(statistics) {}
+                                  const ForestGoHomePressTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<ForestGoHomePressTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Target() const override { return ForestNames::GoBaseButton; }
     const std::string* Window() const override { return &ForestNames::ResultPanel; }
     // The quest handed in passes; otherwise the family's wait, failed once the panel closed.
     EPathProcessResult Execute() override;
-
-private:
-    ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // --- 1040: nothing left to do ---

@@ -9,6 +9,7 @@
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/GotoTutorialSteps.h"
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 
 #include <array>
@@ -25,6 +26,13 @@ class IStatistics;
 
 namespace Ecs::Tutorial::House {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow HouseCloseDialogueAfterShowDogRow{3020, "HouseCloseDialogueAfterShowDog"};
+inline const StepRow HouseGoToDogRow{3060, "HouseGoToDog"};
+inline const StepRow HouseOpenDogDialogue2Row{3070, "HouseOpenDogDialogue2"};
+inline const StepRow HouseCloseDialogueAfterHealDogRow{3080, "HouseCloseDialogueAfterHealDog"};
+inline const StepRow HouseHealDogRow{3090, "HouseHealDog"};
+
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
 
@@ -33,92 +41,85 @@ inline const std::string DogHealAction = "Dog#Heal";
 inline const std::string DialogueWindow = "Root.Dialogue";
 
 // The dialogue after the dog was shown closed; no step list reaches it.
-class HouseCloseDialogueAfterShowDogTutorialStep final : public Duderos::Tutorial::AClosePanelTutorialStep {
+class HouseCloseDialogueAfterShowDogTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AClosePanelTutorialStep, HouseCloseDialogueAfterShowDogRow> {
 public:
-    static constexpr std::int32_t StepIndex = 3020;
-    static inline const std::string StepId = "HouseCloseDialogueAfterShowDog";
+    using ARowStep::ARowStep;
 
-    using AClosePanelTutorialStep::AClosePanelTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& OpenOrClosedPanel() const override { return DialogueWindow; }
     const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return false; }
 };
 
+// What HouseGoToDogTutorialStep keeps.
+struct HouseGoToDogTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+    Storekeeper::IPlayerInventory& _inventory;
+};
+
 // To the dog, within 1.5 of it, carrying what healing it takes; too little of either goes back.
 // Entering shows the icons of the dog's actions.
-class HouseGoToDogTutorialStep final : public Duderos::Tutorial::AGotoGameTutorialStep {
+class HouseGoToDogTutorialStep final : public ARowStep<Duderos::Tutorial::AGotoGameTutorialStep, HouseGoToDogRow>,
+                                       private Platform::Di::Keeps<HouseGoToDogTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 3060;
-    static inline const std::string StepId = "HouseGoToDog";
     static constexpr float Radius = 1.5f;
     // What healing the dog takes.
     static inline const std::array<std::pair<std::string, std::int32_t>, 2> Ingredients{
         {{"Resource.Plank", 2}, {"Resource.Cloth", 2}}};
 
     HouseGoToDogTutorialStep(const Duderos::Tutorial::AGotoGameTutorialStepNeeds& needs,
-                             Zelk::Statistics::IStatistics& statistics, Storekeeper::IPlayerInventory& inventory)
-        : AGotoGameTutorialStep(needs), _statistics(statistics), _inventory(inventory) {
+                             const HouseGoToDogTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<HouseGoToDogTutorialStepNeeds>(own) {
         _actionRadius = Radius;
     }
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Name() const override { return DogName; }
     const std::string& ActionName() const override { return DogHealAction; }
     const std::string& TargetWindow() const override { return DialogueWindow; }
     EPathProcessResult ResultIfFail() const override { return EPathProcessResult::InProgress; }
     void Enter() override;
     EPathProcessResult Execute() override;
+};
 
-private:
+// What HouseOpenDogDialogue2TutorialStep keeps.
+struct HouseOpenDogDialogue2TutorialStepNeeds {
     Zelk::Statistics::IStatistics& _statistics;
-    Storekeeper::IPlayerInventory& _inventory;
 };
 
 // The dog's dialogue opened with the action button.
-class HouseOpenDogDialogue2TutorialStep final : public Duderos::Tutorial::AWaitOpenWindowTutorialStep {
+class HouseOpenDogDialogue2TutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenWindowTutorialStep, HouseOpenDogDialogue2Row>,
+      private Platform::Di::Keeps<HouseOpenDogDialogue2TutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 3070;
-    static inline const std::string StepId = "HouseOpenDogDialogue2";
-
     HouseOpenDogDialogue2TutorialStep(const Duderos::Tutorial::AWaitOpenWindowTutorialStepNeeds& needs,
-                                      Zelk::Statistics::IStatistics& statistics)
-        : AWaitOpenWindowTutorialStep(needs), _statistics(statistics) {}
+                                      const HouseOpenDogDialogue2TutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<HouseOpenDogDialogue2TutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Window() const override { return DialogueWindow; }
     const std::string& Action() const override { return DogHealAction; }
     EPathProcessResult Execute() override;
+};
 
-private:
+// What HouseCloseDialogueAfterHealDogTutorialStep keeps.
+struct HouseCloseDialogueAfterHealDogTutorialStepNeeds {
     Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The dialogue closed after the heal.
-class HouseCloseDialogueAfterHealDogTutorialStep final : public Duderos::Tutorial::AClosePanelTutorialStep {
+class HouseCloseDialogueAfterHealDogTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AClosePanelTutorialStep, HouseCloseDialogueAfterHealDogRow>,
+      private Platform::Di::Keeps<HouseCloseDialogueAfterHealDogTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 3080;
-    static inline const std::string StepId = "HouseCloseDialogueAfterHealDog";
-
     HouseCloseDialogueAfterHealDogTutorialStep(const Duderos::Tutorial::AClosePanelTutorialStepNeeds& needs,
-                                               Zelk::Statistics::IStatistics& statistics)
-        : AClosePanelTutorialStep(needs), _statistics(statistics) {}
+                                               const HouseCloseDialogueAfterHealDogTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<HouseCloseDialogueAfterHealDogTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& OpenOrClosedPanel() const override { return DialogueWindow; }
     const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return false; }
     EPathProcessResult Execute() override;
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // What HouseHealDogTutorialStep keeps.
@@ -129,19 +130,15 @@ struct HouseHealDogTutorialStepNeeds {
 };
 
 // The heal chosen in the dog's dialogue; the dialogue closed without it goes back.
-class HouseHealDogTutorialStep final : public ITutorialStep,
+class HouseHealDogTutorialStep final : public ARowStep<ITutorialStep, HouseHealDogRow>,
                                        private Platform::Di::Keeps<HouseHealDogTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 3090;
-    static inline const std::string StepId = "HouseHealDog";
     static inline const std::string HealAction = "HouseOne.GroundFloor.Storage.DogInnerDialog#DialogueHeal";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override;

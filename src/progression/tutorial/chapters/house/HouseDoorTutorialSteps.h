@@ -10,6 +10,7 @@
 #include "platform/di/Injection.h"
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/GotoTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 
 #include <cstdint>
@@ -21,6 +22,12 @@ class ITime;
 
 namespace Ecs::Tutorial::House::GoToDoorSteps {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow HouseWaitHudAfterShowCarRow{1010, "HouseWaitHudAfterShowCar"};
+inline const StepRow HouseShowNeedGetIntoHouseRow{1020, "HouseShowNeedGetIntoHouse"};
+inline const StepRow HouseGoToFirstHouseRow{1030, "HouseGoToFirstHouse"};
+inline const StepRow HouseGoToFirstHouseOpenDoorRow{1040, "HouseGoToFirstHouseOpenDoor"};
+
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
 
@@ -29,15 +36,10 @@ inline const std::string DoorAction = "HouseOne.GroundFloor.Entrance:CenterEnter
 inline const std::string PrimaryButton = "Root.Hud.ActionsHudPanel.PrimaryButton";
 
 // The HUD back after the opening shot.
-class HouseWaitHudAfterShowCarTutorialStep final : public Duderos::Tutorial::AWaitOpenHudTutorialStep {
+class HouseWaitHudAfterShowCarTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AWaitOpenHudTutorialStep, HouseWaitHudAfterShowCarRow> {
 public:
-    static constexpr std::int32_t StepIndex = 1010;
-    static inline const std::string StepId = "HouseWaitHudAfterShowCar";
-
-    using AWaitOpenHudTutorialStep::AWaitOpenHudTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
 };
 
 // What HouseShowNeedGetIntoHouseTutorialStep keeps.
@@ -48,19 +50,15 @@ struct HouseShowNeedGetIntoHouseTutorialStepNeeds {
 
 // A second of real time for the tutor's words.
 class HouseShowNeedGetIntoHouseTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, HouseShowNeedGetIntoHouseRow>,
       private Platform::Di::Keeps<HouseShowNeedGetIntoHouseTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1020;
-    static inline const std::string StepId = "HouseShowNeedGetIntoHouse";
     static constexpr double Seconds = 1.0;
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override {}
     EPathProcessResult Execute() override;
@@ -69,32 +67,32 @@ private:
     double _enteredAt = 0.0;
 };
 
+// What HouseGoToFirstHouseTutorialStep keeps.
+struct HouseGoToFirstHouseTutorialStepNeeds {
+    StructureContext& _rooms;
+    GameContext& _game;
+};
+
 // To the house: done once the storage's table was used or signalled, once the player stands in
 // the ground floor's centre room, or when the door's action comes on screen.
-class HouseGoToFirstHouseTutorialStep final : public Duderos::Tutorial::AGotoTutorialStep {
+class HouseGoToFirstHouseTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AGotoTutorialStep, HouseGoToFirstHouseRow>,
+      private Platform::Di::Keeps<HouseGoToFirstHouseTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1030;
-    static inline const std::string StepId = "HouseGoToFirstHouse";
     static inline const std::string Table = "HouseOne.GroundFloor.Storage.table01";
     static inline const std::string RoomName = "HouseOne.GroundFloor.Center";
     static inline const std::string Element = "Root.Hud";
 
     HouseGoToFirstHouseTutorialStep(const Duderos::Tutorial::AGotoTutorialStepNeeds& needs,
-                                    StructureContext& structures, GameContext& game)
-        : AGotoTutorialStep(needs), _rooms(structures), _game(game) {}
+                                    const HouseGoToFirstHouseTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<HouseGoToFirstHouseTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Name() const override { return Table; }
     const std::string& ActionName() const override { return DoorAction; }
     const std::string& DuderoElementName() const override { return Element; }
     EPathProcessResult Execute() override;
-
-private:
-    StructureContext& _rooms;
-    GameContext& _game;
 };
 
 // What HouseGoToFirstHouseOpenDoorTutorialStep keeps.
@@ -106,18 +104,13 @@ struct HouseGoToFirstHouseOpenDoorTutorialStepNeeds {
 // The door opened with the action button: waits while the door's action is highlighted, goes back
 // once it is not.
 class HouseGoToFirstHouseOpenDoorTutorialStep final
-    : public ITutorialStep,
+    : public ARowStep<ITutorialStep, HouseGoToFirstHouseOpenDoorRow>,
       private Platform::Di::Keeps<HouseGoToFirstHouseOpenDoorTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 1040;
-    static inline const std::string StepId = "HouseGoToFirstHouseOpenDoor";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;

@@ -11,6 +11,7 @@
 #include "progression/tutorial/families/CameraTutorialSteps.h"
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
 #include "progression/tutorial/families/MapTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <cstdint>
 #include <string>
@@ -25,138 +26,136 @@ class IStatistics;
 
 namespace Ecs::Tutorial::House {
 
+// The steps below, one row each: Index and Id.
+inline const StepRow HousePressAutoGotoMapRow{4010, "HousePressAutoGotoMap"};
+inline const StepRow HouseGotoMapRow{4020, "HouseGotoMap"};
+inline const StepRow HouseGotoMapPressRow{4030, "HouseGotoMapPress"};
+inline const StepRow HouseGoHomePressRow{4040, "HouseGoHomePress"};
+inline const StepRow HouseEmptyRow{5000, "EmptyTutorial"};
+inline const StepRow HousePauseBeforeGoToBaseRow{8004, "HousePauseBeforeGoToBase"};
+inline const StepRow HouseGoToBaseRow{8005, "HouseGoToBase"};
+
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
 
+// What HousePressAutoGotoMapTutorialStep keeps.
+struct HousePressAutoGotoMapTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
 // The walk to the exit pressed, or the map button held, once the dog is healed.
-class HousePressAutoGotoMapTutorialStep final : public Duderos::Tutorial::APressAutoGotoMapTutorialStep {
+class HousePressAutoGotoMapTutorialStep final
+    : public ARowStep<Duderos::Tutorial::APressAutoGotoMapTutorialStep, HousePressAutoGotoMapRow>,
+      private Platform::Di::Keeps<HousePressAutoGotoMapTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 4010;
-    static inline const std::string StepId = "HousePressAutoGotoMap";
-
     HousePressAutoGotoMapTutorialStep(const Duderos::Tutorial::APressAutoGotoMapTutorialStepNeeds& needs,
-                                      Zelk::Statistics::IStatistics& statistics)
-        : APressAutoGotoMapTutorialStep(needs), _statistics(statistics) {}
+                                      const HousePressAutoGotoMapTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<HousePressAutoGotoMapTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
+};
 
-private:
+// What HouseGotoMapTutorialStep keeps.
+struct HouseGotoMapTutorialStepNeeds {
     Zelk::Statistics::IStatistics& _statistics;
 };
 
 // The location left for the map once the dog is healed.
-class HouseGotoMapTutorialStep final : public Duderos::Tutorial::AGotoMapTutorialStep {
+class HouseGotoMapTutorialStep final : public ARowStep<Duderos::Tutorial::AGotoMapTutorialStep, HouseGotoMapRow>,
+                                       private Platform::Di::Keeps<HouseGotoMapTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 4020;
-    static inline const std::string StepId = "HouseGotoMap";
-
     HouseGotoMapTutorialStep(const Duderos::Tutorial::AGotoMapTutorialStepNeeds& needs,
-                             Zelk::Statistics::IStatistics& statistics)
-        : AGotoMapTutorialStep(needs), _statistics(statistics) {}
+                             const HouseGotoMapTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<HouseGotoMapTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     EPathProcessResult Execute() override;
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
-// The map button pressed once the dog is healed, until the result screen shows.
-class HouseGotoMapPressTutorialStep final : public Duderos::Tutorial::AGotoMapPressTutorialStep {
-public:
-    static constexpr std::int32_t StepIndex = 4030;
-    static inline const std::string StepId = "HouseGotoMapPress";
-    static inline const std::string ResultPanel = "Root.LocationResult.LocationResultPanel";
-
-    HouseGotoMapPressTutorialStep(const Duderos::Tutorial::AGotoMapPressTutorialStepNeeds& needs, DuderoContext& dudero,
-                                  Zelk::Statistics::IStatistics& statistics)
-        : AGotoMapPressTutorialStep(needs), _elements(dudero), _statistics(statistics) {}
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
-    EPathProcessResult Execute() override;
-
-private:
+// What HouseGotoMapPressTutorialStep keeps.
+struct HouseGotoMapPressTutorialStepNeeds {
     DuderoContext& _elements;
     Zelk::Statistics::IStatistics& _statistics;
 };
 
-// The result screen's go-to-base button.
-class HouseGoHomePressTutorialStep final : public Duderos::Tutorial::ASelectUiElementTutorialStep {
+// The map button pressed once the dog is healed, until the result screen shows.
+class HouseGotoMapPressTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AGotoMapPressTutorialStep, HouseGotoMapPressRow>,
+      private Platform::Di::Keeps<HouseGotoMapPressTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 4040;
-    static inline const std::string StepId = "HouseGoHomePress";
+    static inline const std::string ResultPanel = "Root.LocationResult.LocationResultPanel";
+
+    HouseGotoMapPressTutorialStep(const Duderos::Tutorial::AGotoMapPressTutorialStepNeeds& needs,
+                                  const HouseGotoMapPressTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<HouseGotoMapPressTutorialStepNeeds>(own) {}
+
+    EPathProcessResult Execute() override;
+};
+
+// What HouseGoHomePressTutorialStep keeps.
+struct HouseGoHomePressTutorialStepNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// The result screen's go-to-base button.
+class HouseGoHomePressTutorialStep final
+    : public ARowStep<Duderos::Tutorial::ASelectUiElementTutorialStep, HouseGoHomePressRow>,
+      private Platform::Di::Keeps<HouseGoHomePressTutorialStepNeeds> {
+public:
     static inline const std::string GoBaseButton = "Root.LocationResult.LocationResultPanel.GoBaseButton";
     static inline const std::string ResultPanel = "Root.LocationResult.LocationResultPanel";
 
     HouseGoHomePressTutorialStep(const Duderos::Tutorial::ASelectUiElementTutorialStepNeeds& needs,
-                                 Zelk::Statistics::IStatistics& statistics)
-        : ASelectUiElementTutorialStep(needs), _statistics(statistics) {}
+                                 const HouseGoHomePressTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<HouseGoHomePressTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Target() const override { return GoBaseButton; }
     const std::string* Window() const override { return &ResultPanel; }
     EPathProcessResult Execute() override;
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // A step that passes at once; no step list reaches it.
-class HouseEmptyTutorialStep final : public ITutorialStep {
+class HouseEmptyTutorialStep final : public ARowStep<ITutorialStep, HouseEmptyRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 5000;
-    static inline const std::string StepId = "EmptyTutorial";
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override { return EPathProcessResult::Success; }
 };
 
 // Two seconds before the way to the base.
-class HousePauseBeforeGoToBaseTutorialStep final : public Duderos::Tutorial::APauseTutorialStep {
+class HousePauseBeforeGoToBaseTutorialStep final
+    : public ARowStep<Duderos::Tutorial::APauseTutorialStep, HousePauseBeforeGoToBaseRow> {
 public:
-    static constexpr std::int32_t StepIndex = 8004;
-    static inline const std::string StepId = "HousePauseBeforeGoToBase";
+    using ARowStep::ARowStep;
 
-    using APauseTutorialStep::APauseTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     float Pause() const override { return 2.0f; }
+};
+
+// What HouseGoToBaseTutorialStep keeps.
+struct HouseGoToBaseTutorialStepNeeds {
+    Platform::Di::SignalBus& _signals;
+    Zelk::Statistics::IStatistics& _statistics;
+    DeferredMessageContext& _deferred;
 };
 
 // The way to the base under a black fade, while "Quest.4" is not yet completed: the fade, once it
 // begins to show, sends the player to the base. With the quest completed, a plain second's pause.
-class HouseGoToBaseTutorialStep final : public Duderos::Tutorial::APauseTutorialStep {
+class HouseGoToBaseTutorialStep final : public ARowStep<Duderos::Tutorial::APauseTutorialStep, HouseGoToBaseRow>,
+                                        private Platform::Di::Keeps<HouseGoToBaseTutorialStepNeeds> {
 public:
-    static constexpr std::int32_t StepIndex = 8005;
-    static inline const std::string StepId = "HouseGoToBase";
     static inline const std::string Base = "Location.Base";
 
-    HouseGoToBaseTutorialStep(const Duderos::Tutorial::APauseTutorialStepNeeds& needs, Platform::Di::SignalBus& signals,
-                              Zelk::Statistics::IStatistics& statistics, DeferredMessageContext& deferred)
-        : APauseTutorialStep(needs), _signals(signals), _statistics(statistics), _deferred(deferred) {}
+    HouseGoToBaseTutorialStep(const Duderos::Tutorial::APauseTutorialStepNeeds& needs,
+                              const HouseGoToBaseTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<HouseGoToBaseTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     float Pause() const override { return 1.0f; }
     void Enter() override;
     // The player leaves for the base.
     void OnLoadLocation();
 
 private:
-    Platform::Di::SignalBus& _signals;
-    Zelk::Statistics::IStatistics& _statistics;
-    DeferredMessageContext& _deferred;
     // The fade's message outlives the scene; its call reaches the step only while the step lives.
     Platform::Tasks::CancellationSource _alive;
 };

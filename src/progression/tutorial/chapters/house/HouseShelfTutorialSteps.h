@@ -6,11 +6,20 @@
 #include "progression/tutorial/families/GotoTutorialSteps.h"
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
 #include "progression/tutorial/families/LootTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <cstdint>
 #include <string>
 
 namespace Ecs::Tutorial::House {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow HouseGoToSecondShelfRow{90, "HouseGoToSecondShelf"};
+inline const StepRow HouseOpenSecondShelfRow{100, "HouseOpenSecondShelf"};
+inline const StepRow HousePickUpAllSecondShelfRow{110, "HousePickUpAllSecondShelf"};
+inline const StepRow HouseGoToFirstShelfRow{3030, "HouseGoToFirstShelf"};
+inline const StepRow HouseOpenFirstShelfRow{3040, "HouseOpenFirstShelf"};
+inline const StepRow HousePickUpAllFirstShelfRow{3050, "HousePickUpAllFirstShelf"};
 
 using Duderos::Tutorial::ITutorialStep;
 
@@ -24,32 +33,24 @@ struct HouseShelves {
 };
 
 // To the storage's crate.
-class HouseGoToSecondShelfTutorialStep final : public Duderos::Tutorial::AGotoTutorialStep {
+class HouseGoToSecondShelfTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AGotoTutorialStep, HouseGoToSecondShelfRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 90;
-    static inline const std::string StepId = "HouseGoToSecondShelf";
+    using ARowStep::ARowStep;
 
-    using AGotoTutorialStep::AGotoTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Name() const override { return HouseShelves::Second; }
     const std::string& ActionName() const override { return HouseShelves::SecondAction; }
     const std::string& DuderoElementName() const override { return HouseShelves::CrateWindow; }
 };
 
 // The storage's crate opened.
-class HouseOpenSecondShelfTutorialStep final : public Duderos::Tutorial::AOpenTutorialStep {
+class HouseOpenSecondShelfTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AOpenTutorialStep, HouseOpenSecondShelfRow> {
 public:
-    static constexpr std::int32_t StepIndex = 100;
-    static inline const std::string StepId = "HouseOpenSecondShelf";
+    using ARowStep::ARowStep;
 
-    using AOpenTutorialStep::AOpenTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Name() const override { return HouseShelves::Second; }
     const std::string& ActionName() const override { return HouseShelves::SecondAction; }
     const std::string& DuderoElementName() const override { return HouseShelves::CrateWindow; }
@@ -57,45 +58,33 @@ public:
 };
 
 // The storage's crate emptied.
-class HousePickUpAllSecondShelfTutorialStep final : public Duderos::Tutorial::ACratePickUpAllTutorialStep {
+class HousePickUpAllSecondShelfTutorialStep final
+    : public ARowStep<Duderos::Tutorial::ACratePickUpAllTutorialStep, HousePickUpAllSecondShelfRow> {
 public:
-    static constexpr std::int32_t StepIndex = 110;
-    static inline const std::string StepId = "HousePickUpAllSecondShelf";
+    using ARowStep::ARowStep;
 
-    using ACratePickUpAllTutorialStep::ACratePickUpAllTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Name() const override { return HouseShelves::Second; }
 };
 
 // To the storage's table.
-class HouseGoToFirstShelfTutorialStep final : public Duderos::Tutorial::AGotoTutorialStep {
+class HouseGoToFirstShelfTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AGotoTutorialStep, HouseGoToFirstShelfRow> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 3030;
-    static inline const std::string StepId = "HouseGoToFirstShelf";
+    using ARowStep::ARowStep;
 
-    using AGotoTutorialStep::AGotoTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Name() const override { return HouseShelves::First; }
     const std::string& ActionName() const override { return HouseShelves::FirstAction; }
     const std::string& DuderoElementName() const override { return HouseShelves::CrateWindow; }
 };
 
 // The storage's table opened.
-class HouseOpenFirstShelfTutorialStep final : public Duderos::Tutorial::AOpenTutorialStep {
+class HouseOpenFirstShelfTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AOpenTutorialStep, HouseOpenFirstShelfRow> {
 public:
-    static constexpr std::int32_t StepIndex = 3040;
-    static inline const std::string StepId = "HouseOpenFirstShelf";
+    using ARowStep::ARowStep;
 
-    using AOpenTutorialStep::AOpenTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Name() const override { return HouseShelves::First; }
     const std::string& ActionName() const override { return HouseShelves::FirstAction; }
     const std::string& DuderoElementName() const override { return HouseShelves::CrateWindow; }
@@ -103,15 +92,11 @@ public:
 };
 
 // The table searched for the items of the step's search list, with windows over the HUD allowed.
-class HousePickUpAllFirstShelfTutorialStep final : public Interfaces::ASearchLootTutorialStep {
+class HousePickUpAllFirstShelfTutorialStep final
+    : public ARowStep<Interfaces::ASearchLootTutorialStep, HousePickUpAllFirstShelfRow> {
 public:
-    static constexpr std::int32_t StepIndex = 3050;
-    static inline const std::string StepId = "HousePickUpAllFirstShelf";
+    using ARowStep::ARowStep;
 
-    using ASearchLootTutorialStep::ASearchLootTutorialStep;
-
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     bool FailAtNotHud() const override { return false; }
 };
 

@@ -14,6 +14,7 @@
 #include "platform/tasks/Task.h"
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/GotoTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,12 @@ class IStructureBuilder;
 }
 
 namespace Ecs::Tutorial::House {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow HouseGoToShovelRow{2010, "HouseGotoShovel"};
+inline const StepRow HousePickUpShovelRow{2020, "HousePickUpShovel"};
+inline const StepRow HouseGoToFirstBarricadeRow{2030, "HouseGoToFirstBarricade"};
+inline const StepRow HouseDismantleBarricadeRow{2040, "HouseDismantleBarricade"};
 
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
@@ -46,22 +53,18 @@ struct HouseGoToShovelTutorialStepNeeds {
 // "Tutorial.Shovel" placeholder, one "Tool.Spade" inside and not saved with the location; later
 // entries aim the arrow at the one made. The making ends with the scene's container: a shovel
 // finished after the scene is gone is left alone.
-class HouseGoToShovelTutorialStep final : public ITutorialStep,
+class HouseGoToShovelTutorialStep final : public ARowStep<ITutorialStep, HouseGoToShovelRow>,
                                           public Platform::Di::IDisposable,
                                           private Platform::Di::Keeps<HouseGoToShovelTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep, Platform::Di::IDisposable>;
 
-    static constexpr std::int32_t StepIndex = 2010;
-    static inline const std::string StepId = "HouseGotoShovel";
     static inline const std::string Placeholder = "Tutorial.Shovel";
     static inline const std::string Template = "Spade";
     static inline const std::string Tool = "Tool.Spade";
 
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override {}
     // Success while no shovel has been made (none yet, or no placeholder in the scene).
@@ -86,61 +89,51 @@ struct HouseBarricadeTutorialStepNeeds {
 
 // The shovel picked up with the action button: waits while its pick-up is highlighted, goes back
 // once it is not.
-class HousePickUpShovelTutorialStep final : public ITutorialStep,
+class HousePickUpShovelTutorialStep final : public ARowStep<ITutorialStep, HousePickUpShovelRow>,
                                             private Platform::Di::Keeps<HouseBarricadeTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 2020;
-    static inline const std::string StepId = "HousePickUpShovel";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
 };
 
+// What HouseGoToFirstBarricadeTutorialStep keeps.
+struct HouseGoToFirstBarricadeTutorialStepNeeds {
+    StructureContext& _barricades;
+};
+
 // To the barricade; a barricade used or signalled passes at once.
-class HouseGoToFirstBarricadeTutorialStep final : public Duderos::Tutorial::AGotoTutorialStep {
+class HouseGoToFirstBarricadeTutorialStep final
+    : public ARowStep<Duderos::Tutorial::AGotoTutorialStep, HouseGoToFirstBarricadeRow>,
+      private Platform::Di::Keeps<HouseGoToFirstBarricadeTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 2030;
-    static inline const std::string StepId = "HouseGoToFirstBarricade";
     static inline const std::string Element = "Root.Hud";
 
     HouseGoToFirstBarricadeTutorialStep(const Duderos::Tutorial::AGotoTutorialStepNeeds& needs,
-                                        StructureContext& structures)
-        : AGotoTutorialStep(needs), _barricades(structures) {}
+                                        const HouseGoToFirstBarricadeTutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<HouseGoToFirstBarricadeTutorialStepNeeds>(own) {}
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Name() const override { return Barricade; }
     const std::string& ActionName() const override { return BarricadeAction; }
     const std::string& DuderoElementName() const override { return Element; }
     EPathProcessResult Execute() override;
-
-private:
-    StructureContext& _barricades;
 };
 
 // The barricade dug away with the action button: waits while its action is shown on screen, goes
 // back once it is not.
-class HouseDismantleBarricadeTutorialStep final : public ITutorialStep,
+class HouseDismantleBarricadeTutorialStep final : public ARowStep<ITutorialStep, HouseDismantleBarricadeRow>,
                                                   private Platform::Di::Keeps<HouseBarricadeTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static constexpr std::int32_t StepIndex = 2040;
-    static inline const std::string StepId = "HouseDismantleBarricade";
-
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return StepIndex; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;

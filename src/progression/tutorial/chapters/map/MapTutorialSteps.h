@@ -11,6 +11,7 @@
 #include "progression/tutorial/ITutorialStep.h"
 #include "progression/tutorial/families/DialogueTutorialSteps.h"
 #include "progression/tutorial/families/MapTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/runner/TutorialUtilitySteps.h"
 
 #include <cstdint>
@@ -34,6 +35,22 @@ class IStatistics;
 }
 
 namespace Ecs::Tutorial::MapWorld {
+
+// The steps below, one row each: Index and Id.
+inline const StepRow MapPressBaseRow{1010, "MapPressBase"};
+inline const StepRow MapWaitStartQuest7Row{1010, "MapWaitStartQuest7"};
+inline const StepRow MapPressForestRow{1020, "MapPressForest"};
+inline const StepRow MapForestPressRunRow{1030, "MapForestPressRun"};
+inline const StepRow MapForestOpenHudRow{1035, "MapForestOpenHud"};
+inline const StepRow MapPressEnterForestRow{1040, "MapPressEnterForest"};
+inline const StepRow MapWaitCompleteQuest7Row{1050, "MapWaitCompleteQuest7"};
+inline const StepRow MapWaitCompleteQuest4Row{2005, "MapWaitCompleteQuest4"};
+inline const StepRow MapPressHouseRow{2010, "MapPressHouse"};
+inline const StepRow MapHousePressRunRow{2020, "MapHousePressRun"};
+inline const StepRow MapPressEnterHouseRow{2030, "MapPressEnterHouse"};
+inline const StepRow MapCheckHouseRow{3010, "MapCheckHouseTutorial"};
+inline const StepRow MapBasePressRunRow{3020, "MapBasePressRun"};
+inline const StepRow MapPressEnterBaseRow{3030, "MapPressEnterBase"};
 
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
@@ -127,16 +144,13 @@ struct MapPressBaseTutorialStepNeeds {
 };
 
 // The finger on the Base's point shows while the map window does.
-class MapPressBaseTutorialStep final : public ITutorialStep,
+class MapPressBaseTutorialStep final : public ARowStep<ITutorialStep, MapPressBaseRow>,
                                        private Platform::Di::Keeps<MapPressBaseTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "MapPressBase";
     static inline const std::string VisitedBase = "Location.Visited.Base";
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 1010; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Point() const { return MapPlaces::BasePoint; }
     void Enter() override;
     void Exit() override;
@@ -152,17 +166,14 @@ struct MapWaitStartQuest7TutorialStepNeeds {
 };
 
 // Passes as soon as the quest exists, however far it has gone, or once it was handed in.
-class MapWaitStartQuest7TutorialStep final : public ITutorialStep,
+class MapWaitStartQuest7TutorialStep final : public ARowStep<ITutorialStep, MapWaitStartQuest7Row>,
                                              private Platform::Di::Keeps<MapWaitStartQuest7TutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "MapWaitStartQuest7";
 
     explicit MapWaitStartQuest7TutorialStep(const MapWaitStartQuest7TutorialStepNeeds& needs)
         : Keeps(needs), _forestQuest(_statistics, _quests) {}
 
-    std::int32_t Index() const override { return 1010; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override {
@@ -175,21 +186,16 @@ private:
 
 // --- 1020 to 1040: to the forest ---
 
-class MapPressForestTutorialStep final : public AForestQuestStep<APointStep, APointNeeds> {
+class MapPressForestTutorialStep final : public ARowStep<AForestQuestStep<APointStep, APointNeeds>, MapPressForestRow> {
 public:
-    static inline const std::string StepId = "MapPressForest";
-    using AForestQuestStep::AForestQuestStep;
-    std::int32_t Index() const override { return 1020; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
     const std::string& Point() const override { return MapPlaces::ForestPoint; }
 };
 
-class MapForestPressRunTutorialStep final : public AForestQuestStep<ARunStep, ARunNeeds> {
+class MapForestPressRunTutorialStep final
+    : public ARowStep<AForestQuestStep<ARunStep, ARunNeeds>, MapForestPressRunRow> {
 public:
-    static inline const std::string StepId = "MapForestPressRun";
-    using AForestQuestStep::AForestQuestStep;
-    std::int32_t Index() const override { return 1030; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
     const std::string& LocationName() const override { return MapPlaces::Forest; }
 };
 
@@ -201,17 +207,14 @@ struct MapForestOpenHudTutorialStepNeeds {
 };
 
 // The path to the HUD while waiting for the map window to show.
-class MapForestOpenHudTutorialStep final : public ITutorialStep,
+class MapForestOpenHudTutorialStep final : public ARowStep<ITutorialStep, MapForestOpenHudRow>,
                                            private Platform::Di::Keeps<MapForestOpenHudTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "MapForestOpenHud";
 
     explicit MapForestOpenHudTutorialStep(const MapForestOpenHudTutorialStepNeeds& needs)
         : Keeps(needs), _forestQuest(_statistics, _quests) {}
 
-    std::int32_t Index() const override { return 1035; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override;
     // Takes the arrow and the path away.
     void Exit() override;
@@ -221,35 +224,34 @@ private:
     ForestQuest _forestQuest;
 };
 
-class MapPressEnterForestTutorialStep final : public AForestQuestStep<AEnterStep, AEnterNeeds> {
+class MapPressEnterForestTutorialStep final
+    : public ARowStep<AForestQuestStep<AEnterStep, AEnterNeeds>, MapPressEnterForestRow> {
 public:
-    static inline const std::string StepId = "MapPressEnterForest";
-    using AForestQuestStep::AForestQuestStep;
-    std::int32_t Index() const override { return 1040; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
     const std::string& Point() const override { return MapPlaces::ForestPoint; }
     const std::string& Scene() const override { return MapPlaces::Forest; }
 };
 
 // --- 1050: the forest quest handed in ---
 
+// What MapWaitCompleteQuest7TutorialStep keeps.
+struct MapWaitCompleteQuest7TutorialStepNeeds {
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // Waits for the quest while the player is in the forest; anywhere else goes back a step (to the
 // step that enters the forest). Without a player or a location it waits.
-class MapWaitCompleteQuest7TutorialStep final : public AQuestStep {
+class MapWaitCompleteQuest7TutorialStep final : public ARowStep<AQuestStep, MapWaitCompleteQuest7Row>,
+                                                private Platform::Di::Keeps<MapWaitCompleteQuest7TutorialStepNeeds> {
 public:
-    static inline const std::string StepId = "MapWaitCompleteQuest7";
+    MapWaitCompleteQuest7TutorialStep(const AQuestNeeds& needs, const MapWaitCompleteQuest7TutorialStepNeeds& own)
+        : ARowStep(needs), Platform::Di::Keeps<MapWaitCompleteQuest7TutorialStepNeeds>(own) {}
 
-    MapWaitCompleteQuest7TutorialStep(const AQuestNeeds& needs, ::Shared::SharedContextProvider& shared)
-        : AQuestStep(needs), _shared(shared) {}
-
-    std::int32_t Index() const override { return 1050; }
-    const std::string& Id() const override { return StepId; }
     const ::Ecs::Quests::QuestId& QuestId() const override { return _quest; }
     EPathProcessResult ResultIfFail() const override { return EPathProcessResult::InProgress; }
     EPathProcessResult Execute() override;
 
 private:
-    ::Shared::SharedContextProvider& _shared;
     const ::Ecs::Quests::QuestId _quest{"Quest.7"};
 };
 
@@ -257,15 +259,11 @@ private:
 
 // Goes back while the quest is not handed in, except outside the House, where it waits; a player
 // without a location counts as outside.
-class MapWaitCompleteQuest4TutorialStep final : public AQuestStep {
+class MapWaitCompleteQuest4TutorialStep final : public ARowStep<AQuestStep, MapWaitCompleteQuest4Row> {
 public:
-    static inline const std::string StepId = "MapWaitCompleteQuest4";
-
     MapWaitCompleteQuest4TutorialStep(const AQuestNeeds& needs, ::Shared::SharedContextProvider& shared)
-        : AQuestStep(needs), _shared(shared) {}
+        : ARowStep(needs), _shared(shared) {}
 
-    std::int32_t Index() const override { return 2005; }
-    const std::string& Id() const override { return StepId; }
     const ::Ecs::Quests::QuestId& QuestId() const override { return _quest; }
     EPathProcessResult ResultIfFail() const override { return EPathProcessResult::Failed; }
     EPathProcessResult Execute() override;
@@ -276,16 +274,12 @@ private:
 };
 
 // Also brings the map's camera to the House on entering.
-class MapPressHouseTutorialStep final : public ADogHealedStep<APointStep, APointNeeds> {
+class MapPressHouseTutorialStep final : public ARowStep<ADogHealedStep<APointStep, APointNeeds>, MapPressHouseRow> {
 public:
-    static inline const std::string StepId = "MapPressHouse";
-
     MapPressHouseTutorialStep(const APointNeeds& needs, const ::Zelk::Statistics::IStatistics& statistics,
                               GameContext& game, MapContext& map, ::Ecs::Building::Ui::BuildingCameraModel& camera)
-        : ADogHealedStep(needs, statistics), _game(game), _map(map), _camera(camera) {}
+        : ARowStep(needs, statistics), _game(game), _map(map), _camera(camera) {}
 
-    std::int32_t Index() const override { return 2010; }
-    const std::string& Id() const override { return StepId; }
     const std::string& Point() const override { return MapPlaces::HousePoint; }
     // The camera target "BuildingTarget" moved to the House's place on the map and the camera made
     // to follow it at once; a missing target or House moves nothing.
@@ -304,21 +298,16 @@ public:
     const std::string& Id() const override { return StepId; }
 };
 
-class MapHousePressRunTutorialStep final : public ADogHealedStep<ARunStep, ARunNeeds> {
+class MapHousePressRunTutorialStep final : public ARowStep<ADogHealedStep<ARunStep, ARunNeeds>, MapHousePressRunRow> {
 public:
-    static inline const std::string StepId = "MapHousePressRun";
-    using ADogHealedStep::ADogHealedStep;
-    std::int32_t Index() const override { return 2020; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
     const std::string& LocationName() const override { return MapPlaces::House; }
 };
 
-class MapPressEnterHouseTutorialStep final : public ADogHealedStep<AEnterStep, AEnterNeeds> {
+class MapPressEnterHouseTutorialStep final
+    : public ARowStep<ADogHealedStep<AEnterStep, AEnterNeeds>, MapPressEnterHouseRow> {
 public:
-    static inline const std::string StepId = "MapPressEnterHouse";
-    using ADogHealedStep::ADogHealedStep;
-    std::int32_t Index() const override { return 2030; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
     const std::string& Point() const override { return MapPlaces::HousePoint; }
     const std::string& Scene() const override { return MapPlaces::House; }
 };
@@ -331,15 +320,12 @@ struct MapCheckHouseTutorialStepNeeds {
 };
 
 // Passes once the dog has been healed; goes back otherwise.
-class MapCheckHouseTutorialStep final : public ITutorialStep,
+class MapCheckHouseTutorialStep final : public ARowStep<ITutorialStep, MapCheckHouseRow>,
                                         private Platform::Di::Keeps<MapCheckHouseTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string StepId = "MapCheckHouseTutorial";
     using Keeps::Keeps;
 
-    std::int32_t Index() const override { return 3010; }
-    const std::string& Id() const override { return StepId; }
     void Enter() override {}
     void Exit() override {}
     EPathProcessResult Execute() override {
@@ -347,21 +333,16 @@ public:
     }
 };
 
-class MapBasePressRunTutorialStep final : public ADogHealedStep<ARunStep, ARunNeeds> {
+class MapBasePressRunTutorialStep final : public ARowStep<ADogHealedStep<ARunStep, ARunNeeds>, MapBasePressRunRow> {
 public:
-    static inline const std::string StepId = "MapBasePressRun";
-    using ADogHealedStep::ADogHealedStep;
-    std::int32_t Index() const override { return 3020; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
     const std::string& LocationName() const override { return MapPlaces::Base; }
 };
 
-class MapPressEnterBaseTutorialStep final : public ADogHealedStep<AEnterStep, AEnterNeeds> {
+class MapPressEnterBaseTutorialStep final
+    : public ARowStep<ADogHealedStep<AEnterStep, AEnterNeeds>, MapPressEnterBaseRow> {
 public:
-    static inline const std::string StepId = "MapPressEnterBase";
-    using ADogHealedStep::ADogHealedStep;
-    std::int32_t Index() const override { return 3030; }
-    const std::string& Id() const override { return StepId; }
+    using ARowStep::ARowStep;
     const std::string& Point() const override { return MapPlaces::BasePoint; }
     const std::string& Scene() const override { return MapPlaces::Base; }
 };

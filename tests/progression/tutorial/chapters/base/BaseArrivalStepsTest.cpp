@@ -30,10 +30,10 @@ const std::string Joystick = "Root.Hud.MoveJoystickPanel.Joystick";
 struct ArrivalSteps : ArrivalWorld {
     BaseGiveFreeReviveKitTutorialStep kit{{stash, statistics}};
     ResetCoinsOfferTutorialStep coins{{offers}};
-    BaseWaitRateUsTutorialStep rateUsStep{{dudero, actions}, statistics, rateUs, saves};
-    BaseHolderHoldJoystickTutorialStep holdJoystick{{dudero}, actions, navigator, statistics};
-    BaseGoToHolderTutorialStep goToHolder{{dudero, navigator}, statistics};
-    BaseOpenHolderTutorialStep openHolder{{dudero, structures, navigator}, statistics};
+    BaseWaitRateUsTutorialStep rateUsStep{{dudero, actions}, {statistics, rateUs, saves}};
+    BaseHolderHoldJoystickTutorialStep holdJoystick{{dudero}, {actions, navigator, statistics}};
+    BaseGoToHolderTutorialStep goToHolder{{dudero, navigator}, {statistics}};
+    BaseOpenHolderTutorialStep openHolder{{dudero, structures, navigator}, {statistics}};
     BaseHolderPickUpAllTutorialStep pickUpAll{
         {dudero, contexts.storekeeper(), containers, navigator, statistics, contextMenu, windows}};
 };

@@ -202,7 +202,7 @@ TEST(BaseGoToCampfireHoldJoystick, TheArrowIsOnTheCampfiresActionUntilItComesOnS
     CampfireWorld world;
     CampfireSite site(world);
     world.Element(Joystick);
-    BaseGoToCampfireHoldJoystickTutorialStep step{{world.dudero}, world.actions, world.navigator};
+    BaseGoToCampfireHoldJoystickTutorialStep step{{world.dudero}, {world.actions, world.navigator}};
 
     step.Enter();
     EXPECT_EQ(step.Action(), site.action.id().Value);
@@ -224,7 +224,7 @@ TEST(BaseGoToCampfireHoldJoystick, TheArrowIsOnTheCampfiresActionUntilItComesOnS
 TEST(BaseGoToCampfireHoldJoystick, WithoutTheCampfireOrItsActionTheJoystickDecides) {
     CampfireWorld world;
     DuderoEntity& joystick = world.Element(Joystick);
-    BaseGoToCampfireHoldJoystickTutorialStep step{{world.dudero}, world.actions, world.navigator};
+    BaseGoToCampfireHoldJoystickTutorialStep step{{world.dudero}, {world.actions, world.navigator}};
 
     step.Enter();
     EXPECT_EQ(step.Action(), InstanceId::None());

@@ -118,7 +118,7 @@ TEST(DogBackpackCraft, TheCraftPassesOnABackpackInThePocketsAndStepsBackWhenTheB
 TEST(BaseGoToDogAfterHouse, WithoutABackpackThePlayerGoesBackToCraftingIt) {
     DogWorld world;
     world.MovePlayer({0.0f, 0.0f, 50.0f});
-    BaseGoToDogAfterHouseTutorialStep step{{world.game, world.actions, world.dudero, world.navigator}, world.pantry};
+    BaseGoToDogAfterHouseTutorialStep step{{world.game, world.actions, world.dudero, world.navigator}, {world.pantry}};
 
     step.Enter();
     EXPECT_EQ(world.ArrowPosition(), DogWorld::DogAt);
@@ -135,9 +135,7 @@ struct BackpackOnDog {
     explicit BackpackOnDog(DogWorld& world)
         : open{world.dudero, world.inventoryPanel, world.game, world.storekeeper, world.navigator},
           select{{world.dudero, world.pantry, world.inventoryPanel, world.contextMenu, world.items},
-                 world.game,
-                 world.storekeeper,
-                 world.navigator},
+                 {world.game, world.storekeeper, world.navigator}},
           use{world.dudero, world.contextMenu, world.game, world.storekeeper, world.navigator} {}
     std::vector<ITutorialStep*> All() { return {&open, &select, &use}; }
 
@@ -195,8 +193,7 @@ TEST(BackpackOnTheDog, TheUseButtonOfAnotherItemStepsBack) {
 BaseGoToDogAfterCraftBackpackDogTutorialStep GoToDog(DogWorld& world) {
     return BaseGoToDogAfterCraftBackpackDogTutorialStep{{world.game, world.actions, world.dudero, world.navigator},
                                                         world.npcProvider,
-                                                        world.storekeeper,
-                                                        world.factory};
+                                                        {world.storekeeper, world.factory}};
 }
 
 TEST(BaseGoToDogAfterCraftDogBackpack, ABareBackGetsANewBackpackOnEveryRunAndAFilledOneIsKept) {
@@ -245,7 +242,7 @@ TEST(BaseGoToDogAfterCraftDogBackpack, WithoutTheDogOrItsRecordItStepsBackAndADo
 
 BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep WaitPetPanel(DogWorld& world) {
     return BaseWaitOpenPetInventoryAfterCraftDogBackpackTutorialStep{
-        {world.dudero, world.actions}, world.npcProvider, world.game, world.navigator, world.storekeeper};
+        {world.dudero, world.actions}, world.npcProvider, {world.game, world.navigator, world.storekeeper}};
 }
 
 BaseUseTakeFoodDogTutorialStep TakeButton(DogWorld& world) {

@@ -31,13 +31,13 @@ const std::string Accept = "Root.Dialogue.Dialogue.EnterNamePanel.Accept";
 const std::string ChangeName = "Root.Hud.StatePanel.ChangeNameButton";
 
 struct FightSteps : ArrivalWorld {
-    BaseHoldJoystickToMoveTutorialStep holdJoystick{{dudero}, structures, navigator};
+    BaseHoldJoystickToMoveTutorialStep holdJoystick{{dudero}, {structures, navigator}};
     BaseGoToWeaponTutorialStep goToWeapon{{structures, actions, dudero, navigator}};
     BaseTakeWeaponTutorialStep takeWeapon{{structures, actions, dudero, navigator}};
     BaseRotateCameraTutorialStep rotateCamera{{panel, game, navigator}};
     BaseGoToEnemyTutorialBase goToEnemy{{dudero, navigator}};
     BaseKillFirstEnemyTutorialStep killEnemy{{dudero, navigator}};
-    BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStep diderDialogue{{time}, windows, navigator, game, input};
+    BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStep diderDialogue{{time}, {windows, navigator, game, input}};
     BaseSelectInputNameFieldTutorialStep selectName{{dudero, enterName, statistics}};
     BaseConfirmInputNameFieldTutorialStep confirmName{{dudero, enterName, statistics}};
 

@@ -25,9 +25,10 @@ namespace {
 using namespace Ecs::Tutorial::Base;
 
 std::unique_ptr<BaseGoToHouseTutorialStep> GoToHouse(HouseTripWorld& world) {
-    return std::make_unique<BaseGoToHouseTutorialStep>(
-        Ecs::Duderos::Tutorial::APauseTutorialStepNeeds{world.time}, world.signals, world.statistics,
-        world.contexts.deferredMessage(), world.mapProvider, world.saves);
+    return std::make_unique<BaseGoToHouseTutorialStep>(Ecs::Duderos::Tutorial::APauseTutorialStepNeeds{world.time},
+                                                       BaseGoToHouseTutorialStepNeeds{world.signals, world.statistics,
+                                                                                      world.contexts.deferredMessage(),
+                                                                                      world.mapProvider, world.saves});
 }
 
 TEST(BaseGoToHouse, BeforeTheHealTheHouseTakesTheTutorPresetAndAFadeSendsThePlayerThere) {

@@ -27,8 +27,10 @@ const std::string InventoryButton = "Root.Hud.OrganizersPanel.Inventory";
 
 struct MealSteps {
     explicit MealSteps(CampfireWorld& world)
-        : open{{world.dudero, world.inventoryPanel, world.statistics}},
-          select{{world.dudero, world.pantry, world.inventoryPanel, world.contextMenu, world.items}, world.statistics},
+        : open{{world.dudero, world.inventoryPanel, world.statistics}}, select{{world.dudero, world.pantry,
+                                                                                world.inventoryPanel, world.contextMenu,
+                                                                                world.items},
+                                                                               {world.statistics}},
           use{{world.dudero, world.statistics, world.contextMenu}}, close{{world.dudero, world.items}} {}
 
     BaseOpenInventoryWindowTutorialStep open;

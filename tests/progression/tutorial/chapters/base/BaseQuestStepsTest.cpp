@@ -53,8 +53,8 @@ TEST(BaseQuest7, StartedWaitsForTheQuestAndAfterTheForestWantsItReadyOrCompleted
         if (row.counted) world.Count("Quest.Complete.Quest.7");
         // Another quest's completion does not count for quest 7.
         world.Count("Quest.Complete.Quest.4");
-        BaseQuest7StartedTutorialStep started{world.statistics, world.questProvider};
-        BaseAfterForestQuest7CompleteTutorialStep afterForest{world.statistics, world.questProvider};
+        BaseQuest7StartedTutorialStep started{{world.statistics}, world.questProvider};
+        BaseAfterForestQuest7CompleteTutorialStep afterForest{{world.statistics}, world.questProvider};
         EXPECT_EQ(world.Play(started), row.started);
         EXPECT_EQ(world.Play(afterForest), row.afterForest);
     }
@@ -144,7 +144,7 @@ TEST(BaseCheckQuest, QuestFourCompleteOrReadyPassesAndOneHandedInCountsByItsComp
             quest.isReadyToComplete(row.ready);
         }
         if (row.counted) world.Count("Quest.Complete.Quest.4");
-        BaseCheckQuestTutorialStep step{world.questProvider, world.statistics};
+        BaseCheckQuestTutorialStep step{world.questProvider, {world.statistics}};
         EXPECT_EQ(world.Play(step), row.expected);
     }
 }
@@ -175,7 +175,7 @@ TEST(BaseGotoDiderQuest, EachWalkToDiderOffersHisQuestActionOnEntry) {
 
 TEST(BaseComeBackFromForestOpenDialog, TheArrowIsOnDiderWhileTheDialogueIsAwaited) {
     WorkshopWorld world;
-    BaseComeBackFromForestOpenDialogTutorialStep step{{world.dudero, world.actions}, world.game};
+    BaseComeBackFromForestOpenDialogTutorialStep step{{world.dudero, world.actions}, {world.game}};
     step.Enter();
     EXPECT_TRUE(world.ArrowOn());
     EXPECT_EQ(world.ArrowPosition(), BaseWorld::DiderAt);
@@ -183,7 +183,7 @@ TEST(BaseComeBackFromForestOpenDialog, TheArrowIsOnDiderWhileTheDialogueIsAwaite
 
     WorkshopWorld without;
     without.RemoveDider();
-    BaseComeBackFromForestOpenDialogTutorialStep alone{{without.dudero, without.actions}, without.game};
+    BaseComeBackFromForestOpenDialogTutorialStep alone{{without.dudero, without.actions}, {without.game}};
     alone.Enter();
     EXPECT_FALSE(without.ArrowOn());
     alone.Exit();
@@ -230,10 +230,10 @@ TEST(BaseToHome, TheWayOutPassesWithoutAButtonOnceTheDogIsHealed) {
         CommandContext& commands = world.contexts.command();
         if (healed) world.HealDog();
         BaseToHomePressAutoGotoMapTutorialStep press{{world.dudero, commands, world.tutorialProvider, world.structures},
-                                                     world.statistics};
-        BaseToHomeGotoExitToMapTutorialStep gotoMap{{world.dudero, commands}, world.statistics};
+                                                     {world.statistics}};
+        BaseToHomeGotoExitToMapTutorialStep gotoMap{{world.dudero, commands}, {world.statistics}};
         BaseToHomeGotoExitToMapPressButtonTutorialStep pressMap{{world.dudero, world.tutorialProvider},
-                                                                world.statistics};
+                                                                {world.statistics}};
         // Without a healed dog, no button pressed and no walk begun: the families' own answers.
         const EPathProcessResult expected[] = {healed ? EPathProcessResult::Success : EPathProcessResult::InProgress,
                                                healed ? EPathProcessResult::Success : EPathProcessResult::Failed,

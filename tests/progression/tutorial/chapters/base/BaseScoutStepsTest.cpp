@@ -29,7 +29,7 @@ struct DogHouseWorld : WorkshopWorld {
 
 TEST(BaseUnlockDog, ClearsTheArrowBlockEachFrameAndWaitsForTheHealedDog) {
     DogHouseWorld world;
-    BaseUnlockDogTutorialStep step{world.navigator, world.statistics, world.sharedProvider};
+    BaseUnlockDogTutorialStep step{{world.navigator, world.statistics}, world.sharedProvider};
     step.Enter();
     for (int frame = 0; frame < 2; ++frame) {
         world.shared.isDisableArrowDestinationAddress(true);
@@ -50,13 +50,13 @@ TEST(BaseUnlockDog, SetsLevelOneOverAHigherLevelAndWaitsWithoutADogHouse) {
     DogHouseWorld world;
     world.HealDog();
     world.house.ReplaceStationLevel(3);
-    BaseUnlockDogTutorialStep step{world.navigator, world.statistics, world.sharedProvider};
+    BaseUnlockDogTutorialStep step{{world.navigator, world.statistics}, world.sharedProvider};
     EXPECT_EQ(world.Play(step), EPathProcessResult::Success);
     EXPECT_EQ(world.house.stationLevel().Value, 1);
 
     WorkshopWorld bare;
     bare.HealDog();
-    BaseUnlockDogTutorialStep none{bare.navigator, bare.statistics, bare.sharedProvider};
+    BaseUnlockDogTutorialStep none{{bare.navigator, bare.statistics}, bare.sharedProvider};
     EXPECT_EQ(bare.Play(none), EPathProcessResult::InProgress);
 }
 

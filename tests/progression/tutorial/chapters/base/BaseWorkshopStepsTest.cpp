@@ -190,9 +190,9 @@ TEST(BaseWater, EachStepReadsTheQueueTheWindowAndTheWaterTaken) {
         WorkshopWorld::Queue(filler, row.queued ? 1 : 0);
         if (row.windowOpen) world.OpenWindow("Root.UniqueStation", filler);
         if (row.taken) world.Count("Station.Crafted.Food.Water");
-        BaseSelectWaterRecipeTutorialStep select{world.dudero, world.navigator};
-        BaseCraftWaterRecipeTutorialStep craft{world.dudero, world.navigator, world.statistics};
-        BaseTakeWaterTutorialStep take{world.dudero, world.navigator, world.statistics};
+        BaseSelectWaterRecipeTutorialStep select{{world.dudero, world.navigator, world.statistics}};
+        BaseCraftWaterRecipeTutorialStep craft{{world.dudero, world.navigator, world.statistics}};
+        BaseTakeWaterTutorialStep take{{world.dudero, world.navigator, world.statistics}};
         EXPECT_EQ(world.Play(select), row.select);
         EXPECT_EQ(world.Play(craft), row.craft);
         EXPECT_EQ(world.Play(take), row.take);
@@ -205,18 +205,18 @@ TEST(BaseWater, AWindowOpenForAnotherStationIsNotTheWaterWindow) {
     StructureEntity& still = world.Named("Base.Station.Still");
     WorkshopWorld::Queue(filler, 1);
     world.OpenWindow("Root.UniqueStation", still);
-    BaseTakeWaterTutorialStep take{world.dudero, world.navigator, world.statistics};
+    BaseTakeWaterTutorialStep take{{world.dudero, world.navigator, world.statistics}};
     EXPECT_EQ(world.Play(take), EPathProcessResult::Failed);
     // No water filler at all reads as no queue and no window.
     WorkshopWorld empty;
-    BaseCraftWaterRecipeTutorialStep craft{empty.dudero, empty.navigator, empty.statistics};
+    BaseCraftWaterRecipeTutorialStep craft{{empty.dudero, empty.navigator, empty.statistics}};
     EXPECT_EQ(empty.Play(craft), EPathProcessResult::Failed);
 }
 
 TEST(BaseWater, TheStepsPointAtTheirButtonWhileCurrent) {
     WorkshopWorld world;
-    BaseCraftWaterRecipeTutorialStep craft{world.dudero, world.navigator, world.statistics};
-    BaseTakeWaterTutorialStep take{world.dudero, world.navigator, world.statistics};
+    BaseCraftWaterRecipeTutorialStep craft{{world.dudero, world.navigator, world.statistics}};
+    BaseTakeWaterTutorialStep take{{world.dudero, world.navigator, world.statistics}};
     const std::map<ITutorialStep*, std::string> buttons{{&craft, "Root.UniqueStation.Panel.CraftButton"},
                                                         {&take, "Root.UniqueStation.Panel.BlueprintQueueContainer.0"}};
     for (const auto& [step, button] : buttons) {

@@ -94,12 +94,12 @@ struct MissionWorld : BaseWorld {
     std::int32_t nextContainer = 500;
     int mutants = 0;
 
-    Ecs::Duderos::Tutorial::BaseAcceptFirstMissionTutorialStep acceptMission{{dudero}, game};
+    Ecs::Duderos::Tutorial::BaseAcceptFirstMissionTutorialStep acceptMission{{dudero}, {game}};
     Ecs::Tutorial::Base::UnlockSpawnMutantsTutorialStep unlockSpawn{structures};
     Ecs::Tutorial::Base::BaseWaitSpawnMutantsTutorialSteps waitSpawn{game};
     Ecs::Tutorial::Base::BaseKillAllMutantsTutorialStep killAll{game};
     Ecs::Tutorial::Base::BaseCraftBackpackOpenRecipesTutorialStep openRecipes{dudero, statistics};
-    Ecs::Tutorial::Base::BaseChooseAllFilterTutorialStep chooseFilter{{dudero, statistics}, filters};
+    Ecs::Tutorial::Base::BaseChooseAllFilterTutorialStep chooseFilter{{dudero, statistics}, {filters}};
     Ecs::Tutorial::Base::BaseSelectBackpackTutorialStep selectBackpack{dudero, statistics};
     Ecs::Tutorial::Base::BaseCraftBackpackTutorialStep craftBackpack{dudero, game,   storekeeper,
                                                                      craft,  stacks, statistics};

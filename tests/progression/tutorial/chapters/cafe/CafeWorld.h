@@ -52,7 +52,7 @@ struct CafeWorld : Tests::TutorialFamilies::FamilyWorld {
 
     CafeOpenBarricadeTutorialStep open{mapProvider, structures};
     CafeWaitCompleteQuest16TutorialStep quest16{{statistics}, mapProvider, structures};
-    CafeWaitCompleteQuest17TutorialStep quest17{{statistics}, mapProvider, structures, game, worldCanvas};
+    CafeWaitCompleteQuest17TutorialStep quest17{{statistics}, mapProvider, structures, {game, worldCanvas}};
 };
 
 } // namespace Tests::TutorialCafe

@@ -66,7 +66,7 @@ TEST(CityArrivalSteps, ThePlayerExactlyTwoAndAHalfFromEllieCompletesTheJoystickW
         SCOPED_TRACE(row.name);
         CityWorld world;
         world.Element(Joystick);
-        CityGoToEllieHoldJoystickTutorialStep step{{world.dudero}, world.game, world.navigator};
+        CityGoToEllieHoldJoystickTutorialStep step{{world.dudero}, {world.game, world.navigator}};
         step.Enter();
         EXPECT_EQ(world.ArrowPosition(), CityWorld::EllieAt);
         EXPECT_EQ(world.UiPath(), std::vector<std::string>{Joystick});
@@ -81,7 +81,7 @@ TEST(CityArrivalSteps, WithoutEllieTheJoystickWalkSetsNoArrowAndWaitsForTheJoyst
     CityWorld world;
     DuderoEntity& joystick = world.Element(Joystick);
     world.ellie->Destroy();
-    CityGoToEllieHoldJoystickTutorialStep step{{world.dudero}, world.game, world.navigator};
+    CityGoToEllieHoldJoystickTutorialStep step{{world.dudero}, {world.game, world.navigator}};
     step.Enter();
     EXPECT_FALSE(world.ArrowOn());
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
@@ -133,7 +133,7 @@ TEST(CityArrivalSteps, TheTriggerWalkAimsOnceAtTheTriggerAndWaitsWithoutAPlayer)
 TEST(CityArrivalSteps, EllieIsSentToHerStartPlaceWithoutWaiting) {
     CityWorld world;
     world.Named("Outdoor.StartElliePosition", Vector3{4.0f, 0.0f, 4.0f});
-    CityEllieMoveToStartPointTutorialStep step{{world.game, world.navigator}, world.structures};
+    CityEllieMoveToStartPointTutorialStep step{{world.game, world.navigator}, {world.structures}};
     EXPECT_EQ(world.Play(step), EPathProcessResult::Success);
     ASSERT_TRUE(world.ellie->hasDestination());
     EXPECT_EQ(world.ellie->destination().Position, (Vector3{4.0f, 0.0f, 4.0f}));
@@ -141,7 +141,7 @@ TEST(CityArrivalSteps, EllieIsSentToHerStartPlaceWithoutWaiting) {
 
 TEST(CityArrivalSteps, WithoutHerStartPlaceEllieStaysWhereSheIs) {
     CityWorld world;
-    CityEllieMoveToStartPointTutorialStep step{{world.game, world.navigator}, world.structures};
+    CityEllieMoveToStartPointTutorialStep step{{world.game, world.navigator}, {world.structures}};
     EXPECT_EQ(world.Play(step), EPathProcessResult::Success);
     EXPECT_EQ(world.ellie->destination().Position, CityWorld::EllieAt);
 }

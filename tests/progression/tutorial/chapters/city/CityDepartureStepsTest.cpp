@@ -118,7 +118,7 @@ TEST_F(Departure, TheJoystickStepsStillPassOnTheJoystickWithoutATurret) {
 
 TEST_F(Departure, TheCloseButtonIsHiddenAfterManningAndShownWhenThePlayerIsTakenOut) {
     Element(CityTurret::Window);
-    CityUseTurret2TutorialStep manning{{dudero, actions}, presenter};
+    CityUseTurret2TutorialStep manning{{dudero, actions}, {presenter}};
     EXPECT_EQ(manning.Index(), 4050);
     manning.Enter();
     EXPECT_TRUE(presenter.IsVisibleCloseButton.Value());
@@ -212,9 +212,9 @@ TEST_F(Departure, AWaveWithoutACounterStillStarts) {
 // --- 5020, 5040, 5060 ---
 
 TEST_F(Departure, TheKillStepsStepBackWhileTheirSpawnerIsOff) {
-    CityKillAllZombies1TutorialStep first{{game}, structures, dudero, navigator};
+    CityKillAllZombies1TutorialStep first{{game}, structures, {dudero, navigator}};
     CityKillAllZombies2TutorialStep second{{game}, structures};
-    CityKillAllZombies3TutorialStep third{{game}, structures, dudero};
+    CityKillAllZombies3TutorialStep third{{game}, structures, {dudero}};
     struct Case {
         ITutorialStep& step;
         std::int32_t index;
@@ -245,7 +245,7 @@ TEST_F(Departure, TheFirstWaveKeepsTheCloseButtonHiddenAndTheArrowOnTheTurretWhi
     Creature("Zombie", {1.0f, 0.0f, 1.0f}).AddSpawnPoint("Outdoor.ZombieSpawn1");
     DuderoEntity& close = Element(CityTurret::CloseButton);
     close.isVisible(true);
-    CityKillAllZombies1TutorialStep step{{game}, structures, dudero, navigator};
+    CityKillAllZombies1TutorialStep step{{game}, structures, {dudero, navigator}};
     step.Enter();
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
     EXPECT_FALSE(close.isVisible());
@@ -270,7 +270,7 @@ TEST_F(Departure, TheLastWaveShowsTheCloseButtonOnLeaving) {
     CityKillAllZombies2TutorialStep second{{game}, structures};
     Play(second);
     EXPECT_FALSE(close.isVisible());
-    CityKillAllZombies3TutorialStep third{{game}, structures, dudero};
+    CityKillAllZombies3TutorialStep third{{game}, structures, {dudero}};
     Play(third);
     EXPECT_TRUE(close.isVisible());
 }
@@ -297,7 +297,7 @@ TEST_F(Departure, TheFinalDialogueIsQueuedAndEllieSentToTheCafeAgain) {
     NpcEntity& ellieRecord = NpcRecord(EllieId);
     ellieRecord.AddWhereabouts(Plan::LocationId("Location.City"), "Helipad");
     ellieRecord.AddNpcState(Ecs::Npc::ENpcState::Follow);
-    CityFinalDialogueTutorialStep step{{contexts.deferredMessage(), dudero, dialogs}, npcProvider};
+    CityFinalDialogueTutorialStep step{{contexts.deferredMessage(), dudero, dialogs}, {npcProvider}};
     EXPECT_EQ(step.Index(), 5100);
     step.Enter();
     int queued = 0;
@@ -354,7 +354,7 @@ TEST_F(Departure, TheExitIsEnteredOrPassedByAPlayerWhoHasBeenToTheBase) {
             player->RemoveLastCollisionEnter();
         Statistics statistics;
         statistics.totals[CityGoToExitTutorialStep::VisitedBase] = c.visitedBase;
-        CityGoToExitTutorialStep step{{structures, dudero, game}, statistics};
+        CityGoToExitTutorialStep step{{structures, dudero, game}, {statistics}};
         EXPECT_EQ(step.Index(), 5090);
         blades.Enabled(false);
         step.Enter();
@@ -371,7 +371,7 @@ TEST_F(Departure, TheExitIsEnteredOrPassedByAPlayerWhoHasBeenToTheBase) {
 TEST_F(Departure, WithoutAHelicopterTheExitStepStillAimsAtTheExit) {
     Named(CityEnableExitTutorialStep::ExitName, {30.0f, 0.0f, 0.0f});
     Statistics statistics;
-    CityGoToExitTutorialStep step{{structures, dudero, game}, statistics};
+    CityGoToExitTutorialStep step{{structures, dudero, game}, {statistics}};
     step.Enter();
     EXPECT_TRUE(ArrowOn());
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);

@@ -95,7 +95,7 @@ TEST_F(CityEscortStepsTest, FollowingEllieSendsHerToTheFirstWaypointAgainAndWait
     Named(CityEscortNames::Waypoint1, Vector3{12.0f, 0.0f, 0.0f});
     ellie->ReplaceDestination(Vector3{99.0f, 0.0f, 0.0f});
     ellie->isDestinationReached(true);
-    CityFollowToEllieTutorialStep step{{game, navigator}, dudero, structures};
+    CityFollowToEllieTutorialStep step{{game, navigator}, dudero, {structures}};
     step.Enter();
     EXPECT_EQ(ellie->destination().Position, (Vector3{12.0f, 0.0f, 0.0f}));
     EXPECT_FALSE(ellie->isDestinationReached());
@@ -123,12 +123,14 @@ TEST_F(CityEscortStepsTest, TheWhereaboutsOfEllieAndEvaAreWrittenAtBothZones) {
     const std::vector<Case> cases{
         {"3028",
          [&] {
-             return std::make_unique<CityEllieMoveToPoint2TutorialStep>(MoveNeeds(), dudero, structures, npcProvider);
+             return std::make_unique<CityEllieMoveToPoint2TutorialStep>(
+                 MoveNeeds(), dudero, structures, CityEllieMoveToPoint2TutorialStepNeeds{npcProvider});
          },
          "Outdoor.EllieFirstKillMutantsPosition", "Outdoor.EvaFirstKillMutantsPosition"},
         {"3036",
          [&] {
-             return std::make_unique<CityEllieMoveToPoint4TutorialStep>(MoveNeeds(), dudero, structures, npcProvider);
+             return std::make_unique<CityEllieMoveToPoint4TutorialStep>(
+                 MoveNeeds(), dudero, structures, CityEllieMoveToPoint4TutorialStepNeeds{npcProvider});
          },
          "Helipad.Ground.Helipad_space.EllieHelicopterPosition", "Helipad.Ground.Helipad_space.EvaHelicopterPosition"},
     };
@@ -161,7 +163,8 @@ TEST_F(CityEscortStepsTest, LeavingAZoneCalmsEllieAndOpensOnlyItsBlocker) {
          CityEscortNames::FirstBlocker, CityEscortNames::SecondBlocker, CityEscortNames::Waypoint3},
         {"3036",
          [&] {
-             return std::make_unique<CityEllieMoveToPoint4TutorialStep>(MoveNeeds(), dudero, structures, npcProvider);
+             return std::make_unique<CityEllieMoveToPoint4TutorialStep>(
+                 MoveNeeds(), dudero, structures, CityEllieMoveToPoint4TutorialStepNeeds{npcProvider});
          },
          CityEscortNames::SecondBlocker, CityEscortNames::FirstBlocker, CityEscortNames::ArmyPosition},
     };

@@ -250,7 +250,7 @@ TEST(StealthHint, TheTriggerStepAimsAtTheEnemyAndWaitsWithoutAContact) {
     FirstKillWorld world;
     world.Named("Outdoor.StartInfomWindowTrigger", Vector3{0.0f, 0.0f, 5.0f});
     CityShowStealthAttackInfoWaitEnterTriggerTutorialStep step{{world.structures, world.dudero, world.game},
-                                                               world.navigator};
+                                                               {world.navigator}};
     step.Enter();
     EXPECT_EQ(world.ArrowPosition(), CityWorld::CrazyTutorialAt);
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);

@@ -62,7 +62,7 @@ struct GateWorld : CityWorld {
 TEST(CityGate, ActiveGatesPassTheWalkToThemAtOnce) {
     GateWorld world;
     world.OpenGates();
-    CityGotoGateWaitJoystickTutorialStep walk{{world.dudero}, world.structures, world.game};
+    CityGotoGateWaitJoystickTutorialStep walk{{world.dudero}, {world.structures, world.game}};
     CityGotoGateTutorialStep reach{world.structures, world.actions, world.dudero, world.navigator};
     EXPECT_EQ(world.Play(walk), EPathProcessResult::Success);
     EXPECT_EQ(world.Play(reach), EPathProcessResult::Success);
@@ -71,7 +71,7 @@ TEST(CityGate, ActiveGatesPassTheWalkToThemAtOnce) {
 TEST(CityGate, TheJoystickWalkAimsAtTheGatesAndPassesWithinReach) {
     GateWorld world;
     world.Named(Gates, GatesAt);
-    CityGotoGateWaitJoystickTutorialStep walk{{world.dudero}, world.structures, world.game};
+    CityGotoGateWaitJoystickTutorialStep walk{{world.dudero}, {world.structures, world.game}};
     walk.Enter();
     EXPECT_EQ(world.ArrowPosition(), GatesAt);
     EXPECT_EQ(world.UiPath(), std::vector<std::string>{Joystick});
@@ -86,7 +86,7 @@ TEST(CityGate, TheJoystickWalkAimsAtTheGatesAndPassesWithinReach) {
 
 TEST(CityGate, WithoutGatesTheWalkWaitsForTheJoystick) {
     GateWorld world;
-    CityGotoGateWaitJoystickTutorialStep walk{{world.dudero}, world.structures, world.game};
+    CityGotoGateWaitJoystickTutorialStep walk{{world.dudero}, {world.structures, world.game}};
     walk.Enter();
     EXPECT_FALSE(world.ArrowOn());
     EXPECT_EQ(walk.Execute(), EPathProcessResult::InProgress);
@@ -97,7 +97,7 @@ TEST(CityGate, WithoutGatesTheWalkWaitsForTheJoystick) {
 TEST(CityGate, OpeningSignalsAndPicksUpTheGatesThenLeavesThemUsed) {
     CityWorld world;
     StructureEntity& gates = world.Named(Gates, GatesAt);
-    CityOpenGateTutorialStep open{{world.time}, world.structures};
+    CityOpenGateTutorialStep open{{world.time}, {world.structures}};
     open.Enter();
     EXPECT_TRUE(gates.signal().IsActive());
     EXPECT_EQ(gates.structureState().State, EStructureState::PickUpEnd);
@@ -189,7 +189,7 @@ TEST(CityEva, EvaWalksToOneUnitInFrontOfThePlayerReadEachTimeAndHerFearEnds) {
 
 TEST(CityEva, TheGateCameraAimsAtEvasObjectAndAtNothingWithoutIt) {
     GateWorld world;
-    CityActivateGateCameraTutorialStep camera{{world.structures, world.windows, world.input, world.time}, world.game};
+    CityActivateGateCameraTutorialStep camera{{world.structures, world.windows, world.input, world.time}, {world.game}};
     EXPECT_EQ(camera.Target().Get(), nullptr);
     Platform::Engine::SceneObject& view = world.GiveView(*world.eva);
     EXPECT_EQ(camera.Target().Get(), &view);
@@ -201,7 +201,7 @@ TEST(CityEva, TheGateCameraShowsEvaForOneAndAHalfSecondsInMovieMode) {
     GateWorld world;
     StructureEntity& shot = world.Named("Outdoor.EvaCamera");
     Platform::Engine::SceneObject& view = world.GiveView(*world.eva);
-    CityActivateGateCameraTutorialStep camera{{world.structures, world.windows, world.input, world.time}, world.game};
+    CityActivateGateCameraTutorialStep camera{{world.structures, world.windows, world.input, world.time}, {world.game}};
     camera.Enter();
     ASSERT_TRUE(shot.hasCameraTarget());
     EXPECT_EQ(shot.cameraTarget().Value.Get(), &view);

@@ -45,7 +45,7 @@ protected:
 // family's Enter, after the wall.
 TEST_F(CityToolCrateStepsTest, TheSecondWallClosesBeforeTheDialogueIsQueued) {
     Named(CityEscortNames::SecondWall).ReplaceSignal(0.0);
-    CityOpenDialogueAfterFollowToEllieTutorialStep step{{deferred, dudero, dialogs}, structures};
+    CityOpenDialogueAfterFollowToEllieTutorialStep step{{deferred, dudero, dialogs}, {structures}};
     EXPECT_ANY_THROW(step.Enter());
     EXPECT_DOUBLE_EQ(SignalOf(CityEscortNames::SecondWall), 1.0);
 
@@ -152,7 +152,7 @@ TEST_F(CityToolCrateStepsTest, FindingTheCrateNeverFails) {
 }
 
 TEST_F(CityToolCrateStepsTest, EllieCameraAimsAtHerViewAndAtNothingWithoutOne) {
-    CityActivateEllieCameraTutorialStep step{{structures, windows, input, time}, game};
+    CityActivateEllieCameraTutorialStep step{{structures, windows, input, time}, {game}};
     EXPECT_FALSE(step.Target().IsAlive()) << "Ellie has no view yet";
 
     Platform::Engine::SceneHost host;

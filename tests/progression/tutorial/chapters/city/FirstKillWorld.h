@@ -159,7 +159,7 @@ struct FirstKillWorld : CityWorld {
     FakeWeapons weapons;
     FakeInventory inventory;
 
-    Ecs::Tutorial::City::CitySelectCrouchTutorialStep crouch{{dudero}, game, worldCanvas, navigator, time};
+    Ecs::Tutorial::City::CitySelectCrouchTutorialStep crouch{{dudero}, {game, worldCanvas, navigator, time}};
     Ecs::Tutorial::City::CityGoToEnemyTutorialStep approach{game, dudero, navigator};
     Ecs::Tutorial::City::CitySelectWeaponTutorialStep weapon{game,      dudero,  items,    navigator,
                                                              equipment, weapons, inventory};

@@ -79,7 +79,7 @@ TEST_F(ForestStepsTest, TheTentStepPassesWithinTwoAndAHalfOfTheTentOrOnceTheQues
     for (const Case& c : cases) {
         ForestWorld world;
         c.arrange(world);
-        ForestGoToTentTutorialStep step{{world.statistics, world.quests}, world.structures, world.game};
+        ForestGoToTentTutorialStep step{{world.statistics, world.quests}, {world.structures, world.game}};
         EXPECT_EQ(world.Play(step), c.expected) << c.name;
     }
 }
@@ -92,7 +92,7 @@ TEST_F(ForestStepsTest, TheOpenStepAfterTheQuestIsReadyPassesOnTheFirstFrameWith
     for (const auto& arrange : ready) {
         ForestWorld world;
         arrange(world);
-        ForestOpenTentTutorialStep step{{world.dudero, world.actions}, world.quests, world.statistics};
+        ForestOpenTentTutorialStep step{{world.dudero, world.actions}, {world.quests, world.statistics}};
         step.Enter();
         EXPECT_FALSE(world.ArrowOn());
         EXPECT_TRUE(world.UiPath().empty());
@@ -105,7 +105,7 @@ TEST_F(ForestStepsTest, TheOpenStepAfterTheQuestIsReadyPassesOnTheFirstFrameWith
 
 TEST_F(ForestStepsTest, BeforeTheQuestIsReadyTheOpenStepWaitsForTheTentsOwnWindow) {
     Quest7(false);
-    ForestOpenTentTutorialStep step{{dudero, actions}, quests, statistics};
+    ForestOpenTentTutorialStep step{{dudero, actions}, {quests, statistics}};
     // A path another step left stays as it was: the step lays none and takes none away.
     const std::string hud[] = {"Root.Hud"};
     Elements::ReplaceUiPath(dudero, hud);
@@ -131,7 +131,7 @@ TEST_F(ForestStepsTest, BothHomeStepsPassAtOnceOnceQuest7IsComplete) {
     // Neither the result panel nor its button exists.
     CompleteQuest7();
     ForestGotoMapPressTutorialStep mapPress{dudero, statistics};
-    ForestGoHomePressTutorialStep homePress{{dudero}, statistics};
+    ForestGoHomePressTutorialStep homePress{{dudero}, {statistics}};
     EXPECT_EQ(Play(mapPress), Result::Success);
     EXPECT_EQ(Play(homePress), Result::Success);
 }
@@ -160,7 +160,7 @@ TEST_F(ForestStepsTest, BeforeTheQuestIsHandedInTheHomeStepsFollowTheResultPanel
         ForestWorld world;
         c.arrange(world);
         ForestGotoMapPressTutorialStep mapPress{world.dudero, world.statistics};
-        ForestGoHomePressTutorialStep homePress{{world.dudero}, world.statistics};
+        ForestGoHomePressTutorialStep homePress{{world.dudero}, {world.statistics}};
         EXPECT_EQ(world.Play(mapPress), c.mapPress) << c.name;
         EXPECT_EQ(world.Play(homePress), c.homePress) << c.name;
     }
@@ -168,7 +168,7 @@ TEST_F(ForestStepsTest, BeforeTheQuestIsHandedInTheHomeStepsFollowTheResultPanel
 
 TEST_F(ForestStepsTest, TheGoHomeStepLeadsToTheBaseButtonWhileItRuns) {
     Element(ForestNames::ResultPanel, true);
-    ForestGoHomePressTutorialStep step{{dudero}, statistics};
+    ForestGoHomePressTutorialStep step{{dudero}, {statistics}};
     step.Enter();
     EXPECT_EQ(UiPath(), std::vector<std::string>{"Root.LocationResult.LocationResultPanel.GoBaseButton"});
     EXPECT_EQ(step.Execute(), Result::InProgress);

@@ -53,7 +53,7 @@ protected:
     QuestContext quest;
     Ecs::Quests::QuestContextProvider quests{Platform::Di::byHand, quest};
     Ecs::Duderos::Tutorial::TutorialData data;
-    FindNearestTreeTutorialStep step{{fsm, tutorialProvider, dudero, data}, quests};
+    FindNearestTreeTutorialStep step{{fsm, tutorialProvider, dudero, data}, {quests}};
 };
 
 TEST_F(ForestTreeSearchTest, TheStepSearchesTheTreeListWithWindowsOpenOrNot) {

@@ -68,13 +68,13 @@ EPathProcessResult PlayPickUpShovel(HouseWorld& world) {
 }
 
 EPathProcessResult PlayGoToFirstBarricade(HouseWorld& world) {
-    HouseGoToFirstBarricadeTutorialStep step{{world.structures, world.actions, world.dudero}, world.structures};
+    HouseGoToFirstBarricadeTutorialStep step{{world.structures, world.actions, world.dudero}, {world.structures}};
     return world.Play(step);
 }
 
 EPathProcessResult PlayGoToDog(HouseWorld& world) {
-    HouseGoToDogTutorialStep step{
-        {world.game, world.actions, world.dudero, world.navigator}, world.statistics, world.inventory};
+    HouseGoToDogTutorialStep step{{world.game, world.actions, world.dudero, world.navigator},
+                                  {world.statistics, world.inventory}};
     return world.Play(step);
 }
 
@@ -84,12 +84,13 @@ EPathProcessResult PlayHealDog(HouseWorld& world) {
 }
 
 EPathProcessResult PlayGotoMap(HouseWorld& world) {
-    HouseGotoMapTutorialStep step{{world.dudero, world.contexts.command()}, world.statistics};
+    HouseGotoMapTutorialStep step{{world.dudero, world.contexts.command()}, {world.statistics}};
     return world.Play(step);
 }
 
 EPathProcessResult PlayGoToFirstHouse(HouseWorld& world) {
-    HouseGoToFirstHouseTutorialStep step{{world.structures, world.actions, world.dudero}, world.structures, world.game};
+    HouseGoToFirstHouseTutorialStep step{{world.structures, world.actions, world.dudero},
+                                         {world.structures, world.game}};
     return world.Play(step);
 }
 
@@ -193,8 +194,8 @@ TEST(HouseSteps, TheDogIsReachedWithinOneAndAHalfAndItsActionIconsShowOnEntering
     ActionsEntity& heal = world.Action(DogHealAction, world.Named("DogSpot", HouseWorld::DogAt));
     heal.ReplaceActionTarget(world.dog->id().Value);
     heal.isVisibleActionIcon(false);
-    HouseGoToDogTutorialStep step{
-        {world.game, world.actions, world.dudero, world.navigator}, world.statistics, world.inventory};
+    HouseGoToDogTutorialStep step{{world.game, world.actions, world.dudero, world.navigator},
+                                  {world.statistics, world.inventory}};
 
     world.MovePlayer(HouseWorld::DogAt + Vector3{2.0f, 0.0f, 0.0f});
     step.Enter();
@@ -236,7 +237,7 @@ TEST(HouseSteps, TheMapButtonPassesOnceTheResultScreenShows) {
     world.statistics.IncrementValue(DogHealing, 1.0);
     world.Element("Root.Hud.GotoMap.Button").isSelected(true);
     DuderoEntity& result = world.Element(HouseGotoMapPressTutorialStep::ResultPanel, false);
-    HouseGotoMapPressTutorialStep step{{world.dudero, world.tutorialProvider}, world.dudero, world.statistics};
+    HouseGotoMapPressTutorialStep step{{world.dudero, world.tutorialProvider}, {world.dudero, world.statistics}};
 
     step.Enter();
     EXPECT_EQ(step.Execute(), EPathProcessResult::InProgress);
@@ -254,7 +255,7 @@ std::vector<DeferredMessageEntity*> Fades(HouseWorld& world) {
 
 TEST(HouseSteps, TheWayToTheBaseFadesToBlackAndLeavesForTheBaseWhileQuestFourIsOpen) {
     HouseWorld world;
-    HouseGoToBaseTutorialStep step{{world.time}, world.signals, world.statistics, world.Deferred()};
+    HouseGoToBaseTutorialStep step{{world.time}, {world.signals, world.statistics, world.Deferred()}};
 
     step.Enter();
     const std::vector<DeferredMessageEntity*> fades = Fades(world);
@@ -274,7 +275,7 @@ TEST(HouseSteps, TheWayToTheBaseFadesToBlackAndLeavesForTheBaseWhileQuestFourIsO
 TEST(HouseSteps, WithQuestFourCompletedTheWayToTheBaseIsAPlainSecond) {
     HouseWorld world;
     world.statistics.IncrementValue(Quest4Complete, 1.0);
-    HouseGoToBaseTutorialStep step{{world.time}, world.signals, world.statistics, world.Deferred()};
+    HouseGoToBaseTutorialStep step{{world.time}, {world.signals, world.statistics, world.Deferred()}};
 
     step.Enter();
     EXPECT_TRUE(Fades(world).empty());
@@ -290,7 +291,7 @@ TEST(HouseSteps, AFadeShownAfterTheSceneWentSendsNobody) {
     HouseWorld world;
     DeferredMessageEntity* fade = nullptr;
     {
-        HouseGoToBaseTutorialStep step{{world.time}, world.signals, world.statistics, world.Deferred()};
+        HouseGoToBaseTutorialStep step{{world.time}, {world.signals, world.statistics, world.Deferred()}};
         step.Enter();
         ASSERT_EQ(Fades(world).size(), 1u);
         fade = Fades(world).front();

@@ -111,7 +111,7 @@ TEST_F(MapForestStepsTest, TheMapWindowStepLeadsToTheHudAndWaitsForTheMapWindow)
 }
 
 TEST_F(MapForestStepsTest, TheQuestWaitGoesBackAnywhereButTheForest) {
-    MapWaitCompleteQuest7TutorialStep step{{statistics}, sharedProvider};
+    MapWaitCompleteQuest7TutorialStep step{{statistics}, {sharedProvider}};
     EXPECT_EQ(step.QuestId().Value(), "Quest.7");
     EXPECT_EQ(Play(step), EPathProcessResult::InProgress) << "no player";
     struct Case {
