@@ -55,9 +55,8 @@ SyntaxTree TalmisParser::Parse(std::shared_ptr<Tokens> tokens) {
     _current = 0;
     _depth = 0;
     _tokens = std::move(tokens);
-    _view.clear();
-    _view.reserve(static_cast<std::size_t>(_tokens->Count()));
-    for (std::int32_t i = 0; i < _tokens->Count(); ++i) _view.push_back(&(*_tokens)[i]);
+    const std::span<SyntaxToken* const> order = _tokens->InOrder();
+    _view.assign(order.begin(), order.end());
     Talmis::Statements statements(&Memory());
     while (!IsAtEnd()) statements.push_back(Declaration());
     SyntaxTree tree{std::move(_tokens), std::move(statements)};
@@ -403,24 +402,7 @@ ExpressionPtr TalmisParser::MissingLeftOperand(ExpressionPtr (TalmisParser::*lev
     return nullptr;
 }
 
-Tokens& TalmisParser::List() const {
-    if (!_tokens) throw Platform::Exception("The parser has no token list: Parse one first");
-    return *_tokens;
-}
-
-bool TalmisParser::IsAtEnd() const { return Peek().Type == Token::Eof; }
-
-// The index never leaves the list (Advance stops at its last token), so it is not checked again here.
-SyntaxToken& TalmisParser::Peek() const {
-    List();
-    return *_view[static_cast<std::size_t>(_current)];
-}
-
-// Never before the first token, also on a list of the end of file alone.
-SyntaxToken& TalmisParser::Previous() const {
-    List();
-    return *_view[static_cast<std::size_t>(std::max(_current - 1, 0))];
-}
+void TalmisParser::NoList() { throw Platform::Exception("The parser has no token list: Parse one first"); }
 
 SyntaxToken& TalmisParser::Advance() {
     // The end of file is the last token a rule may stand on, so the index never leaves the list.

@@ -34,8 +34,13 @@ private:
     std::shared_ptr<Tokens> Read();
     bool CountUses(std::int32_t& tokens);
     void ReadRecord();
+    void ReadCounted();
     std::string CachedText();
+    // The cached text at a valid index: a copy, or the text itself at its last counted read.
+    std::string Take(std::size_t index);
     void Add(Token kind, std::string text);
+    // A token of the kind with no text, at the end of the list.
+    SyntaxToken& AddBare(Token kind);
 
     std::uint8_t _version = 0;
     QuorvelLib::Utils::NetDataReader _reader;
