@@ -274,45 +274,44 @@ ExpressionPtr TalmisParser::Assignment() {
 
 // A binary level: operands of the next level joined by its operators, to the left. Each operator joined is
 // one more level of the tree.
-template <class TNode>
-ExpressionPtr TalmisParser::LeftAssociative(ExpressionPtr (TalmisParser::*operand)(),
-                                            std::initializer_list<Token> kinds) {
+template <class TNode, ExpressionPtr (TalmisParser::*Operand)()>
+ExpressionPtr TalmisParser::LeftAssociative(std::initializer_list<Token> kinds) {
     Depth depth(*this);
-    ExpressionPtr expression = (this->*operand)();
+    ExpressionPtr expression = (this->*Operand)();
     while (Match(kinds)) {
         const SyntaxToken& op = Previous();
         depth.Deeper();
-        ExpressionPtr right = (this->*operand)();
+        ExpressionPtr right = (this->*Operand)();
         expression = New<TNode>(std::move(expression), &op, std::move(right));
     }
     return expression;
 }
 
 ExpressionPtr TalmisParser::Or() {
-    return LeftAssociative<Talmis::Expression::Logical>(&TalmisParser::And, {Token::Or});
+    return LeftAssociative<Talmis::Expression::Logical, &TalmisParser::And>({Token::Or});
 }
 
 ExpressionPtr TalmisParser::And() {
-    return LeftAssociative<Talmis::Expression::Logical>(&TalmisParser::Equality, {Token::And});
+    return LeftAssociative<Talmis::Expression::Logical, &TalmisParser::Equality>({Token::And});
 }
 
 ExpressionPtr TalmisParser::Equality() {
-    return LeftAssociative<Talmis::Expression::Binary>(&TalmisParser::Comparison,
-                                                       {Token::BangEqual, Token::EqualEqual});
+    return LeftAssociative<Talmis::Expression::Binary, &TalmisParser::Comparison>(
+        {Token::BangEqual, Token::EqualEqual});
 }
 
 ExpressionPtr TalmisParser::Comparison() {
-    return LeftAssociative<Talmis::Expression::Binary>(
-        &TalmisParser::Term, {Token::Greater, Token::GreaterEqual, Token::Less, Token::LessEqual});
+    return LeftAssociative<Talmis::Expression::Binary, &TalmisParser::Term>(
+        {Token::Greater, Token::GreaterEqual, Token::Less, Token::LessEqual});
 }
 
 ExpressionPtr TalmisParser::Term() {
-    return LeftAssociative<Talmis::Expression::Binary>(&TalmisParser::Factor, {Token::Minus, Token::Plus});
+    return LeftAssociative<Talmis::Expression::Binary, &TalmisParser::Factor>({Token::Minus, Token::Plus});
 }
 
 ExpressionPtr TalmisParser::Factor() {
-    return LeftAssociative<Talmis::Expression::Binary>(&TalmisParser::Unary,
-                                                       {Token::Divide, Token::Multiply, Token::Modulus});
+    return LeftAssociative<Talmis::Expression::Binary, &TalmisParser::Unary>(
+        {Token::Divide, Token::Multiply, Token::Modulus});
 }
 
 ExpressionPtr TalmisParser::Unary() {

@@ -74,8 +74,8 @@ private:
     StatementPtr Goto();
 
     ExpressionPtr Assignment();
-    template <class TNode>
-    ExpressionPtr LeftAssociative(ExpressionPtr (TalmisParser::*operand)(), std::initializer_list<Token> kinds);
+    template <class TNode, ExpressionPtr (TalmisParser::*Operand)()>
+    ExpressionPtr LeftAssociative(std::initializer_list<Token> kinds);
     ExpressionPtr Or();
     ExpressionPtr And();
     ExpressionPtr Equality();

@@ -159,8 +159,8 @@ void TalmisDecompiler::ReadCounted() {
         const auto kind = static_cast<Token>(code);
         const ERecord record = records[code];
         if (record == ERecord::Cached || record == ERecord::Localized) {
-            const auto index = static_cast<std::size_t>(_shortMode ? static_cast<std::int16_t>(at[0] | (at[1] << 8))
-                                                                   : at[0]);
+            const auto index =
+                static_cast<std::size_t>(_shortMode ? static_cast<std::int16_t>(at[0] | (at[1] << 8)) : at[0]);
             at += _shortMode ? 2 : 1;
             if (record == ERecord::Localized) AddBare(kind);
             std::string& value = AddBare(kind).Value;
