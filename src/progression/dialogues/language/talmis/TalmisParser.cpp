@@ -403,31 +403,6 @@ ExpressionPtr TalmisParser::MissingLeftOperand(ExpressionPtr (TalmisParser::*lev
 
 void TalmisParser::NoList() { throw Platform::Exception("The parser has no token list: Parse one first"); }
 
-SyntaxToken& TalmisParser::Advance() {
-    // The end of file is the last token a rule may stand on, so the index never leaves the list.
-    if (!IsAtEnd() && static_cast<std::size_t>(_current) + 1 < _view.size()) ++_current;
-    return Previous();
-}
-
-bool TalmisParser::Check(Token kind) const { return kind != Token::Eof && Peek().Type == kind; }
-
-bool TalmisParser::Match(std::initializer_list<Token> kinds) {
-    const Token current = Peek().Type;
-    if (current == Token::Eof) return false;
-    for (Token kind : kinds) {
-        if (current == kind) {
-            Advance();
-            return true;
-        }
-    }
-    return false;
-}
-
-SyntaxToken& TalmisParser::Consume(Token kind, const char* message) {
-    if (Check(kind)) return Advance();
-    throw Error(Peek(), message);
-}
-
 ParserException TalmisParser::Error(const SyntaxToken& token, const std::string& message) {
     _errorHandler.Error(token, message);
     return ParserException();

@@ -96,11 +96,28 @@ private:
     SyntaxToken& Peek() const { return *_view[static_cast<std::size_t>(_current)]; }
     // Never before the first token, also on a list of the end of file alone.
     SyntaxToken& Previous() const { return *_view[static_cast<std::size_t>(_current > 0 ? _current - 1 : 0)]; }
-    SyntaxToken& Advance();
-    bool Check(Token kind) const;
-    bool Match(std::initializer_list<Token> kinds);
+    // The end of file is the last token a rule may stand on, so the index never leaves the list.
+    SyntaxToken& Advance() {
+        if (!IsAtEnd() && static_cast<std::size_t>(_current) + 1 < _view.size()) ++_current;
+        return Previous();
+    }
+    bool Check(Token kind) const { return kind != Token::Eof && Peek().Type == kind; }
+    bool Match(std::initializer_list<Token> kinds) {
+        const Token current = Peek().Type;
+        if (current == Token::Eof) return false;
+        for (Token kind : kinds) {
+            if (current == kind) {
+                Advance();
+                return true;
+            }
+        }
+        return false;
+    }
     // The message is made into text only when the parse fails here.
-    SyntaxToken& Consume(Token kind, const char* message);
+    SyntaxToken& Consume(Token kind, const char* message) {
+        if (Check(kind)) return Advance();
+        throw Error(Peek(), message);
+    }
     ParserException Error(const SyntaxToken& token, const std::string& message);
     Tokens& List() const {
         if (!_tokens) [[unlikely]]

@@ -61,14 +61,7 @@ const std::array<ERecord, 256>& Records() {
 
 } // namespace
 
-SyntaxToken& TalmisDecompiler::AddBare(Token kind) {
-    SyntaxToken& token = _tokens->Emplace();
-    token.Type = kind;
-    token.Position = -1;
-    token.Line = -1;
-    token.Offset = -1;
-    return token;
-}
+SyntaxToken& TalmisDecompiler::AddBare(Token kind) { return _tokens->Emplace(kind, -1, -1, -1); }
 
 std::string TalmisDecompiler::CachedText() {
     const std::int32_t index = _shortMode ? _reader.GetShort() : _reader.GetByte();
