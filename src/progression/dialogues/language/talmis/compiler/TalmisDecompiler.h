@@ -13,8 +13,9 @@
 
 namespace Orvantis::Languages::Talmis::Compiler {
 
-// Reads compiled script bytes back into the token list the parser takes. Every read is checked: damaged
-// bytes fail with an exception and never give a list without its end of file. One script at a time.
+// Reads compiled script bytes back into the token list the parser takes. Every byte is checked: the
+// records are walked once ahead, and only records found whole are then read without the reader's checks;
+// damaged bytes fail with an exception and never give a list without its end of file. One script at a time.
 class TalmisDecompiler {
 public:
     // Records read in one call before the reader gives up on finding the end of file.
