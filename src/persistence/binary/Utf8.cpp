@@ -99,7 +99,28 @@ void EncodeReplacing(std::string_view text, std::uint8_t* out) {
         });
 }
 
+namespace {
+
+// Whether the bytes are well-formed UTF-8 throughout: ASCII runs eight bytes at a time, and each other
+// sequence checked as the replacing walk checks it.
+bool WellFormed(const std::uint8_t* bytes, std::size_t size) {
+    std::size_t i = 0;
+    while (i < size) {
+        i += AsciiPrefix(bytes + i, size - i);
+        if (i >= size) return true;
+        const int length = ScanSequence(bytes + i, size - i);
+        if (length < 0) return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+} // namespace
+
 std::string Decode(std::span<const std::uint8_t> bytes) {
+    // Nearly every text read is well-formed: it is then taken whole, in one copy.
+    if (WellFormed(bytes.data(), bytes.size()))
+        return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::string result;
     result.reserve(bytes.size());
     Walk(

@@ -165,11 +165,11 @@ void SimpleEncryption::Run(std::span<std::uint8_t> data, std::int32_t start, std
                            const Block& key) const {
     std::uint8_t* bytes = data.data() + start;
     std::int32_t blocks = length / BlockSize;
-    // The vector paths take whole steps of 16 blocks; the rest goes the portable way.
+    // The vector paths take whole steps of their own size; the rest goes the portable way.
     if (_path != Path::Portable) {
-        static_assert(SimpleEncryptionWide::BlocksPerStep == SimpleEncryptionAvx2::BlocksPerStep);
-        const auto stepBlocks = static_cast<std::size_t>(blocks) / SimpleEncryptionWide::BlocksPerStep *
-                                SimpleEncryptionWide::BlocksPerStep;
+        const std::size_t step =
+            _path == Path::Avx512 ? SimpleEncryptionWide::BlocksPerStep : SimpleEncryptionAvx2::BlocksPerStep;
+        const auto stepBlocks = static_cast<std::size_t>(blocks) / step * step;
         const std::uint8_t* box = Encrypt ? _substitutionBox.data() : _inverseSubstitutionBox.data();
         if (_path == Path::Avx512) {
             if constexpr (Encrypt)

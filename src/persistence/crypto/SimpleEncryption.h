@@ -19,7 +19,7 @@ public:
     // How whole runs of blocks go through the rounds; every path gives the same bytes.
     enum class Path : std::uint8_t {
         Portable, // general registers, any processor
-        Avx2,     // 16 blocks at a time in 256-bit registers
+        Avx2,     // 24 blocks at a time in 256-bit registers
         Avx512,   // 16 blocks at a time in 512-bit registers with byte permutes (AVX-512 VBMI)
     };
 

@@ -5,12 +5,12 @@
 
 namespace Ecs::SimpleEncryptionAvx2 {
 
-// The cipher over 16 blocks at a time in 256-bit registers, for processors with AVX2 but without the
+// The cipher over 24 blocks at a time in 256-bit registers, for processors with AVX2 but without the
 // byte permutes of the wide path. A 256-entry table lookup is sixteen 16-entry byte shuffles, one per
 // row of the table, narrowed to the right row by the index's top four bits. Used only where
 // Available() says so; the portable path gives the same bytes.
 
-constexpr std::size_t BlocksPerStep = 16;
+constexpr std::size_t BlocksPerStep = 24;
 
 bool Available();
 

@@ -135,7 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"Surrogate", {0xED, 0xA0, 0x80}, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         DecodeCase{"AboveU10FFFF", {0xF4, 0x90, 0x80, 0x80}, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         DecodeCase{
-            "AsciiRunThenBad", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0xFE, 'j'}, "abcdefghi\xEF\xBF\xBDj"}),
+            "AsciiRunThenBad", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0xFE, 'j'}, "abcdefghi\xEF\xBF\xBDj"},
+        DecodeCase{"WellFormedMixedPastAsciiRuns",
+                   {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h',  0xC3, 0xB6, 'i',
+                    'j', 'k', 'l', 'm', 'n', 'o', 'p', 0xE2, 0x82, 0xAC},
+                   "abcdefgh\xC3\xB6ijklmnop\xE2\x82\xAC"},
+        DecodeCase{"CutAfterALongAsciiRun",
+                   {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0xE2, 0x82},
+                   "abcdefghi\xEF\xBF\xBD"}),
     Tests::Persistence::CaseName{});
 
 TEST(NetDataReader, IllFormedTextReadsBackAsWritten) {

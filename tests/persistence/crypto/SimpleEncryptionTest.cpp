@@ -133,8 +133,8 @@ protected:
     const std::array<std::uint32_t, 8>& _fileKey = SimpleEncryptionSettings::Defaults().FileKey;
 };
 
-// Pinned over whole vector steps (16 blocks) and a tail, so the vector paths are held to known bytes
-// and not only to each other.
+// Pinned over whole vector steps (16 blocks on the wide path, 24 on the AVX2 one) and a tail, so the
+// vector paths are held to known bytes and not only to each other.
 TEST_P(SimpleEncryptionPath, KnownAnswersOverManyBlocks) {
     const SimpleEncryption cipher(SimpleEncryptionSettings::Defaults(), GetParam());
     EXPECT_EQ(cipher.UsedPath(), GetParam());
@@ -148,6 +148,21 @@ TEST_P(SimpleEncryptionPath, KnownAnswersOverManyBlocks) {
     EXPECT_EQ(data, Counting(16 * 35));
 }
 
+// Many whole steps of every vector path and a tail, under a key of its own, pinned to the bytes the
+// portable path gives.
+TEST_P(SimpleEncryptionPath, KnownAnswersOverManyStepsWithAnotherKey) {
+    const SimpleEncryption cipher(SimpleEncryptionSettings::Defaults(), GetParam());
+    const std::vector<std::uint32_t> key{0x01234567u, 0x89ABCDEFu, 0xF0E1D2C3u, 0xB4A59687u};
+    constexpr std::int32_t blocks = 16 * 24 + 7;
+    Bytes plain(16 * blocks);
+    for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>(i * 167 + i / 256);
+    Bytes data = plain;
+    cipher.EncryptArray(data, 0, 16 * blocks, key, 0);
+    EXPECT_EQ(Digest(data), 10415765371058309910ull);
+    cipher.DecryptArray(data, 0, 16 * blocks, key, 0);
+    EXPECT_EQ(data, plain);
+}
+
 // Enciphered on one path and deciphered on every other, over random lengths around and across the
 // vector steps, random starts and keys: the bytes agree with the portable path's and come back whole.
 TEST_P(SimpleEncryptionPath, AgreesWithEveryOtherPathOverALongRandomRun) {
@@ -159,9 +174,9 @@ TEST_P(SimpleEncryptionPath, AgreesWithEveryOtherPathOverALongRandomRun) {
     }
     Platform::Engine::SeededRandom random(77u);
     for (int iteration = 0; iteration < 200; ++iteration) {
-        const std::int32_t blocks = iteration < 12
-                                        ? std::array{1, 15, 16, 17, 31, 32, 33, 47, 48, 49, 100, 257}[iteration]
-                                        : random.Range(1, 1200);
+        const std::int32_t blocks = iteration < 18 ? std::array{1,  15, 16, 17, 23, 24, 25, 31,  32,
+                                                                33, 47, 48, 49, 71, 72, 73, 100, 257}[iteration]
+                                                   : random.Range(1, 1200);
         const std::int32_t start = random.Range(0, 40);
         std::vector<std::uint32_t> key(4);
         for (auto& word : key) word = static_cast<std::uint32_t>(random.NextBits());

@@ -10,7 +10,7 @@ namespace {
 // The piece of `bytes` at `alignment` from `next`, or null when the `left` bytes there don't hold it.
 std::byte* Fit(std::byte* next, std::size_t left, std::size_t bytes, std::size_t alignment) {
     if (next == nullptr) return nullptr;
-    const std::size_t padding = (alignment - reinterpret_cast<std::uintptr_t>(next) % alignment) % alignment;
+    const std::size_t padding = (0 - reinterpret_cast<std::uintptr_t>(next)) & (alignment - 1);
     if (padding > left || bytes > left - padding) return nullptr;
     return next + padding;
 }

@@ -24,9 +24,10 @@ public:
     // Blocks taken from the heap so far.
     std::size_t Blocks() const { return _blocks.size(); }
 
-    // The same as allocate, without the virtual call, for the many small pieces of a tree.
+    // The same as allocate, without the virtual call, for the many small pieces of a tree. Alignments are
+    // powers of two, so the padding is a mask rather than a division.
     void* Allocate(std::size_t bytes, std::size_t alignment) {
-        const std::size_t padding = (alignment - reinterpret_cast<std::uintptr_t>(_next) % alignment) % alignment;
+        const std::size_t padding = (0 - reinterpret_cast<std::uintptr_t>(_next)) & (alignment - 1);
         if (_next != nullptr && padding <= _left && bytes <= _left - padding) {
             std::byte* piece = _next + padding;
             _next = piece + bytes;

@@ -35,6 +35,12 @@ public:
         : Value(std::move(value)), Position(position), Line(line), Offset(offset), Type(type) {
         Scope(scope);
     }
+    // With the blank scope, as an empty scope name gives.
+    Token(std::string value, T type, int32_t position, int32_t line, int32_t offset)
+        : Value(std::move(value)), Position(position), Line(line), Offset(offset), Type(type) {}
+    // No text yet, and the blank scope: for a reader that fills the text in place.
+    Token(T type, int32_t position, int32_t line, int32_t offset)
+        : Position(position), Line(line), Offset(offset), Type(type) {}
 
     // Always exactly 12 characters: a longer name is cut, a shorter one padded with blanks.
     std::string_view Scope() const { return std::string_view(_scope, _scopeBytes); }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     }
 
     void Reserve(std::size_t count) { _order.reserve(count); }
+
+    // The tokens in order, valid until the list changes.
+    std::span<Token<T>* const> InOrder() const { return _order; }
 
     // The memory of what is read from this list (its syntax tree). It goes with the list, so whoever keeps
     // the tree must keep the list and let go of the tree first.

@@ -55,9 +55,8 @@ SyntaxTree TalmisParser::Parse(std::shared_ptr<Tokens> tokens) {
     _current = 0;
     _depth = 0;
     _tokens = std::move(tokens);
-    _view.clear();
-    _view.reserve(static_cast<std::size_t>(_tokens->Count()));
-    for (std::int32_t i = 0; i < _tokens->Count(); ++i) _view.push_back(&(*_tokens)[i]);
+    const std::span<SyntaxToken* const> order = _tokens->InOrder();
+    _view.assign(order.begin(), order.end());
     Talmis::Statements statements(&Memory());
     while (!IsAtEnd()) statements.push_back(Declaration());
     SyntaxTree tree{std::move(_tokens), std::move(statements)};
@@ -275,45 +274,44 @@ ExpressionPtr TalmisParser::Assignment() {
 
 // A binary level: operands of the next level joined by its operators, to the left. Each operator joined is
 // one more level of the tree.
-template <class TNode>
-ExpressionPtr TalmisParser::LeftAssociative(ExpressionPtr (TalmisParser::*operand)(),
-                                            std::initializer_list<Token> kinds) {
+template <class TNode, ExpressionPtr (TalmisParser::*Operand)()>
+ExpressionPtr TalmisParser::LeftAssociative(std::initializer_list<Token> kinds) {
     Depth depth(*this);
-    ExpressionPtr expression = (this->*operand)();
+    ExpressionPtr expression = (this->*Operand)();
     while (Match(kinds)) {
         const SyntaxToken& op = Previous();
         depth.Deeper();
-        ExpressionPtr right = (this->*operand)();
+        ExpressionPtr right = (this->*Operand)();
         expression = New<TNode>(std::move(expression), &op, std::move(right));
     }
     return expression;
 }
 
 ExpressionPtr TalmisParser::Or() {
-    return LeftAssociative<Talmis::Expression::Logical>(&TalmisParser::And, {Token::Or});
+    return LeftAssociative<Talmis::Expression::Logical, &TalmisParser::And>({Token::Or});
 }
 
 ExpressionPtr TalmisParser::And() {
-    return LeftAssociative<Talmis::Expression::Logical>(&TalmisParser::Equality, {Token::And});
+    return LeftAssociative<Talmis::Expression::Logical, &TalmisParser::Equality>({Token::And});
 }
 
 ExpressionPtr TalmisParser::Equality() {
-    return LeftAssociative<Talmis::Expression::Binary>(&TalmisParser::Comparison,
-                                                       {Token::BangEqual, Token::EqualEqual});
+    return LeftAssociative<Talmis::Expression::Binary, &TalmisParser::Comparison>(
+        {Token::BangEqual, Token::EqualEqual});
 }
 
 ExpressionPtr TalmisParser::Comparison() {
-    return LeftAssociative<Talmis::Expression::Binary>(
-        &TalmisParser::Term, {Token::Greater, Token::GreaterEqual, Token::Less, Token::LessEqual});
+    return LeftAssociative<Talmis::Expression::Binary, &TalmisParser::Term>(
+        {Token::Greater, Token::GreaterEqual, Token::Less, Token::LessEqual});
 }
 
 ExpressionPtr TalmisParser::Term() {
-    return LeftAssociative<Talmis::Expression::Binary>(&TalmisParser::Factor, {Token::Minus, Token::Plus});
+    return LeftAssociative<Talmis::Expression::Binary, &TalmisParser::Factor>({Token::Minus, Token::Plus});
 }
 
 ExpressionPtr TalmisParser::Factor() {
-    return LeftAssociative<Talmis::Expression::Binary>(&TalmisParser::Unary,
-                                                       {Token::Divide, Token::Multiply, Token::Modulus});
+    return LeftAssociative<Talmis::Expression::Binary, &TalmisParser::Unary>(
+        {Token::Divide, Token::Multiply, Token::Modulus});
 }
 
 ExpressionPtr TalmisParser::Unary() {
@@ -405,49 +403,7 @@ ExpressionPtr TalmisParser::MissingLeftOperand(ExpressionPtr (TalmisParser::*lev
     return nullptr;
 }
 
-Tokens& TalmisParser::List() const {
-    if (!_tokens) throw Platform::Exception("The parser has no token list: Parse one first");
-    return *_tokens;
-}
-
-bool TalmisParser::IsAtEnd() const { return Peek().Type == Token::Eof; }
-
-// The index never leaves the list (Advance stops at its last token), so it is not checked again here.
-SyntaxToken& TalmisParser::Peek() const {
-    List();
-    return *_view[static_cast<std::size_t>(_current)];
-}
-
-// Never before the first token, also on a list of the end of file alone.
-SyntaxToken& TalmisParser::Previous() const {
-    List();
-    return *_view[static_cast<std::size_t>(std::max(_current - 1, 0))];
-}
-
-SyntaxToken& TalmisParser::Advance() {
-    // The end of file is the last token a rule may stand on, so the index never leaves the list.
-    if (!IsAtEnd() && static_cast<std::size_t>(_current) + 1 < _view.size()) ++_current;
-    return Previous();
-}
-
-bool TalmisParser::Check(Token kind) const { return kind != Token::Eof && Peek().Type == kind; }
-
-bool TalmisParser::Match(std::initializer_list<Token> kinds) {
-    const Token current = Peek().Type;
-    if (current == Token::Eof) return false;
-    for (Token kind : kinds) {
-        if (current == kind) {
-            Advance();
-            return true;
-        }
-    }
-    return false;
-}
-
-SyntaxToken& TalmisParser::Consume(Token kind, const char* message) {
-    if (Check(kind)) return Advance();
-    throw Error(Peek(), message);
-}
+void TalmisParser::NoList() { throw Platform::Exception("The parser has no token list: Parse one first"); }
 
 ParserException TalmisParser::Error(const SyntaxToken& token, const std::string& message) {
     _errorHandler.Error(token, message);

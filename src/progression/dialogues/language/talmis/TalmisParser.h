@@ -74,8 +74,8 @@ private:
     StatementPtr Goto();
 
     ExpressionPtr Assignment();
-    template <class TNode>
-    ExpressionPtr LeftAssociative(ExpressionPtr (TalmisParser::*operand)(), std::initializer_list<Token> kinds);
+    template <class TNode, ExpressionPtr (TalmisParser::*Operand)()>
+    ExpressionPtr LeftAssociative(std::initializer_list<Token> kinds);
     ExpressionPtr Or();
     ExpressionPtr And();
     ExpressionPtr Equality();
@@ -90,16 +90,41 @@ private:
     // An operator with no left operand: reported, its right operand parsed at its own level and dropped.
     ExpressionPtr MissingLeftOperand(ExpressionPtr (TalmisParser::*level)());
 
-    bool IsAtEnd() const;
-    SyntaxToken& Peek() const;
-    SyntaxToken& Previous() const;
-    SyntaxToken& Advance();
-    bool Check(Token kind) const;
-    bool Match(std::initializer_list<Token> kinds);
+    bool IsAtEnd() const { return Peek().Type == Token::Eof; }
+    // Only ever reached with a list: a parse has one, and every other entry asks List() first. The index
+    // never leaves the list (Advance stops at its last token), so it is not checked again here.
+    SyntaxToken& Peek() const { return *_view[static_cast<std::size_t>(_current)]; }
+    // Never before the first token, also on a list of the end of file alone.
+    SyntaxToken& Previous() const { return *_view[static_cast<std::size_t>(_current > 0 ? _current - 1 : 0)]; }
+    // The end of file is the last token a rule may stand on, so the index never leaves the list.
+    SyntaxToken& Advance() {
+        if (!IsAtEnd() && static_cast<std::size_t>(_current) + 1 < _view.size()) ++_current;
+        return Previous();
+    }
+    bool Check(Token kind) const { return kind != Token::Eof && Peek().Type == kind; }
+    bool Match(std::initializer_list<Token> kinds) {
+        const Token current = Peek().Type;
+        if (current == Token::Eof) return false;
+        for (Token kind : kinds) {
+            if (current == kind) {
+                Advance();
+                return true;
+            }
+        }
+        return false;
+    }
     // The message is made into text only when the parse fails here.
-    SyntaxToken& Consume(Token kind, const char* message);
+    SyntaxToken& Consume(Token kind, const char* message) {
+        if (Check(kind)) return Advance();
+        throw Error(Peek(), message);
+    }
     ParserException Error(const SyntaxToken& token, const std::string& message);
-    Tokens& List() const;
+    Tokens& List() const {
+        if (!_tokens) [[unlikely]]
+            NoList();
+        return *_tokens;
+    }
+    [[noreturn]] static void NoList();
     // Nodes and their lists are made in the arena of the list being read.
     std::pmr::memory_resource& Memory() const;
     template <class TNode, class... Args>
@@ -109,7 +134,8 @@ private:
     std::shared_ptr<Tokens> _tokens;
     const std::int32_t FUNCTION_MAX_ARG_COUNT = 16;
     std::int32_t _depth = 0;
-    // The list's tokens in order, for reading without a bounds check per look.
+    // The list's tokens in order, for reading without a bounds check per look. A copy, so a list changed
+    // after a failed parse can't leave it pointing into freed slots.
     std::vector<SyntaxToken*> _view;
 };
 

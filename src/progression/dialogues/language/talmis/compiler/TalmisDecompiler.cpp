@@ -7,6 +7,8 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Files.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace Orvantis::Languages::Talmis::Compiler {
@@ -38,17 +40,34 @@ std::shared_ptr<Tokens> TalmisDecompiler::Decompile(std::string_view relativePat
     return Read();
 }
 
-void TalmisDecompiler::Add(Token kind, std::string text) {
-    _tokens->Emplace(std::move(text), kind, -1, -1, -1, std::string_view());
+void TalmisDecompiler::Add(Token kind, std::string text) { _tokens->Emplace(std::move(text), kind, -1, -1, -1); }
+
+std::string TalmisDecompiler::Take(std::size_t index) {
+    if (_countedUses && --_uses[index] == 0) return std::move(_stringsCache[index]);
+    return _stringsCache[index];
 }
+
+namespace {
+
+// The record of every byte a type code can be, looked up once.
+const std::array<ERecord, 256>& Records() {
+    static const std::array<ERecord, 256> records = [] {
+        std::array<ERecord, 256> all{};
+        for (std::size_t code = 0; code < all.size(); ++code) all[code] = RecordOf(static_cast<std::int32_t>(code));
+        return all;
+    }();
+    return records;
+}
+
+} // namespace
+
+SyntaxToken& TalmisDecompiler::AddBare(Token kind) { return _tokens->Emplace(kind, -1, -1, -1); }
 
 std::string TalmisDecompiler::CachedText() {
     const std::int32_t index = _shortMode ? _reader.GetShort() : _reader.GetByte();
     if (index < 0 || index >= static_cast<std::int32_t>(_stringsCache.size()))
         throw ArgumentOutOfRangeException("index");
-    const auto at = static_cast<std::size_t>(index);
-    if (_countedUses && --_uses[at] == 0) return std::move(_stringsCache[at]);
-    return _stringsCache[at];
+    return Take(static_cast<std::size_t>(index));
 }
 
 // Reads the records ahead without the reader: how often each cached text is read, and how many tokens the
@@ -62,9 +81,10 @@ bool TalmisDecompiler::CountUses(std::int32_t& tokens) {
     tokens = 0;
     const std::size_t width = _shortMode ? 2 : 1;
     std::size_t at = 0;
-    for (std::int32_t records = 0; at < rest.size() && records < MaxRecords; ++records) {
-        const std::int32_t code = rest[at++];
-        switch (RecordOf(code)) {
+    const std::array<ERecord, 256>& records = Records();
+    for (std::int32_t count = 0; at < rest.size() && count < MaxRecords; ++count) {
+        const std::uint8_t code = rest[at++];
+        switch (records[code]) {
         case ERecord::Cached:
         case ERecord::Localized: {
             if (rest.size() - at < width) return false;
@@ -73,7 +93,7 @@ bool TalmisDecompiler::CountUses(std::int32_t& tokens) {
             at += width;
             if (index < 0 || index >= static_cast<std::int32_t>(_uses.size())) return false;
             ++_uses[static_cast<std::size_t>(index)];
-            tokens += RecordOf(code) == ERecord::Localized ? 2 : 1;
+            tokens += records[code] == ERecord::Localized ? 2 : 1;
             break;
         }
         case ERecord::Assign:
@@ -120,6 +140,39 @@ void TalmisDecompiler::ReadRecord() {
     Add(kind, std::string());
 }
 
+// The records once CountUses has walked them whole: every index is in the cache, every sign byte is
+// there and an end of file comes before the data ends and within MaxRecords, so they are read straight
+// from the bytes. What they make and the failure of a first record that adds no token are the checked
+// reading's.
+void TalmisDecompiler::ReadCounted() {
+    const std::array<ERecord, 256>& records = Records();
+    const std::uint8_t* at = _source.data() + _reader.Position();
+    for (;;) {
+        const std::uint8_t code = *at++;
+        const auto kind = static_cast<Token>(code);
+        const ERecord record = records[code];
+        if (record == ERecord::Cached || record == ERecord::Localized) {
+            const auto index =
+                static_cast<std::size_t>(_shortMode ? static_cast<std::int16_t>(at[0] | (at[1] << 8)) : at[0]);
+            at += _shortMode ? 2 : 1;
+            if (record == ERecord::Localized) AddBare(kind);
+            std::string& value = AddBare(kind).Value;
+            if (--_uses[index] == 0)
+                value = std::move(_stringsCache[index]);
+            else
+                value = _stringsCache[index];
+        } else if (record == ERecord::Assign) {
+            const std::string_view sign = AssignSign(*at++);
+            if (!sign.empty()) AddBare(Token::Assign).Value = sign;
+        } else if (record == ERecord::TypeOnly) {
+            AddBare(kind);
+        }
+        ++_index;
+        if (_tokens->Empty()) throw ArgumentOutOfRangeException("index");
+        if (record == ERecord::TypeOnly && kind == Token::Eof) return;
+    }
+}
+
 std::shared_ptr<Tokens> TalmisDecompiler::Read() {
     _countedUses = false;
     _version = _reader.GetByte();
@@ -128,10 +181,16 @@ std::shared_ptr<Tokens> TalmisDecompiler::Read() {
     if (mode >= 2) throw Platform::DataException(std::string("Unsupported! ") + (_shortMode ? "True" : "False"));
     _shortMode = mode == 1;
     _cacheSize = _shortMode ? _reader.GetShort() : _reader.GetByte();
+    _stringsCache.reserve(static_cast<std::size_t>(std::max(_cacheSize, 0)));
     for (std::int32_t i = 0; i < _cacheSize; ++i) _stringsCache.push_back(_reader.GetStringOptimal());
     std::int32_t tokens = 0;
     _countedUses = CountUses(tokens);
-    if (_countedUses) _tokens->Reserve(static_cast<std::size_t>(tokens));
+    if (_countedUses) {
+        _tokens->Reserve(static_cast<std::size_t>(tokens));
+        ReadCounted();
+        _stringsCache.clear();
+        return std::move(_tokens);
+    }
 
     std::int32_t records = 0;
     bool ended = false;

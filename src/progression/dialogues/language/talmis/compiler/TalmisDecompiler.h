@@ -13,8 +13,9 @@
 
 namespace Orvantis::Languages::Talmis::Compiler {
 
-// Reads compiled script bytes back into the token list the parser takes. Every read is checked: damaged
-// bytes fail with an exception and never give a list without its end of file. One script at a time.
+// Reads compiled script bytes back into the token list the parser takes. Every byte is checked: the
+// records are walked once ahead, and only records found whole are then read without the reader's checks;
+// damaged bytes fail with an exception and never give a list without its end of file. One script at a time.
 class TalmisDecompiler {
 public:
     // Records read in one call before the reader gives up on finding the end of file.
@@ -34,8 +35,13 @@ private:
     std::shared_ptr<Tokens> Read();
     bool CountUses(std::int32_t& tokens);
     void ReadRecord();
+    void ReadCounted();
     std::string CachedText();
+    // The cached text at a valid index: a copy, or the text itself at its last counted read.
+    std::string Take(std::size_t index);
     void Add(Token kind, std::string text);
+    // A token of the kind with no text, at the end of the list.
+    SyntaxToken& AddBare(Token kind);
 
     std::uint8_t _version = 0;
     QuorvelLib::Utils::NetDataReader _reader;

@@ -126,6 +126,35 @@ TEST(TalmisByteFormatTest, ATextReadManyTimesComesBackWholeEveryTime) {
     }
 }
 
+// Whole records are read straight from the bytes and damaged ones through the checked reads; one reader
+// going from one kind to the other carries nothing over, and every token is made as before: no position,
+// the blank scope.
+TEST(TalmisByteFormatTest, AReaderGoesBetweenDamagedAndWholeScriptsWithoutCarryingAnythingOver) {
+    const Bytes whole = Compile({{Token::Text, "A line long enough to live on the heap"},
+                                 {Token::Variable, "count"},
+                                 {Token::Assign, "+="},
+                                 {Token::Number, "2"},
+                                 {Token::Text, "A line long enough to live on the heap"}});
+    const Kinds expected = Read(whole);
+    ASSERT_EQ(expected.size(), 6u);
+    const std::vector<Bytes> damaged = {{0, 0, 1, 1, 'a', 2, 1, 12}, {0, 0, 0, 3, 13, 12}, {0, 0, 1, 5, 'a'}};
+    TalmisDecompiler decompiler;
+    for (const Bytes& bad : damaged) {
+        EXPECT_ANY_THROW(decompiler.Decompile(bad));
+        const auto read = decompiler.Decompile(whole);
+        ASSERT_EQ(read->Count(), static_cast<std::int32_t>(expected.size()));
+        for (std::int32_t i = 0; i < read->Count(); ++i) {
+            const SyntaxToken& token = (*read)[i];
+            EXPECT_EQ(token.Type, expected[static_cast<std::size_t>(i)].first) << i;
+            EXPECT_EQ(token.Value, expected[static_cast<std::size_t>(i)].second) << i;
+            EXPECT_EQ(token.Position, -1);
+            EXPECT_EQ(token.Line, -1);
+            EXPECT_EQ(token.Offset, -1);
+            EXPECT_EQ(token.Scope(), "            ");
+        }
+    }
+}
+
 TEST(TalmisByteFormatTest, ALocalizedLineReadsBackAsTheFirstCacheStringAndItsKey) {
     const auto tokens = FromText("== n ==\nThe gate $gate_key\n===\n");
     TalmisCompiler compiler;
