@@ -68,7 +68,8 @@ private:
     // each creature's nearest node looked up once per run: nobody moves during it.
     bool IsReachable(Platform::Nav::NavigationService& service, const Platform::Nav::NodeHandle& from,
                      const GameEntity& other);
-    void SortByDistance();
+    // `measured`: every candidate's distance is a number.
+    void SortByDistance(bool measured);
 
     Platform::Ecs::Group<GameEntity>& _seers;
     Games::EntityGrid _seeable;

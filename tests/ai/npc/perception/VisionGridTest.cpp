@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -181,6 +182,12 @@ TEST(VisionGrid, CreaturesAtOneDistanceAreListedInGroupOrderAcrossCells) {
              creatures[4]->ReplacePosition({-4, 0, 2.5f});
          },
          "14 11 12 13 10 "},
+        // Its distance is no number: the others are sorted around it as it stands in group order.
+        {"one at a place that is no number",
+         [&] {
+             creatures[1]->ReplacePosition({std::nanf(""), 0, 4});
+         },
+         "11 14 12 13 10 "},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
