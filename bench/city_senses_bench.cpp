@@ -1,11 +1,13 @@
 // A frame of the creatures' senses in a City district as it fills: 0, 50, 100, 200 and 400 creatures
-// of two hostile sides and the player, one creature to 25 m² of street (the district grows with
-// them, so a creature has as many neighbours at 50 as at 400), walls of the Buildings layer every
-// 12 m, a noise to ten creatures. Each frame every creature takes a step, then vision, vision wariness, hearing
-// wariness, the stealth reset and hearing run. Each count runs twice in the same program: with the
-// senses asking the grid for what is near (linear:0) and with the walk over every creature
-// (linear:1), which gives the same lists. "per_creature" is the frame's time over the creatures in
-// it; flat means the grid keeps the cost of one creature from growing with the crowd.
+// of two hostile sides and the player, walls of the Buildings layer every 12 m, a noise to ten
+// creatures. Two layouts: spread (crowd:0), one creature to 25 m² of street (the district grows
+// with them, so a creature has as many neighbours at 50 as at 400), and crowded (crowd:1), every
+// creature in one 12 m square at the district's middle, as a spawner leaves them, so each has the
+// whole crowd for neighbours. Each frame every creature takes a step, then vision, vision
+// wariness, hearing wariness, the stealth reset and hearing run. Each count runs twice in the same
+// program: with the senses asking the grid for what is near (linear:0) and with the walk over every
+// creature (linear:1), which gives the same lists. "per_creature" is the frame's time over the
+// creatures in it; flat means the grid keeps the cost of one creature from growing with the crowd.
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "ai/npc/perception/NpcVisionSystem.h"
 #include "ai/npc/perception/WarinessSystems.h"
@@ -49,6 +51,8 @@ using Platform::Vector3;
 const std::string Content = VARNHOLT_CONTENT_DIR;
 
 constexpr float SquareMetresPerCreature = 25.0f;
+// The side of the square a crowd stands in.
+constexpr float CrowdSide = 12.0f;
 constexpr float Step = 0.05f;
 
 class StillClock final : public Ecs::IClock {
@@ -63,9 +67,10 @@ public:
 };
 
 struct District {
-    District(int creatures, EntityGrid::EWalk walk)
+    District(int creatures, EntityGrid::EWalk walk, bool crowded = false)
         : world(Platform::Physics::LoadLayerTableFile(Content + "/physics/layers.json")), scene(host.AddScene("City")),
           side(std::max(16.0f, std::sqrt(SquareMetresPerCreature * creatures))),
+          low(crowded ? (side - CrowdSide) * 0.5f : 0.0f), high(crowded ? low + CrowdSide : side),
           timers(clock, contexts.umpire(), shared),
           vision(Platform::Di::byHand, {game, time, active, world, world.Layers()}, walk),
           visionWariness({game, contexts.umpire(), time}), hearingWariness({game, contexts.umpire(), time}),
@@ -124,7 +129,9 @@ struct District {
     }
     ~District() { active.Service(nullptr); }
 
-    Vector3 RandomSpot() { return {random.Range(0.5f, side - 0.5f), 0.0f, random.Range(0.5f, side - 0.5f)}; }
+    Vector3 RandomSpot() {
+        return {random.Range(low + 0.5f, high - 0.5f), 0.0f, random.Range(low + 0.5f, high - 0.5f)};
+    }
     GameEntity& Creature(int id, const Vector3& position, float yaw, ETeam team, std::vector<ETeam> hostile) {
         GameEntity& entity = *game.CreateEntity();
         entity.AddId(InstanceId(id));
@@ -145,13 +152,13 @@ struct District {
         character->Stealth = stealth;
         sheet.AddCharacter(character);
     }
-    // Every creature a step along its heading, turned back at the district's edge.
+    // Every creature a step along its heading, turned back at the edge of the area it stands in.
     void Walk() {
         for (GameEntity* walker : walkers) {
             float yaw = walker->rotation().Angle;
             const float radians = yaw * 0.017453292f;
             Vector3 next = walker->position().Vector + Vector3{std::sin(radians), 0.0f, std::cos(radians)} * Step;
-            if (next.x < 0.5f || next.x > side - 0.5f || next.z < 0.5f || next.z > side - 0.5f) {
+            if (next.x < low + 0.5f || next.x > high - 0.5f || next.z < low + 0.5f || next.z > high - 0.5f) {
                 next = walker->position().Vector;
                 walker->ReplaceRotation(std::fmod(yaw + 180.0f, 360.0f));
             }
@@ -172,6 +179,9 @@ struct District {
     Platform::Engine::SceneHost host;
     Platform::Engine::Scene& scene;
     float side;
+    // The square the creatures stand in: the district, or the crowd's square.
+    float low;
+    float high;
     std::unique_ptr<Nav::NavigationService> service;
     Nav::ActiveNavigation active;
     Extensions::NavGraphPathExtensions navigation{active};
@@ -192,10 +202,12 @@ struct District {
     std::vector<GameEntity*> walkers;
 };
 
-// range(0): the creatures; range(1): 1 for the walk over every creature, 0 for the grid.
+// range(0): the creatures; range(1): 1 for the walk over every creature, 0 for the grid; range(2): 1
+// for the crowd in one square, 0 for the creatures spread over the district.
 void BM_CitySensesFrame(benchmark::State& state) {
     const auto creatures = static_cast<int>(state.range(0));
-    District district(creatures, state.range(1) == 1 ? EntityGrid::EWalk::All : EntityGrid::EWalk::Cells);
+    District district(creatures, state.range(1) == 1 ? EntityGrid::EWalk::All : EntityGrid::EWalk::Cells,
+                      state.range(2) == 1);
     for (auto _ : state) district.Frame();
     // What a grid gives a listener of the district (hearing distance 10, loudness radius up to 1.5), against the
     // walk's every loud entity: it stays the same as the district fills.
@@ -226,15 +238,15 @@ void BM_CitySensesFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CitySensesFrame)
-    ->ArgNames({"creatures", "linear"})
-    ->ArgsProduct({{0, 50, 100, 200, 400}, {0, 1}})
+    ->ArgNames({"creatures", "linear", "crowd"})
+    ->ArgsProduct({{0, 50, 100, 200, 400}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 // The frame's parts on the grid, each after the step: range(1) 0 the step alone, 1 vision, 2 the
-// wariness and stealth reset, 3 hearing.
+// wariness and stealth reset, 3 hearing; range(2) as the frame's.
 void BM_CitySensesPart(benchmark::State& state) {
     const auto creatures = static_cast<int>(state.range(0));
-    District district(creatures, EntityGrid::EWalk::Cells);
+    District district(creatures, EntityGrid::EWalk::Cells, state.range(2) == 1);
     for (auto _ : state) {
         district.time.BeginFrame(1.0 / 30.0);
         district.Walk();
@@ -258,8 +270,8 @@ void BM_CitySensesPart(benchmark::State& state) {
         static_cast<double>(creatures), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CitySensesPart)
-    ->ArgNames({"creatures", "part"})
-    ->ArgsProduct({{50, 400}, {0, 1, 2, 3}})
+    ->ArgNames({"creatures", "part", "crowd"})
+    ->ArgsProduct({{50, 400}, {0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

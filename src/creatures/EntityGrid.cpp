@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Ecs::Games {
 
@@ -64,7 +65,7 @@ void EntityGrid::Join(GameEntity& entity) {
     if (member.entity != &entity) {
         member = Member{};
         member.entity = &entity;
-        member.order = _nextOrder++;
+        member.rank = _nextRank++;
         ++_count;
         if (entity.hasPosition()) Place(entity);
     }
@@ -88,10 +89,15 @@ void EntityGrid::Reach(const GameEntity& entity) {
 
 void EntityGrid::Place(GameEntity& entity) {
     const Platform::Vector3& position = entity.position().Vector;
-    const std::int32_t cell = CellOf(position.x, position.z);
     Member& member = _members[entity.entitySlot()];
     member.x = position.x;
     member.z = position.z;
+    // A step that stays in its cell changes nothing else.
+    if (member.cell > Far && std::floor(position.x * _inverseCellSize) == static_cast<float>(member.cx) &&
+        std::floor(position.z * _inverseCellSize) == static_cast<float>(member.cz))
+        return;
+    // Growing the covered area files the member again, by the place just set.
+    const std::int32_t cell = CellOf(position.x, position.z);
     if (member.cell == cell) return;
     Unplace(member);
     Insert(entity.entitySlot(), member, cell);
@@ -101,6 +107,11 @@ void EntityGrid::Insert(std::uint32_t slot, Member& member, std::int32_t cell) {
     std::vector<std::uint32_t>& list = _cells[static_cast<std::size_t>(cell)];
     member.cell = cell;
     member.place = static_cast<std::uint32_t>(list.size());
+    if (cell > Far) {
+        const std::int64_t at = cell - 1;
+        member.cx = static_cast<std::int32_t>(_originX + at % _width);
+        member.cz = static_cast<std::int32_t>(_originZ + at / _width);
+    }
     list.push_back(slot);
     ++_placedCount;
 }
@@ -116,18 +127,23 @@ void EntityGrid::Unplace(Member& member) {
     --_placedCount;
 }
 
-std::int32_t EntityGrid::CellOf(float x, float z) {
-    const float fx = std::floor(x * _inverseCellSize);
-    const float fz = std::floor(z * _inverseCellSize);
+std::int32_t EntityGrid::CellAt(float fx, float fz) const {
     if (!(std::abs(fx) < MaxCellCoordinate) || !(std::abs(fz) < MaxCellCoordinate)) return Far;
     const auto cx = static_cast<std::int64_t>(fx);
     const auto cz = static_cast<std::int64_t>(fz);
-    const auto inside = [&] {
-        return cx >= _originX && cx < _originX + _width && cz >= _originZ && cz < _originZ + _depth;
-    };
-    if (!inside()) Cover(cx, cz);
-    if (!inside()) return Far;
+    if (cx < _originX || cx >= _originX + _width || cz < _originZ || cz >= _originZ + _depth) return Far;
     return static_cast<std::int32_t>(1 + (cz - _originZ) * _width + (cx - _originX));
+}
+
+std::int32_t EntityGrid::CellOf(float x, float z) {
+    const float fx = std::floor(x * _inverseCellSize);
+    const float fz = std::floor(z * _inverseCellSize);
+    std::int32_t cell = CellAt(fx, fz);
+    if (cell == Far && std::abs(fx) < MaxCellCoordinate && std::abs(fz) < MaxCellCoordinate) {
+        Cover(static_cast<std::int64_t>(fx), static_cast<std::int64_t>(fz));
+        cell = CellAt(fx, fz);
+    }
+    return cell;
 }
 
 // Grows the covered area to take the cell in and files every placed member again. Rare: the
@@ -156,39 +172,31 @@ void EntityGrid::Cover(std::int64_t cx, std::int64_t cz) {
             Member& member = _members[slot];
             member.cell = -1;
             --_placedCount;
-            const float fx = std::floor(member.x * _inverseCellSize);
-            const float fz = std::floor(member.z * _inverseCellSize);
-            std::int32_t cell = Far;
-            if (std::abs(fx) < MaxCellCoordinate && std::abs(fz) < MaxCellCoordinate) {
-                const auto x = static_cast<std::int64_t>(fx);
-                const auto z = static_cast<std::int64_t>(fz);
-                if (x >= _originX && x < _originX + _width && z >= _originZ && z < _originZ + _depth)
-                    cell = static_cast<std::int32_t>(1 + (z - _originZ) * _width + (x - _originX));
-            }
-            Insert(slot, member, cell);
+            Insert(slot, member,
+                   CellAt(std::floor(member.x * _inverseCellSize), std::floor(member.z * _inverseCellSize)));
         }
     }
     _regrid.clear();
 }
 
-void EntityGrid::Collect(std::uint32_t cell, float x, float z, float radiusSqr) {
+// `radiusSqr` infinite takes the whole cell: the far list, or a cell the circle covers.
+void EntityGrid::Collect(std::uint32_t cell, float x, float z, float radiusSqr, std::vector<Hit>& out) const {
     for (const std::uint32_t slot : _cells[cell]) {
         const Member& member = _members[slot];
-        if (cell != static_cast<std::uint32_t>(Far)) {
-            const float dx = member.x - x;
-            const float dz = member.z - z;
-            if (dx * dx + dz * dz > radiusSqr) continue;
-        }
-        _hits.push_back({member.order, member.entity});
+        const float dx = member.x - x;
+        const float dz = member.z - z;
+        // Not-a-number places (the far list's) stay in: the test fails only when it is made.
+        if (dx * dx + dz * dz > radiusSqr) continue;
+        out.push_back({member.rank, member.entity});
     }
 }
 
-void EntityGrid::Near(const Platform::Vector3& centre, float radius, std::vector<GameEntity*>& out) {
+void EntityGrid::Within(const Platform::Vector3& centre, float radius, std::vector<Hit>& out) {
     out.clear();
     const bool bounded = std::isfinite(radius) && std::isfinite(centre.x) && std::isfinite(centre.z);
     if (_walk == EWalk::All || !bounded) {
         for (GameEntity* entity : _group)
-            if (entity->hasPosition()) out.push_back(entity);
+            if (entity->hasPosition()) out.push_back({_members[entity->entitySlot()].rank, entity});
         return;
     }
     if (_placedCount == 0) return;
@@ -211,25 +219,39 @@ void EntityGrid::Near(const Platform::Vector3& centre, float radius, std::vector
     const std::int64_t toZ = clamp(z1 + 1.0f, _originZ, _originZ + _depth);
     const std::int64_t cells = (toX - fromX) * (toZ - fromZ);
     if (cells > static_cast<std::int64_t>(_placedCount)) {
-        // More cells than members: the members themselves are fewer to look at, and already in
-        // order.
+        // More cells than members: the members themselves are fewer to look at.
         for (GameEntity* entity : _group) {
             const Member& member = _members[entity->entitySlot()];
             if (member.cell < 0) continue;
             const float dx = member.x - centre.x;
             const float dz = member.z - centre.z;
-            if (member.cell == Far || dx * dx + dz * dz <= reachSqr) out.push_back(entity);
+            if (member.cell == Far || dx * dx + dz * dz <= reachSqr) out.push_back({member.rank, entity});
         }
         return;
     }
-    _hits.clear();
-    Collect(static_cast<std::uint32_t>(Far), centre.x, centre.z, reachSqr);
+    constexpr float Whole = std::numeric_limits<float>::infinity();
+    Collect(static_cast<std::uint32_t>(Far), centre.x, centre.z, Whole, out);
+    // The farthest corner of a cell, along one axis, from the centre.
+    const auto farthest = [this](float from, std::int64_t cell) {
+        const float low = static_cast<float>(cell) * _cellSize - from;
+        return std::max(std::abs(low), std::abs(low + _cellSize));
+    };
     for (std::int64_t cz = fromZ; cz < toZ; ++cz) {
         const std::int64_t row = 1 + (cz - _originZ) * _width - _originX;
-        for (std::int64_t cx = fromX; cx < toX; ++cx)
-            Collect(static_cast<std::uint32_t>(row + cx), centre.x, centre.z, reachSqr);
+        const float dz = farthest(centre.z, cz);
+        for (std::int64_t cx = fromX; cx < toX; ++cx) {
+            const float dx = farthest(centre.x, cx);
+            Collect(static_cast<std::uint32_t>(row + cx), centre.x, centre.z,
+                    dx * dx + dz * dz <= reachSqr ? Whole : reachSqr, out);
+        }
     }
-    std::sort(_hits.begin(), _hits.end(), [](const Hit& a, const Hit& b) { return a.order < b.order; });
+}
+
+void EntityGrid::Near(const Platform::Vector3& centre, float radius, std::vector<GameEntity*>& out) {
+    out.clear();
+    Within(centre, radius, _hits);
+    const auto byRank = [](const Hit& a, const Hit& b) { return a.rank < b.rank; };
+    if (!std::is_sorted(_hits.begin(), _hits.end(), byRank)) std::sort(_hits.begin(), _hits.end(), byRank);
     for (const Hit& hit : _hits) out.push_back(hit.entity);
     _hits.clear();
 }

@@ -2,10 +2,12 @@
 
 // A uniform grid over the ground plane (x, z) of the Game entities a group holds, so a sense asks
 // for what stands near a creature instead of walking every entity. Kept up to date from the group
-// and Position events as entities join, move and leave; a query walks only the cells its circle
-// touches. What a query returns is a superset of what lies within the radius (callers keep their
-// exact tests) and comes in the group's order, so a caller's results and their ties are the ones a
-// walk over the whole group gives.
+// and Position events as entities join, move and leave; a step that stays in its cell costs a
+// compare. A query walks only the cells its circle touches and takes a cell the circle covers
+// whole without measuring its members. What a query returns is a superset of what lies within the
+// radius (callers keep their exact tests). `Near` gives it in the group's order; `Within` gives it
+// unsorted, each entity with its rank in that order, so a caller that sorts by its own distance
+// breaks ties on the rank and lists what a walk over the whole group lists, with one sort.
 
 #include "ecs/Game/GameFwd.h"
 #include "platform/ecs/Group.h"
@@ -30,6 +32,12 @@ public:
 
     static constexpr float DefaultCellSize = 4.0f;
 
+    // A member and its rank: ranks rise along the group's order.
+    struct Hit {
+        std::uint64_t rank;
+        GameEntity* entity;
+    };
+
     EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members, EWalk walk = EWalk::Cells,
                ReachOf reach = nullptr, float cellSize = DefaultCellSize);
     ~EntityGrid();
@@ -47,15 +55,20 @@ public:
     // number, or a centre off the map, gives every member with a Position. Allocates nothing once
     // its buffers have grown.
     void Near(const Platform::Vector3& centre, float radius, std::vector<GameEntity*>& out);
+    // The same members as `Near`, in no set order, each with its rank.
+    void Within(const Platform::Vector3& centre, float radius, std::vector<Hit>& out);
 
 private:
     struct Member {
         GameEntity* entity = nullptr; // null: no member in this entity slot
-        std::uint64_t order = 0;      // rises with each joining, so it sorts as the group does
+        std::uint64_t rank = 0;       // rises with each joining, so it sorts as the group does
         float x = 0.0f;
         float z = 0.0f;
         std::int32_t cell = -1;  // -1: not placed (no Position)
         std::uint32_t place = 0; // index within the cell's list
+        // The cell's coordinates, kept while it is one of the covered area (cell > Far).
+        std::int32_t cx = 0;
+        std::int32_t cz = 0;
     };
 
     void Join(GameEntity& entity);
@@ -67,8 +80,10 @@ private:
     // The cell of a point, growing the covered area when needed; Far for points beyond it.
     std::int32_t CellOf(float x, float z);
     void Cover(std::int64_t cx, std::int64_t cz);
-    void Collect(std::uint32_t cell, float x, float z, float radiusSqr);
+    void Collect(std::uint32_t cell, float x, float z, float radiusSqr, std::vector<Hit>& out) const;
     void Insert(std::uint32_t slot, Member& member, std::int32_t cell);
+    // The covered area's cell of cell coordinates, Far outside it.
+    std::int32_t CellAt(float fx, float fz) const;
 
     // Points too far off to be given a cell (and not-a-number ones) share this list, visited by
     // every query.
@@ -83,7 +98,7 @@ private:
     float _cellSize;
     float _inverseCellSize;
     float _maxReach = 0.0f;
-    std::uint64_t _nextOrder = 1;
+    std::uint64_t _nextRank = 1;
     std::uint32_t _count = 0;
     std::uint32_t _placedCount = 0;
 
@@ -96,10 +111,6 @@ private:
     std::int64_t _depth = 0;
 
     std::vector<std::uint64_t> _tokens;
-    struct Hit {
-        std::uint64_t order;
-        GameEntity* entity;
-    };
     std::vector<Hit> _hits;
     std::vector<std::vector<std::uint32_t>> _regrid;
 };

@@ -41,6 +41,15 @@ std::vector<GameEntity*> KeepWithin(const std::vector<GameEntity*>& near, const 
     return kept;
 }
 
+// What `Within` gave, put in rank order; the ranks must rise along the group's order.
+std::vector<GameEntity*> ByRank(std::vector<EntityGrid::Hit> hits) {
+    std::sort(hits.begin(), hits.end(),
+              [](const EntityGrid::Hit& a, const EntityGrid::Hit& b) { return a.rank < b.rank; });
+    std::vector<GameEntity*> entities;
+    for (const EntityGrid::Hit& hit : hits) entities.push_back(hit.entity);
+    return entities;
+}
+
 std::string Names(const std::vector<GameEntity*>& entities) {
     std::string text;
     for (const GameEntity* entity : entities) text += std::to_string(entity->creationIndex()) + " ";
@@ -111,6 +120,7 @@ TEST(EntityGrid, NearGivesWhatTheWalkGivesInGroupOrderAsTheWorldChanges) {
         EntityGrid all(world.game, GameMatcher::Loudness(), EntityGrid::EWalk::All, &Radius);
         for (int i = 0; i < 140; ++i) entities.push_back(&world.Loud(world.Spot()));
         std::vector<GameEntity*> near;
+        std::vector<EntityGrid::Hit> hits;
         for (int round = 0; round < 30; ++round) {
             world.Shuffle(entities);
             for (int query = 0; query < 20; ++query) {
@@ -121,21 +131,35 @@ TEST(EntityGrid, NearGivesWhatTheWalkGivesInGroupOrderAsTheWorldChanges) {
                 ASSERT_EQ(Names(KeepWithin(near, centre, radius)), Names(expected)) << "round " << round;
                 all.Near(centre, radius, near);
                 ASSERT_EQ(Names(KeepWithin(near, centre, radius)), Names(expected)) << "round " << round;
+                // Unsorted, but the ranks put them back in group order.
+                grid.Within(centre, radius, hits);
+                ASSERT_EQ(Names(KeepWithin(ByRank(hits), centre, radius)), Names(expected)) << "round " << round;
+                all.Within(centre, radius, hits);
+                ASSERT_EQ(Names(KeepWithin(ByRank(hits), centre, radius)), Names(expected)) << "round " << round;
             }
         }
     }
 }
 
-TEST(EntityGrid, AskedAtAnEdgeCaseItGivesEveryoneItMustAndNothingWithoutAPlace) {
-    ::Contexts contexts;
-    GameContext& game = contexts.game();
-    EntityGrid grid(game, GameMatcher::Loudness());
-    const auto loud = [&](const Vector3& at) -> GameEntity& {
+// A grid of loud entities, each of loudness radius 1, over a context of its own.
+struct LoudPlaces {
+    GameEntity& Loud(const Vector3& at) {
         GameEntity& entity = *game.CreateEntity();
         entity.AddPosition(at);
         entity.AddLoudness(1.0f, 1.0f);
         return entity;
-    };
+    }
+
+    ::Contexts contexts;
+    GameContext& game = contexts.game();
+    EntityGrid grid{game, GameMatcher::Loudness()};
+};
+
+TEST(EntityGrid, AskedAtAnEdgeCaseItGivesEveryoneItMustAndNothingWithoutAPlace) {
+    LoudPlaces places;
+    GameContext& game = places.game;
+    EntityGrid& grid = places.grid;
+    const auto loud = [&](const Vector3& at) -> GameEntity& { return places.Loud(at); };
     GameEntity& onCellEdge = loud({4.0f, 0.0f, 0.0f});
     GameEntity& exactlyAtRadius = loud({-4.0f, 0.0f, 3.0f}); // 5 m from the origin
     GameEntity& far = loud({1.0e8f, 0.0f, -1.0e8f});
@@ -169,6 +193,75 @@ TEST(EntityGrid, AskedAtAnEdgeCaseItGivesEveryoneItMustAndNothingWithoutAPlace) 
             EXPECT_NE(std::find(near.begin(), near.end(), entity), near.end()) << entity->creationIndex();
         EXPECT_EQ(std::find(near.begin(), near.end(), &placeless), near.end());
     }
+}
+
+// A crowd packed into a few cells, as a spawner leaves it: steps inside a cell, steps over a cell's
+// edge both ways, one leaving and joining again, and a query's circle covering cells whole or in part.
+TEST(EntityGrid, ACrowdInAFewCellsIsFoundAsItStepsOverCellEdgesAndComesAndGoes) {
+    LoudPlaces places;
+    GameContext& game = places.game;
+    EntityGrid& grid = places.grid;
+    const auto loud = [&](const Vector3& at) -> GameEntity& { return places.Loud(at); };
+    // A ring of five at 5 m around the corner of four cells, joined out of the cells' order, and a
+    // crowd inside one cell.
+    GameEntity& east = loud({5.0f, 0.0f, 0.0f});
+    GameEntity& southWest = loud({-3.0f, 0.0f, -4.0f});
+    GameEntity& north = loud({0.0f, 0.0f, 5.0f});
+    GameEntity& northEast = loud({3.0f, 0.0f, 4.0f});
+    GameEntity& west = loud({-5.0f, 0.0f, 0.0f});
+    std::vector<GameEntity*> inside;
+    for (int i = 0; i < 12; ++i) inside.push_back(&loud({0.5f + 0.25f * static_cast<float>(i), 0.0f, 1.0f}));
+
+    std::vector<EntityGrid::Hit> hits;
+    const auto ring = [&](float radius) {
+        grid.Within({0, 0, 0}, radius, hits);
+        return Names(KeepWithin(ByRank(hits), {0, 0, 0}, radius));
+    };
+    const auto names = [](std::initializer_list<GameEntity*> entities) { return Names(entities); };
+    EXPECT_EQ(ring(5.0f), names({&east, &southWest, &north, &northEast, &west}) + Names(inside));
+    EXPECT_EQ(ring(4.99f), Names(inside));
+
+    struct Move {
+        std::string name;
+        GameEntity* who;
+        Vector3 to;
+    };
+    const std::vector<Move> moves = {
+        {"a step inside its cell", &east, {5.5f, 0.0f, 0.5f}},
+        {"over the edge at x 4 into the next cell", &east, {3.99f, 0.0f, 0.5f}},
+        {"back over the edge", &east, {4.0f, 0.0f, 0.5f}},
+        {"over the edge at z 0, below the origin", &east, {4.5f, 0.0f, -0.01f}},
+        {"exactly on a corner", &north, {0.0f, 0.0f, 0.0f}},
+        {"out of the crowd's cell", inside[3], {-0.5f, 0.0f, -0.5f}},
+        {"far off the covered area", inside[4], {1.0e7f, 0.0f, 0.0f}},
+        {"back from far off", inside[4], {1.5f, 0.0f, 1.5f}},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.name);
+        move.who->ReplacePosition(move.to);
+        for (const float radius : {0.0f, 0.3f, 1.0f, 2.0f, 4.0f, 4.5f, 6.0f, 9.0f}) {
+            for (const Vector3& centre : {Vector3{0, 0, 0}, Vector3{4.0f, 0, 0.5f}, Vector3{1.5f, 0, 1.5f}}) {
+                const std::string expected = Names(Within(game, centre, radius));
+                grid.Within(centre, radius, hits);
+                ASSERT_EQ(Names(KeepWithin(ByRank(hits), centre, radius)), expected) << radius;
+            }
+        }
+    }
+
+    // One leaving the group and joining again ranks last; one losing its place is not found.
+    inside[0]->RemoveLoudness();
+    grid.Within({0, 0, 0}, 9.0f, hits);
+    EXPECT_EQ(
+        std::count_if(hits.begin(), hits.end(), [&](const EntityGrid::Hit& hit) { return hit.entity == inside[0]; }),
+        0);
+    inside[0]->AddLoudness(1.0f, 1.0f);
+    inside[1]->RemovePosition();
+    grid.Within({0, 0, 0}, 9.0f, hits);
+    const std::vector<GameEntity*> ranked = ByRank(hits);
+    ASSERT_FALSE(ranked.empty());
+    EXPECT_EQ(ranked.back(), inside[0]);
+    EXPECT_EQ(std::find(ranked.begin(), ranked.end(), inside[1]), ranked.end());
+    EXPECT_EQ(Names(KeepWithin(ranked, {0, 0, 0}, 9.0f)), Names(Within(game, {0, 0, 0}, 9.0f)));
 }
 
 TEST(EntityGrid, TheLargestReachIsKeptUntilTheGridStandsEmpty) {

@@ -45,29 +45,28 @@ void FindEnemiesProcessor::Execute(GameEntity& agent) {
                                ? agent.weaponParameters().DamageRange * agent.weaponParameters().DamageRange
                                : DefaultReachSqr;
     // The reach is squared: its root is the radius to ask the grid for.
-    _teams.Near(agent.position().Vector, std::sqrt(reachSqr), _entities);
-    for (GameEntity* other : _entities) {
+    _teams.Within(agent.position().Vector, std::sqrt(reachSqr), _entities);
+    for (const EntityGrid::Hit& hit : _entities) {
         float distanceSqr = 0;
-        if (IsCandidate(agent, *other, reachSqr, distanceSqr)) _distances.emplace_back(distanceSqr, other);
+        if (IsCandidate(agent, *hit.entity, reachSqr, distanceSqr))
+            _distances.push_back({distanceSqr, hit.rank, hit.entity});
     }
     Sort();
-    for (const auto& [distanceSqr, other] : _distances) _ids.push_back(other->id().Value);
+    for (const Enemy& enemy : _distances) _ids.push_back(enemy.entity->id().Value);
     Publish(agent);
     _entities.clear();
     _distances.clear();
     _ids.clear();
 }
 
-// An insertion sort by the distance comparer: stable, so equal distances keep the group's order, and
-// in place, so nothing is allocated.
+// By the distance comparer's order (not-a-number first), equal distances in the group's order; in
+// place, so nothing is allocated.
 void FindEnemiesProcessor::Sort() {
-    const Extensions::SortListByDistanceComparer<GameEntity*> comparer;
-    for (std::size_t i = 1; i < _distances.size(); ++i) {
-        auto entry = _distances[i];
-        std::size_t j = i;
-        for (; j > 0 && comparer.Compare(entry, _distances[j - 1]) < 0; --j) _distances[j] = _distances[j - 1];
-        _distances[j] = entry;
-    }
+    using Comparer = Extensions::SortListByDistanceComparer<GameEntity*>;
+    std::sort(_distances.begin(), _distances.end(), [](const Enemy& a, const Enemy& b) {
+        const int compared = Comparer::Compare(a.distanceSqr, b.distanceSqr);
+        return compared != 0 ? compared < 0 : a.rank < b.rank;
+    });
 }
 
 void FindEnemiesProcessor::Publish(GameEntity& agent) {

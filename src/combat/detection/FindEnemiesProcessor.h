@@ -11,7 +11,7 @@
 #include "platform/physics/LayerTable.h"
 #include "platform/physics/Queries.h"
 
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 namespace Ecs::Games {
@@ -57,8 +57,15 @@ private:
 
     EntityGrid _teams;
     CreatureSight _sight;
-    std::vector<GameEntity*> _entities;
-    std::vector<std::pair<float, GameEntity*>> _distances;
+    // An enemy within reach, its squared distance and its rank in the team group's order.
+    struct Enemy {
+        float distanceSqr;
+        std::uint64_t rank;
+        GameEntity* entity;
+    };
+
+    std::vector<EntityGrid::Hit> _entities;
+    std::vector<Enemy> _distances;
     std::vector<InstanceId> _ids;
 };
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,55 @@ TEST(FindEnemiesGrid, EveryAgentFindsWhatTheWalkOverAllCreaturesFinds) {
         }
         // The crowd is close enough for the comparison to mean something.
         EXPECT_GT(found, 500u);
+    }
+}
+
+// Enemies at one distance keep the team group's order, whichever cells they stand in: a ring about
+// the corner of four cells, joined out of the cells' order; one leaves the team and comes back
+// (last now), one steps over a cell's edge onto another spot of the ring.
+TEST(FindEnemiesGrid, EnemiesAtOneDistanceAreListedInGroupOrderAcrossCells) {
+    FinderWorld world;
+    GameEntity& agent = world.Creature(1, {0, 0, 0}, ETeam::Player, {ETeam::Mutants});
+    std::vector<GameEntity*> ring;
+    for (const Vector3& at : {Vector3{3, 0, 0}, Vector3{0, 0, -3}, Vector3{-3, 0, 0}, Vector3{0, 0, 3}})
+        ring.push_back(&world.Creature(10 + static_cast<int>(ring.size()), at));
+    // The agent's friends, out of reach: more members than cells under its circle, so the grid
+    // answers from its cells.
+    for (int i = 0; i < 12; ++i) world.Creature(100 + i, {-20.0f + static_cast<float>(i), 0, -20.0f}, ETeam::Player);
+    Ecs::Games::FindEnemiesProcessor walk{Platform::Di::byHand,
+                                          {world.game, world.physics.Physics(), world.physics.Physics().Layers()},
+                                          EntityGrid::EWalk::All};
+    struct Step {
+        std::string name;
+        std::function<void()> change;
+        std::string expected;
+    };
+    const std::vector<Step> steps = {
+        {"as they joined", [] {}, "10 11 12 13 "},
+        {"one out of the team and back",
+         [&] {
+             ring[0]->RemoveTeam();
+             ring[0]->AddTeam(ETeam::Mutants);
+         },
+         "11 12 13 10 "},
+        {"one over a cell's edge to another spot of the ring",
+         [&] {
+             ring[2]->ReplacePosition({0, 0, -3});
+         },
+         "11 12 13 10 "},
+        {"one a step nearer",
+         [&] {
+             ring[3]->ReplacePosition({0, 0, 2.5f});
+         },
+         "13 11 12 10 "},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        world.finder.Execute(agent);
+        EXPECT_EQ(Text(world.Listed(agent)), step.expected);
+        walk.Execute(agent);
+        EXPECT_EQ(Text(world.Listed(agent)), step.expected);
     }
 }
 

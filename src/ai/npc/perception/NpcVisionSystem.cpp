@@ -68,18 +68,18 @@ bool NpcVisionSystem::IsReachable(Platform::Nav::NavigationService& service, con
 }
 
 // Nearest first; creatures at one distance keep group order. Not-a-number distances (a creature
-// off the map) leave no strict order for std::sort, so they take the insertion sort, which
-// leaves them where they stand.
-void NpcVisionSystem::SortByDistance() {
-    const bool ordered = std::none_of(_candidates.begin(), _candidates.end(),
-                                      [](const Candidate& candidate) { return std::isnan(candidate.distanceSqr); });
-    if (ordered) {
+// off the map) leave no strict order for std::sort, so then the candidates are put in group order
+// and take the insertion sort, which leaves them where they stand.
+void NpcVisionSystem::SortByDistance(bool measured) {
+    if (measured) {
         std::sort(_candidates.begin(), _candidates.end(), [](const Candidate& a, const Candidate& b) {
             if (a.distanceSqr != b.distanceSqr) return a.distanceSqr < b.distanceSqr;
-            return a.index < b.index;
+            return a.rank < b.rank;
         });
         return;
     }
+    std::sort(_candidates.begin(), _candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
     for (std::size_t i = 1; i < _candidates.size(); ++i) {
         const Candidate candidate = _candidates[i];
         std::size_t j = i;
@@ -94,25 +94,31 @@ void NpcVisionSystem::See(GameEntity& seer, float timestamp, Platform::Nav::Navi
     const Games::VisionComponent& vision = seer.vision();
     const Platform::Vector3 origin = seer.position().Vector;
     const float rangeSqr = vision.Distance * vision.Distance;
-    _seeable.Near(origin, vision.Distance, _near);
+    _seeable.Within(origin, vision.Distance, _near);
     // The cheap tests first: identity, death, side and range.
+    bool measured = true;
     for (std::size_t i = 0; i < _near.size(); ++i) {
-        const GameEntity* other = _near[i];
+        const GameEntity* other = _near[i].entity;
         if (other == &seer || other->isDead() || !other->hasPosition() || !IsSeeableBy(seer, *other)) continue;
         const float distanceSqr = (other->position().Vector - origin).SqrMagnitude();
         if (distanceSqr > rangeSqr) continue;
-        _candidates.push_back({distanceSqr, static_cast<std::uint32_t>(i)});
+        measured = measured && !std::isnan(distanceSqr);
+        _candidates.push_back({distanceSqr, static_cast<std::uint32_t>(i), _near[i].rank});
     }
-    SortByDistance();
-    if (!_candidates.empty()) {
-        const Structures::HorizontalVisionCone cone(origin, seer.rotation().Angle, vision.Angle);
-        for (const Candidate& candidate : _candidates) {
-            const GameEntity& other = *_near[candidate.index];
-            if (candidate.distanceSqr >= NearAgentVisionRadiusSqr && !cone.IsInCone(other.position().Vector)) continue;
-            if (std::abs(origin.y - other.position().Vector.y) >= SameFloorHeight) continue;
-            if (!GameContextExtensions::IsVisible(_sight, seer, other)) continue;
-            _seen.push_back(candidate);
-        }
+    // Then the cone and the floor, before the sort when every distance is a number, so only those
+    // in view are sorted; the order they keep is the same.
+    const Structures::HorizontalVisionCone cone(origin, seer.rotation().Angle, vision.Angle);
+    const auto outOfView = [&](const Candidate& candidate) {
+        const Platform::Vector3& at = _near[candidate.index].entity->position().Vector;
+        if (candidate.distanceSqr >= NearAgentVisionRadiusSqr && !cone.IsInCone(at)) return true;
+        return std::abs(origin.y - at.y) >= SameFloorHeight;
+    };
+    if (measured) std::erase_if(_candidates, outOfView);
+    SortByDistance(measured);
+    for (const Candidate& candidate : _candidates) {
+        if (!measured && outOfView(candidate)) continue;
+        if (!GameContextExtensions::IsVisible(_sight, seer, *_near[candidate.index].entity)) continue;
+        _seen.push_back(candidate);
     }
 
     std::vector<LastKnown>& list = seer.visionList().List;
@@ -121,7 +127,7 @@ void NpcVisionSystem::See(GameEntity& seer, float timestamp, Platform::Nav::Navi
     Platform::Nav::NodeHandle from;
     if (service != nullptr && !_seen.empty()) from = NearestNode(*service, origin);
     for (const Candidate& seen : _seen) {
-        const GameEntity& other = *_near[seen.index];
+        const GameEntity& other = *_near[seen.index].entity;
         const Platform::Vector3& position = other.position().Vector;
         const bool reachable = service != nullptr && IsReachable(*service, from, other);
         const float factor = reachable ? 1.0f : UnreachableFactor;

@@ -56,10 +56,11 @@ public:
     void Execute() override;
 
 private:
-    // A creature near a seer (its place in `_near`) within the seer's range.
+    // A creature near a seer (its place in `_near`, its rank in group order) within the seer's range.
     struct Candidate {
         float distanceSqr;
         std::uint32_t index;
+        std::uint64_t rank;
     };
 
     void See(GameEntity& seer, float timestamp, Platform::Nav::NavigationService* service);
@@ -67,14 +68,15 @@ private:
     // each creature's nearest node looked up once per run: nobody moves during it.
     bool IsReachable(Platform::Nav::NavigationService& service, const Platform::Nav::NodeHandle& from,
                      const GameEntity& other);
-    void SortByDistance();
+    // `measured`: every candidate's distance is a number.
+    void SortByDistance(bool measured);
 
     Platform::Ecs::Group<GameEntity>& _seers;
     Games::EntityGrid _seeable;
     Games::CreatureSight _sight;
     // Reused every run so that a run allocates nothing once they have grown.
     std::vector<GameEntity*> _seersBuffer;
-    std::vector<GameEntity*> _near;
+    std::vector<Games::EntityGrid::Hit> _near;
     std::vector<Candidate> _candidates;
     std::vector<Candidate> _seen;
     // Nearest nodes by entity slot, valid where the stamp is this run's.

@@ -60,20 +60,20 @@ void HearingGameCommand::FindAllLoudInRadius(GameEntity& agent) {
     const float squaredHearing = distance * distance;
     // No loud entity is heard beyond the hearing distance widened by the largest loudness radius.
     const float reach = _loud.MaxReach();
-    _loud.Near(position, std::sqrt(squaredHearing + reach * reach), _near);
-    for (std::size_t i = 0; i < _near.size(); ++i) {
-        GameEntity& candidate = *_near[i];
+    _loud.Within(position, std::sqrt(squaredHearing + reach * reach), _near);
+    for (const Games::EntityGrid::Hit& hit : _near) {
+        GameEntity& candidate = *hit.entity;
         const float squaredDistance = (candidate.position().Vector - position).SqrMagnitude();
         const float radius = candidate.loudness().Radius;
         const float squaredRadius = radius * radius;
         if (TryAddNpcToList(agent, candidate, squaredDistance, squaredRadius, squaredHearing) ||
             TryAddNoiseSourceToList(agent, candidate, squaredDistance, squaredRadius, squaredHearing))
-            _inRadius.push_back({squaredDistance, i, &candidate});
+            _inRadius.push_back({squaredDistance, hit.rank, &candidate});
     }
     if (_inRadius.size() > 1) {
         std::sort(_inRadius.begin(), _inRadius.end(), [](const InRadius& a, const InRadius& b) {
             if (a.squaredDistance != b.squaredDistance) return a.squaredDistance < b.squaredDistance;
-            return a.order < b.order;
+            return a.rank < b.rank;
         });
     }
     _near.clear();

@@ -14,7 +14,7 @@
 #include "platform/ecs/Group.h"
 #include "platform/math/Vector3.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace Platform::Engine {
@@ -63,7 +63,7 @@ public:
 private:
     struct InRadius {
         float squaredDistance;
-        std::size_t order; // place among the loud ones in group order: equal distances keep it
+        std::uint64_t rank; // rank among the loud ones in group order: equal distances keep it
         GameEntity* entity;
     };
 
@@ -76,7 +76,7 @@ private:
     bool IsAlive(const GameEntity& candidate) const;
 
     Games::EntityGrid _loud;
-    std::vector<GameEntity*> _near;
+    std::vector<Games::EntityGrid::Hit> _near;
     std::vector<InRadius> _inRadius;
 };
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -127,6 +129,74 @@ TEST(VisionGrid, EverySeerSeesWhatTheWalkOverAllCreaturesSees) {
         }
         // The crowd is close enough for the comparison to mean something.
         EXPECT_GT(seen, 2000u);
+    }
+}
+
+// Creatures at one distance are listed in the order they became seeable, whichever cells they stand
+// in: an arc ahead of a seer at the corner of four cells, joined out of the cells' order, one of
+// them hidden and shown again (last now), one stepping over a cell's edge onto another spot of the
+// arc.
+TEST(VisionGrid, CreaturesAtOneDistanceAreListedInGroupOrderAcrossCells) {
+    PerceptionWorld world;
+    GameEntity& seer = world.Seer(1, {0, 0, 0}, 0.0f, 170.0f, 6.0f);
+    seer.ReplaceTeam(ETeam::Player);
+    seer.ReplaceHostileTeams({ETeam::Mutants});
+    const std::vector<Vector3> arc = {{4, 0, 3}, {-3, 0, 4}, {0, 0, 5}, {3, 0, 4}, {-4, 0, 3}};
+    std::vector<GameEntity*> creatures;
+    for (std::size_t i = 0; i < arc.size(); ++i) creatures.push_back(&world.Creature(10 + static_cast<int>(i), arc[i]));
+    // The seer's friends, out of its range: more members than cells under its circle, so the grid
+    // answers from its cells.
+    for (int i = 0; i < 24; ++i)
+        world.Creature(100 + i, {-20.0f + static_cast<float>(i), 0, -20.0f}, 0.0f, ETeam::Player, {});
+    NpcVisionSystem byGrid{
+        {world.game, world.time, world.active, world.physics.Physics(), world.physics.Physics().Layers()}};
+    NpcVisionSystem byWalk{
+        Platform::Di::byHand,
+        {world.game, world.time, world.active, world.physics.Physics(), world.physics.Physics().Layers()},
+        EntityGrid::EWalk::All};
+    const auto ids = [&] {
+        std::string text;
+        for (const LastKnown& entry : seer.visionList().List) text += std::to_string(static_cast<int>(entry.Id)) + " ";
+        return text;
+    };
+    struct Step {
+        std::string name;
+        std::function<void()> change;
+        std::string expected;
+    };
+    const std::vector<Step> steps = {
+        {"as they joined", [] {}, "10 11 12 13 14 "},
+        {"one hidden and shown again",
+         [&] {
+             creatures[0]->RemoveVisibility();
+             creatures[0]->AddVisibility(0.7f);
+         },
+         "11 12 13 14 10 "},
+        {"one over a cell's edge to another spot of the arc",
+         [&] {
+             creatures[3]->ReplacePosition({4, 0, 3});
+         },
+         "11 12 13 14 10 "},
+        {"one a step nearer",
+         [&] {
+             creatures[4]->ReplacePosition({-4, 0, 2.5f});
+         },
+         "14 11 12 13 10 "},
+        // Its distance is no number: the others are sorted around it as it stands in group order.
+        {"one at a place that is no number",
+         [&] {
+             creatures[1]->ReplacePosition({std::nanf(""), 0, 4});
+         },
+         "11 14 12 13 10 "},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        byGrid.Execute();
+        const std::string grid = ids();
+        byWalk.Execute();
+        EXPECT_EQ(grid, step.expected);
+        EXPECT_EQ(ids(), step.expected);
     }
 }
 

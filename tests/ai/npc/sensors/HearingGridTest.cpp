@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,56 @@ TEST(HearingGrid, EveryListenerHearsWhatTheWalkOverAllLoudEntitiesHears) {
         }
         // The crowd is close enough for the comparison to mean something.
         EXPECT_GT(heard, 200);
+    }
+}
+
+// Creatures heard at one distance keep the order they became loud in, whichever cells they stand
+// in: a ring about the corner of four cells, joined out of the cells' order; one falls silent and
+// is heard again (last now), one steps over a cell's edge onto another spot of the ring.
+TEST(HearingGrid, CreaturesAtOneDistanceAreListedInGroupOrderAcrossCells) {
+    SensorsWorld world;
+    GameEntity& listener = world.Listener(1, {0, 0, 0}, 6.0f, {ETeam::Mutants}, ETeam::Player);
+    const std::vector<Vector3> ring = {{5, 0, 0}, {-3, 0, -4}, {0, 0, 5}, {3, 0, 4}, {-5, 0, 0}, {4, 0, -3}};
+    std::vector<GameEntity*> creatures;
+    for (std::size_t i = 0; i < ring.size(); ++i)
+        creatures.push_back(&world.Creature(10 + static_cast<int>(i), ring[i], ETeam::Mutants, {}, 1.0f, 0.0f));
+    // The listener's friends, out of its range: more loud ones than cells under its circle, so the
+    // grid answers from its cells.
+    for (int i = 0; i < 24; ++i) world.Creature(100 + i, {-20.0f + static_cast<float>(i), 0, -20.0f}, ETeam::Player);
+    Ecs::Npc::HearingGameCommand walk{Platform::Di::byHand,
+                                      {world.game, world.umpire, world.navigation, world.active, world.time},
+                                      EntityGrid::EWalk::All};
+    struct Step {
+        std::string name;
+        std::function<void()> change;
+        std::vector<int> expected;
+    };
+    const std::vector<Step> steps = {
+        {"as they joined", [] {}, {10, 11, 12, 13, 14, 15}},
+        {"one silent and heard again",
+         [&] {
+             creatures[0]->RemoveLoudness();
+             creatures[0]->AddLoudness(1.0f, 0.0f);
+         },
+         {11, 12, 13, 14, 15, 10}},
+        {"one over a cell's edge to another spot of the ring",
+         [&] {
+             creatures[3]->ReplacePosition({-4, 0, 3});
+         },
+         {11, 12, 13, 14, 15, 10}},
+        {"one a step nearer",
+         [&] {
+             creatures[4]->ReplacePosition({-4.5f, 0, 0});
+         },
+         {14, 11, 12, 13, 15, 10}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        world.command.Apply(listener);
+        EXPECT_EQ(SensorsWorld::Heard(listener), step.expected);
+        walk.Apply(listener);
+        EXPECT_EQ(SensorsWorld::Heard(listener), step.expected);
     }
 }
 
