@@ -56,9 +56,10 @@ public:
     static int Main(std::span<const std::string_view> arguments, Settings settings, std::ostream& out,
                     std::ostream& err);
 
-private:
+    // One start of the game (GameSession.h); public so that a benchmark can drive its frames.
     class Session;
 
+private:
     Settings _settings;
     std::ostream& _out;
     std::ostream& _err;

@@ -79,8 +79,8 @@ GameApplication::Session::Session(const GameApplication::Settings& settings, con
 
 GameApplication::Session::~Session() = default;
 
-int GameApplication::Session::Run(const GameContent& content, const Platform::Result<>& logOpened,
-                                  const std::vector<Script::Line>* script) {
+bool GameApplication::Session::Open(const GameContent& content, const Platform::Result<>& logOpened,
+                                    const std::vector<Script::Line>* script) {
     Step("varnholt " + _version + " starts: data folder " + _savePath.parent_path().string() + ", " +
          std::string(ClockName(_options.Clock)) + " clock");
     _hasLog = logOpened.Ok();
@@ -107,7 +107,12 @@ int GameApplication::Session::Run(const GameContent& content, const Platform::Re
     // ask, so it plays a player who accepts.
     _acceptConsent =
         script == nullptr || (!script->empty() && script->front().Step.Kind == Script::ECommand::AcceptConsent);
-    const bool started = Start();
+    return Start();
+}
+
+int GameApplication::Session::Run(const GameContent& content, const Platform::Result<>& logOpened,
+                                  const std::vector<Script::Line>* script) {
+    const bool started = Open(content, logOpened, script);
     if (TryPreviousSave(started)) return ExitFailed;
     if (started) ConfirmCleanLoad();
     bool played = started && (script != nullptr ? PlayScript(*script) : PlayFrames() && Save() && Quit());

@@ -71,6 +71,10 @@ public:
 
     // `script`: the lines to play after the start instead of the fixed frames; null for none.
     int Run(const GameContent& content, const Platform::Result<>& logOpened, const std::vector<Script::Line>* script);
+    // Run's start alone: the project and the scenes registered, then frames until the first location
+    // is shown. True once it is; the frames that follow are the caller's (Frame). For a driver of its
+    // own frames (a benchmark), which then lets the session go without a save.
+    bool Open(const GameContent& content, const Platform::Result<>& logOpened, const std::vector<Script::Line>* script);
 
     void Step(const std::string& text);
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -15,6 +16,9 @@ namespace Platform {
 // A hash map that enumerates in order of insertion; a removal leaves the rest in their order.
 // Entries live in a slot vector, the hash index points at slots; removed slots are skipped and
 // squeezed out once they outnumber the live ones, so every operation stays amortized O(1).
+// Storage is reused: the slots are squeezed in place and the index nodes of removed keys are kept
+// for the next keys, so a map whose keys come and go every frame allocates nothing once it has held
+// as many as it holds at most.
 template <class TKey, class TValue, class THash = Hash<TKey>, class TEqual = std::equal_to<TKey>>
 class InsertionOrderedMap {
 public:
@@ -84,7 +88,8 @@ public:
     using ValuesView = View<true>;
 
     InsertionOrderedMap() = default;
-    InsertionOrderedMap(const InsertionOrderedMap&) = default;
+    // The kept nodes stay with their map.
+    InsertionOrderedMap(const InsertionOrderedMap& other) : _slots(other._slots), _index(other._index) {}
     InsertionOrderedMap(InsertionOrderedMap&&) noexcept = default;
     InsertionOrderedMap& operator=(InsertionOrderedMap&&) noexcept = default;
     // A copy over a map of the same keys in the same slots (a state copied back and forth every
@@ -127,8 +132,20 @@ public:
 
     // False, and nothing changed, when the key is already present.
     bool Insert(const TKey& key, TValue value) {
-        auto [position, added] = _index.try_emplace(key, _slots.size());
-        if (!added) return false;
+        typename Index::iterator position;
+        if (_spare.empty()) {
+            bool added = false;
+            std::tie(position, added) = _index.try_emplace(key, _slots.size());
+            if (!added) return false;
+        } else {
+            if (_index.contains(key)) return false;
+            typename Index::node_type& node = _spare.back();
+            node.key() = key;
+            node.mapped() = _slots.size();
+            typename Index::insert_return_type inserted = _index.insert(std::move(node));
+            _spare.pop_back();
+            position = inserted.position;
+        }
         try {
             _slots.emplace_back(std::in_place, key, std::move(value));
         } catch (...) {
@@ -142,13 +159,13 @@ public:
         auto found = _index.find(key);
         if (found == _index.end()) return false;
         _slots[found->second].reset();
-        _index.erase(found);
+        _spare.push_back(_index.extract(found));
         if (_slots.size() - _index.size() > _index.size()) Squeeze();
         return true;
     }
 
     void Clear() {
-        _index.clear();
+        while (!_index.empty()) _spare.push_back(_index.extract(_index.begin()));
         _slots.clear();
     }
 
@@ -164,19 +181,27 @@ private:
         return true;
     }
 
+    // In place, keeping the vector's storage.
     void Squeeze() {
-        std::vector<std::optional<Entry>> live;
-        live.reserve(_index.size());
-        for (auto& slot : _slots) {
-            if (!slot) continue;
-            _index[slot->first] = live.size(); // every live key is indexed
-            live.emplace_back(std::move(slot));
+        std::size_t live = 0;
+        for (std::size_t i = 0; i < _slots.size(); ++i) {
+            if (!_slots[i]) continue;
+            if (i != live) {
+                _slots[live] = std::move(_slots[i]);
+                _slots[i].reset();
+            }
+            _index.find(_slots[live]->first)->second = live; // every live key is indexed
+            ++live;
         }
-        _slots = std::move(live);
+        _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(live), _slots.end());
     }
 
+    using Index = std::unordered_map<TKey, std::size_t, THash, TEqual>;
+
     std::vector<std::optional<Entry>> _slots;
-    std::unordered_map<TKey, std::size_t, THash, TEqual> _index;
+    Index _index;
+    // Index nodes of removed keys, for the keys inserted next.
+    std::vector<typename Index::node_type> _spare;
 };
 
 } // namespace Platform

@@ -36,10 +36,7 @@ void RectTransform::Attach() const {
     _parentSeen = Owner().Parent();
 }
 
-RectTransform* RectTransform::ParentRect() const {
-    auto* parent = Owner().Parent();
-    return parent != nullptr ? parent->GetBehaviour<RectTransform>() : nullptr;
-}
+RectTransform* RectTransform::ParentRect() const { return _parentRect.Of(Owner().Parent()); }
 
 Vector2 RectTransform::Size() const {
     const RectTransform* parent = ParentRect();
@@ -119,8 +116,10 @@ void RectTransform::Changed() {
     }
     // Children hang from this rectangle's corners, so they move with any change of it.
     auto& owner = Owner();
+    // By index: a child's listener may add or move children.
     for (std::size_t i = 0; i < owner.ChildCount(); ++i) {
-        if (auto* child = owner.Child(i).GetBehaviour<RectTransform>()) child->Changed();
+        if (_childRects.size() <= i) _childRects.resize(owner.ChildCount());
+        if (auto* child = _childRects[i].Of(&owner.Child(i))) child->Changed();
     }
 }
 

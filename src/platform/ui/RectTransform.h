@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/BehaviourCache.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
@@ -7,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 namespace Platform::Ui {
 
@@ -83,6 +85,11 @@ private:
     Vector2 _written;
     Vector2 _lastSize{-1.0f, -1.0f};
     bool _placing = false;
+    // The parent's rectangle and the children's, found without a cast on every move (a moved
+    // rectangle asks its ancestors' sizes and places its children, every frame for the world
+    // canvas's icons).
+    mutable Engine::FirstBehaviourCache<RectTransform> _parentRect;
+    std::vector<Engine::FirstBehaviourCache<RectTransform>> _childRects;
 };
 
 class IUiCamera;

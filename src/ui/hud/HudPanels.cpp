@@ -36,7 +36,11 @@ std::string FullName(std::string_view panel, std::string_view child) {
 } // namespace
 
 DuderoEntity* HudElements::Child(DuderoContext& context, const std::string& panel, std::string_view child) {
-    return Ecs::Duderos::DuderoContextExtensions::Find(context, FullName(panel, child));
+    // The panels write every frame: the name is built in one buffer that keeps its room, and the
+    // look-up only reads it.
+    static thread_local std::string name;
+    name.assign(panel).append(".").append(child);
+    return Ecs::Duderos::DuderoContextExtensions::Find(context, name);
 }
 
 void HudElements::SetFloat(DuderoContext& context, const std::string& panel, std::string_view child, float value) {

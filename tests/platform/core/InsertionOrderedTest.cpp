@@ -30,6 +30,29 @@ TEST(InsertionOrderedMap, EnumeratesInInsertionOrderAcrossRemovalsAndSqueezes) {
     EXPECT_EQ(map.Find("k1"), nullptr);
 }
 
+// Keys put in the room of removed ones (their index nodes, the squeezed slots) are found, valued and
+// ordered as fresh ones; a copy and a moved map take none of the kept room with them.
+TEST(InsertionOrderedMap, KeysInTheRoomOfRemovedOnesReadAsFreshOnes) {
+    Platform::InsertionOrderedMap<std::string, int> map;
+    const auto key = [](int i) { return std::string("k").append(std::to_string(i)); };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < 6; ++i) EXPECT_TRUE(map.Insert(key(i + round), i + round * 10));
+        for (const int i : {1, 3, 4, 5}) EXPECT_TRUE(map.Erase(key(i + round))); // squeezed at the last
+        EXPECT_FALSE(map.Insert(key(round), -1));                                // still present
+        EXPECT_TRUE(map.Insert("extra", round));
+        EXPECT_EQ(Keys(map.Entries()), (std::vector<std::string>{key(round), key(round + 2), "extra"}));
+        EXPECT_THAT(map.Find(key(round + 2)), ::testing::Pointee(2 + round * 10));
+        EXPECT_EQ(map.Find(key(round + 1)), nullptr);
+        const Platform::InsertionOrderedMap<std::string, int> copy = map;
+        EXPECT_EQ(Keys(copy.Entries()), Keys(map.Entries()));
+        map.Clear();
+        EXPECT_EQ(map.Count(), 0u);
+        EXPECT_EQ(map.Find("extra"), nullptr);
+        EXPECT_EQ(copy.Count(), 3u);
+    }
+}
+
 TEST(InsertionOrderedSet, AddsOnceAndKeepsOrder) {
     Platform::InsertionOrderedSet<int> set;
     EXPECT_TRUE(set.Add(3));

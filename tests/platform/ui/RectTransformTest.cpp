@@ -95,6 +95,87 @@ TEST_F(RectTransformTest, ADimensionChangeIsToldOnceAndNotForAMove) {
     EXPECT_EQ(counter.count, 1);
 }
 
+// A rectangle stretched over its parent: its size is the parent's.
+RectTransform& Stretched(Platform::Engine::SceneObject& object) {
+    auto& rect = object.AddBehaviour<RectTransform>();
+    rect.AnchorMin({0, 0});
+    rect.AnchorMax({1, 1});
+    rect.SizeDelta({0, 0});
+    return rect;
+}
+
+// The parent's rectangle is kept between calls: it must follow the object to each new parent,
+// inactive or not (an inactive one is not watched), and a parent that gains a rectangle later.
+TEST_F(RectTransformTest, AStretchedRectangleTakesTheSizeOfWhicheverParentItHangsFrom) {
+    auto& wide = Box(*canvasObject, "Wide", 500, 500, 400, 200);
+    auto& small = Box(*canvasObject, "Small", 500, 500, 100, 50);
+    auto& bare = canvasObject->CreateChild("Bare");
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        auto& object = wide.CreateChild("Fill");
+        object.SetActive(active);
+        auto& fill = Stretched(object);
+        struct Step {
+            const char* name;
+            Platform::Engine::SceneObject* parent;
+            Vector2 size;
+        };
+        const Step steps[] = {
+            {"under the wide box", &wide, {400, 200}},
+            {"moved under the small box", &small, {100, 50}},
+            {"moved under an object without a rectangle", &bare, {0, 0}},
+            {"moved back under the wide box", &wide, {400, 200}},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            object.SetParent(step.parent);
+            EXPECT_EQ(fill.Size(), step.size);
+            EXPECT_EQ(fill.GetRect(), (Platform::Rect{-step.size.x / 2, -step.size.y / 2, step.size.x, step.size.y}));
+        }
+        object.SetParent(&small);
+        small.GetBehaviour<RectTransform>()->SizeDelta({60, 30});
+        EXPECT_EQ(fill.Size(), (Vector2{60, 30}));
+        small.GetBehaviour<RectTransform>()->SizeDelta({100, 50});
+        object.Destroy();
+    }
+    // The bare object, asked of while it had no rectangle, gains one.
+    auto& object = bare.CreateChild("Fill");
+    auto& fill = Stretched(object);
+    EXPECT_EQ(fill.Size(), (Vector2{0, 0}));
+    bare.AddBehaviour<RectTransform>().SizeDelta({70, 20});
+    EXPECT_EQ(fill.Size(), (Vector2{70, 20}));
+}
+
+// A change of a rectangle reaches the rectangles of its children as they are now: one made in the
+// place of a destroyed child, and one an existing child gained.
+TEST_F(RectTransformTest, AResizedParentTellsTheChildrenItHasNow) {
+    auto& panel = Box(*canvasObject, "Panel", 500, 500, 400, 200);
+    auto& rect = *panel.GetBehaviour<RectTransform>();
+    auto& first = panel.CreateChild("First");
+    auto& firstCounter = first.AddBehaviour<DimensionCounter>();
+    Stretched(first);
+    auto& later = panel.CreateChild("Later");
+    const int firstBefore = firstCounter.count;
+    rect.SizeDelta({300, 200});
+    EXPECT_EQ(firstCounter.count, firstBefore + 1);
+    first.Destroy();
+    auto& second = panel.CreateChild("Second");
+    auto& secondCounter = second.AddBehaviour<DimensionCounter>();
+    Stretched(second);
+    auto& laterCounter = later.AddBehaviour<DimensionCounter>();
+    Stretched(later);
+    const int secondBefore = secondCounter.count;
+    const int laterBefore = laterCounter.count;
+    rect.SizeDelta({200, 100});
+    EXPECT_EQ(secondCounter.count, secondBefore + 1);
+    EXPECT_EQ(laterCounter.count, laterBefore + 1);
+    EXPECT_EQ(second.GetBehaviour<RectTransform>()->Size(), (Vector2{200, 100}));
+    // The parent's pivot moves its children's places with it.
+    rect.Pivot({0, 0});
+    EXPECT_EQ(second.LocalPosition().x, 100.0f);
+    EXPECT_EQ(later.LocalPosition().y, 50.0f);
+}
+
 // Looks down the z axis from z = -10; one world unit a pixel, the screen centre at the origin.
 class OrthoCamera final : public Platform::Ui::IUiCamera {
 public:
