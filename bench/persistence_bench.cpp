@@ -13,7 +13,6 @@
 
 #include <cstring>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -168,7 +167,10 @@ void ReaderRecord50KB(benchmark::State& state) {
             benchmark::DoNotOptimize(reader.GetStringByte());
             benchmark::DoNotOptimize(reader.GetUShort());
         }
-        if (!reader.EndOfData()) throw std::logic_error("record misread");
+        if (!reader.EndOfData()) {
+            state.SkipWithError("the record was misread");
+            break;
+        }
     }
     Throughput(state, source.size());
 }

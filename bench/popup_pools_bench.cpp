@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <stdexcept>
 
 namespace {
 
@@ -51,7 +50,6 @@ struct Cycle {
             .SetLabel("Yes", true);
         ButtonPopupBlockBuilderExtension::AddButton(popup, EPopupButtonType::Button, EButtonBlockPosition::Bottom)
             .SetLabel("No", true);
-        if (popup.data->Blocks.size() != 10) throw std::logic_error("a popup of ten blocks");
     }
 
     void Run() {
@@ -67,6 +65,10 @@ struct Cycle {
 template <class TScene>
 void OpenAndClose(benchmark::State& state) {
     Cycle<TScene> cycle;
+    if (cycle.popup.data->Blocks.size() != 10) {
+        state.SkipWithError("the popup was not built with its ten blocks");
+        return;
+    }
     cycle.Run();
     cycle.Run();
     std::size_t allocations = 0;

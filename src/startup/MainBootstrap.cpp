@@ -94,7 +94,7 @@ void MainBootstrap::Dispose() {
     for (Platform::Ecs::IContext* context : _contexts) {
         try {
             context->DestroyAllEntities();
-        } catch (const std::exception&) {
+        } catch (const Platform::Exception&) {
             // Checked below, once every context is empty.
         }
     }
@@ -102,7 +102,7 @@ void MainBootstrap::Dispose() {
     for (Platform::Ecs::IContext* context : _contexts) {
         try {
             context->Reset();
-        } catch (const std::exception& error) {
+        } catch (const Platform::Exception& error) {
             failures += failures.empty() ? error.what() : std::string("; ") + error.what();
         }
     }

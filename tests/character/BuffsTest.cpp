@@ -193,6 +193,7 @@ TEST(BuffFactoryTable, EveryParameterMakesItsBuffWithTheEffectsNumbers) {
     EXPECT_EQ(std::size(FactoryRows), 47u);
     for (const FactoryRow& row : FactoryRows) {
         SCOPED_TRACE(row.name);
+        EXPECT_TRUE(factory.Carries(row.parameter));
         const Ecs::Umpire::Effect effect(row.parameter, 0.25f, 3);
         const auto buff = factory.Create(effect);
         ASSERT_NE(buff, nullptr);
@@ -223,6 +224,7 @@ TEST(BuffFactoryTable, ParametersWithoutABuffFailNamingTheParameter) {
     };
     for (const auto& [parameter, name] : without) {
         SCOPED_TRACE(name);
+        EXPECT_FALSE(factory.Carries(parameter));
         try {
             (void)factory.Create(Ecs::Umpire::Effect(parameter, 1, 1));
             ADD_FAILURE() << "made a buff";

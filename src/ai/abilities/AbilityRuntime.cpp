@@ -2,6 +2,7 @@
 
 #include "core/ids/InstanceIdGenerator.h"
 #include "core/strings/StringExtensions.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 
 #include <string>
@@ -204,7 +205,10 @@ AbilityStateEntity& AbilityFactory::Create(const AbilityId& id) {
         ids->push_back(state.id().Value);
     }
 
-    const ::InstanceId startId = _context.Links.at(startUid)->id().Value;
+    // StartUid names a state that is not a start node, and every such state is linked above.
+    const auto start = _context.Links.find(startUid);
+    VARNHOLT_ASSERT(start != _context.Links.end(), "the first state is linked");
+    const ::InstanceId startId = start->second->id().Value;
     for (std::size_t slot = 1; slot < ids->size(); ++slot) {
         if ((*ids)[slot] == startId) {
             std::swap((*ids)[0], (*ids)[slot]);

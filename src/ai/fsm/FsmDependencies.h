@@ -99,6 +99,17 @@ public:
         return resolved;
     }
 
+    // The same, or null when no scene is up or its container does not bind T.
+    template <typename T>
+    T* TryResolve() {
+        const Platform::Di::TypeKey key = Platform::Di::TypeOf<T>();
+        if (auto found = _cache.find(key); found != _cache.end()) return static_cast<T*>(found->second);
+        if (_container == nullptr) return nullptr;
+        T* resolved = _container->TryResolve<T>();
+        if (resolved != nullptr) _cache.emplace(key, resolved);
+        return resolved;
+    }
+
     // Window changes of scenario code, through the newest scene's window opener, as default opens.
     template <typename TWindow>
     void OpenWindow() {

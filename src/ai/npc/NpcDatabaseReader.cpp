@@ -191,7 +191,7 @@ NpcLootData ReadDrop(const Json& json, const std::string& where) {
     row.Required("Max", data.Max);
     row.Done();
     if (!(data.Chance >= 0.0f && data.Chance <= 1.0f))
-        row.Refuse("Chance", "expected a chance in [0, 1], found " + json.at("Chance").dump());
+        row.Refuse("Chance", "expected a chance in [0, 1], found " + json.find("Chance")->dump()); // read above
     if (data.Min > data.Max)
         row.Refuse("Min", "Min " + std::to_string(data.Min) + " is above Max " + std::to_string(data.Max));
     return data;

@@ -8,8 +8,6 @@
 #include "services/databases/ContentFields.h"
 
 #include <cmath>
-#include <exception>
-#include <stdexcept>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -44,11 +42,7 @@ bool HasValue(EConsumableParameter parameter) {
 bool MakesAura(const PenaltyEffect& effect, const IBuffFactory& buffs) {
     if (effect.Parameter() == EConsumableParameter::Enemies || effect.Parameter() == EConsumableParameter::Dying)
         return true;
-    try {
-        return buffs.Create(effect) != nullptr;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return buffs.Carries(effect.Parameter());
 }
 
 PenaltiesTypes::Entry ReadEntry(const nlohmann::json& row, std::size_t index, const IBuffFactory& buffs) {

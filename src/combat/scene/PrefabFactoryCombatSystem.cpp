@@ -1,4 +1,5 @@
 #include "combat/scene/PrefabFactoryCombatSystem.h"
+#include "platform/core/Exception.h"
 
 #include "ecs/Combat/CombatEntity.h"
 #include "ecs/Combat/CombatMatcher.h"
@@ -46,7 +47,7 @@ Platform::Tasks::Task<> PrefabFactoryCombatSystem::Await(std::shared_ptr<Waits> 
     Platform::Engine::Ref<Platform::Engine::SceneObject> made;
     try {
         made = co_await waits->pool->Spawn(name);
-    } catch (const std::exception& error) {
+    } catch (const Platform::Exception& error) {
         D::Error("[PrefabFactoryCombatSystem]", "No object", name, "for a combat effect:", error.what());
     }
     if (waits->pool == nullptr) co_return; // the system went while the object was made

@@ -132,7 +132,10 @@ void RegisterWeaponModelTemplates(
         for (const std::string& id : entry.Ids) at->second.emplace_back(id);
     }
     for (const std::string& key : keys) {
-        Model description = Describe(names.at(key), rows);
+        // Every key was listed when it was added to the names.
+        const auto named = names.find(key);
+        VARNHOLT_ASSERT(named != names.end(), "a listed key has its names");
+        Model description = Describe(named->second, rows);
         assets.RegisterTemplate(
             key, [description = std::move(description), cosmetic, loop](Platform::Engine::SceneObject& object) {
                 if (description.IsPistol) {

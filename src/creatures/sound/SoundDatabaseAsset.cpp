@@ -147,7 +147,8 @@ std::vector<TEntry> SoundRows(const nlohmann::json& table, const std::string& fi
                                           Content::Found(row));
         TEntry entry;
         entry.Type = ReadField<Type>(row, Content::Where(fileName, index, {}, {}), "Type");
-        const std::string idText = row.at("Type").dump();
+        // ReadField has found the field.
+        const std::string idText = row.find("Type")->dump();
         const std::string where = Content::Where(fileName, index, idText, {});
         for (std::size_t first = 0; first < entries.size(); ++first) {
             if (entries[first].Type == entry.Type)

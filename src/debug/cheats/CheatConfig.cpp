@@ -30,11 +30,12 @@ FavoriteCheatConfig FavoriteCheatConfig::FromJson(std::string_view text) {
     const nlohmann::json json = Platform::Json::Parse(text, where);
     if (!json.is_object()) throw Platform::DataException(where + ": not a JSON object");
     FavoriteCheatConfig config;
-    if (!json.contains("Data")) return config;
-    const nlohmann::json& data = json.at("Data");
+    const auto found = json.find("Data");
+    if (found == json.end()) return config;
+    const nlohmann::json& data = *found;
     if (!data.is_array()) throw Platform::DataException(where + ": \"Data\" is not an array");
     for (std::size_t i = 0; i < data.size(); ++i) {
-        const nlohmann::json& entry = data.at(i);
+        const nlohmann::json& entry = data[i];
         if (!entry.is_string())
             throw Platform::DataException(where + ": \"Data\"[" + std::to_string(i) + "] is not a text");
         config.Data.push_back(entry.get<std::string>());

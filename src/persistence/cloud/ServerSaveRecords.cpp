@@ -1,6 +1,7 @@
 #include "persistence/cloud/ServerSaveRecords.h"
 
 #include "persistence/saves/JsonFields.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 
 #include <nlohmann/json.hpp>
@@ -21,7 +22,10 @@ Platform::Result<OutputDataFromServerList> OutputDataFromServerList::Parse(std::
     if (document.is_discarded()) return Platform::Fail("the list answer is not JSON");
     OutputDataFromServerList read;
     try {
-        const Json& list = document.at("List");
+        // The wrapping above gives every answer that parses its "List".
+        const auto found = document.find("List");
+        VARNHOLT_ASSERT(found != document.end(), "a parsed answer has its list");
+        const Json& list = *found;
         if (list.is_null()) return read;
         ReadArray(list, R, "List", [&](const Json& element) {
             Object(element, R, "List");

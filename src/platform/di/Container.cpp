@@ -134,6 +134,13 @@ bool Container::Accepts(const Detail::ContractEntry& entry, const InjectContext&
 }
 
 void* Container::ResolveSingle(const InjectContext& request) {
+    if (void* found = TryResolveSingle(request)) return found;
+    throw Exception("[Container] Unable to resolve " + Quoted(request.contract) + " in container '" + _name +
+                        "': no binding there or in its parents" + NeededBy(request),
+                    "Bind it in an installer of this container or of a parent");
+}
+
+void* Container::TryResolveSingle(const InjectContext& request) {
     for (Container* container = this; container != nullptr; container = container->_parent) {
         const auto* entries = container->EntriesOf(request.contract);
         if (entries == nullptr) continue;
@@ -154,9 +161,7 @@ void* Container::ResolveSingle(const InjectContext& request) {
             return chosen.cast(container->Provide(*chosen.binding, request));
         }
     }
-    throw Exception("[Container] Unable to resolve " + Quoted(request.contract) + " in container '" + _name +
-                        "': no binding there or in its parents" + NeededBy(request),
-                    "Bind it in an installer of this container or of a parent");
+    return nullptr;
 }
 
 void* Container::Provide(Detail::Binding& binding, const InjectContext& request) {

@@ -100,6 +100,14 @@ public:
         return *static_cast<T*>(ResolveSingle(request));
     }
 
+    // The same, or null when neither this container nor a parent binds T: for a collaborator a
+    // container may lack. Two bindings, or an instance that can't be built, throw as in Resolve.
+    template <typename T>
+    T* TryResolve() {
+        InjectContext request{*this, TypeOf<T>()};
+        return static_cast<T*>(TryResolveSingle(request));
+    }
+
     // The same, as a TConsumer would receive it: bindings made for that consumer only count too.
     template <typename T, typename TConsumer>
     T& ResolveFor() {
@@ -302,6 +310,7 @@ private:
     void CheckOpen() const;
 
     void* ResolveSingle(const InjectContext& request);
+    void* TryResolveSingle(const InjectContext& request);
     void* Provide(Detail::Binding& binding, const InjectContext& request);
     const std::vector<Detail::ContractEntry>* EntriesOf(TypeKey contract) const;
     static bool Accepts(const Detail::ContractEntry& entry, const InjectContext& request);

@@ -20,7 +20,7 @@ const IncidentsSave* IncidentLoadProcessor::Record() {
     if (!_dataService.Has(IncidentsSave::Key)) return nullptr;
     try {
         _record = _dataService.GetObject<IncidentsSave>(IncidentsSave::Key, IncidentsSave{});
-    } catch (const std::exception& error) {
+    } catch (const Platform::DataException& error) {
         // A damaged record must not stop the game: the text is kept for a look and the incidents
         // start from their rows; the next save writes a sound record.
         D::Error("[IncidentLoadProcessor]", std::string("Can't read the record [") + IncidentsSave::Key +

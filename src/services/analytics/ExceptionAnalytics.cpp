@@ -7,6 +7,7 @@
 #include "services/analytics/IAnalyticsProvider.h"
 
 #include <memory>
+#include <system_error>
 
 namespace Ecs::Analytics {
 
@@ -71,7 +72,7 @@ void ExceptionAnalytics::SendException(const std::string& condition, const std::
             // Reporting a failure must not fail the line being logged; nothing is said about it.
         }
         Clear();
-    } catch (...) {
+    } catch (const std::system_error&) {
         // The lock itself could not be taken: the message goes unreported.
     }
 }

@@ -1,4 +1,5 @@
 #include "services/configuration/Spreadsheet.h"
+#include "platform/core/Exception.h"
 
 #include "platform/core/Result.h"
 #include "platform/engine/Files.h"
@@ -60,7 +61,7 @@ void Spreadsheet::Unpack(const std::string& response, const std::function<void(c
     // The reader of the table stops on a table it can't read.
     try {
         completed(response.substr(marker + TypeEnd.size()));
-    } catch (const std::exception& error) {
+    } catch (const Platform::Exception& error) {
         refused(error.what());
         return;
     }

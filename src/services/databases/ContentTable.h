@@ -213,9 +213,10 @@ public:
                 throw Platform::DataException(Content::Where(fileName, index, {}, {}) + "expected an object, found " +
                                               Content::Found(object));
             TRow row{};
-            if (!object.contains(id.name))
+            const auto idFound = object.find(id.name);
+            if (idFound == object.end())
                 throw Platform::DataException(Content::Where(fileName, index, {}, id.name) + "missing id");
-            const nlohmann::json& idValue = object.at(id.name);
+            const nlohmann::json& idValue = *idFound;
             if (idValue.is_string() && idValue.template get_ref<const std::string&>().empty())
                 throw Platform::DataException(Content::Where(fileName, index, {}, id.name) + "empty id");
             // Read before printed: only a value that fits the id column is short enough to name the row.

@@ -24,9 +24,9 @@ std::vector<ContainerCellsSettings> ReadLayouts(const nlohmann::json& document, 
         ContainerCellsSettings layout;
         layout.Id = Reading::Field<std::string>(rows[index], place, "", "Id");
         if (layout.Id.empty()) place.Fail("Id", "empty id");
-        place.id = rows[index].at("Id").dump();
+        place.id = Reading::Checked(rows[index], "Id").dump();
         ids.Add(layout.Id, place, "Id");
-        const nlohmann::json& cells = rows[index].at("Products");
+        const nlohmann::json& cells = Reading::Checked(rows[index], "Products");
         if (!cells.is_array()) place.Fail("Products", "expected array, found " + ::Databases::Content::Found(cells));
         for (std::size_t c = 0; c < cells.size(); ++c) {
             const std::string at = Reading::At("", "Products", c);
@@ -52,7 +52,7 @@ std::vector<CellProduct> ReadProducts(const nlohmann::json& document, std::strin
         CellProduct product;
         product.Type =
             Reading::NamedField<EContainerCellType>(rows[index], place, "", "Type", FirstCellType, LastCellType);
-        place.id = rows[index].at("Type").dump();
+        place.id = Reading::Checked(rows[index], "Type").dump();
         types.Add(product.Type, place, "Type");
         product.ProductAliasId = Reading::Field<Trade::ProductAliasId>(rows[index], place, "", "ProductAliasId");
         if (product.ProductAliasId.ToString().empty()) place.Fail("ProductAliasId", "empty id");

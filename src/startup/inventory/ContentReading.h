@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "services/databases/ContentTable.h"
 
@@ -62,9 +63,24 @@ inline void CheckObject(const nlohmann::json& object, const Place& place, const 
     }
 }
 
+// A field of an object CheckObject has passed, so it is there.
+inline const nlohmann::json& Checked(const nlohmann::json& object, const char* field) {
+    const auto found = object.find(field);
+    VARNHOLT_ASSERT(found != object.end(), "a field CheckObject has found");
+    return *found;
+}
+
+// A field, or the load stopped naming it as missing.
+inline const nlohmann::json& Member(const nlohmann::json& object, const Place& place, const std::string& path,
+                                    const char* field) {
+    const auto found = object.find(field);
+    if (found == object.end()) place.Fail(path.empty() ? std::string(field) : path + "." + field, "missing");
+    return *found;
+}
+
 template <class T>
 T Field(const nlohmann::json& object, const Place& place, const std::string& path, const char* field) {
-    auto value = ::Databases::Content::ReadValue<T>(object.at(field));
+    auto value = ::Databases::Content::ReadValue<T>(Member(object, place, path, field));
     if (!value) place.Fail(path.empty() ? std::string(field) : path + "." + field, value.Error());
     return std::move(value).Value();
 }
@@ -78,7 +94,7 @@ template <class TEnum>
 TEnum NamedField(const nlohmann::json& object, const Place& place, const std::string& path, const char* field,
                  int first, int last) {
     const std::string where = path.empty() ? std::string(field) : path + "." + field;
-    const nlohmann::json& value = object.at(field);
+    const nlohmann::json& value = Member(object, place, path, field);
     if (!value.is_string()) place.Fail(where, "expected name, found " + ::Databases::Content::Found(value));
     for (int candidate = first; candidate <= last; ++candidate) {
         if (ToString(static_cast<TEnum>(candidate)) == value.get_ref<const std::string&>()) {

@@ -30,9 +30,9 @@ StartingInventoryAsset FromDocument(const nlohmann::json& document, std::string_
         Ecs::Databases::StartingInventoryEntry entry;
         entry.Id = Reading::Field<std::string>(row, place, "", "Id");
         if (entry.Id.empty()) place.Fail("Id", "empty id");
-        place.id = row.at("Id").dump();
+        place.id = Reading::Checked(row, "Id").dump();
         ids.Add(entry.Id, place, "Id");
-        const nlohmann::json& containers = row.at("All");
+        const nlohmann::json& containers = Reading::Checked(row, "All");
         if (!containers.is_array())
             place.Fail("All", "expected array, found " + ::Databases::Content::Found(containers));
         for (std::size_t c = 0; c < containers.size(); ++c) {
@@ -44,7 +44,7 @@ StartingInventoryAsset FromDocument(const nlohmann::json& document, std::string_
             if (!IsContainerType(type))
                 place.Fail(path + ".Container", "no container type has the number " + std::to_string(type));
             container.Container = static_cast<EContainerType>(type);
-            const nlohmann::json& ingredients = containers[c].at("Ingredients");
+            const nlohmann::json& ingredients = Reading::Checked(containers[c], "Ingredients");
             if (!ingredients.is_array()) {
                 place.Fail(path + ".Ingredients", "expected array, found " + ::Databases::Content::Found(ingredients));
             }

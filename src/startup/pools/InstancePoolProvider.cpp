@@ -2,6 +2,7 @@
 
 #include "ecs/views/AEcsBehaviour.h"
 #include "ecs/views/EntityLink.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "services/logging/D.h"
 
@@ -96,7 +97,10 @@ void InstancePoolProvider::Return(std::int32_t instanceId) {
                                   "' was not present in the dictionary.");
     }
     // The pool never destroys its objects, but their scene may have: nothing is left to take back.
-    if (Platform::Engine::SceneObject* object = _byIds.at(instanceId).Get()) Return(name->second, *object);
+    // Every id is named and kept together.
+    const auto kept = _byIds.find(instanceId);
+    VARNHOLT_ASSERT(kept != _byIds.end(), "a named instance is kept");
+    if (Platform::Engine::SceneObject* object = kept->second.Get()) Return(name->second, *object);
 }
 
 std::size_t InstancePoolProvider::FreeCount(std::string_view name) const {

@@ -1,5 +1,6 @@
 #include "ui/controls/TouchController.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Input.h"
 
@@ -35,7 +36,10 @@ const TouchEvent& ATouchController::Nth(std::size_t index, const char* name) con
                                       std::to_string(index + 1) + " of " + std::to_string(_fingers.size()),
                                   "Check Count before reading a finger");
     }
-    return Touches.at(_fingers[index]);
+    // Every finger listed has its touch: both change together.
+    const auto touch = Touches.find(_fingers[index]);
+    VARNHOLT_ASSERT(touch != Touches.end(), "a listed finger has its touch");
+    return touch->second;
 }
 
 void TouchController::PutAnchor(const TouchEvent&) {

@@ -1,4 +1,5 @@
 #include "ui/saveselection/SaveSelectionPanelHelper.h"
+#include "platform/core/Exception.h"
 
 #include "persistence/cloud/ServerSaveRecords.h"
 #include "persistence/dataservice/IDataService.h"
@@ -41,7 +42,7 @@ SaveSelectionPanelHelper::ReadLocalSave(Zelk::DataService::IDataService& data) {
     if (!data.Has(LocalServerDataSave::Key)) return std::nullopt;
     try {
         return data.GetObject<LocalServerDataSave>(LocalServerDataSave::Key);
-    } catch (const std::exception&) {
+    } catch (const Platform::DataException&) {
         // The store has logged the unreadable record.
         return std::nullopt;
     }

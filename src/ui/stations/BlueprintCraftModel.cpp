@@ -54,11 +54,8 @@ void BlueprintCraftModel::Activate(const std::string& parentName) {
 void BlueprintCraftModel::OnBlueprintChanged(const BlueprintElementPtr& element) {
     if (element == nullptr || element->Blueprint == nullptr) return;
     const ::Blueprints::Blueprint& blueprint = *element->Blueprint;
-    const auto level = [&blueprint](std::int32_t index) -> const ::Blueprints::BlueprintEntry& {
-        return blueprint.Levels.at(static_cast<std::size_t>(index));
-    };
-    const ::Blueprints::BlueprintEntry& entry = level(element->LevelSelected);
-    _parameters.Draw(entry.ResultItem(), level(element->LevelMaximum).ResultItem(), EDrawerType::Craft);
+    const ::Blueprints::BlueprintEntry& entry = blueprint.Level(element->LevelSelected);
+    _parameters.Draw(entry.ResultItem(), blueprint.Level(element->LevelMaximum).ResultItem(), EDrawerType::Craft);
     _bonusSets.Draw(element->BonusSetTag);
     ECanProduce state = _craft.CanProduceBlueprint(blueprint.Id);
     if (state == ECanProduce::Success) state = _craft.CanProduceEntry(entry, 1);
@@ -86,7 +83,7 @@ void BlueprintCraftModel::OnCraft() {
         throw Platform::Exception(RefusedMessage);
     _craft.Produce(entry, 1);
 
-    const ::Blueprints::RangeIngredient& result = entry.Result.at(0);
+    const ::Blueprints::RangeIngredient& result = entry.MainResult();
     ::Ui::InventoryUi::TemporaryMessageEntry toast("Name", result.Item.Value(), "+" + std::to_string(result.Quantity));
     toast.IconId = result.Item.Value();
     toast.Style = ::Ui::Styles::ETextType::Orange;

@@ -265,7 +265,7 @@ void StationBlueprintQueuePanel::FillSlot(BlueprintQueueElementBehaviour& slot, 
         remaining = std::clamp(duration - elapsed, 0.0f, duration);
         progress = remaining / duration;
     }
-    const ::Blueprints::RangeIngredient& result = entry.Result.at(0);
+    const ::Blueprints::RangeIngredient& result = entry.MainResult();
     const bool fits = _inventory.IsEnoughSpace(result.Item, result.Quantity);
     slot.Fill(_icons.Find(result.Item), element.IsComplete, progress, static_cast<std::int32_t>(std::ceil(remaining)),
               fits);

@@ -3,6 +3,7 @@
 // The records of travel: the free-run flag under "FreeRunData" and the trips under way under
 // "Player.Movement".
 
+#include "platform/core/Exception.h"
 #include "startup/scenes/keys/LocationId.h"
 #include "world/map/keys/EMapPointPathType.h"
 
@@ -22,7 +23,11 @@ struct RunData {
 };
 
 inline void to_json(nlohmann::json& json, const RunData& data) { json = nlohmann::json{{"CanFree", data.CanFree}}; }
-inline void from_json(const nlohmann::json& json, RunData& data) { json.at("CanFree").get_to(data.CanFree); }
+inline void from_json(const nlohmann::json& json, RunData& data) {
+    const auto canFree = json.find("CanFree");
+    if (canFree == json.end()) throw Platform::DataException("FreeRunData: \"CanFree\" is missing");
+    canFree->get_to(data.CanFree);
+}
 
 // A trip under way as the game save keeps it.
 struct MovementSave {

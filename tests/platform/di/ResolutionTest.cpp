@@ -44,6 +44,19 @@ TEST_F(ProjectAndScene, SingleResolutionFallsBackToTheParent) {
     EXPECT_EQ(scene.Parent(), &project);
 }
 
+TEST_F(ProjectAndScene, TryResolveIsNullOnlyWhereNoContainerUpTheChainBindsTheContract) {
+    EXPECT_EQ(scene.TryResolve<IService>(), &project.Resolve<IService>());
+    EXPECT_EQ(scene.TryResolve<UsesService>(), nullptr);
+    EXPECT_EQ(project.TryResolve<UsesService>(), nullptr);
+    scene.Bind<UsesService>();
+    ASSERT_NE(scene.TryResolve<UsesService>(), nullptr);
+    EXPECT_EQ(&scene.TryResolve<UsesService>()->service, &project.Resolve<IService>());
+    // Two bindings are the configuration fault Resolve names, not an absence.
+    scene.Bind<Service<2>>();
+    scene.Bind<Service<3>>();
+    EXPECT_THROW(scene.TryResolve<IService>(), Platform::Exception);
+}
+
 TEST_F(ProjectAndScene, LocalBindingShadowsTheParent) {
     scene.Bind<Service<2>>();
     EXPECT_EQ(scene.Resolve<IService>().Id(), "P2");

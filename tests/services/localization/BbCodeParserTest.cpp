@@ -173,6 +173,8 @@ TEST(BbCodeParser, BytesThatJoinOnceTheTagIsGoneAreCountedAsOneCharacter) {
 TEST(BbCodeParser, AFailedParseIsNoticedByTheNextOne) {
     Platform::LogCapture capture;
     EXPECT_THROW((void)BbCodeParser::Parse("[b]x"), BbCodeParsingException);
+    EXPECT_THROW((void)BbCodeParser::Parse("[b]x"), Platform::DataException);
+    capture.Clear();
     EXPECT_TRUE(capture.Lines().empty());
     const BbCodeText code = BbCodeParser::Parse("[i]y[/i]");
     ASSERT_EQ(capture.Lines().size(), 1u);
@@ -216,7 +218,9 @@ TEST(BbFormatter, StopsAfterItsStepLimit) {
         ADD_FAILURE() << "formatted";
     } catch (const BbCodeParsingException&) {
         ADD_FAILURE() << "a markup error";
-    } catch (const std::runtime_error& error) {
+    } catch (const BbCodeStepLimitException& error) {
+        // Too long a text is bad text from outside, as a markup error is.
+        EXPECT_NE(dynamic_cast<const Platform::DataException*>(&error), nullptr);
         EXPECT_EQ(std::string(error.what()), "BBCodeParsingError: Endless loop or too long text (mote than 1024)");
     }
     // A character outside the basic plane is two steps.

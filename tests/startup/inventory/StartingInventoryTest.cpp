@@ -1,11 +1,14 @@
 // The starting inventory and the container cell settings, read from their content tables.
 
 #include "startup/inventory/StartingInventory.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "startup/inventory/ContainerSettings.h"
+#include "startup/inventory/ContentReading.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>
@@ -26,6 +29,20 @@ std::string Message(const std::function<void()>& action) {
         return error.what();
     }
     return "no failure";
+}
+
+// The readers' field helpers on an object that lacks the field: the load stops naming its place.
+TEST(ContentReadingTest, AMissingFieldStopsTheLoadNamingFileRowAndPath) {
+    namespace Reading = Ecs::Databases::ContentReading;
+    const Reading::Place place{"inventory.json", 3, "\"A\""};
+    const nlohmann::json object = {{"Other", 1}};
+    const std::string expected = R"(inventory.json: row [3] (id "A"), field "All[0].Quantity": missing)";
+    EXPECT_EQ(Message([&] { (void)Reading::Field<int>(object, place, "All[0]", "Quantity"); }), expected);
+    EXPECT_EQ(
+        Message([&] { (void)Reading::NamedField<EContainerCellType>(object, place, "All[0]", "Quantity", 0, 1); }),
+        expected);
+    EXPECT_THROW((void)Reading::Field<int>(object, place, "", "Quantity"), Platform::DataException);
+    EXPECT_EQ(Reading::Field<int>(object, place, "", "Other"), 1);
 }
 
 TEST(StartingInventoryTest, ShippedContentLoadsInto3Databases) {

@@ -303,7 +303,7 @@ TEST_F(Travel, TheFreeRunFlagTurnsTrueAbove24EnergyAndIsSaved) {
 }
 
 TEST_F(Travel, ADamagedFreeRunRecordIsKeptAsideAndReadAsNone) {
-    for (const char* damaged : {"{not json", R"({"CanFree":"yes"})", "[]"}) {
+    for (const char* damaged : {"{not json", R"({"CanFree":"yes"})", "[]", "{}"}) {
         SCOPED_TRACE(damaged);
         world.data.SetString("FreeRunData", damaged);
         world.data.Delete("FreeRunData.bak");

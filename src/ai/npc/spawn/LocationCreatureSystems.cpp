@@ -1,4 +1,5 @@
 #include "ai/npc/spawn/LocationCreatureSystems.h"
+#include "platform/core/Exception.h"
 
 #include "core/collections/ListExtensions.h"
 #include "ecs/Game/GameEntity.h"
@@ -111,7 +112,7 @@ bool LocationCreatureFactorySystem::PlaceOrder(std::size_t index) {
             for (ILocationCreatureBuilder* builder : _creatureBuilders) {
                 if (builder->Accepts(spawn, structure, *agent)) builder->Build(spawn, structure, *agent);
             }
-        } catch (const std::exception& error) {
+        } catch (const Platform::Exception& error) {
             // One bad order must not hold up every order after it, frame after frame.
             D::Error(FactoryTag,
                      "Can't spawn \"" + spawn.Id.ToString() + "\" of group \"" + spawn.Group + "\": " + error.what());

@@ -1,4 +1,5 @@
 #include "ai/npc/trees/NpcTreeKinds.h"
+#include "platform/core/Exception.h"
 
 #include "ai/npc/trees/CombatTasks.h"
 #include "ai/npc/trees/ComponentTasks.h"
@@ -80,7 +81,7 @@ Games::AnimationClipRef Clip(const Json& entry, const Fields& fields, const char
     }
     try {
         return std::make_shared<const Platform::Anim::AnimationClip>(std::move(data));
-    } catch (const std::exception& error) {
+    } catch (const Platform::Exception& error) {
         fields.Fail(std::string("\"") + name + "\": " + error.what());
     }
 }

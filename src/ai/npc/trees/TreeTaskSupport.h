@@ -10,7 +10,6 @@
 #include "core/ids/InstanceId.h"
 #include "platform/math/Vector3.h"
 
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,12 +60,7 @@ TContext* Need(TContext* context, const Arbolet::Core::BehaviourNode& node, std:
 // A service of the scene's container, none when no scene is up or it has none.
 template <typename T>
 T* TryResolve(Ecs::Fsm::FsmDependencies* scene) {
-    if (scene == nullptr) return nullptr;
-    try {
-        return &scene->Resolve<T>();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    return scene != nullptr ? scene->TryResolve<T>() : nullptr;
 }
 
 // Real seconds since start-up: pauses and timestamps run on them.

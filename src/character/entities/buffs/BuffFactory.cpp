@@ -13,6 +13,56 @@ using ::Storekeeper::EConsumableParameter;
 
 } // namespace
 
+// Every parameter a buff carries, with the buff that carries it.
+#define VARNHOLT_BUFF_KINDS(X)                                                                                         \
+    X(Health, HealthMaximumBuff)                                                                                       \
+    X(Thirst, ThirstMaximumBuff)                                                                                       \
+    X(Hunger, HungerMaximumBuff)                                                                                       \
+    X(Psyche, PsycheBuff)                                                                                              \
+    X(Immunity, ImmunityBuff)                                                                                          \
+    X(Experience, ExperienceMultiplierBuff)                                                                            \
+    X(Stamina, StaminaMaximumBuff)                                                                                     \
+    X(Attack, AttackBuff)                                                                                              \
+    X(Defense, DefenseBuff)                                                                                            \
+    X(StaminaCostMultiplier, StaminaCostMultiplierBuff)                                                                \
+    X(ThirstRate, ThirstRateBuff)                                                                                      \
+    X(HungerRate, HungerRateBuff)                                                                                      \
+    X(ActionLostHealth, HealthLossPerActionBuff)                                                                       \
+    X(Speed, MovementSpeedBuff)                                                                                        \
+    X(DamageTaken, DamageTakenMultiplierBuff)                                                                          \
+    X(CooldownAttack, AttackCooldownBuff)                                                                              \
+    X(StealthDamageMultiplier, StealthDamageMultiplierBuff)                                                            \
+    X(VampiricDamage, VampiricBuff)                                                                                    \
+    X(EnemyDetectionTime, EnemyDetectionTimeMultiplierBuff)                                                            \
+    X(ClothDurability, ClothDurabilityBuff)                                                                            \
+    X(AdditionalFreeLoot, MaxFreeLootChanceBuff)                                                                       \
+    X(AdditionalResources, MaxResourcesChanceBuff)                                                                     \
+    X(ToolDurability, ToolDurabilityBuff)                                                                              \
+    X(WeaponDurability, WeaponDurabilityBuff)                                                                          \
+    X(AdditionalAmmo, AdditionalAmmoBuff)                                                                              \
+    X(StationCraftSpeed, StationCraftSpeedBuff)                                                                        \
+    X(ItemHealEffect, HealEffectBuff)                                                                                  \
+    X(Evasion, EvasionBuff)                                                                                            \
+    X(AdditionalStackSize, AdditionalStackSizeBuff)                                                                    \
+    X(AttackSpeedMultiplier, AttackSpeedMultiplierBuff)                                                                \
+    X(AttackMultiplier, AttackMultiplierBuff)                                                                          \
+    X(PsycheRate, PsycheRateBuff)                                                                                      \
+    X(RunSpeed, RunSpeedMultiplierBuff)                                                                                \
+    X(CriticalChanceMultiplier, CriticalChanceMultiplierBuff)                                                          \
+    X(CriticalDamageMultiplier, CriticalDamageMultiplierBuff)                                                          \
+    X(AttackMeleeMultiplier, AttackMeleeMultiplierBuff)                                                                \
+    X(AttackRangeMultiplier, AttackRangeMultiplierBuff)                                                                \
+    X(Block, BlockBuff)                                                                                                \
+    X(Lifesteal, LifestealBuff)                                                                                        \
+    X(FreeRevive, FreeReviveBuff)                                                                                      \
+    X(FastReload, FastReloadBuff)                                                                                      \
+    X(Stealth, StealthBuff)                                                                                            \
+    X(Fear, FearBuff)                                                                                                  \
+    X(AdrenalineRush, AdrenalineRushBuff)                                                                              \
+    X(AdrenalineRushCooldown, AdrenalineRushCooldownBuff)                                                              \
+    X(Fortune, FortuneBuff)                                                                                            \
+    X(CriticalDamage, CriticalDamageBuff)
+
 std::shared_ptr<IBuff> BuffFactory::Create(const IEffect& effect) const {
     const float add = effect.Add();
     const float percent = effect.Multiplier();
@@ -20,58 +70,25 @@ std::shared_ptr<IBuff> BuffFactory::Create(const IEffect& effect) const {
 #define VARNHOLT_MAKE(parameter, buff)                                                                                 \
     case EConsumableParameter::parameter:                                                                              \
         return std::make_shared<buff>(add, percent);
-        VARNHOLT_MAKE(Health, HealthMaximumBuff)
-        VARNHOLT_MAKE(Thirst, ThirstMaximumBuff)
-        VARNHOLT_MAKE(Hunger, HungerMaximumBuff)
-        VARNHOLT_MAKE(Psyche, PsycheBuff)
-        VARNHOLT_MAKE(Immunity, ImmunityBuff)
-        VARNHOLT_MAKE(Experience, ExperienceMultiplierBuff)
-        VARNHOLT_MAKE(Stamina, StaminaMaximumBuff)
-        VARNHOLT_MAKE(Attack, AttackBuff)
-        VARNHOLT_MAKE(Defense, DefenseBuff)
-        VARNHOLT_MAKE(StaminaCostMultiplier, StaminaCostMultiplierBuff)
-        VARNHOLT_MAKE(ThirstRate, ThirstRateBuff)
-        VARNHOLT_MAKE(HungerRate, HungerRateBuff)
-        VARNHOLT_MAKE(ActionLostHealth, HealthLossPerActionBuff)
-        VARNHOLT_MAKE(Speed, MovementSpeedBuff)
-        VARNHOLT_MAKE(DamageTaken, DamageTakenMultiplierBuff)
-        VARNHOLT_MAKE(CooldownAttack, AttackCooldownBuff)
-        VARNHOLT_MAKE(StealthDamageMultiplier, StealthDamageMultiplierBuff)
-        VARNHOLT_MAKE(VampiricDamage, VampiricBuff)
-        VARNHOLT_MAKE(EnemyDetectionTime, EnemyDetectionTimeMultiplierBuff)
-        VARNHOLT_MAKE(ClothDurability, ClothDurabilityBuff)
-        VARNHOLT_MAKE(AdditionalFreeLoot, MaxFreeLootChanceBuff)
-        VARNHOLT_MAKE(AdditionalResources, MaxResourcesChanceBuff)
-        VARNHOLT_MAKE(ToolDurability, ToolDurabilityBuff)
-        VARNHOLT_MAKE(WeaponDurability, WeaponDurabilityBuff)
-        VARNHOLT_MAKE(AdditionalAmmo, AdditionalAmmoBuff)
-        VARNHOLT_MAKE(StationCraftSpeed, StationCraftSpeedBuff)
-        VARNHOLT_MAKE(ItemHealEffect, HealEffectBuff)
-        VARNHOLT_MAKE(Evasion, EvasionBuff)
-        VARNHOLT_MAKE(AdditionalStackSize, AdditionalStackSizeBuff)
-        VARNHOLT_MAKE(AttackSpeedMultiplier, AttackSpeedMultiplierBuff)
-        VARNHOLT_MAKE(AttackMultiplier, AttackMultiplierBuff)
-        VARNHOLT_MAKE(PsycheRate, PsycheRateBuff)
-        VARNHOLT_MAKE(RunSpeed, RunSpeedMultiplierBuff)
-        VARNHOLT_MAKE(CriticalChanceMultiplier, CriticalChanceMultiplierBuff)
-        VARNHOLT_MAKE(CriticalDamageMultiplier, CriticalDamageMultiplierBuff)
-        VARNHOLT_MAKE(AttackMeleeMultiplier, AttackMeleeMultiplierBuff)
-        VARNHOLT_MAKE(AttackRangeMultiplier, AttackRangeMultiplierBuff)
-        VARNHOLT_MAKE(Block, BlockBuff)
-        VARNHOLT_MAKE(Lifesteal, LifestealBuff)
-        VARNHOLT_MAKE(FreeRevive, FreeReviveBuff)
-        VARNHOLT_MAKE(FastReload, FastReloadBuff)
-        VARNHOLT_MAKE(Stealth, StealthBuff)
-        VARNHOLT_MAKE(Fear, FearBuff)
-        VARNHOLT_MAKE(AdrenalineRush, AdrenalineRushBuff)
-        VARNHOLT_MAKE(AdrenalineRushCooldown, AdrenalineRushCooldownBuff)
-        VARNHOLT_MAKE(Fortune, FortuneBuff)
-        VARNHOLT_MAKE(CriticalDamage, CriticalDamageBuff)
+        VARNHOLT_BUFF_KINDS(VARNHOLT_MAKE)
 #undef VARNHOLT_MAKE
     default:
         break;
     }
     throw Platform::Exception("Can't find buff for '" + ToString(effect.Parameter()) + "' parameter!");
 }
+
+bool BuffFactory::Carries(EConsumableParameter parameter) const {
+    switch (parameter) {
+#define VARNHOLT_CARRIES(parameter, buff) case EConsumableParameter::parameter:
+        VARNHOLT_BUFF_KINDS(VARNHOLT_CARRIES)
+#undef VARNHOLT_CARRIES
+        return true;
+    default:
+        return false;
+    }
+}
+
+#undef VARNHOLT_BUFF_KINDS
 
 } // namespace Ecs::Umpire

@@ -28,9 +28,9 @@ public:
             Reading::CheckObject(document, root, "", {"ShortAnimations", "LongAnimations"});
         }
         AnimationsDatabase asset;
-        ReadShort(document.at("ShortAnimations"), asset.ShortAnimations);
-        ReadLong(document.at("LongAnimations"), asset.LongAnimations);
-        if (document.contains("Records")) ReadRecords(document.at("Records"), asset.Records);
+        ReadShort(Reading::Checked(document, "ShortAnimations"), asset.ShortAnimations);
+        ReadLong(Reading::Checked(document, "LongAnimations"), asset.LongAnimations);
+        if (document.contains("Records")) ReadRecords(Reading::Checked(document, "Records"), asset.Records);
         return asset;
     }
 
@@ -51,7 +51,7 @@ private:
             entry.Event = Reading::NamedField<EHumanAnimatorAction>(all[i], place, path, "Event", 0,
                                                                     static_cast<int>(EHumanAnimatorAction::WakingUp));
             if (!seen.insert(entry.Event).second) place.Fail(path + ".Event", "the action is given twice");
-            entry.Clip = ClipNamed(all[i].at("Clip"), place, path + ".Clip");
+            entry.Clip = ClipNamed(Reading::Checked(all[i], "Clip"), place, path + ".Clip");
             into.All.push_back(std::move(entry));
         }
     }
@@ -68,9 +68,9 @@ private:
             entry.Event = Reading::NamedField<EHumanAnimatorLongAction>(
                 all[i], place, path, "Event", 0, static_cast<int>(EHumanAnimatorLongAction::DogSit));
             if (!seen.insert(entry.Event).second) place.Fail(path + ".Event", "the action is given twice");
-            entry.Enter = ClipNamed(all[i].at("Enter"), place, path + ".Enter");
-            entry.Loop = ClipNamed(all[i].at("Loop"), place, path + ".Loop");
-            entry.End = ClipNamed(all[i].at("End"), place, path + ".End");
+            entry.Enter = ClipNamed(Reading::Checked(all[i], "Enter"), place, path + ".Enter");
+            entry.Loop = ClipNamed(Reading::Checked(all[i], "Loop"), place, path + ".Loop");
+            entry.End = ClipNamed(Reading::Checked(all[i], "End"), place, path + ".End");
             into.All.push_back(std::move(entry));
         }
     }
@@ -87,20 +87,22 @@ private:
             AnimationsDatabase::Record record;
             record.Type = Reading::NamedField<EWeaponAnimationType>(row, place, path, "Type", 0,
                                                                     static_cast<int>(EWeaponAnimationType::Liquidator));
-            record.Idle = MixerOrNone(row.at("Idle"), place, path + ".Idle");
-            record.Stance = MixerOrNone(row.at("Stance"), place, path + ".Stance");
-            record.CrouchStance = MixerOrNone(row.at("CrouchStance"), place, path + ".CrouchStance");
-            const nlohmann::json& attack = row.at("Attack");
+            record.Idle = MixerOrNone(Reading::Checked(row, "Idle"), place, path + ".Idle");
+            record.Stance = MixerOrNone(Reading::Checked(row, "Stance"), place, path + ".Stance");
+            record.CrouchStance = MixerOrNone(Reading::Checked(row, "CrouchStance"), place, path + ".CrouchStance");
+            const nlohmann::json& attack = Reading::Checked(row, "Attack");
             if (!attack.is_array()) {
                 place.Fail(path + ".Attack", "expected array, found " + ::Databases::Content::Found(attack));
             }
             for (std::size_t a = 0; a < attack.size(); ++a) {
                 record.Attack.push_back(ClipNamed(attack[a], place, Reading::At(path, "Attack", a)));
             }
-            record.FinisherDealer = ClipOrNone(row.at("FinisherDealer"), place, path + ".FinisherDealer");
-            record.FinisherVictim = ClipOrNone(row.at("FinisherVictim"), place, path + ".FinisherVictim");
-            record.Equip = ClipOrNone(row.at("Equip"), place, path + ".Equip");
-            record.Unequip = ClipOrNone(row.at("Unequip"), place, path + ".Unequip");
+            record.FinisherDealer =
+                ClipOrNone(Reading::Checked(row, "FinisherDealer"), place, path + ".FinisherDealer");
+            record.FinisherVictim =
+                ClipOrNone(Reading::Checked(row, "FinisherVictim"), place, path + ".FinisherVictim");
+            record.Equip = ClipOrNone(Reading::Checked(row, "Equip"), place, path + ".Equip");
+            record.Unequip = ClipOrNone(Reading::Checked(row, "Unequip"), place, path + ".Unequip");
             into.push_back(std::move(record));
         }
     }
@@ -119,7 +121,7 @@ private:
     }
 
     static const nlohmann::json& Array(const nlohmann::json& object, const Reading::Place& place, const char* field) {
-        const nlohmann::json& value = object.at(field);
+        const nlohmann::json& value = Reading::Checked(object, field);
         if (!value.is_array()) place.Fail(field, "expected array, found " + ::Databases::Content::Found(value));
         return value;
     }

@@ -1,4 +1,5 @@
 #include "creatures/views/animation/CharacterAnimationStates.h"
+#include "platform/core/Exception.h"
 
 #include "creatures/views/CharacterEffects.h"
 #include "ecs/Game/GameMatcher.h"
@@ -27,7 +28,7 @@ void CharacterAnimationStateProvider::OnChangeEvent(GameEntity& entity) {
     if (state != nullptr) {
         try {
             for (const std::string& key : _keys) (*state)->Process(entity, key);
-        } catch (const std::exception& error) {
+        } catch (const Platform::Exception& error) {
             D::Error("[CharacterAnimationStateProvider]", error.what());
         }
     }

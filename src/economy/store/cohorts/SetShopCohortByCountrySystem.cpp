@@ -28,7 +28,7 @@ void SetShopCohortByCountrySystem::Initialize() {
         if (country.empty()) return;
         SetByCountry(*player, country);
         _preferences.SetString(CountryKey, country);
-    } catch (const std::exception& exception) {
+    } catch (const Platform::Exception& exception) {
         D::Error("[SetShopCohortByCountrySystem]", exception.what());
     }
 }

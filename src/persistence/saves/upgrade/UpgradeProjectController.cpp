@@ -1,4 +1,5 @@
 #include "persistence/saves/upgrade/UpgradeProjectController.h"
+#include "platform/core/Exception.h"
 
 #include "platform/core/TypeText.h"
 #include "services/logging/D.h"
@@ -28,7 +29,7 @@ void UpgradeProjectController::Initialize() {
     for (IUpgradeVersionProcessor* processor : _upgrade) {
         try {
             processor->Upgrade(_version.Previous(), _version.Current());
-        } catch (const std::exception& error) {
+        } catch (const Platform::Exception& error) {
             D::Error("[UpgradeProjectController] Upgrade", ClassName(*processor), "failed:", error.what());
         }
     }

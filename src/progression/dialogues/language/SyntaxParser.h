@@ -1,18 +1,22 @@
 #pragma once
 
 #include "progression/dialogues/language/ILanguage.h"
+#include "progression/dialogues/language/Results.h"
 #include "progression/dialogues/language/SyntaxCursor.h"
-#include "progression/dialogues/language/SyntaxError.h"
 
 #include "platform/core/Exception.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Orvantis::Languages::Common {
+
+// The syntax walk's first violation, where it is and why; none while the walk goes on.
+using SyntaxFailure = std::optional<TokenizeError>;
 
 // Applies the rule in force to the current token: check, refactor, replace, clarify, concatenate.
 template <NamedEnum TToken, NamedEnum TRule, NamedEnum TScope>
@@ -23,14 +27,16 @@ public:
 
     explicit SyntaxModificators(const Language& language) : _language(language) {}
 
-    void Apply(Cursor& cursor) const {
+    [[nodiscard]] SyntaxFailure Apply(Cursor& cursor) const {
         const auto& rule = *cursor.Rule;
         auto& current = *cursor.Current;
         if (!_language.IsEqual(current.Type, rule.Token))
-            throw SyntaxError(ErrorCode::CurrentTokensAreNotRight, cursor.GetFilePosition(),
-                              "Rule:" + NameOf(cursor.CurrentTable().MyScope) + "." + NameOf(cursor.Name) + " " +
-                                  NameOf(rule.Token) + " expected, got " + NameOf(current.Type));
-        if (!rule.RefactorRule.empty()) Refactor(cursor, rule, current);
+            return TokenizeError{ErrorCode::CurrentTokensAreNotRight, cursor.GetFilePosition(),
+                                 "Rule:" + NameOf(cursor.CurrentTable().MyScope) + "." + NameOf(cursor.Name) + " " +
+                                     NameOf(rule.Token) + " expected, got " + NameOf(current.Type)};
+        if (!rule.RefactorRule.empty()) {
+            if (SyntaxFailure failure = Refactor(cursor, rule, current)) return failure;
+        }
         if (!_language.IsUnknown(rule.ReplaceTo)) current.Type = rule.ReplaceTo;
         if (!_language.IsUnknown(rule.PreviousToken)) cursor.Previous->Type = rule.PreviousToken;
         if (rule.IsConcat) {
@@ -42,31 +48,34 @@ public:
             merged.ByteEnd = current.ByteEnd;
             cursor.Merge(std::move(merged));
         }
+        return std::nullopt;
     }
 
 private:
-    static void Refactor(Cursor& cursor, const SyntaxRule<TToken, TRule, TScope>& rule,
-                         Common::Token<TToken>& current) {
+    [[nodiscard]] static SyntaxFailure Refactor(Cursor& cursor, const SyntaxRule<TToken, TRule, TScope>& rule,
+                                                Common::Token<TToken>& current) {
         for (const auto& pattern : rule.RefactorRule) {
             if (pattern->Check(current.Value, 0) == 0) continue;
             current.Type = pattern->Type;
-            return;
+            return std::nullopt;
         }
         std::string kinds;
         for (const auto& pattern : rule.RefactorRule) {
             if (!kinds.empty()) kinds += ", ";
             kinds += NameOf(pattern->Type);
         }
-        throw SyntaxError(ErrorCode::RefactoringError, cursor.GetFilePosition(),
-                          NameOf(cursor.Name) + ": Need to be refactored to [" + kinds +
-                              "], but do not expected symbol \"" + current.Value + "\", got " + NameOf(current.Type));
+        return TokenizeError{ErrorCode::RefactoringError, cursor.GetFilePosition(),
+                             NameOf(cursor.Name) + ": Need to be refactored to [" + kinds +
+                                 "], but do not expected symbol \"" + current.Value + "\", got " +
+                                 NameOf(current.Type)};
     }
 
     const Language& _language;
 };
 
 // The syntax walk: every token accepted by a rule of the scope in force, scopes opened and closed on a
-// stack, the first violation thrown as a SyntaxError.
+// stack, the first violation given back. A grammar that can't be walked (a scope without its table, a
+// scope kind out of range) is the project exception.
 template <NamedEnum TToken, NamedEnum TRule, NamedEnum TScope>
 class SyntaxParser {
 public:
@@ -79,37 +88,48 @@ public:
     SyntaxParser(const Language& language, const Modificators& modificators)
         : _language(language), _modificators(modificators) {}
 
-    void Execute(Cursor& cursor) const {
+    [[nodiscard]] SyntaxFailure Execute(Cursor& cursor) const {
         while (!cursor.IsEof) {
             if (!_language.IsUnknown(cursor.Rule->Token)) {
-                _modificators.Apply(cursor);
+                if (SyntaxFailure failure = _modificators.Apply(cursor)) return failure;
                 if (cursor.Rule->Shift) {
-                    if (!cursor.MoveNext()) End(cursor);
+                    if (!cursor.MoveNext()) {
+                        if (SyntaxFailure failure = End(cursor)) return failure;
+                    }
                     if (cursor.IsEof) break;
                 }
             }
-            ChooseNext(cursor);
+            if (SyntaxFailure failure = ChooseNext(cursor)) return failure;
         }
+        return std::nullopt;
     }
 
 private:
-    void End(Cursor& cursor) const {
+    // The next rule's index in NextRule (-1: none takes the token), or the failure that stopped the choice.
+    struct Chosen {
+        int32_t index = -1;
+        SyntaxFailure failure;
+    };
+
+    [[nodiscard]] SyntaxFailure End(Cursor& cursor) const {
         if (!_language.IsEof(cursor.Rule->Token) || cursor.Scope.size() > 1)
-            throw SyntaxError(ErrorCode::UnexpectedEndOfFile, cursor.GetFilePosition(),
-                              "Need more tokens for rule \"" + NameOf(cursor.Name) + "\" " +
-                                  NameOf(cursor.Scope.back()) + " " + std::to_string(cursor.Scope.size()));
+            return TokenizeError{ErrorCode::UnexpectedEndOfFile, cursor.GetFilePosition(),
+                                 "Need more tokens for rule \"" + NameOf(cursor.Name) + "\" " +
+                                     NameOf(cursor.Scope.back()) + " " + std::to_string(cursor.Scope.size())};
         cursor.IsEof = true;
+        return std::nullopt;
     }
 
-    void ChooseNext(Cursor& cursor) const {
+    [[nodiscard]] SyntaxFailure ChooseNext(Cursor& cursor) const {
         const Rule& rule = *cursor.Rule;
         switch (rule.ScopeKind) {
         case ScopeKind::None: {
-            const int32_t chosen = Choose(cursor, rule);
-            if (chosen < 0) throw Unexpected(cursor);
-            cursor.Rule = rule.Choice.found[static_cast<std::size_t>(chosen)];
-            cursor.Name = rule.NextRule[static_cast<std::size_t>(chosen)];
-            return;
+            const Chosen chosen = Choose(cursor, rule);
+            if (chosen.failure) return chosen.failure;
+            if (chosen.index < 0) return Unexpected(cursor);
+            cursor.Rule = rule.Choice.found[static_cast<std::size_t>(chosen.index)];
+            cursor.Name = rule.NextRule[static_cast<std::size_t>(chosen.index)];
+            return std::nullopt;
         }
         case ScopeKind::Open: {
             if (rule.Scope.empty()) throw Platform::Exception("Rule " + NameOf(rule.Rule) + " opens no scope");
@@ -117,8 +137,7 @@ private:
             const TScope scope = rule.Scope.front();
             cursor.Scope.push_back(scope);
             cursor.CurrentTable(TableOf(cursor, scope));
-            cursor.Rule = &Find(cursor, _language.StartRule());
-            return;
+            return MoveTo(cursor, _language.StartRule());
         }
         case ScopeKind::Close: {
             if (rule.OnCloseScope) rule.OnCloseScope(cursor);
@@ -128,16 +147,15 @@ private:
                 const TScope popped = cursor.Scope.back();
                 cursor.Scope.pop_back();
                 if (popped != scope)
-                    throw SyntaxError(ErrorCode::UnevenScope, cursor.GetFilePosition(),
-                                      "Close scope \"" + NameOf(scope) + "\" but \"" + NameOf(popped) +
-                                          "\" expected. Current rule is " + NameOf(cursor.CurrentTable().MyScope) +
-                                          "." + NameOf(rule.Rule) + ".");
+                    return TokenizeError{ErrorCode::UnevenScope, cursor.GetFilePosition(),
+                                         "Close scope \"" + NameOf(scope) + "\" but \"" + NameOf(popped) +
+                                             "\" expected. Current rule is " + NameOf(cursor.CurrentTable().MyScope) +
+                                             "." + NameOf(rule.Rule) + "."};
                 if (cursor.Scope.empty())
                     throw Platform::Exception("Can't close scope " + NameOf(scope) + ": it is the bottom of the stack");
                 cursor.CurrentTable(TableOf(cursor, cursor.Scope.back()));
             }
-            cursor.Rule = &Find(cursor, _language.PopScopeRule());
-            return;
+            return MoveTo(cursor, _language.PopScopeRule());
         }
         }
         throw Platform::Exception("Scope kind " + std::to_string(static_cast<int32_t>(rule.ScopeKind)) + " of rule " +
@@ -147,7 +165,7 @@ private:
     // The first next rule that takes the current token's kind (its index in NextRule), or -1. The names
     // are looked up once per table and list, and the choice is kept by kind: the language's kind tests
     // are pure, so a kind always gets the same rule.
-    int32_t Choose(const Cursor& cursor, const Rule& rule) const {
+    Chosen Choose(const Cursor& cursor, const Rule& rule) const {
         static constexpr int32_t NotKnown = -2;
         static constexpr int64_t KeptKinds = 256;
         const Table& table = cursor.CurrentTable();
@@ -163,12 +181,12 @@ private:
         const auto kind = static_cast<int64_t>(cursor.Current->Type);
         const bool keep = kind >= 0 && kind < KeptKinds;
         const auto slot = static_cast<std::size_t>(kind);
-        if (keep && slot < choice.byKind.size() && choice.byKind[slot] != NotKnown) return choice.byKind[slot];
+        if (keep && slot < choice.byKind.size() && choice.byKind[slot] != NotKnown) return {choice.byKind[slot], {}};
         int32_t chosen = -1;
         for (std::size_t index = 0; index < choice.found.size(); ++index) {
             // A name the table lacks fails where the list reaches it.
-            const Rule& next =
-                choice.found[index] != nullptr ? *choice.found[index] : Find(cursor, rule.NextRule[index]);
+            if (choice.found[index] == nullptr) return {-1, NoRule(cursor, rule.NextRule[index])};
+            const Rule& next = *choice.found[index];
             if (_language.IsEqual(next.Token, cursor.Current->Type) || _language.IsUnknown(next.Token)) {
                 chosen = static_cast<int32_t>(index);
                 break;
@@ -178,7 +196,7 @@ private:
             if (choice.byKind.size() <= slot) choice.byKind.resize(slot + 1, NotKnown);
             choice.byKind[slot] = chosen;
         }
-        return chosen;
+        return {chosen, {}};
     }
 
     static const Table& TableOf(const Cursor& cursor, TScope scope) {
@@ -188,31 +206,39 @@ private:
         return *found->second;
     }
 
-    static const Rule& Find(const Cursor& cursor, TRule name) {
-        const Table& table = cursor.CurrentTable();
-        if (const Rule* rule = table.Find(name)) return *rule;
-        const std::string scope = NameOf(table.MyScope);
-        throw SyntaxError(ErrorCode::NoRule, cursor.GetFilePosition(),
-                          "Rule \"" + scope + "." + NameOf(name) + "\" was not found!. Current rule is " + scope + "." +
-                              NameOf(cursor.Rule->Rule) + ".");
+    // Makes the named rule of the table in force the current one.
+    [[nodiscard]] static SyntaxFailure MoveTo(Cursor& cursor, TRule name) {
+        const Rule* rule = cursor.CurrentTable().Find(name);
+        if (rule == nullptr) return NoRule(cursor, name);
+        cursor.Rule = rule;
+        return std::nullopt;
     }
 
-    static SyntaxError Unexpected(const Cursor& cursor) {
+    static TokenizeError NoRule(const Cursor& cursor, TRule name) {
+        const std::string scope = NameOf(cursor.CurrentTable().MyScope);
+        return TokenizeError{ErrorCode::NoRule, cursor.GetFilePosition(),
+                             "Rule \"" + scope + "." + NameOf(name) + "\" was not found!. Current rule is " + scope +
+                                 "." + NameOf(cursor.Rule->Rule) + "."};
+    }
+
+    static TokenizeError Unexpected(const Cursor& cursor) {
         const Rule& rule = *cursor.Rule;
         const auto& current = *cursor.Current;
         std::string expected;
         for (const TRule name : rule.NextRule) {
+            const Rule* next = cursor.CurrentTable().Find(name);
+            if (next == nullptr) return NoRule(cursor, name);
             if (!expected.empty()) expected += ", ";
-            expected += NameOf(Find(cursor, name).Token);
+            expected += NameOf(next->Token);
         }
         const std::string line(SourceLine(cursor.Text, current.Line));
         // No blanks before the marker where the offset is negative (the end of file, a CR LF break).
         const std::string marker = std::string(static_cast<std::size_t>(std::max(current.Offset, 0)), ' ') + "↑";
-        return SyntaxError(ErrorCode::NoRule, cursor.GetFilePosition(),
-                           "Unexpected symbol!\n║ Line: '" + line + "\n║       " + marker +
-                               "\n║ When checking rule \"" + NameOf(cursor.CurrentTable().MyScope) + "." +
-                               NameOf(rule.Rule) + "\" got \"" + NameOf(current.Type) +
-                               "\" that not expected!\n║ Expected tokens: [" + expected + "]");
+        return TokenizeError{ErrorCode::NoRule, cursor.GetFilePosition(),
+                             "Unexpected symbol!\n║ Line: '" + line + "\n║       " + marker +
+                                 "\n║ When checking rule \"" + NameOf(cursor.CurrentTable().MyScope) + "." +
+                                 NameOf(rule.Rule) + "\" got \"" + NameOf(current.Type) +
+                                 "\" that not expected!\n║ Expected tokens: [" + expected + "]"};
     }
 
     // The text's line of that number counted from 1 (lines split at line feeds); empty outside the text.

@@ -69,15 +69,16 @@ public:
             throw Platform::Exception("The root syntax table has no start rule " + NameOf(_language->StartRule()));
         const SyntaxModificators<T, TRule, TScope> modificators(*_language);
         const SyntaxParser<T, TRule, TScope> parser(*_language, modificators);
-        std::optional<TokenizeError> failure;
-        try {
+        SyntaxFailure failure;
+        {
             SyntaxCursor<T, TRule, TScope> cursor(text, tokens, *start, *_syntax);
-            parser.Execute(cursor);
-        } catch (const SyntaxError& error) {
+            failure = parser.Execute(cursor);
+        }
+        if (failure) {
             // The cursor has closed its gap by now, so the listing shows the list as the walk left it.
-            failure = TokenizeError{error.Code(), error.Position(),
-                                    DebugUtils::PrintTokens("SyntaxError: " + error.Message(), tokens,
-                                                            error.Position().TokenIndex - 1, error.Message())};
+            const std::string why = std::move(failure->Message);
+            failure->Message =
+                DebugUtils::PrintTokens("SyntaxError: " + why, tokens, failure->Position.TokenIndex - 1, why);
         }
         return {std::move(tokens), std::move(failure)};
     }

@@ -1,4 +1,5 @@
 #include "progression/dialogues/runtime/CompiledDialogsDatabase.h"
+#include "platform/core/Exception.h"
 
 #include "services/databases/MapFailures.h"
 #include "services/logging/D.h"
@@ -46,7 +47,7 @@ void ACompiledDialogsDatabase::CompileAll(
         std::shared_ptr<CompiledTalmisScript> script;
         try {
             script = load(index);
-        } catch (const std::exception& failure) {
+        } catch (const Platform::Exception& failure) {
             D::Error(Tag,
                      "The script [" + std::to_string(index) + "] is left out: it can't be loaded:", failure.what());
             continue;

@@ -1,4 +1,5 @@
 #include "progression/dialogues/runtime/DialogueRuntime.h"
+#include "platform/core/Exception.h"
 
 #include "services/logging/D.h"
 
@@ -19,7 +20,7 @@ void DialogueRuntime::Run(const std::string& scriptName, const std::string& star
     const std::string where = scriptName + "." + startNode;
     try {
         if (!_script || _script->Name != scriptName) _script = _compiled.Get(scriptName);
-    } catch (const std::exception& failure) {
+    } catch (const Platform::Exception& failure) {
         // The database logged which scope it lacks.
         State.Current.reset();
         D::Error(DialogueRuntimeTag, where, failure.what());
@@ -66,7 +67,7 @@ void DialogueRuntime::OnSelect(std::int32_t option) {
     const std::string where = (_script ? _script->Name : std::string()) + "." + reply.Destination;
     try {
         State.Current = _dialogue.Continue(_script, reply);
-    } catch (const std::exception& failure) {
+    } catch (const Platform::Exception& failure) {
         State.Current.reset();
         D::Error(DialogueRuntimeTag, where, failure.what());
         LeftNoNode(where);

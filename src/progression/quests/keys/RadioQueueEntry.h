@@ -5,7 +5,10 @@
 #include "progression/quests/keys/QuestId.h"
 #include "progression/quests/keys/RadioQuestQueueId.h"
 
+#include "platform/core/Exception.h"
+
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Ecs::Quests {
@@ -37,6 +40,14 @@ struct RadioQueueEntry {
     bool IsStart = false;
     std::vector<QuestElement> Quests;
     std::vector<ChestElement> Chests;
+
+    // The quest of a slot a saved state names; a slot the entry lacks is damaged content or save.
+    const QuestElement& QuestAt(std::int32_t slot) const {
+        if (slot < 0 || static_cast<std::size_t>(slot) >= Quests.size())
+            throw Platform::DataException("The radio queue '" + Id.Value() + "' has no quest for slot " +
+                                          std::to_string(slot) + " (it has " + std::to_string(Quests.size()) + ")");
+        return Quests[static_cast<std::size_t>(slot)];
+    }
 
     friend bool operator==(const RadioQueueEntry&, const RadioQueueEntry&) = default;
 };

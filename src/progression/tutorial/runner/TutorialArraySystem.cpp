@@ -4,6 +4,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "platform/core/ArgumentOutOfRange.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/DebugRecorders.h"
 #include "services/analytics/statistics/IStatistics.h"
@@ -140,7 +141,9 @@ void TutorialArraySystem::SetCurrentTo(std::int32_t position) {
     if (_current != nullptr) _current->Exit();
     const std::int32_t previousIndex = _current != nullptr ? _current->Index() : -1;
     const std::string previousStep = _current != nullptr ? _current->Id() : std::string();
-    const TutorialStep record = _stepList.at(static_cast<std::size_t>(position));
+    VARNHOLT_ASSERT(position >= 0 && static_cast<std::size_t>(position) < _stepList.size(),
+                    "a position of the step list");
+    const TutorialStep record = _stepList[static_cast<std::size_t>(position)];
 
     _position = position;
     const auto bound =

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/core/Exception.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,10 @@ enum class EBbCodeError : std::int32_t {
 };
 
 // A markup error in an authored or translated text.
-class BbCodeParsingException : public std::runtime_error {
+class BbCodeParsingException : public Platform::DataException {
 public:
-    BbCodeParsingException(EBbCodeError code, const std::string& message) : std::runtime_error(message), _code(code) {}
+    BbCodeParsingException(EBbCodeError code, const std::string& message)
+        : Platform::DataException(message), _code(code) {}
 
     EBbCodeError Code() const { return _code; }
 

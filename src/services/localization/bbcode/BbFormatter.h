@@ -2,20 +2,21 @@
 
 #include "services/localization/bbcode/BbCodeText.h"
 
+#include "platform/core/Exception.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 namespace Orvantis::Languages::BbCode {
 
-// The formatter's step limit: a standard runtime error, of its own type so that a caller can tell it
+// The formatter's step limit: a text too long to format, of its own type so that a caller can tell it
 // from a provider's failure.
-class BbCodeStepLimitException : public std::runtime_error {
+class BbCodeStepLimitException : public Platform::DataException {
 public:
-    using std::runtime_error::runtime_error;
+    using Platform::DataException::DataException;
 };
 
-// Walks a parsed text and lets the provider write each tag. Throws the standard exception past
+// Walks a parsed text and lets the provider write each tag. Throws BbCodeStepLimitException past
 // 1,025 steps (characters plus tag events); provider failures pass through.
 class BbFormatter {
 public:

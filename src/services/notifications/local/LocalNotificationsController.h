@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Assert.h"
 #include "platform/core/Event.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
@@ -38,7 +39,10 @@ public:
 
     std::size_t Size() const { return _items.size(); }
     bool Empty() const { return _items.empty(); }
-    const PendingNotificationHandle& operator[](std::size_t index) const { return _items.at(index); }
+    const PendingNotificationHandle& operator[](std::size_t index) const {
+        VARNHOLT_ASSERT(index < _items.size(), "an index below Size()");
+        return _items[index];
+    }
     Items::const_iterator begin() const { return _items.begin(); }
     Items::const_iterator end() const { return _items.end(); }
     const Items& All() const { return _items; }

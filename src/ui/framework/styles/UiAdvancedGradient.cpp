@@ -1,5 +1,6 @@
 #include "ui/framework/styles/UiAdvancedGradient.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/ui/Graphic.h"
 #include "services/logging/D.h"
@@ -244,7 +245,8 @@ std::vector<float> UiAdvancedGradient::FindStops(float zoomOffset, const Rect& b
 
 std::array<float, 3> UiAdvancedGradient::GetPositions(const std::vector<UiVertex>& vertices, std::size_t index) const {
     const AxisSelector axis = Axes[_gradientType == Type::Horizontal ? 0 : 1];
-    return {axis(vertices.at(index)), axis(vertices.at(index + 1)), axis(vertices.at(index + 2))};
+    VARNHOLT_ASSERT(index + 2 < vertices.size(), "a whole triangle from the index");
+    return {axis(vertices[index]), axis(vertices[index + 1]), axis(vertices[index + 2])};
 }
 
 UiVertex UiAdvancedGradient::CreateSplitVertex(const UiVertex& p, const UiVertex& q, float stop) const {

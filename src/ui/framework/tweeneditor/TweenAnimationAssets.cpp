@@ -1,5 +1,6 @@
 #include "ui/framework/tweeneditor/TweenAnimationAssets.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "services/databases/ContentFields.h"
 #include "services/databases/ContentTable.h"
@@ -183,7 +184,10 @@ public:
                                               " contains itself");
         }
         _open.push_back(id);
-        for (const std::string& inner : _rows.at(id).nested) Visit(inner);
+        // Every nest names a row: the reader checked them before the walk.
+        const auto row = _rows.find(id);
+        VARNHOLT_ASSERT(row != _rows.end(), "a nest names a row");
+        for (const std::string& inner : row->second.nested) Visit(inner);
         _open.pop_back();
         _done.insert(id);
     }
@@ -235,7 +239,7 @@ TweenAnimationAssets TweenAnimationAssets::Read(const nlohmann::json& document, 
     }
     LoopCheck check(rows, fileName);
     for (const std::string& id : order) check.Visit(id);
-    for (const PendingNest& nest : nests) nest.step->Tween = rows.at(nest.id).animation;
+    for (const PendingNest& nest : nests) nest.step->Tween = rows.find(nest.id)->second.animation; // checked above
 
     TweenAnimationAssets assets;
     for (auto& [id, row] : rows) assets._animations.emplace(id, std::move(row.animation));

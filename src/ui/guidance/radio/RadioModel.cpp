@@ -164,7 +164,7 @@ void RadioModel::OnPurchaseSwapComplete(const Trade::IProduct& product, Trade::E
     const auto& queue = radio->radioQueue();
     const RadioQueueEntry& next = queue.Get(queue.Get(slot->Queue).NextQueue);
     slot->Queue = next.Id;
-    slot->Quest = next.Quests.at(static_cast<std::size_t>(slot->Index)).Id;
+    slot->Quest = next.QuestAt(slot->Index).Id;
     slot->HasInstance = false;
     slot->IsViewed = false;
     slot->IsAwaiting = false;

@@ -182,7 +182,7 @@ void RadioTimestampSystem::ProcessRadio(QuestEntity& radio) {
     for (RadioQueueState& state : states) {
         if (GetEntityWithQuestId(_quests, state.Quest) != nullptr) continue;
         state.Queue = entry.Id;
-        state.Quest = entry.Quests.at(static_cast<std::size_t>(state.Index)).Id;
+        state.Quest = entry.QuestAt(state.Index).Id;
         state.HasInstance = false;
         state.IsViewed = false;
         state.IsAwaiting = false;

@@ -47,7 +47,7 @@ void RadioQuestManager::ClaimRewardFor(const QuestId& quest) {
         const auto& queue = radio->radioQueue();
         const auto& next = queue.Get(queue.GetCurrent().NextQueue);
         state.Queue = next.Id;
-        state.Quest = next.Quests.at(static_cast<std::size_t>(state.Index)).Id;
+        state.Quest = next.QuestAt(state.Index).Id;
         state.HasInstance = false;
         state.IsViewed = false;
         state.IsAwaiting = true;

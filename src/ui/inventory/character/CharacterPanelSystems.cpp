@@ -6,6 +6,7 @@
 #include "ecs/Storekeeper/StorekeeperMatcher.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "ecs/Umpire/UmpireMatcher.h"
+#include "platform/core/Exception.h"
 #include "ui/inventory/cells/CellDrawers.h"
 #include "ui/inventory/character/CharacterPanelPresenter.h"
 
@@ -57,8 +58,12 @@ void CharacterPanelDrawerBuildSystem::Build(const CellDrawerMap& cells) {
         const CellDrawerList* list = cells.Find(container->containerType().Value);
         if (list == nullptr) continue;
         const auto& array = *container->cells().Array;
-        // More cells than drawers is a layout fault: at() throws out of range.
-        for (std::size_t j = 0; j < array.size(); ++j) list->Drawers.at(j)->Build(array[j]);
+        // More cells than drawers is a fault of the panel's layout.
+        if (array.size() > list->Drawers.size())
+            throw Platform::Exception("[CharacterPanel] " + std::to_string(array.size()) + " cells of the " +
+                                      ToString(list->Type) + " for " + std::to_string(list->Drawers.size()) +
+                                      " drawers");
+        for (std::size_t j = 0; j < array.size(); ++j) list->Drawers[j]->Build(array[j]);
     }
 }
 

@@ -77,7 +77,7 @@ Language StartSceneLocalizationInitializeBehaviour::ChooseLanguage(Zelk::DataSer
             key = ::Saves::SettingsSaveProcessor::Key;
             stored = dataService.GetBinaryObject<::Saves::GameSettingsSave>(key, ::Saves::GameSettingsSave{}).Language;
         }
-    } catch (const std::exception& error) {
+    } catch (const Platform::Exception& error) {
         D::Error("[StartSceneLocalizationInitializeBehaviour] The settings can't be read, the device's language "
                  "stays:",
                  error.what());

@@ -1,5 +1,6 @@
 #include "world/building/placement/BuildingCommands.h"
 
+#include "platform/tasks/Task.h"
 #include "services/analytics/statistics/IStatistics.h"
 
 #include "economy/store/IStore.h"
@@ -186,11 +187,8 @@ bool CreateNextBuildingWhenApplyCommand::Accepts(BuildingEntity& piece) {
 void CreateNextBuildingWhenApplyCommand::Apply(BuildingEntity& piece) {
     if (!piece.hasId()) return;
     OfferLater(piece.id().Value).OnFailed([](std::exception_ptr failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            D::Error("[CreateNextBuildingWhenApplyCommand]", "The next piece was not offered:", error.what());
-        }
+        D::Error("[CreateNextBuildingWhenApplyCommand]",
+                 "The next piece was not offered:", Platform::Tasks::DescribeException(failure));
     });
 }
 

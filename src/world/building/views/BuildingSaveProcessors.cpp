@@ -1,4 +1,5 @@
 #include "world/building/views/BuildingSaveProcessors.h"
+#include "platform/core/Exception.h"
 
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
@@ -92,7 +93,7 @@ void BuildingLoadProcessor::Load(const ::Saves::LocationSave& save) {
             piece = &_factory.Create(BuildingId(record.Id), position, record.Angle, record.Name);
             piece->isAdditionalBuilding(record.IsAdditional);
             BuildingExtensions::ApplyNoCheck(_building, *piece);
-        } catch (const std::exception& error) {
+        } catch (const Platform::Exception& error) {
             D::Error("[BuildingLoadProcessor]", "The saved", record.Id, record.Name,
                      "cannot be placed and is left out:", error.what());
             Skip(save, record, kept);
@@ -102,7 +103,7 @@ void BuildingLoadProcessor::Load(const ::Saves::LocationSave& save) {
                     _building.octree().Reference->Contains(piece)) {
                     try {
                         OctreeExtensions::RemoveFromWorld(_building, *piece);
-                    } catch (const std::exception& again) {
+                    } catch (const Platform::Exception& again) {
                         D::Error("[BuildingLoadProcessor]", "Taking", record.Name, "out again failed:", again.what());
                     }
                 }

@@ -1,4 +1,5 @@
 #include "world/building/views/BuildingViewSystems.h"
+#include "platform/core/Exception.h"
 
 #include "ecs/Building/BuildingMatcher.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -109,7 +110,7 @@ void BuildingDestroySystem::TakeApart(BuildingEntity& piece) {
     }
     try {
         RunRemoveCommands(_commands, piece);
-    } catch (const std::exception&) {
+    } catch (const Platform::Exception&) {
         // Logged by the list; the piece is still taken apart so it is not tried again every tick.
     }
     if (piece.hasChildren()) piece.ReplaceChildren(std::vector<InstanceId>{});

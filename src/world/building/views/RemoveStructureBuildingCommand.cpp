@@ -1,4 +1,5 @@
 #include "world/building/views/RemoveStructureBuildingCommand.h"
+#include "platform/core/Exception.h"
 
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/Structure/StructureContext.h"
@@ -19,7 +20,7 @@ namespace Ecs::Building {
     if (!data.Has(key)) return {};
     try {
         return data.GetObject<::Saves::BuildingStructuresSave>(key, ::Saves::BuildingStructuresSave{});
-    } catch (const std::exception& error) {
+    } catch (const Platform::DataException& error) {
         D::Error("[RemoveStructureBuildingCommand]", "Can't read", key, ":", error.what(),
                  "- it is kept under .bak and read as empty");
         const std::string backup = key + ".bak";

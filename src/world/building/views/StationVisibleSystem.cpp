@@ -1,4 +1,5 @@
 #include "world/building/views/StationVisibleSystem.h"
+#include "platform/core/Exception.h"
 
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/Building/BuildingMatcher.h"
@@ -72,7 +73,7 @@ StationVisibleSystem::ShowLevel(::Stations::IStructureLevelBehaviour& behaviour,
     Platform::Engine::Ref<Platform::Engine::SceneObject> model;
     try {
         model = co_await behaviour.SetLevel(level);
-    } catch (const std::exception& error) {
+    } catch (const Platform::Exception& error) {
         D::Error("[StationVisibleSystem]", "The level", level, "model did not load:", error.what());
         piece->Reset();
         co_return;

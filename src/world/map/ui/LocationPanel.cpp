@@ -163,7 +163,7 @@ void LocationPanel::Tick() {
     if (view == nullptr) return;
     try {
         _drawer->Tick(_model.GetEntity(_location), *view);
-    } catch (const std::exception& e) {
+    } catch (const Platform::Exception& e) {
         // Once per showing: a failing state would otherwise report every frame.
         _tickFailed = true;
         D::Exception("[LocationPanel]", "The drawer of [" + _location + "] failed:", e.what());

@@ -45,7 +45,7 @@ void BlueprintCraft::Produce(const BlueprintEntry& entry, std::int32_t amount) {
 }
 
 void BlueprintCraft::ProduceWithoutConsume(const BlueprintEntry& entry, std::int32_t amount) {
-    const RangeIngredient& result = entry.Result.at(0);
+    const RangeIngredient& result = entry.MainResult();
     const std::int32_t quantity = amount * result.Quantity;
     if (_items.Get(result.Item).Type != ::Zelk::Storekeeper::EItemType::Booster) {
         (void)_give.GiveToPlayer(result.Item, quantity); // what does not fit goes to the storage whole
@@ -62,7 +62,7 @@ void BlueprintCraft::Consume(const BlueprintEntry& entry, std::int32_t amount) {
 }
 
 bool BlueprintCraft::IsEnoughSpace(const BlueprintEntry& entry, std::int32_t amount) {
-    const RangeIngredient& result = entry.Result.at(0);
+    const RangeIngredient& result = entry.MainResult();
     return _inventory.IsEnoughSpace(result.Item, amount * result.Quantity);
 }
 

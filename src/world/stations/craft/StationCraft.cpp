@@ -108,7 +108,7 @@ void StationCraft::TakeQueueElement(StructureEntity& station, std::size_t index)
     if (!_craft.IsEnoughSpace(level, 1)) return;
     _craft.ProduceWithoutConsume(level, 1);
 
-    const ::Blueprints::RangeIngredient& result = level.Result.at(0);
+    const ::Blueprints::RangeIngredient& result = level.MainResult();
     const std::string& item = result.Item.Value();
     ::Ui::InventoryUi::TemporaryMessageEntry toast(item + ".Name", std::string(),
                                                    "+" + std::to_string(result.Quantity));

@@ -3,6 +3,7 @@
 #include "economy/store/keys/ProductAliasId.h"
 #include "items/storekeeper/ConsumableParameter.h"
 #include "items/storekeeper/ItemId.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "progression/quests/keys/QuestId.h"
 #include "world/stations/keys/BlueprintId.h"
@@ -63,8 +64,12 @@ public:
 
     const std::vector<Ingredient>& GetIngredients() const override { return Ingredients; }
 
-    // The content loader refuses a level without a result row, so the first one is always there.
-    const ::Zelk::Storekeeper::ItemId& ResultItem() const { return Result.at(0).Item; }
+    // The main result. The content loader refuses a level without a result row, so it is always there.
+    const RangeIngredient& MainResult() const {
+        VARNHOLT_ASSERT(!Result.empty(), "a level has its result row");
+        return Result.front();
+    }
+    const ::Zelk::Storekeeper::ItemId& ResultItem() const { return MainResult().Item; }
 
     const ::Storekeeper::ConsumableParameter* GetConsumable(::Storekeeper::EConsumableParameter type) const {
         return FirstOf(Parameters, type);
@@ -99,12 +104,14 @@ public:
     EBlueprintType BlueprintType{};
     std::vector<BlueprintEntry> Levels;
 
-    const BlueprintEntry& GetEntryForStation() const { return Levels.at(0); }
-    const RangeIngredient& DefaultResult() const { return GetEntryForStation().Result.at(0); }
+    const BlueprintEntry& GetEntryForStation() const { return Level(0); }
+    const RangeIngredient& DefaultResult() const { return GetEntryForStation().MainResult(); }
     std::int32_t RequiredLevel() const { return GetEntryForStation().RequiredPlayerLevel; }
     bool IsUpgradable() const { return Levels.size() > 1; }
-    const std::vector<Ingredient>& GetIngredientsForLevel(std::int32_t level) const {
-        return Levels.at(static_cast<std::size_t>(level)).Ingredients;
+    const std::vector<Ingredient>& GetIngredientsForLevel(std::int32_t level) const { return Level(level).Ingredients; }
+    const BlueprintEntry& Level(std::int32_t level) const {
+        VARNHOLT_ASSERT(level >= 0 && static_cast<std::size_t>(level) < Levels.size(), "a level of the recipe");
+        return Levels[static_cast<std::size_t>(level)];
     }
 
     // The index of the first level whose main result is the item; -1 when none is.

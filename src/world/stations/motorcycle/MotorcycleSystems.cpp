@@ -5,6 +5,7 @@
 #include "ecs/Shared/SharedMatcher.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
+#include "platform/tasks/Task.h"
 #include "services/logging/D.h"
 #include "startup/scenes/SceneNames.h"
 #include "world/stations/keys/EStationType.h"
@@ -66,13 +67,10 @@ void SpawnMotorcycleSystem::OnLocationLoaded() {
     _spawn = Spawn();
     _spawn.Own(_lifetime.Token());
     _spawn.OnFailed([](std::exception_ptr error) {
-        try {
-            if (error) std::rethrow_exception(error);
-        } catch (const std::exception& failure) {
-            D::Error(Tag, std::string("The motorcycle was not placed: ") + failure.what());
-        } catch (...) {
+        if (error)
+            D::Error(Tag, "The motorcycle was not placed: " + Platform::Tasks::DescribeException(error));
+        else
             D::Error(Tag, "The motorcycle was not placed");
-        }
     });
 }
 

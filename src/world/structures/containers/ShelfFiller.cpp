@@ -1,4 +1,5 @@
 #include "world/structures/containers/ShelfFiller.h"
+#include "platform/core/Exception.h"
 
 #include "core/tasks/TaskExtensions.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
@@ -118,7 +119,7 @@ Platform::Tasks::Task<> ShelfFillerSystem::FetchTask(ContainerId container, std:
         PropRef prop;
         try {
             prop = co_await _pool.Get(item);
-        } catch (const std::exception& error) {
+        } catch (const Platform::Exception& error) {
             // The post stays as it is until its item changes again.
             D::Error(ShelfFiller::Tag, error.what());
             Done(post);

@@ -7,6 +7,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
 #include "platform/tasks/Scheduler.h"
+#include "platform/tasks/Task.h"
 #include "services/logging/D.h"
 #include "world/stations/keys/EStationType.h"
 #include "world/structures/lootbox/BurglarPositions.h"
@@ -55,11 +56,8 @@ bool BurglarStationLoadVisibilitySystem::Filter(StructureEntity* entity) {
 void BurglarStationLoadVisibilitySystem::React(std::vector<StructureEntity*>& entities) {
     if (entities.empty()) return;
     RefreshLater().OnFailed([](std::exception_ptr failure) {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            D::Error("[BurglarStationLoadVisibilitySystem]", "The crate spots were not drawn:", error.what());
-        }
+        D::Error("[BurglarStationLoadVisibilitySystem]",
+                 "The crate spots were not drawn:", Platform::Tasks::DescribeException(failure));
     });
 }
 

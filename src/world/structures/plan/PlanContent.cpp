@@ -237,7 +237,9 @@ public:
             return;
         }
         // {"Kind": "PlanChildKindNames::RadarIcon", "Id": the radar picture}.
-        if (child.is_object() && child.contains("Kind") && child.at("Kind") == PlanChildKindNames::RadarIcon) {
+        const bool radarIcon =
+            child.is_object() && child.contains("Kind") && *child.find("Kind") == PlanChildKindNames::RadarIcon;
+        if (radarIcon) {
             const Json& icon = Object(child, at, {"Kind", "Id"});
             const std::string id = Value<std::string>(icon, "Id", at, {});
             if (id.empty()) Fail(at, object.Name, "a radar icon child names no \"Id\"");

@@ -99,6 +99,7 @@ public:
 class NoBuffs final : public Ecs::Umpire::IBuffFactory {
 public:
     std::shared_ptr<Ecs::Umpire::IBuff> Create(const Ecs::Umpire::IEffect&) const override { return nullptr; }
+    bool Carries(::Storekeeper::EConsumableParameter) const override { return false; }
 };
 
 class NoUpgrades final : public Ui::UpgradeItems::IUpgradeItemHelper {

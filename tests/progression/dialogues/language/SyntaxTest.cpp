@@ -276,22 +276,13 @@ TEST(SyntaxTest, GrammarFaultsReachTheCallerAsProjectExceptions) {
         tokenizer.Syntax().SetScope(Scope::Any, tokenizer.Syntax());
         c.grammar(tokenizer);
         try {
-            (void)tokenizer.SyntaxCheck("", {});
-            ADD_FAILURE() << "no exception";
-        } catch (const Common::SyntaxError&) {
-            ADD_FAILURE() << "a syntax error";
+            // A grammar fault throws; a syntax failure would come back in the result instead.
+            const auto checked = tokenizer.SyntaxCheck("", {});
+            ADD_FAILURE() << (checked.Ok() ? "no exception" : "a syntax failure: " + checked.Error->Message);
         } catch (const Platform::Exception& e) {
             EXPECT_EQ(std::string(e.what()), c.what);
         }
     }
-}
-
-TEST(SyntaxTest, SyntaxErrorPrintsWhereAndWhy) {
-    const Common::SyntaxError error(Common::ErrorCode::UnevenScope, Common::FilePosition(3, 1, 3, 0), "why");
-    EXPECT_EQ(error.ToString(), "SyntaxError at [Token Index: [1] at line 1:3. File position: 3]: why\n"
-                                "Orvantis::Languages::Common::SyntaxError: why");
-    const Platform::Exception& base = error;
-    EXPECT_STREQ(base.what(), "why");
 }
 
 TEST(SyntaxTest, ListingAroundTheMarkAndFormattedMessages) {

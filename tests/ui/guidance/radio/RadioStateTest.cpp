@@ -40,6 +40,24 @@ constexpr std::int64_t Hour = 3'600;
 // 2026-03-02 00:00:00 UTC.
 constexpr std::int64_t Day = 1'772'409'600;
 
+TEST(RadioQueueEntryTest, ASlotTheEntryLacksIsDamagedDataNamingTheQueueAndSlot) {
+    RadioQueueEntry entry;
+    entry.Id = RadioQuestQueueId("Queue.2");
+    entry.Quests.push_back({QuestId("Radio.A"), {}, {}, {}});
+    entry.Quests.push_back({QuestId("Radio.B"), {}, {}, {}});
+    EXPECT_EQ(entry.QuestAt(1).Id, QuestId("Radio.B"));
+    for (const std::int32_t slot : {2, -1}) {
+        SCOPED_TRACE(slot);
+        try {
+            (void)entry.QuestAt(slot);
+            ADD_FAILURE() << "a quest for the slot";
+        } catch (const Platform::DataException& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "The radio queue 'Queue.2' has no quest for slot " + std::to_string(slot) + " (it has 2)");
+        }
+    }
+}
+
 TEST(RadioNoonTest, NoonIsLocalOnTheUtcDate) {
     struct Case {
         const char* name;

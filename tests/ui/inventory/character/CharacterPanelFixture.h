@@ -79,6 +79,7 @@ public:
 class NoBuffs final : public Ecs::Umpire::IBuffFactory {
 public:
     std::shared_ptr<Ecs::Umpire::IBuff> Create(const Ecs::Umpire::IEffect&) const override { return nullptr; }
+    bool Carries(::Storekeeper::EConsumableParameter) const override { return false; }
 };
 
 class ListedStyles final : public Ecs::Storekeeper::ISetStyles {

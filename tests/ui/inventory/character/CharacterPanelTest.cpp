@@ -8,6 +8,7 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/entities/equip/UpgradeItemHelper.h"
+#include "platform/core/Exception.h"
 #include "platform/ui/Label.h"
 #include "ui/hud/shared/ViewRecords.h"
 #include "ui/inventory/cells/CellDrawers.h"
@@ -289,7 +290,7 @@ TEST(CharacterPanelCells, MoreCellsThanDrawersIsAnError) {
     c.presenter.Cells.Value(c.layout);
     Ui::Organizers::CharacterPanelDrawerBuildSystem build{{c.w.world.storekeeper, c.presenter}, c.w.game};
     c.w.game.CreateEntity()->isPlayer(true);
-    EXPECT_THROW(build.Execute(), std::out_of_range);
+    EXPECT_THROW(build.Execute(), Platform::Exception);
 }
 
 TEST(CharacterPanelCells, TheStatusSystemRedrawsOncePerRunWhileShown) {

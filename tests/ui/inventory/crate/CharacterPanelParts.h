@@ -54,6 +54,7 @@ private:
 class NoBuffKinds final : public Ecs::Umpire::IBuffFactory {
 public:
     std::shared_ptr<Ecs::Umpire::IBuff> Create(const Ecs::Umpire::IEffect&) const override { return nullptr; }
+    bool Carries(::Storekeeper::EConsumableParameter) const override { return false; }
 };
 
 struct CharacterPanelParts {

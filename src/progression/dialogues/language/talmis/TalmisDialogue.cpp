@@ -1,4 +1,5 @@
 #include "progression/dialogues/language/talmis/TalmisDialogue.h"
+#include "platform/core/Exception.h"
 
 #include "progression/dialogues/language/talmis/Errors.h"
 #include "progression/dialogues/language/talmis/ScriptLog.h"
@@ -38,7 +39,7 @@ std::shared_ptr<TalmisDialogue::Node> TalmisDialogue::Interpret(const Script& sc
     _interpreter->ClearText();
     try {
         return Execute(script, startNode);
-    } catch (const std::exception& failure) {
+    } catch (const Platform::Exception& failure) {
         Talmis::ScriptLog(Platform::ELogLevel::Error, "[TalmisDialogue]",
                           {script->Name + "." + startNode, failure.what()});
         return nullptr;

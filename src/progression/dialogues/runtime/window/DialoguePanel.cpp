@@ -187,7 +187,7 @@ void DialoguePanel::Redraw() {
         if (Platform::Engine::SceneObject* rewards = View().RewardContainer.Get())
             rewards->SetActive(_runtime.State.IsReward);
         _runtime.State.IsReward = false;
-    } catch (const std::exception& failure) {
+    } catch (const Platform::Exception& failure) {
         D::Error(Tag, _dialogue + "." + _node, std::string("drawing the dialogue failed: ") + failure.what());
         _runtime.State.Current.reset();
         _runtime.State.NeedRedraw = false;
