@@ -16,6 +16,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameMatcher.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "support/core/CountingScope.h"
@@ -130,7 +131,7 @@ std::filesystem::path ContentCopy(const std::filesystem::path& folder, int count
             object["Angle"] = 0;
         }
     }
-    if (!found) throw std::runtime_error("the City has no spawner named Alley");
+    if (!found) throw Platform::DataException("the City has no spawner named Alley");
     std::ofstream(planFile) << plan.dump(1);
     return copy;
 }
