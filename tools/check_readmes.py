@@ -20,11 +20,12 @@ A README also keeps no list of what its area may include: that is its line in to
 which the layer check holds. A README says so in these words:
 """
 
-import argparse
 import fnmatch
 import os
 import re
 import sys
+
+import check_common
 
 POINTER = "May include: what its lines in tools/layers.txt reach."
 __doc__ += "\n    " + POINTER + "\n\nExit status 0 when every name holds, 1 with one line per fault otherwise.\n"
@@ -222,13 +223,7 @@ def check(root, allowed=None):
 
 
 def main(argv=None):
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), ".."))
-    args = parser.parse_args(argv)
-    faults = check(os.path.abspath(args.root))
-    for fault in faults:
-        print(fault)
-    return 1 if faults else 0
+    return check_common.run(check, __doc__.split("\n")[0], argv)
 
 
 if __name__ == "__main__":
