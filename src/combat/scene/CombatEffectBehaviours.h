@@ -3,6 +3,7 @@
 #include "combat/scene/CombatFrameBehaviour.h"
 #include "ecs/Combat/CombatFwd.h"
 #include "ecs/Combat/ICombatBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
@@ -44,10 +45,11 @@ public:
     void Update() override;
     void OnParticleSystemStopped() override;
 
-    CombatEntity* Entity() const { return _entity; }
+    CombatEntity* Entity() const { return _entity.Get(); }
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"GrenadeExplosionCombatBehaviour",
+                                                   Platform::Ecs::EOnDestroyed::LetGo};
     double _startAt = 0.0;
 };
 
@@ -67,7 +69,7 @@ public:
 
 private:
     CombatBehaviourServices _services;
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"ParticleCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // A particle effect played for the entity's Duration from its Timestamp.
@@ -82,7 +84,7 @@ public:
     void Update() override;
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"TimedEffectCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // Flying debris: pushed off along Normal at a random power, it ends after _duration seconds.
@@ -100,7 +102,7 @@ public:
     void Update() override;
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"SkullCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     double _startAt = 0.0;
 };
 
@@ -122,7 +124,7 @@ public:
 private:
     Platform::Render::LineRenderer* Line() const;
 
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"BulletLineCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     double _startAt = 0.0;
     Platform::Vector3 _start;
     Platform::Vector3 _end;
@@ -143,7 +145,8 @@ public:
     void Update() override;
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"CircleCountdownCombatBehaviour",
+                                                   Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // A strip along Normal as long as the entity's Radius, shown for its Duration.
@@ -160,7 +163,7 @@ public:
     void Update() override;
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"RectCountdownCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     double _startAt = 0.0;
     double _duration = 0.0;
 };
@@ -181,7 +184,7 @@ public:
     void Update() override;
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"ConeCountdownCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Combat

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 
 #include <string_view>
@@ -25,7 +26,7 @@ public:
     void CharacterExecuteEvent(std::string_view key);
 
 private:
-    GameEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _entity{"AgentAnimationListenerBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Games::Behaviours

@@ -38,7 +38,7 @@ GameEntity* GameAddressPathfinder::FindNearest(const GameEntity& player,
             bestSqrDistance = sqrDistance;
         }
     }
-    return _choice;
+    return _choice.Get();
 }
 
 } // namespace Ui::Guidance

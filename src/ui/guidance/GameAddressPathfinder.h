@@ -5,6 +5,7 @@
 #include "ecs/Game/GameFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/ecs/EntityRef.h"
 #include "ui/guidance/Pathfinder.h"
 
 namespace Ui::Guidance {
@@ -26,7 +27,7 @@ public:
     GameEntity* FindNearest(const GameEntity& player, const Platform::Ecs::EntitySet<GameEntity>& candidates);
 
 private:
-    GameEntity* _choice = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _choice{"GameAddressPathfinder", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ui::Guidance

@@ -2,6 +2,7 @@
 
 #include "ecs/WorldCanvas/IWorldCanvasBehaviour.h"
 #include "ecs/WorldCanvas/WorldCanvasListeners.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 
 class WorldCanvasEntity;
@@ -42,7 +43,7 @@ private:
     void Completed();
 
     // The linked element, known by its creation so that a reused entity object is never marked.
-    WorldCanvasEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<WorldCanvasEntity> _entity{"LogEntryBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     int _creationIndex = 0;
 };
 
