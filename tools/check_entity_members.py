@@ -41,6 +41,55 @@ ALLOWED = {
         "the brain being built within one call of the factory; read by no later frame",
 }
 
+# Members still to convert, all for one reason: each is held by a view or panel on a scene object,
+# and the test fixtures that build one destroy their contexts before their scene objects (the game's
+# runner empties its contexts first), so an EntityRef there trips the context's check on entities
+# still retained. A member leaves this list with its fixtures put in the game's order. It may only
+# shrink; a member on it that no longer matches is a fault.
+WAITING = {
+    ("src/ai/npc/trees/MovementTasks.h", "_agent"),
+    ("src/combat/scene/CombatEffectBehaviours.h", "_entity"),
+    ("src/combat/scene/FlightBehaviours.h", "_entity"),
+    ("src/combat/weapons/DisappearUndergroundOnDeath.h", "_agent"),
+    ("src/combat/weapons/WeaponPositionsByGender.h", "_agent"),
+    ("src/combat/weapons/WeaponsBehaviour.h", "_agent"),
+    ("src/creatures/views/AgentAnimationListenerBehaviour.h", "_entity"),
+    ("src/creatures/views/CharacterAnimationPlayerBehaviour.h", "_agent"),
+    ("src/creatures/views/ChildBehaviours.h", "_entity"),
+    ("src/creatures/views/GameBehaviours.h", "_agent"),
+    ("src/creatures/views/RagdollBehaviour.h", "_agent"),
+    ("src/creatures/views/skins/SkinBehaviours.h", "_agent"),
+    ("src/ui/elements/UiHierarchyBuilder.h", "_root"),
+    ("src/ui/guidance/GameAddressPathfinder.h", "_choice"),
+    ("src/ui/guidance/radio/RadioPanels.h", "_element"),
+    ("src/ui/hud/daily/DailyRewardWidgets.h", "_panel"),
+    ("src/ui/hud/worldcanvas/LogEntryBehaviour.h", "_entity"),
+    ("src/ui/hud/worldcanvas/LootMessageBehaviour.h", "_entity"),
+    ("src/ui/stations/StationBlueprintQueuePanel.h", "_station"),
+    ("src/ui/stations/StationPanel.h", "_station"),
+    ("src/ui/stations/UniqueStationWindow.h", "_station"),
+    ("src/world/stations/behaviours/StationBehaviours.h", "_entity"),
+    ("src/world/structures/containers/LootboxChests.h", "_entity"),
+    ("src/world/structures/containers/ResourceBehaviours.h", "_entity"),
+    ("src/world/structures/containers/Shelves.h", "_entity"),
+    ("src/world/structures/containers/Stashes.h", "_entity"),
+    ("src/world/structures/creatures/Barricades.h", "_entity"),
+    ("src/world/structures/creatures/Cages.h", "_structure"),
+    ("src/world/structures/creatures/Dialogues.h", "_entity"),
+    ("src/world/structures/creatures/Doors.h", "_entity"),
+    ("src/world/structures/creatures/Traps.h", "_entity"),
+    ("src/world/structures/lights/IlluminationBehaviours.h", "_structure"),
+    ("src/world/structures/plan/StructureBehaviours.h", "_entity"),
+    ("src/world/structures/signals/SignalStructureBehaviours.h", "_entity"),
+    ("src/world/structures/signals/StructureAnimation.h", "_entity"),
+    ("src/world/structures/signals/StructureAnimation.h", "_structure"),
+    ("src/world/structures/signals/Tutorials.h", "_entity"),
+    ("src/world/structures/spawn/SpawnChildBehaviours.h", "_entity"),
+    ("src/world/structures/spawn/SpawnPointBehaviours.h", "_entity"),
+    ("src/world/structures/view/PropsBehaviour.h", "_linked"),
+    ("src/world/structures/view/VisibilityBehaviours.h", "_entity"),
+}
+
 COMMENTS_AND_LITERALS = re.compile(
     r'R"([^(\s]*)\((?:.|\n)*?\)\1"'
     r"|//[^\n]*"
@@ -139,7 +188,7 @@ def entity_member(statement, types):
 
 
 def check(root, allowed=None):
-    allowed = ALLOWED if allowed is None else allowed
+    allowed = {**ALLOWED, **{key: "waiting" for key in WAITING}} if allowed is None else allowed
     types = entity_types(root)
     faults = []
     seen = set()

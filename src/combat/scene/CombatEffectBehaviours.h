@@ -3,7 +3,6 @@
 #include "combat/scene/CombatFrameBehaviour.h"
 #include "ecs/Combat/CombatFwd.h"
 #include "ecs/Combat/ICombatBehaviour.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
@@ -45,11 +44,10 @@ public:
     void Update() override;
     void OnParticleSystemStopped() override;
 
-    CombatEntity* Entity() const { return _entity.Get(); }
+    CombatEntity* Entity() const { return _entity; }
 
 private:
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"GrenadeExplosionCombatBehaviour",
-                                                   Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
     double _startAt = 0.0;
 };
 
@@ -69,7 +67,7 @@ public:
 
 private:
     CombatBehaviourServices _services;
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"ParticleCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
 };
 
 // A particle effect played for the entity's Duration from its Timestamp.
@@ -84,7 +82,7 @@ public:
     void Update() override;
 
 private:
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"TimedEffectCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
 };
 
 // Flying debris: pushed off along Normal at a random power, it ends after _duration seconds.
@@ -102,7 +100,7 @@ public:
     void Update() override;
 
 private:
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"SkullCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
     double _startAt = 0.0;
 };
 
@@ -124,7 +122,7 @@ public:
 private:
     Platform::Render::LineRenderer* Line() const;
 
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"BulletLineCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
     double _startAt = 0.0;
     Platform::Vector3 _start;
     Platform::Vector3 _end;
@@ -145,8 +143,7 @@ public:
     void Update() override;
 
 private:
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"CircleCountdownCombatBehaviour",
-                                                   Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
 };
 
 // A strip along Normal as long as the entity's Radius, shown for its Duration.
@@ -163,7 +160,7 @@ public:
     void Update() override;
 
 private:
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"RectCountdownCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
     double _startAt = 0.0;
     double _duration = 0.0;
 };
@@ -184,7 +181,7 @@ public:
     void Update() override;
 
 private:
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"ConeCountdownCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
 };
 
 } // namespace Ecs::Combat

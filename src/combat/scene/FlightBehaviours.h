@@ -4,7 +4,6 @@
 #include "combat/scene/CombatFrameBehaviour.h"
 #include "ecs/Combat/CombatFwd.h"
 #include "ecs/Combat/ICombatBehaviour.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Renderers.h"
@@ -47,12 +46,12 @@ public:
     void Despawn(CombatEntity&) override { _entity = nullptr; }
     void Update() override;
 
-    CombatEntity* Entity() const { return _entity.Get(); }
+    CombatEntity* Entity() const { return _entity; }
 
 private:
     void Complete();
 
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"GrenadeCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
     Platform::Vector3 _velocity;
     double _startAt = 0.0;
     Platform::Vector3 _previous;
@@ -75,10 +74,10 @@ public:
     void Despawn(CombatEntity&) override;
     void Update() override;
 
-    CombatEntity* Entity() const { return _entity.Get(); }
+    CombatEntity* Entity() const { return _entity; }
 
 private:
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"MissileCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
     Platform::Vector3 _velocity;
     double _startAt = 0.0;
     Platform::Vector3 _previous;
@@ -99,7 +98,7 @@ public:
     void Update() override;
 
 private:
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"CircleCountdownBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
     double _timestamp = 0.0;
     float _duration = 0.0f;
 };
@@ -128,7 +127,7 @@ public:
 private:
     void Show(bool shown);
 
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"RectCountdownBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
     double _timestamp = 0.0;
 };
 
@@ -161,8 +160,7 @@ public:
 private:
     Platform::Tasks::Task<> SpawnAfterDelay(CombatEntity& entity, Platform::Tasks::CancellationToken token);
 
-    Platform::Ecs::EntityRef<CombatEntity> _entity{"MissileWithCountdownCombatBehaviour",
-                                                   Platform::Ecs::EOnDestroyed::LetGo};
+    CombatEntity* _entity = nullptr;
     std::unique_ptr<Platform::Tasks::CancellationSource> _routine;
     Platform::Tasks::Task<> _delay;
 };

@@ -2,7 +2,6 @@
 
 #include "ecs/Game/GameListeners.h"
 #include "ecs/views/IGameBehaviour.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenManager.h"
@@ -38,8 +37,7 @@ private:
     void Stop();
 
     Platform::Tween::TweenManager& _tweens;
-    Platform::Ecs::EntityRef<GameEntity> _agent{"DisappearUndergroundOnDeathGameBehaviour",
-                                                Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _agent = nullptr;
     Platform::Tween::SequenceHandle _sequence;
     bool _moved = false;
     float _startHeight = 0.0f;

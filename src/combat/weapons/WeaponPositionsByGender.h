@@ -6,7 +6,6 @@
 #include "creatures/keys/EGender.h"
 #include "ecs/Game/GameListeners.h"
 #include "ecs/views/IGameBehaviour.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -39,10 +38,10 @@ public:
     void Unlink() override;
     void OnSkinChanged(GameEntity& agent) override;
 
-    GameEntity* Agent() const { return _agent.Get(); }
+    GameEntity* Agent() const { return _agent; }
 
 private:
-    Platform::Ecs::EntityRef<GameEntity> _agent{"WeaponPositionsByGenderBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _agent = nullptr;
 };
 
 } // namespace Ecs::Games::Weapons

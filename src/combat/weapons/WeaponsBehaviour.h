@@ -2,7 +2,6 @@
 
 #include "combat/keys/Weapons/WeaponPositionEntry.h"
 #include "ecs/views/IGameBehaviour.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneObject.h"
 
@@ -58,7 +57,7 @@ public:
     void Link(GameEntity& agent) override;
     void Unlink() override { _agent = nullptr; }
 
-    GameEntity* Agent() const { return _agent.Get(); }
+    GameEntity* Agent() const { return _agent; }
 
     // One frame: the model of the weapon in hand placed by its handle. Nothing without an agent, a
     // weapon in hand, both hand points, its model or the model's handle. Left-handed holds are not
@@ -75,7 +74,7 @@ private:
     void Place(WeaponHandleBehaviour& handle);
     void Unsubscribe();
 
-    Platform::Ecs::EntityRef<GameEntity> _agent{"WeaponHandlingBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _agent = nullptr;
     Platform::Engine::FrameLoop* _loop = nullptr;
     std::uint64_t _update = 0;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/anim/AnimationPlayer.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 
 #include <string_view>
@@ -26,7 +25,7 @@ public:
     void CharacterExecuteEvent(std::string_view key);
 
 private:
-    Platform::Ecs::EntityRef<GameEntity> _entity{"AgentAnimationListenerBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _entity = nullptr;
 };
 
 } // namespace Ecs::Games::Behaviours

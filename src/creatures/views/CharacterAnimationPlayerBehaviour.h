@@ -10,7 +10,6 @@
 #include "ecs/Game/GameViewBehaviours.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/anim/AnimationPlayer.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 
@@ -153,8 +152,7 @@ protected:
     void HitComplete();
     void ToDeath();
 
-    Platform::Ecs::EntityRef<GameEntity> _agent{"CharacterAnimationPlayerBehaviour",
-                                                Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _agent = nullptr;
     // The hit-reaction layer's state, made by the variants.
     Platform::Anim::AnimationState* _getPunch = nullptr;
     bool _isDead = false;
@@ -221,7 +219,7 @@ public:
     std::vector<TransitionsByGender> _transitionsByGenders;
 
 private:
-    Platform::Ecs::EntityRef<GameEntity> _agent{"AnimationsByGenderSetBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _agent = nullptr;
     bool _missingLogged = false;
 };
 

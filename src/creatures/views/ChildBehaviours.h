@@ -6,7 +6,6 @@
 #include "ecs/Game/GameListeners.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/di/Injection.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
@@ -63,7 +62,7 @@ public:
     void OnRotationChanged(GameEntity& entity) override;
 
 private:
-    Platform::Ecs::EntityRef<GameEntity> _entity{"LockRotationBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _entity = nullptr;
     Platform::Quaternion _defaultAngle;
 };
 
@@ -84,8 +83,7 @@ public:
     std::vector<LineRendererSettings> _variants;
 
 private:
-    Platform::Ecs::EntityRef<GameEntity> _entity{"LineRendererVariantsGameBehaviour",
-                                                 Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _entity = nullptr;
 };
 
 // What DestroyAfterTimeGameBehaviour keeps.
@@ -113,7 +111,7 @@ private:
 
     Platform::Tasks::CancellationSource _lifetime;
     Platform::Tasks::Task<> _wait;
-    Platform::Ecs::EntityRef<GameEntity> _entity{"DestroyAfterTimeGameBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _entity = nullptr;
 };
 
 } // namespace Ecs::Games::Behaviours

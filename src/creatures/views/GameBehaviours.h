@@ -10,7 +10,6 @@
 #include "ecs/views/AEcsBehaviour.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/camera/Camera.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 
 #include <vector>
@@ -60,13 +59,13 @@ protected:
         : _hasTriggerCallbacks(hasTriggerCallbacks), _visibilityAtLink(visibilityAtLink) {}
 
     void Unlink() override;
-    GameEntity* Agent() const { return _agent.Get(); }
+    GameEntity* Agent() const { return _agent; }
 
 private:
     Platform::Engine::Ref<::Behaviours::CharacterTriggerCollider> _characterTrigger;
     MeshList _meshes;
     Sound::EAgentSoundType _agentSoundType = Sound::EAgentSoundType::None;
-    Platform::Ecs::EntityRef<GameEntity> _agent{"ACreatureBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _agent = nullptr;
     bool _hasTriggerCallbacks;
     bool _visibilityAtLink;
 };

@@ -10,7 +10,6 @@
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/anim/Animator.h"
 #include "platform/di/Injection.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/RigidBody.h"
@@ -41,7 +40,7 @@ public:
     Platform::Vector3 _force;
 
 private:
-    Platform::Ecs::EntityRef<GameEntity> _agent{"RagdollBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _agent = nullptr;
 };
 
 } // namespace Ecs::Games::Behaviours

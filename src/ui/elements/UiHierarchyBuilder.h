@@ -5,7 +5,6 @@
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/di/SignalBus.h"
-#include "platform/ecs/EntityRef.h"
 
 namespace Imra::SimpleUi {
 struct SignalActiveWindow;
@@ -33,13 +32,13 @@ public:
     // Ends the subscription; the root stays.
     void Dispose() override;
 
-    DuderoEntity* Root() const { return _root.Get(); }
+    DuderoEntity* Root() const { return _root; }
 
 private:
     void OnActiveWindow(const Imra::SimpleUi::SignalActiveWindow& signal);
 
     Platform::CompositeDisposable _disposables;
-    Platform::Ecs::EntityRef<DuderoEntity> _root{"UiHierarchyBuilder", Platform::Ecs::EOnDestroyed::LetGo};
+    DuderoEntity* _root = nullptr;
 };
 
 } // namespace Ecs::Duderos

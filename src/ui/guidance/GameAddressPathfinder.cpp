@@ -38,7 +38,7 @@ GameEntity* GameAddressPathfinder::FindNearest(const GameEntity& player,
             bestSqrDistance = sqrDistance;
         }
     }
-    return _choice.Get();
+    return _choice;
 }
 
 } // namespace Ui::Guidance

@@ -5,7 +5,6 @@
 #include "ecs/Game/GameFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/EntityIndex.h"
-#include "platform/ecs/EntityRef.h"
 #include "ui/guidance/Pathfinder.h"
 
 namespace Ui::Guidance {
@@ -27,7 +26,7 @@ public:
     GameEntity* FindNearest(const GameEntity& player, const Platform::Ecs::EntitySet<GameEntity>& candidates);
 
 private:
-    Platform::Ecs::EntityRef<GameEntity> _choice{"GameAddressPathfinder", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _choice = nullptr;
 };
 
 } // namespace Ui::Guidance

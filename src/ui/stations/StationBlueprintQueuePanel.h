@@ -10,7 +10,6 @@
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Gradient.h"
 #include "platform/tween/TweenHandle.h"
@@ -192,8 +191,7 @@ private:
     std::vector<Zelk::Extensions::ClickSubscription> _clicks;
     StationBlueprintQueuePanelView* _view = nullptr;
     IStationPanelListener* _listener = nullptr;
-    Platform::Ecs::EntityRef<StructureEntity> _station{"StationBlueprintQueuePanel",
-                                                       Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _station = nullptr;
     float _lastUpdate = -1.0f;
     ::Blueprints::BlueprintRef _blueprint;
     // Queue elements whose blueprint the station lacks, logged once each.

@@ -11,7 +11,6 @@
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
-#include "platform/ecs/EntityRef.h"
 #include "ui/framework/properties/MutableProperty.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
@@ -147,7 +146,7 @@ public:
 
 private:
     ::Blueprints::BlueprintId _selectedBlueprint{};
-    Platform::Ecs::EntityRef<StructureEntity> _station{"StationPanelListener", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _station = nullptr;
     BaseStationPanelView* _view = nullptr;
 };
 

@@ -96,8 +96,7 @@ public:
 
 private:
     ::Blueprints::BlueprintId _selectedBlueprint{};
-    Platform::Ecs::EntityRef<StructureEntity> _station{"UniqueStationPanelListener",
-                                                       Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _station = nullptr;
     UniqueStationPanelView* _view = nullptr;
 };
 

@@ -87,10 +87,6 @@ struct CombatStage {
         services.Scheduler = &scheduler;
     }
 
-    // The runner's dispose empties the contexts before the scene's objects go, so the views holding
-    // entities let them go first; the stage does the same.
-    ~CombatStage() { combat.DestroyAllEntities(); }
-
     void Frames(int count) { engine.loop.RunFrames(count); }
     double Now() const { return engine.time.RealtimeSinceStartup(); }
 

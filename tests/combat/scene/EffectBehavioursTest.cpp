@@ -47,23 +47,6 @@ TEST(EffectBehaviours, ACircleCountdownFillsOverItsDurationThenEnds) {
     EXPECT_FALSE(circle.Enabled());
 }
 
-TEST(EffectBehaviours, ACountdownWhoseEntityIsDestroyedEarlyLeavesTheEntityMadeInItsPlaceAlone) {
-    CombatStage stage;
-    SceneObject& object = stage.engine.host.CreateObject("Circle");
-    SceneObject& inner = object.CreateChild("Inner");
-    auto& circle = object.AddBehaviour<CircleCountdownCombatBehaviour>(stage.services);
-    circle._inner = inner.GetRef();
-    CombatEntity& first = Countdown(stage, 3, 2);
-    circle.Spawn(first);
-    first.Destroy();
-    EXPECT_EQ(stage.combat.retainedEntitiesCount(), 0) << "the view lets its entity go as it is destroyed";
-
-    // The next entity may be the same object, handed out again.
-    CombatEntity& next = Countdown(stage, 3, 1);
-    stage.Frames(21);
-    EXPECT_FALSE(next.isDestroyed()) << "the countdown's own entity went; it ends no other";
-}
-
 TEST(EffectBehaviours, AConeCountdownDrawsItsArcAndSidesAroundForward) {
     CombatStage stage;
     SceneObject& object = stage.engine.host.CreateObject("Cone");

@@ -5,7 +5,6 @@
 #include "ai/arbolet/ConditionalAbort.h"
 #include "ai/npc/trees/Interfaces/AGoToTask.h"
 #include "ai/npc/trees/TreeTaskSupport.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/tween/AnimationCurve.h"
 
 #include <limits>
@@ -74,7 +73,7 @@ private:
 
     bool _isRunning = false;
     ::InstanceId _commandId = ::InstanceId::None();
-    Platform::Ecs::EntityRef<GameEntity> _agent{"RunAwayFromTargetTask", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _agent = nullptr;
 };
 
 class GoToPositionTask final : public Interfaces::AGoToTask {
@@ -224,7 +223,7 @@ public:
 private:
     float _currentDuration = 0.0f;
     Platform::Vector3 _initialPosition;
-    Platform::Ecs::EntityRef<GameEntity> _agent{"HookToTargetPositionState", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _agent = nullptr;
 };
 
 class RemovePathTask final : public Arbolet::Core::Task, public SceneNode {

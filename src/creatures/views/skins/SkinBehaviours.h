@@ -7,7 +7,6 @@
 #include "ecs/Game/GameListeners.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "items/storekeeper/Clothes/EPetCloth.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 
 #include <cstdint>
@@ -51,7 +50,7 @@ public:
 private:
     void Apply(GameEntity& entity);
 
-    Platform::Ecs::EntityRef<GameEntity> _agent{"SkinApplyBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _agent = nullptr;
 };
 
 // One piece of the pet's clothes: shown when its slot's index is its own.
@@ -77,7 +76,7 @@ public:
     std::vector<PetClothPart> Clothes;
 
 private:
-    Platform::Ecs::EntityRef<GameEntity> _agent{"PetBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    GameEntity* _agent = nullptr;
 };
 
 } // namespace Ecs::Games::Behaviours

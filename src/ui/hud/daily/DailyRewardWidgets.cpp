@@ -151,7 +151,7 @@ DailyRewardScrollRectMediator::Drawer* DailyRewardScrollRectMediator::GetElement
     }
     if (widget == nullptr) {
         widget = &_factory.Create(container->Owner());
-        if (_context != nullptr) widget->BuildHierarchy(*_context, _panel.Get());
+        if (_context != nullptr) widget->BuildHierarchy(*_context, _panel);
     }
     widget->Owner().SetParent(&container->Owner());
     widget->Owner().SetActive(true);

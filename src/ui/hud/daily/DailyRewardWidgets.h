@@ -7,7 +7,6 @@
 #include "ecs/Dudero/DuderoListeners.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FrameStep.h"
 #include "ui/elements/ABehaviourFactory.h"
@@ -145,7 +144,7 @@ private:
     std::vector<Drawer*> _active;
     std::vector<Platform::Engine::Ref<DailyRewardWidget>> _pool;
     DuderoContext* _context = nullptr;
-    Platform::Ecs::EntityRef<DuderoEntity> _panel{"DailyRewardScrollRectMediator", Platform::Ecs::EOnDestroyed::LetGo};
+    DuderoEntity* _panel = nullptr;
 };
 
 } // namespace DailyRewards

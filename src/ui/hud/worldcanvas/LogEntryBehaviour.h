@@ -2,7 +2,6 @@
 
 #include "ecs/WorldCanvas/IWorldCanvasBehaviour.h"
 #include "ecs/WorldCanvas/WorldCanvasListeners.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 
 class WorldCanvasEntity;
@@ -43,7 +42,7 @@ private:
     void Completed();
 
     // The linked element, known by its creation so that a reused entity object is never marked.
-    Platform::Ecs::EntityRef<WorldCanvasEntity> _entity{"LogEntryBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    WorldCanvasEntity* _entity = nullptr;
     int _creationIndex = 0;
 };
 

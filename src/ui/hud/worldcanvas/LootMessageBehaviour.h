@@ -2,7 +2,6 @@
 
 #include "ecs/WorldCanvas/IWorldCanvasBehaviour.h"
 #include "ecs/WorldCanvas/WorldCanvasListeners.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 
@@ -44,7 +43,7 @@ private:
     void Completed();
 
     // The linked element, known by its creation so that a reused entity object is never marked.
-    Platform::Ecs::EntityRef<WorldCanvasEntity> _entity{"LootMessageBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    WorldCanvasEntity* _entity = nullptr;
     int _creationIndex = 0;
 };
 

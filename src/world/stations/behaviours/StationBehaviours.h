@@ -2,7 +2,6 @@
 
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/stations/behaviours/IStationBehaviours.h"
@@ -65,7 +64,7 @@ public:
     void Link(StructureEntity& entity) override;
     using AEcsBehaviour::Link;
 
-    StructureEntity* Entity() const { return _entity.Get(); }
+    StructureEntity* Entity() const { return _entity; }
 
 protected:
     void Unlink() override;
@@ -73,7 +72,7 @@ protected:
 
 private:
     StationLevelModels _models;
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"StationBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // A station that is part of another structure: the structure saves its own record, this one the
@@ -94,7 +93,7 @@ public:
     bool IsBuilt() const override { return _isReadyToUse; }
 
 private:
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"StationStructureBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // The level models of a station that has them on a child object; it follows every level change.
@@ -123,8 +122,7 @@ protected:
 
 private:
     StationLevelModels _models;
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"StationLevelStructureBehaviour",
-                                                      Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // The station's effect objects, shown by its craft state and level.

@@ -10,7 +10,6 @@
 #include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/structures/keys/ActionId.h"
@@ -62,7 +61,7 @@ public:
     // Whichever records exist; a chest with any operate bit set loses its grade.
     void Load(const Saves::LocationSave& save) override;
 
-    StructureEntity* Entity() const { return _entity.Get(); }
+    StructureEntity* Entity() const { return _entity; }
 
     std::vector<StructureChildRef> _children;
     ActionId _actionId;
@@ -82,7 +81,7 @@ protected:
     void Unlink() override;
 
 private:
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"LootboxChestBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 } // namespace Ecs::Structures

@@ -7,7 +7,6 @@
 #include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
@@ -95,7 +94,7 @@ public:
     ShelfPostReserved* GetReservedByIndex(std::int32_t index) override;
     void Reserve(std::int32_t index, Platform::Engine::SceneObject& instance) override;
 
-    StructureEntity* Entity() const { return _entity.Get(); }
+    StructureEntity* Entity() const { return _entity; }
 
     std::vector<StructureChildRef> _children;
     InteractionPlacement _placement;
@@ -112,7 +111,7 @@ public:
 private:
     Platform::IRandom* _random;
     std::vector<ShelfPostReserved> _reserved;
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"ShelfBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // A single object lying about: its own shelf of one post, hidden once its signal is nearly full.
@@ -163,7 +162,7 @@ protected:
 private:
     Platform::IRandom* _random;
     std::vector<ShelfPostReserved> _reserved;
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"ItemBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 class CorpseBehaviour final : public Platform::Engine::ABehaviour,
@@ -191,7 +190,7 @@ public:
     ECorpseType _type = ECorpseType::Enemy;
 
 private:
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"CorpseBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // Hands out the daily reward: shown while the reward waits, shrunk away while its clock runs.
@@ -226,7 +225,7 @@ protected:
 
 private:
     Platform::Tween::TweenManager* _tweens;
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"DailyDropBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
     bool _show = false;
 };
 

@@ -9,7 +9,6 @@
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
@@ -60,7 +59,7 @@ public:
     void GatherHit() override { EmitParticles(_particles, EAnimationParticleType::GatherHit); }
     void Used() override { EmitParticles(_particles, EAnimationParticleType::Used); }
 
-    StructureEntity* Entity() const { return _entity.Get(); }
+    StructureEntity* Entity() const { return _entity; }
     bool IsActive() const { return _isActive; }
 
     std::vector<StructureChildRef> _children;
@@ -94,7 +93,7 @@ protected:
     void Unlink() override;
 
 private:
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"BarricadeBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 class HidingObjectsBarricadeBehaviour final : public AEcsBehaviour,
@@ -128,7 +127,7 @@ public:
     // Switched off, it clears; switched on, nothing changes.
     void SetActive(bool on);
 
-    StructureEntity* Entity() const { return _entity.Get(); }
+    StructureEntity* Entity() const { return _entity; }
 
     std::vector<StructureChildRef> _children;
     ActionId _actionId;
@@ -154,8 +153,7 @@ protected:
     void Unlink() override;
 
 private:
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"HidingObjectsBarricadeBehaviour",
-                                                      Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // A new structure whose view blocks gets the ids of the structures made for its blocked objects,

@@ -8,7 +8,6 @@
 #include "ecs/Structure/StructureFwd.h"
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
-#include "platform/ecs/EntityRef.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
@@ -39,7 +38,7 @@ public:
     // The scene object is active exactly while the entity is visible.
     void OnVisibleChanged(StructureEntity& entity) override;
 
-    StructureEntity* Entity() const { return _structure.Get(); }
+    StructureEntity* Entity() const { return _structure; }
 
     std::vector<StructureChildRef> _children;
     float _radius = 0.0f;
@@ -48,7 +47,7 @@ public:
     Ecs::Games::ColliderRef _collider;
 
 private:
-    Platform::Ecs::EntityRef<StructureEntity> _structure{"CageBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _structure = nullptr;
 };
 
 } // namespace Ecs::Structures

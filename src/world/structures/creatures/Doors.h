@@ -7,7 +7,6 @@
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/anim/AnimationPlayer.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/nav/NavCutBehaviour.h"
@@ -132,7 +131,7 @@ private:
 
     Platform::Tween::TweenManager* _tweens;
     Platform::Engine::Ref<StructureAnimationListenerBehaviour> _animationListener;
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"DoorBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // A raid base's door: a locked action target.
@@ -212,7 +211,7 @@ protected:
     void Unlink() override;
 
 private:
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"StairsBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // Swings gate leaves between their closed and open angles on the real clock; once a motion's

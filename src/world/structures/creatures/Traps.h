@@ -11,7 +11,6 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/math/Vector3.h"
@@ -54,7 +53,7 @@ public:
     void OnExit(GameEntity& /*creature*/) override {}
     const Npc::NpcId& TrapId() const { return _trapId; }
 
-    StructureEntity* Entity() const { return _entity.Get(); }
+    StructureEntity* Entity() const { return _entity; }
 
     std::vector<StructureChildRef> _children;
     ActionId _actionId;
@@ -76,7 +75,7 @@ protected:
     void Unlink() override;
 
 private:
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"TrapBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // Keeps the player out of a circle around the structure.

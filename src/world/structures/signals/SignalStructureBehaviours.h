@@ -7,7 +7,6 @@
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
-#include "platform/ecs/EntityRef.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/SignalReceivers.h"
 
@@ -38,8 +37,7 @@ private:
     std::vector<StructureChildRef> _children;
     double _startSignal;
     std::vector<SignalReceiverRef> _receivers;
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"SignalReceiverStructureBehaviour",
-                                                      Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // A volume that switches the structures of its targets: 1 while a creature of its teams is in, 0
@@ -86,8 +84,7 @@ private:
     EChangeOperateType _type;
     EStructureOperate _operate;
     bool _isSetActive;
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"ChangeOperateBySignalBehaviour",
-                                                      Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // Overrides the start value its structure's own behaviour gave, as children link after it.

@@ -7,7 +7,6 @@
 #include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/Group.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Renderers.h"
@@ -32,7 +31,7 @@ public:
     bool IsActive() const { return Owner().ActiveSelf(); }
     void SetActive(bool on) { Owner().SetActive(on); }
 
-    StructureEntity* Entity() const { return _entity.Get(); }
+    StructureEntity* Entity() const { return _entity; }
 
     std::vector<StructureChildRef> _children;
     Platform::Tween::Gradient _color;
@@ -44,7 +43,7 @@ protected:
 private:
     void Show(double signal, float at);
 
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"TutorialRingBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // Fires (signal 1) the first time any creature enters or leaves it; a fired trigger stays off
@@ -63,7 +62,7 @@ public:
     void Save(Saves::LocationSave& save) override;
     void Load(const Saves::LocationSave& save) override;
 
-    StructureEntity* Entity() const { return _entity.Get(); }
+    StructureEntity* Entity() const { return _entity; }
 
     std::vector<StructureChildRef> _children;
 
@@ -71,7 +70,7 @@ protected:
     void Unlink() override;
 
 private:
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"TutorialTriggerBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // What TutorialRingSystem keeps.

@@ -10,7 +10,6 @@
 #include "core/scene/ShapeCreator.h"
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Structure/StructureListeners.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "world/structures/keys/ESpawnMode.h"
 #include "world/structures/keys/PointEntry.h"
@@ -141,8 +140,7 @@ public:
     bool _isAngry = false;
 
 private:
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"SpawnNpcFromStructureBehaviour",
-                                                      Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // Holds a spawner back by the structure's operate bits or its signal; locked until the first news.
@@ -163,7 +161,7 @@ public:
 private:
     void SetLock(StructureEntity& entity, bool lock) const;
 
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"LockSpawnNpcBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 } // namespace Ecs::Structures

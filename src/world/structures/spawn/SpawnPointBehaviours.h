@@ -9,7 +9,6 @@
 #include "combat/keys/Umpire/ETeam.h"
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 #include "world/structures/creatures/Doors.h"
@@ -61,7 +60,7 @@ public:
     void Save(Saves::LocationSave& save) override;
     void Load(const Saves::LocationSave& save) override;
 
-    StructureEntity* Entity() const { return _entity.Get(); }
+    StructureEntity* Entity() const { return _entity; }
 
     bool Unique = false;
     std::string Group;
@@ -83,7 +82,7 @@ protected:
 private:
     std::vector<StructureChildRef> _children;
     bool _isPersistent;
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"SpawnPointBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // Raised by an alarm: locked from its link on.
@@ -150,7 +149,7 @@ protected:
 
 private:
     std::vector<StructureChildRef> _children;
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"ClosedSpawnerBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 } // namespace Ecs::Structures

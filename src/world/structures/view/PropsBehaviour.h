@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ecs/Structure/StructureListeners.h"
-#include "platform/ecs/EntityRef.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <utility>
@@ -29,7 +28,7 @@ protected:
     void Unlink() override;
 
 private:
-    Platform::Ecs::EntityRef<StructureEntity> _linked{"PropsBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _linked = nullptr;
     double _lastCheck = 0.0;
 };
 

@@ -6,7 +6,6 @@
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
-#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/Triggers.h"
@@ -43,8 +42,7 @@ private:
     ELockSpawnNpcType _type;
     EStructureOperate _operate;
     std::vector<Entry> _entries;
-    Platform::Ecs::EntityRef<StructureEntity> _entity{"VisibleObjectsByStateStructureBehaviour",
-                                                      Platform::Ecs::EOnDestroyed::LetGo};
+    StructureEntity* _entity = nullptr;
 };
 
 // The roof goes while a creature is under it and comes back when it leaves.
