@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace Ecs::Games {
 
@@ -42,9 +43,12 @@ void UpdateGameEntitiesInGameCommand::UpdateCoordinate(GameEntity& entity) {
     for (std::size_t i = 0; i < count.written; ++i) {
         StructureEntity* structure = GetEntityWithInstanceId(_structures, _overlaps[i]->Owner().InstanceId());
         if (structure == nullptr || !structure->hasOnTriggerListeners()) continue;
-        const auto listeners = structure->onTriggerListeners().Listeners; // a listener may change the list
+        const auto& listeners = structure->onTriggerListeners().Listeners;
         if (listeners) {
-            for (Structures::IOnStructureTriggerListener* listener : *listeners)
+            // A listener may add or remove listeners, which changes the shared list in place: the
+            // list is walked as it was. Once per new scene object inside a trigger, not each frame.
+            const std::vector<Structures::IOnStructureTriggerListener*> calls(listeners->begin(), listeners->end());
+            for (Structures::IOnStructureTriggerListener* listener : calls)
                 listener->OnTrigger(*structure, entity, Structures::ETriggerState::Enter);
         }
         break;

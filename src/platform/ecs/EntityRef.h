@@ -2,6 +2,7 @@
 
 #include "platform/ecs/EntityOwner.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -35,18 +36,30 @@ public:
     EntityRef& operator=(const EntityRef&) = delete;
     ~EntityRef() { Reset(); }
 
+    // Lets the held entity go (none: nothing). Needs only the entity type's declaration, so a holder
+    // declared against a context's forward header can let go in its header: the release was stored
+    // by the Reset that took the entity, where the type is complete.
+    void Reset() {
+        if (_entity != nullptr) _letGoOf(*this);
+    }
+    void Reset(std::nullptr_t) { Reset(); }
     // Holds `entity` instead (null: nothing). The new one is retained before the old one goes.
-    void Reset(TEntity* entity = nullptr) {
+    void Reset(TEntity* entity) {
         if (entity == _entity) return;
-        if (entity != nullptr) entity->Retain(&_owner);
+        if (entity == nullptr) return Reset();
+        entity->Retain(&_owner);
         TEntity* previous = std::exchange(_entity, entity);
         const std::uint64_t previousToken = std::exchange(_destroyed, 0);
-        if (_letGo && entity != nullptr && entity->isEnabled())
-            _destroyed = entity->OnDestroyEntity().Subscribe([this](auto*) { Reset(); });
+        _letGoOf = &LetGoOf;
+        if (_letGo && entity->isEnabled()) _destroyed = entity->OnDestroyEntity().Subscribe([this](auto*) { Reset(); });
         if (previous != nullptr) {
             if (previousToken != 0) previous->OnDestroyEntity().Unsubscribe(previousToken);
             previous->Release(&_owner);
         }
+    }
+    EntityRef& operator=(std::nullptr_t) {
+        Reset();
+        return *this;
     }
     EntityRef& operator=(TEntity* entity) {
         Reset(entity);
@@ -67,6 +80,15 @@ private:
     TEntity* _entity = nullptr;
     // The subscription to the held entity's destruction; 0 when none.
     std::uint64_t _destroyed = 0;
+    // LetGoOf, stored where the entity type is complete; set whenever an entity is held.
+    void (*_letGoOf)(EntityRef&) = nullptr;
+
+    static void LetGoOf(EntityRef& ref) {
+        TEntity* held = std::exchange(ref._entity, nullptr);
+        const std::uint64_t token = std::exchange(ref._destroyed, 0);
+        if (token != 0) held->OnDestroyEntity().Unsubscribe(token);
+        held->Release(&ref._owner);
+    }
 };
 
 } // namespace Platform::Ecs

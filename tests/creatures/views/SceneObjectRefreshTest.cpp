@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -43,6 +44,22 @@ struct RecordingTrigger final : Ecs::Structures::IOnStructureTriggerListener {
     }
     std::vector<std::string>& _calls;
     std::string _name;
+};
+
+// Takes listeners off the structure's list as it is told, as a structure's behaviour does when
+// it unregisters: the shared list is changed in place.
+struct UnregisteringTrigger final : Ecs::Structures::IOnStructureTriggerListener {
+    explicit UnregisteringTrigger(std::vector<std::string>& calls, std::string name)
+        : _calls(calls), _name(std::move(name)) {}
+    void OnTrigger(StructureEntity& structure, GameEntity&, Ecs::Structures::ETriggerState) override {
+        _calls.push_back(_name);
+        auto& list = *structure.onTriggerListeners().Listeners;
+        for (Ecs::Structures::IOnStructureTriggerListener* gone : removes)
+            list.erase(std::remove(list.begin(), list.end(), gone), list.end());
+    }
+    std::vector<std::string>& _calls;
+    std::string _name;
+    std::vector<Ecs::Structures::IOnStructureTriggerListener*> removes;
 };
 
 struct SceneObjectRefresh : ::testing::Test {
@@ -139,6 +156,28 @@ TEST_F(SceneObjectRefresh, OnlyACreatureWithACoordinateEntersTheFirstTriggerItSt
     Linked(npc, "Npc");
     system.Execute();
     EXPECT_EQ(calls, (std::vector<std::string>{first + " enter"}));
+}
+
+TEST_F(SceneObjectRefresh, EveryListenerOfTheTriggerIsToldAsTheListWasWhenOneRemovesListeners) {
+    std::vector<std::string> calls;
+    UnregisteringTrigger first(calls, "first");
+    UnregisteringTrigger second(calls, "second");
+    UnregisteringTrigger third(calls, "third");
+    UnregisteringTrigger fourth(calls, "fourth");
+    first.removes = {&first};           // itself
+    second.removes = {&third, &fourth}; // others, still to be told
+    RecordingTrigger unused(calls, "unused");
+    StructureEntity& room = Trigger("Room", Vector3{0.0f, 1.0f, 0.0f}, unused);
+    *room.onTriggerListeners().Listeners = {&first, &second, &third, &fourth};
+
+    GameEntity& npc = *game.CreateEntity();
+    npc.AddPosition(Vector3{0.0f, 0.0f, 0.0f});
+    npc.AddCoordinate(InstanceId::None(), InstanceId::None(), 0);
+    Linked(npc, "Npc");
+    system.Execute();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third", "fourth"}));
+    EXPECT_EQ(*room.onTriggerListeners().Listeners,
+              (std::vector<Ecs::Structures::IOnStructureTriggerListener*>{&second}));
 }
 
 TEST_F(SceneObjectRefresh, AChildGoesUnderItsParentOnlyOnceBothHaveObjects) {
