@@ -36,9 +36,6 @@ ALLOWED = {
     ("src/world/map/markers/MapListenerGuard.h", "_entity"): "forgets the entity on its destruction, by its own subscription",
     ("src/world/map/ui/MapPointViews.h", "_entity"): "LinkedPoint forgets the element on its destruction, by its own subscription",
     ("src/items/entities/containers/CellEntityModel.h", "_entity"): "read only while the entity keeps the creation index it was held with",
-    ("src/ai/fsm/FsmStatesBuilder.h", "_fsm"): "the brain being built within one call of the factory; read by no later frame",
-    ("src/progression/dialogues/scenario/ScenarioFsmConstruction.h", "_result"):
-        "the brain being built within one call of the factory; read by no later frame",
 }
 
 # Members still to convert, all for one reason: each is held by a view or panel on a scene object,
