@@ -19,12 +19,18 @@
 
 namespace Ecs::Scenario {
 
+// What ScenarioFsmStatesBuilder keeps.
+struct ScenarioFsmStatesBuilderNeeds {
+    ScenarioFsmContext& _tutorialFsm;
+    ScenarioFsmStateContext& _tutorialFsmState;
+};
+
 // Builds one brain at a time for the factory: its states by blueprint id, then their transitions.
 // Transitions store the destination entity's id.
-class ScenarioFsmStatesBuilder {
+class ScenarioFsmStatesBuilder : private Platform::Di::Keeps<ScenarioFsmStatesBuilderNeeds> {
 public:
     // The state objects bound in the scene, in binding order: a later one of a kind replaces the earlier.
-    ScenarioFsmStatesBuilder(ScenarioFsmContext& tutorialFsm, ScenarioFsmStateContext& tutorialFsmState,
+    ScenarioFsmStatesBuilder(const ScenarioFsmStatesBuilderNeeds& needs,
                              std::vector<IScenarioFsmState*> implementations);
 
     // Starts a brain; throws "Current data != null" while another is under construction.
@@ -57,8 +63,6 @@ private:
 
     std::unordered_map<std::uint32_t, ScenarioFsmStateEntity*> _states;
     ScenarioFsmEntity* _result = nullptr;
-    ScenarioFsmContext& _tutorialFsm;
-    ScenarioFsmStateContext& _tutorialFsmState;
     std::unordered_map<EScenarioFsmState, IScenarioFsmState*> _implementations;
     // Creation order, so a build that fails is undone completely.
     std::vector<ScenarioFsmStateEntity*> _created;
