@@ -84,8 +84,8 @@ struct World {
     Ecs::Duderos::TutorialPanelPresenter presenter;
     Panel panel;
     Support::Windows::NamedWindow window{"Inventory"};
-    Ecs::Duderos::TutorialPathSystem path{dudero};
-    Ecs::Duderos::PointAtTutorialSystem pointAt{dudero, presenter};
+    Ecs::Duderos::TutorialPathSystem path{{dudero}};
+    Ecs::Duderos::PointAtTutorialSystem pointAt{{dudero}, presenter};
     Ecs::Duderos::DragAndDropTutorialSystem drag{dudero, panel};
     std::vector<DuderoEntity*> flagged;
     DuderoEntity* shown = nullptr;

@@ -65,7 +65,7 @@ struct Scene {
     ScenarioFsmStateContext states;
     CoreTests::ManualTime time;
     ScenarioFsmStateStrategy strategy;
-    ScenarioFsmStatesBuilder statesBuilder{brains, states, {&idle}};
+    ScenarioFsmStatesBuilder statesBuilder{{brains, states}, {&idle}};
     ScenarioFsmFactory factory{statesBuilder};
     ScenarioFsmBuilder builder{factory, states, strategy, time};
     Ecs::Fsm::FsmBlueprintReaders readers;

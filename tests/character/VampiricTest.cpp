@@ -42,7 +42,7 @@ protected:
     CharacterFrame frame;
     UmpireEntity& attacker;
     UmpireEntity& victim;
-    VampiricSystem rule{frame.umpire, frame.attack};
+    VampiricSystem rule{{frame.umpire, frame.attack}};
 };
 
 TEST_F(Vampiric, AKillHealsByTheVampiricShareOfTheBuffedMaximumThenTheHealEffect) {
@@ -56,7 +56,7 @@ TEST_F(Vampiric, AKillHealsByTheVampiricShareOfTheBuffedMaximumThenTheHealEffect
         CharacterFrame world;
         UmpireEntity& killer = world.Create(Sheet(200), 1);
         UmpireEntity& dead = world.Create(Sheet(100), 2);
-        VampiricSystem vampiric{world.umpire, world.attack};
+        VampiricSystem vampiric{{world.umpire, world.attack}};
         Extension::AddBuff(killer, InstanceId(1), std::make_shared<VampiricBuff>(c.addend, 0.1f), std::nullopt);
         world.Frame();
         killer.healthModification().List->clear();

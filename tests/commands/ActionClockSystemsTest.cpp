@@ -275,7 +275,7 @@ protected:
         station->AddStation(Stations::StationId(std::string("Station.Sleep")));
         return station;
     }
-    Ecs::Structures::SleepTimestampSystem sleep{structures};
+    Ecs::Structures::SleepTimestampSystem sleep{{structures}};
 };
 
 TEST_F(Feeders, TheSleepRecordHandsItsTimestampAndClockToTheSleepStations) {

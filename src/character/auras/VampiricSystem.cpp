@@ -8,11 +8,12 @@
 
 namespace Ecs::Umpire {
 
-VampiricSystem::VampiricSystem(UmpireContext& umpire, AttackContext& attack)
-    : AReactiveSystem(umpire.CreateCollector(Platform::Ecs::Matcher()
-                                                 .AllOf({UmpireComponentsLookup::Dead})
-                                                 .WithComponentNames(&UmpireComponentsLookup::componentNames()))),
-      _umpire(umpire), _attack(attack) {}
+VampiricSystem::VampiricSystem(const VampiricSystemNeeds& needs)
+    : AReactiveSystem(
+          needs._umpire.CreateCollector(Platform::Ecs::Matcher()
+                                            .AllOf({UmpireComponentsLookup::Dead})
+                                            .WithComponentNames(&UmpireComponentsLookup::componentNames()))),
+      Keeps(needs) {}
 
 void VampiricSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* dead : entities) {

@@ -45,9 +45,8 @@ void AgentExecutionReviveSystem::React(std::vector<UmpireEntity*>& entities) {
 
 // Completion damage.
 
-AgentIsExecutionCompleteSystem::AgentIsExecutionCompleteSystem(const AgentIsExecutionCompleteSystemNeeds& needs,
-                                                               GameContext& game)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Executed(), GroupEvent::Removed)), Keeps(needs), _game(game) {}
+AgentIsExecutionCompleteSystem::AgentIsExecutionCompleteSystem(const AgentIsExecutionCompleteSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Executed(), GroupEvent::Removed)), Keeps(needs) {}
 
 void AgentIsExecutionCompleteSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* victim : entities) {
@@ -71,8 +70,8 @@ void AgentIsExecutionCompleteSystem::React(std::vector<GameEntity*>& entities) {
 // Return.
 
 ReturnPlayerAfterExecutionCompleteSystem::ReturnPlayerAfterExecutionCompleteSystem(
-    const ReturnPlayerAfterExecutionCompleteSystemNeeds& needs, GameContext& game)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::Executed(), GroupEvent::Removed)), Keeps(needs), _game(game) {}
+    const ReturnPlayerAfterExecutionCompleteSystemNeeds& needs)
+    : AReactiveSystem(needs._game.CreateCollector(GameMatcher::Executed(), GroupEvent::Removed)), Keeps(needs) {}
 
 void ReturnPlayerAfterExecutionCompleteSystem::React(std::vector<GameEntity*>& entities) {
     GameEntity* player = _game.playerEntity();

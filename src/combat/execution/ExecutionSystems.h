@@ -42,6 +42,7 @@ protected:
 struct AgentIsExecutionCompleteSystemNeeds {
     AttackHelper& _attacks;
     UmpireContext& _umpire;
+    GameContext& _game;
 };
 
 // The blow that ends an execution: when a victim's Executed goes, the player deals it one attack,
@@ -51,20 +52,18 @@ struct AgentIsExecutionCompleteSystemNeeds {
 class AgentIsExecutionCompleteSystem final : public ::Ecs::AReactiveSystem<GameEntity>,
                                              private Platform::Di::Keeps<AgentIsExecutionCompleteSystemNeeds> {
 public:
-    AgentIsExecutionCompleteSystem(const AgentIsExecutionCompleteSystemNeeds& needs, GameContext& game);
+    explicit AgentIsExecutionCompleteSystem(const AgentIsExecutionCompleteSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity*) override { return true; }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    GameContext& _game;
 };
 
 // What ReturnPlayerAfterExecutionCompleteSystem keeps.
 struct ReturnPlayerAfterExecutionCompleteSystemNeeds {
     Extensions::NavGraphPathExtensions& _paths;
     Platform::Nav::ActiveNavigation& _navigation;
+    GameContext& _game;
 };
 
 // After an execution the player goes back onto walkable ground: to the spot stored at its start
@@ -74,15 +73,11 @@ class ReturnPlayerAfterExecutionCompleteSystem final
     : public ::Ecs::AReactiveSystem<GameEntity>,
       private Platform::Di::Keeps<ReturnPlayerAfterExecutionCompleteSystemNeeds> {
 public:
-    ReturnPlayerAfterExecutionCompleteSystem(const ReturnPlayerAfterExecutionCompleteSystemNeeds& needs,
-                                             GameContext& game);
+    explicit ReturnPlayerAfterExecutionCompleteSystem(const ReturnPlayerAfterExecutionCompleteSystemNeeds& needs);
 
 protected:
     bool Filter(GameEntity*) override { return true; }
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Ecs::Combat

@@ -42,12 +42,10 @@ struct ParticleInitializeCombatSystemNeeds {
 
 // At scene start the shell particles, then the flash particles, each a Combat holder under the
 // scene's parent. An instance that arrives once the scene is over goes back to the pool unused.
-class ParticleInitializeCombatSystem final : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem>,
-                                             public Platform::Di::IDisposable,
-                                             private Platform::Di::Keeps<ParticleInitializeCombatSystemNeeds> {
+class ParticleInitializeCombatSystem final
+    : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem, Platform::Di::IDisposable>,
+      private Platform::Di::Keeps<ParticleInitializeCombatSystemNeeds> {
 public:
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem, Platform::Di::IDisposable>;
     static constexpr std::string_view Shells = CombatEffectTemplates::FirearmShell;
     static constexpr std::string_view Flash = CombatEffectTemplates::FirearmFlash;
 

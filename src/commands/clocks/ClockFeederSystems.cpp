@@ -15,10 +15,10 @@ using Platform::Ecs::GroupEvent;
 
 } // namespace ClockFeederSystems
 
-SleepTimestampSystem::SleepTimestampSystem(StructureContext& structures)
-    : AReactiveSystem(
-          structures.CreateCollector(StructureMatcher::Timestamp(), ClockFeederSystems::GroupEvent::AddedOrRemoved)),
-      _structures(structures) {}
+SleepTimestampSystem::SleepTimestampSystem(const SleepTimestampSystemNeeds& needs)
+    : AReactiveSystem(needs._structures.CreateCollector(StructureMatcher::Timestamp(),
+                                                        ClockFeederSystems::GroupEvent::AddedOrRemoved)),
+      Keeps(needs) {}
 
 bool SleepTimestampSystem::Filter(StructureEntity* entity) { return entity->hasName(); }
 

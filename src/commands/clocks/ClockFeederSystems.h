@@ -16,21 +16,24 @@ class DailyRewardHelper;
 
 namespace Ecs::Structures {
 
+// What SleepTimestampSystem keeps.
+struct SleepTimestampSystemNeeds {
+    StructureContext& _structures;
+};
+
 // The sleep record's Timestamp added or removed: every sleep station takes it over (or loses its
 // own), and its Clock runs exactly while the record has one.
-class SleepTimestampSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class SleepTimestampSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                   private Platform::Di::Keeps<SleepTimestampSystemNeeds> {
 public:
     static constexpr const char* SleepDataName = "SleepData";
     static constexpr const char* SleepStationId = "Station.Sleep";
 
-    explicit SleepTimestampSystem(StructureContext& structures);
+    explicit SleepTimestampSystem(const SleepTimestampSystemNeeds& needs);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    StructureContext& _structures;
 };
 
 // What StructureDailyAddedSystem keeps.

@@ -2,6 +2,7 @@
 
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/di/SignalBus.h"
@@ -35,14 +36,10 @@ struct PlayerGotoHandlerNeeds {
 
 // Tap-to-walk, a development aid no scene binds: a tap on the screen sends the player walking to
 // the walkable point under it, at the player's height.
-class PlayerGotoHandler final : public Platform::Di::IInitializable,
-                                public Platform::Di::IDisposable,
-                                public Platform::Ecs::IExecuteSystem,
-                                private Platform::Di::Keeps<PlayerGotoHandlerNeeds> {
+class PlayerGotoHandler final
+    : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, Platform::Di::IInitializable, Platform::Di::IDisposable>,
+      private Platform::Di::Keeps<PlayerGotoHandlerNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
-                                               Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     explicit PlayerGotoHandler(const PlayerGotoHandlerNeeds& needs);
     ~PlayerGotoHandler() override;
 

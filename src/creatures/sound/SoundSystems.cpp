@@ -8,8 +8,7 @@
 
 namespace Audio {
 
-SoundController::SoundController(const SoundControllerNeeds& needs, ::Shared::SoundContextProvider& sound)
-    : Keeps(needs), _context(sound) {}
+SoundController::SoundController(const SoundControllerNeeds& needs) : Keeps(needs) {}
 
 void SoundController::Play(SoundEntity& request) {
     Start start;

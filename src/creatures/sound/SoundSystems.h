@@ -43,6 +43,7 @@ struct SoundControllerNeeds {
     ISoundClipProvider& _clips;
     // Volume and pitch are drawn apart from the game's own source (see CosmeticRandom).
     Platform::Di::From<Platform::Engine::CosmeticRandom, Platform::IRandom> _random;
+    SoundContext& _context;
 };
 
 // Starts a request on a gameplay source. Everything the start needs is copied from the request
@@ -51,7 +52,7 @@ class SoundController final : public ISoundController, private Platform::Di::Kee
 public:
     using Injection = Platform::Di::Interfaces<ISoundController>;
 
-    SoundController(const SoundControllerNeeds& needs, ::Shared::SoundContextProvider& sound);
+    explicit SoundController(const SoundControllerNeeds& needs);
 
     void Play(SoundEntity& request) override;
     void StopAll() override;
@@ -72,8 +73,6 @@ private:
         float delay = 0.0f;
     };
     Platform::Tasks::Task<> PlayRoutine(Start start);
-
-    SoundContext& _context;
 };
 
 struct UiSoundsControllerNeeds {
@@ -212,15 +211,18 @@ private:
     std::vector<SoundEntity*> _buffer;
 };
 
+// What AudioSourceCreateSystem keeps.
+struct AudioSourceCreateSystemNeeds {
+    SoundContext& _context;
+};
+
 // Makes the entity of each pooled source as its pool creates it.
-class AudioSourceCreateSystem final : public ::Audio::IAudioSourceOnCreated {
+class AudioSourceCreateSystem final : public ::Audio::IAudioSourceOnCreated,
+                                      private Platform::Di::Keeps<AudioSourceCreateSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<::Audio::IAudioSourceOnCreated>;
-    explicit AudioSourceCreateSystem(::Shared::SoundContextProvider& sound) : _context(sound) {}
+    using Keeps::Keeps;
     void Process(::Audio::IAudioSourceBehaviour& source) override;
-
-private:
-    SoundContext& _context;
 };
 
 // Each frame, every source's Playing flag follows its engine source.

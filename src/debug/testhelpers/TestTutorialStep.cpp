@@ -16,9 +16,8 @@ using Ecs::Duderos::Tutorial::TutorialScene;
 using Ecs::Duderos::Tutorial::TutorialStep;
 using Ecs::Duderos::Tutorial::TutorialStepsData;
 
-TestTutorialStep::TestTutorialStep(std::vector<ITutorialStep*> tutorialSteps, ::Shared::SharedContextProvider& shared,
-                                   TutorialStepsData& steps, Ecs::Duderos::Tutorial::ITutorialDatabase& database)
-    : _tutorialSteps(std::move(tutorialSteps)), _shared(shared), _steps(steps), _database(database) {
+TestTutorialStep::TestTutorialStep(const TestTutorialStepNeeds& needs, std::vector<ITutorialStep*> tutorialSteps)
+    : Keeps(needs), _tutorialSteps(std::move(tutorialSteps)) {
     std::stable_sort(_tutorialSteps.begin(), _tutorialSteps.end(),
                      [](const ITutorialStep* a, const ITutorialStep* b) { return a->Index() < b->Index(); });
 }

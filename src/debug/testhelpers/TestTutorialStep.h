@@ -16,15 +16,21 @@
 
 namespace Ui::TestHelpers {
 
-class TestTutorialStep final : public Platform::Di::ITickable {
+// What TestTutorialStep keeps.
+struct TestTutorialStepNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    Ecs::Duderos::Tutorial::TutorialStepsData& _steps;
+    Ecs::Duderos::Tutorial::ITutorialDatabase& _database;
+};
+
+class TestTutorialStep final : public Platform::Di::ITickable, private Platform::Di::Keeps<TestTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::ITickable>;
     static constexpr std::string_view LogTag = "[TestTutorialStep]";
 
     // The steps are kept sorted by index, ascending (ties in binding order).
-    TestTutorialStep(std::vector<Ecs::Duderos::Tutorial::ITutorialStep*> tutorialSteps,
-                     ::Shared::SharedContextProvider& shared, Ecs::Duderos::Tutorial::TutorialStepsData& steps,
-                     Ecs::Duderos::Tutorial::ITutorialDatabase& database);
+    TestTutorialStep(const TestTutorialStepNeeds& needs,
+                     std::vector<Ecs::Duderos::Tutorial::ITutorialStep*> tutorialSteps);
 
     // Enters the named step and runs it from the next frame on. An unknown name throws and keeps the
     // step being run.
@@ -42,9 +48,6 @@ public:
 
 private:
     std::vector<Ecs::Duderos::Tutorial::ITutorialStep*> _tutorialSteps;
-    ::Shared::SharedContextProvider& _shared;
-    Ecs::Duderos::Tutorial::TutorialStepsData& _steps;
-    Ecs::Duderos::Tutorial::ITutorialDatabase& _database;
     Ecs::Duderos::Tutorial::ITutorialStep* _step = nullptr;
 };
 

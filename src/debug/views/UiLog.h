@@ -85,17 +85,19 @@ private:
     float _lastRead = 0.0f;
 };
 
+// What UiLodInitializer keeps.
+struct UiLodInitializerNeeds {
+    UiLog& _log;
+};
+
 // Starts every scene with an empty in-game log.
-class UiLodInitializer final : public Platform::Di::IInitializable {
+class UiLodInitializer final : public Platform::Di::IInitializable, private Platform::Di::Keeps<UiLodInitializerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    explicit UiLodInitializer(UiLog& log) : _log(log) {}
+    using Keeps::Keeps;
 
     void Initialize() override { _log.Drop(); }
-
-private:
-    UiLog& _log;
 };
 
 // Binds the run's one log into the project container.

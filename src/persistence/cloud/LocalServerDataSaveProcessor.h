@@ -4,6 +4,7 @@
 // the "LocalServerDataSave" record, which travels inside the save file.
 
 #include "persistence/saves/ASaveProcess.h"
+#include "platform/di/Injection.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +26,17 @@ namespace Zelk::ServerSave {
 
 class LocalServerDataSave;
 
-class LocalServerDataSaveProcessor final : public Saves::ASaveProcess {
+// What LocalServerDataSaveProcessor keeps.
+struct LocalServerDataSaveProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+    const Trade::IInventory& _inventory;
+    SharedContext& _shared;
+    const Platform::Engine::IPreferences& _preferences;
+    const Platform::Engine::ITime& _time;
+};
+
+class LocalServerDataSaveProcessor final : public Saves::ASaveProcess,
+                                           private Platform::Di::Keeps<LocalServerDataSaveProcessorNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
@@ -35,24 +46,14 @@ public:
     static constexpr std::array<std::string_view, 6> CachedKeys = {
         "FirstStart", "FirstSession", "Tutorial", "PlayerCountry", "UpgradeDataService.PlayerPreferences", "Version"};
 
-    LocalServerDataSaveProcessor(Saves::ISaveFacade& facade, Zelk::DataService::IDataService& dataService,
-                                 const Trade::IInventory& inventory, SharedContext& shared,
-                                 const Platform::Engine::IPreferences& preferences, const Platform::Engine::ITime& time)
-        : ASaveProcess(facade), _dataService(dataService), _inventory(inventory), _shared(shared),
-          _preferences(preferences), _time(time) {}
+    LocalServerDataSaveProcessor(const LocalServerDataSaveProcessorNeeds& needs, Saves::ISaveFacade& facade)
+        : ASaveProcess(facade), Keeps<LocalServerDataSaveProcessorNeeds>(needs) {}
 
     std::int32_t Order() const override { return SaveOrder; }
     void Save() override;
 
     // The record as this save would store it.
     LocalServerDataSave Build() const;
-
-private:
-    Zelk::DataService::IDataService& _dataService;
-    const Trade::IInventory& _inventory;
-    SharedContext& _shared;
-    const Platform::Engine::IPreferences& _preferences;
-    const Platform::Engine::ITime& _time;
 };
 
 } // namespace Zelk::ServerSave

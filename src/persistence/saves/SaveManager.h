@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Shared/SharedFwd.h"
+#include "ecs/Systems.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/ISaveFacade.h"
 #include "platform/di/Injection.h"
@@ -18,14 +19,11 @@ struct SaveManagerNeeds {
 
 // Merges plain save requests into one pass five enabled frames after the latest; forced requests
 // run the pass at once, enabled or not.
-class SaveManager final : public ISaveBridge,
-                          public Platform::Ecs::IExecuteSystem,
+// A system too, so the project runner picks it up with its execute systems.
+class SaveManager final : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, ISaveBridge>,
                           private Platform::Di::Keeps<SaveManagerNeeds> {
 public:
     static constexpr std::int32_t RequestDelay = 5;
-
-    // Under ISystem too, so the project runner picks it up with its execute systems.
-    using Injection = Platform::Di::Interfaces<ISaveBridge, Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     using Keeps::Keeps;
 

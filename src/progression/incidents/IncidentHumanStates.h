@@ -21,15 +21,21 @@ class IWindowOpener;
 
 namespace Ecs::Incidents {
 
+// What IncidentInProgressHumanState keeps.
+struct IncidentInProgressHumanStateNeeds {
+    IncidentInProgressHumanStateStrategy& _strategy;
+};
+
 // Talking to an incident's character: the commands answer for a current incident that is not
 // running its course (None, InProgress, Success, Cooldown); in the other states nothing happens.
-class IncidentInProgressHumanState final : public Humans::IHumanState {
+class IncidentInProgressHumanState final : public Humans::IHumanState,
+                                           private Platform::Di::Keeps<IncidentInProgressHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Humans::IHumanState>;
 
-    IncidentInProgressHumanState(::Shared::IncidentContextProvider& incidents,
-                                 IncidentInProgressHumanStateStrategy& strategy)
-        : _incidents(incidents.Context()), _strategy(strategy) {}
+    IncidentInProgressHumanState(const IncidentInProgressHumanStateNeeds& needs,
+                                 ::Shared::IncidentContextProvider& incidents)
+        : Keeps(needs), _incidents(incidents.Context()) {}
 
     Humans::Enums::EHumanState Id() const override { return Humans::Enums::EHumanState::IncidentInProgress; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -38,7 +44,6 @@ public:
 
 private:
     IncidentContext& _incidents;
-    IncidentInProgressHumanStateStrategy& _strategy;
 };
 
 // The incident's character says a line, as info for two seconds; without the character nothing is
@@ -48,42 +53,57 @@ struct IncidentSpeaker {
     static void Say(GameContext& game, const IncidentEntity& incident, const std::string& key);
 };
 
-class MutantAttackInProgressStateCommand final : public IIncidentInProgressHumanStateCommand {
+// What MutantAttackInProgressStateCommand keeps.
+struct MutantAttackInProgressStateCommandNeeds {
+    GameContext& _game;
+};
+
+class MutantAttackInProgressStateCommand final : public IIncidentInProgressHumanStateCommand,
+                                                 private Platform::Di::Keeps<MutantAttackInProgressStateCommandNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IIncidentInProgressHumanStateCommand>;
     static constexpr const char* Finish = "Message.FinishMutantAttack";
 
-    explicit MutantAttackInProgressStateCommand(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
+};
 
-private:
+// What NestInProgressHumanStateStateCommand keeps.
+struct NestInProgressHumanStateStateCommandNeeds {
     GameContext& _game;
 };
 
-class NestInProgressHumanStateStateCommand final : public IIncidentInProgressHumanStateCommand {
+class NestInProgressHumanStateStateCommand final
+    : public IIncidentInProgressHumanStateCommand,
+      private Platform::Di::Keeps<NestInProgressHumanStateStateCommandNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IIncidentInProgressHumanStateCommand>;
     static constexpr const char* SeeYouLater = "Ui.Incident.Convoy.SeeYouLater";
     static constexpr const char* Busy = "Dider.998";
 
-    explicit NestInProgressHumanStateStateCommand(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
-
-private:
-    GameContext& _game;
 };
 
-class ConvoyInProgressHumanStateStateCommand final : public IIncidentInProgressHumanStateCommand {
+// What ConvoyInProgressHumanStateStateCommand keeps.
+struct ConvoyInProgressHumanStateStateCommandNeeds {
+    GameContext& _game;
+    Tarvesk::Windows::IWindowOpener& _windows;
+};
+
+class ConvoyInProgressHumanStateStateCommand final
+    : public IIncidentInProgressHumanStateCommand,
+      private Platform::Di::Keeps<ConvoyInProgressHumanStateStateCommandNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IIncidentInProgressHumanStateCommand>;
 
-    ConvoyInProgressHumanStateStateCommand(GameContext& game, Quests::QuestContextProvider& quests,
-                                           Tarvesk::Windows::IWindowOpener& windows)
-        : _game(game), _quests(quests.Context()), _windows(windows) {}
+    ConvoyInProgressHumanStateStateCommand(const ConvoyInProgressHumanStateStateCommandNeeds& needs,
+                                           Quests::QuestContextProvider& quests)
+        : Keeps(needs), _quests(quests.Context()) {}
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
@@ -91,9 +111,7 @@ public:
     static EConvoyPanelUiState PanelFor(const QuestEntity* quest);
 
 private:
-    GameContext& _game;
     QuestContext& _quests;
-    Tarvesk::Windows::IWindowOpener& _windows;
 };
 
 } // namespace Ecs::Incidents

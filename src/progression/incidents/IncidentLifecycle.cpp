@@ -71,11 +71,10 @@ void StartIncidentProcessor::OnStart(IncidentEntity& incident) {
     _saves.Save(false);
 }
 
-ActivateIncidentsSystem::ActivateIncidentsSystem(::Shared::IncidentContextProvider& incidents,
-                                                 Zelk::Statistics::IStatistics& statistics,
-                                                 StartIncidentProcessor& start, ::Saves::ISaveBridge& saves)
+ActivateIncidentsSystem::ActivateIncidentsSystem(const ActivateIncidentsSystemNeeds& needs,
+                                                 ::Shared::IncidentContextProvider& incidents)
     : AReactiveSystem(incidents.Context().CreateCollector(IncidentMatcher::Active(), Platform::Ecs::GroupEvent::Added)),
-      _incidents(incidents.Context()), _statistics(statistics), _start(start), _saves(saves) {}
+      Keeps(needs), _incidents(incidents.Context()) {}
 
 bool ActivateIncidentsSystem::ConditionsHold(const IncidentEntity& incident,
                                              const Zelk::Statistics::IStatistics& statistics) {
@@ -121,9 +120,10 @@ void StartIncidentSystem::Start() {
         X::SetIncidentState(*incident, EIncidentState::InProgress);
 }
 
-FailIncidentSystem::FailIncidentSystem(::Shared::IncidentContextProvider& incidents,
-                                       ::Shared::SharedContextProvider& shared, IClock& clock)
-    : _shared(shared.Context()), _clock(clock),
+FailIncidentSystem::FailIncidentSystem(const FailIncidentSystemNeeds& needs,
+                                       ::Shared::IncidentContextProvider& incidents,
+                                       ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()),
       _group(incidents.Context().GetGroup(Platform::Ecs::Matcher().AllOf(
           {IncidentComponentsLookup::IncidentId, IncidentComponentsLookup::Timestamp}))) {}
 
@@ -148,9 +148,9 @@ void FailIncidentSystem::Execute() {
     }
 }
 
-NextIncidentDefaultListener::NextIncidentDefaultListener(::Shared::MapContextProvider& map, IClock& clock,
-                                                         ::Saves::ISaveBridge& saves)
-    : _map(map.Context()), _clock(clock), _saves(saves) {}
+NextIncidentDefaultListener::NextIncidentDefaultListener(const NextIncidentDefaultListenerNeeds& needs,
+                                                         ::Shared::MapContextProvider& map)
+    : Keeps(needs), _map(map.Context()) {}
 
 bool NextIncidentDefaultListener::Accept(IncidentEntity& incident) {
     const EIncidentState state = CurrentOf(incident);
@@ -186,8 +186,9 @@ void NextIncidentDefaultListener::Apply(IncidentEntity& incident) {
     _saves.Save(false);
 }
 
-ActivateNextIncidentSystem::ActivateNextIncidentSystem(::Shared::IncidentContextProvider& incidents, IClock& clock)
-    : _incidents(incidents.Context()), _clock(clock),
+ActivateNextIncidentSystem::ActivateNextIncidentSystem(const ActivateNextIncidentSystemNeeds& needs,
+                                                       ::Shared::IncidentContextProvider& incidents)
+    : Keeps(needs), _incidents(incidents.Context()),
       _group(incidents.Context().GetGroup(Platform::Ecs::Matcher().AllOf(
           {IncidentComponentsLookup::Cooldown, IncidentComponentsLookup::NextIncident}))) {}
 
@@ -222,10 +223,10 @@ void ActivateNextIncidentSystem::Execute() {
     }
 }
 
-ResetIncidentIfLeaveSystem::ResetIncidentIfLeaveSystem(::Shared::IncidentContextProvider& incidents,
-                                                       ::Shared::SharedContextProvider& shared,
-                                                       ResetIncidentStrategy& strategy)
-    : _incidents(incidents.Context()), _shared(shared.Context()), _strategy(strategy) {}
+ResetIncidentIfLeaveSystem::ResetIncidentIfLeaveSystem(const ResetIncidentIfLeaveSystemNeeds& needs,
+                                                       ::Shared::IncidentContextProvider& incidents,
+                                                       ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _incidents(incidents.Context()), _shared(shared.Context()) {}
 
 void ResetIncidentIfLeaveSystem::Initialize() {
     const Plan::LocationId player = Ecs::Shared::SharedContextExtensions::GetPlayerLocation(_shared);
@@ -289,12 +290,11 @@ void RemoveIncidentSystem::OnSceneStateChanged(SceneEntity&, Zelk::Scenes::EScen
     }
 }
 
-OnChangeIncidentStateSystem::OnChangeIncidentStateSystem(::Shared::IncidentContextProvider& incidents,
-                                                         IncidentStateStrategy& states, IncidentDrawerStrategy& drawers,
-                                                         GameSettings::MiscellaneousSettings& settings)
+OnChangeIncidentStateSystem::OnChangeIncidentStateSystem(const OnChangeIncidentStateSystemNeeds& needs,
+                                                         ::Shared::IncidentContextProvider& incidents)
     : AReactiveSystem(
           incidents.Context().CreateCollector(IncidentMatcher::IncidentState(), Platform::Ecs::GroupEvent::Added)),
-      _states(states), _drawers(drawers), _settings(settings) {}
+      Keeps(needs) {}
 
 bool OnChangeIncidentStateSystem::Filter(IncidentEntity* entity) { return entity->hasIncidentState(); }
 

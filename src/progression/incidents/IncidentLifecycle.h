@@ -41,25 +41,34 @@ class IStatistics;
 
 namespace Ecs::Incidents {
 
+// What StartIncidentProcessor keeps.
+struct StartIncidentProcessorNeeds {
+    IClock& _clock;
+    ::Saves::ISaveBridge& _saves;
+};
+
 // Starts an incident on the world map: its deadline (a mutant attack's adds the march to the
 // base), its start time, the state Started and no result yet, then a save.
-class StartIncidentProcessor {
+class StartIncidentProcessor : private Platform::Di::Keeps<StartIncidentProcessorNeeds> {
 public:
-    StartIncidentProcessor(IClock& clock, ::Saves::ISaveBridge& saves) : _clock(clock), _saves(saves) {}
+    using Keeps::Keeps;
 
     void OnStart(IncidentEntity& incident);
+};
 
-private:
-    IClock& _clock;
+// What ActivateIncidentsSystem keeps.
+struct ActivateIncidentsSystemNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+    StartIncidentProcessor& _start;
     ::Saves::ISaveBridge& _saves;
 };
 
 // On the world map, an incident made active starts once its conditions hold; when the map has
 // initialized, every active incident is looked at once.
-class ActivateIncidentsSystem final : public AReactiveSystem<IncidentEntity, Maps::IOnMapInitializedListener> {
+class ActivateIncidentsSystem final : public AReactiveSystem<IncidentEntity, Maps::IOnMapInitializedListener>,
+                                      private Platform::Di::Keeps<ActivateIncidentsSystemNeeds> {
 public:
-    ActivateIncidentsSystem(::Shared::IncidentContextProvider& incidents, Zelk::Statistics::IStatistics& statistics,
-                            StartIncidentProcessor& start, ::Saves::ISaveBridge& saves);
+    ActivateIncidentsSystem(const ActivateIncidentsSystemNeeds& needs, ::Shared::IncidentContextProvider& incidents);
 
     void OnMapInitialized() override;
     // Every condition's statistic has reached its count; an empty list holds.
@@ -73,9 +82,6 @@ private:
     void Activate(IncidentEntity& incident);
 
     IncidentContext& _incidents;
-    Zelk::Statistics::IStatistics& _statistics;
-    StartIncidentProcessor& _start;
-    ::Saves::ISaveBridge& _saves;
 };
 
 // In a location, the player has reached the incident of the location: a started or dropped one
@@ -98,13 +104,19 @@ private:
     MapContext& _map;
 };
 
+// What FailIncidentSystem keeps.
+struct FailIncidentSystemNeeds {
+    IClock& _clock;
+};
+
 // A running incident whose deadline has passed fails by time, once the scene is ready. A cooling
 // incident waits; a convoy whose location the player is in is failed by its location instead.
 class FailIncidentSystem final
-    : public ASystem<Platform::Ecs::IExecuteSystem, Maps::IOnMapInitializedListener, Ui::IOnLocationLoadedListener> {
+    : public ASystem<Platform::Ecs::IExecuteSystem, Maps::IOnMapInitializedListener, Ui::IOnLocationLoadedListener>,
+      private Platform::Di::Keeps<FailIncidentSystemNeeds> {
 public:
-    FailIncidentSystem(::Shared::IncidentContextProvider& incidents, ::Shared::SharedContextProvider& shared,
-                       IClock& clock);
+    FailIncidentSystem(const FailIncidentSystemNeeds& needs, ::Shared::IncidentContextProvider& incidents,
+                       ::Shared::SharedContextProvider& shared);
 
     void OnMapInitialized() override { _ready = true; }
     void OnLocationLoaded() override { _ready = true; }
@@ -112,34 +124,45 @@ public:
 
 private:
     SharedContext& _shared;
-    IClock& _clock;
     Platform::Ecs::Group<IncidentEntity>& _group;
     std::vector<IncidentEntity*> _buffer;
     bool _ready = false;
 };
 
+// What NextIncidentDefaultListener keeps.
+struct NextIncidentDefaultListenerNeeds {
+    IClock& _clock;
+    ::Saves::ISaveBridge& _saves;
+};
+
 // The cooldown after an incident other than a mutant attack ends: its end, the next incident, the
 // map entry let go of the incident, then a save.
-class NextIncidentDefaultListener final : public IIncidentStateListener {
+class NextIncidentDefaultListener final : public IIncidentStateListener,
+                                          private Platform::Di::Keeps<NextIncidentDefaultListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IIncidentStateListener>;
 
-    NextIncidentDefaultListener(::Shared::MapContextProvider& map, IClock& clock, ::Saves::ISaveBridge& saves);
+    NextIncidentDefaultListener(const NextIncidentDefaultListenerNeeds& needs, ::Shared::MapContextProvider& map);
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
 
 private:
     MapContext& _map;
+};
+
+// What ActivateNextIncidentSystem keeps.
+struct ActivateNextIncidentSystemNeeds {
     IClock& _clock;
-    ::Saves::ISaveBridge& _saves;
 };
 
 // A cooldown that has ended makes its next incident active; an incident may follow itself.
 class ActivateNextIncidentSystem final : public ASystem<Platform::Ecs::IExecuteSystem, Maps::IOnMapInitializedListener,
-                                                        Structures::IOnPlanInitializedListener> {
+                                                        Structures::IOnPlanInitializedListener>,
+                                         private Platform::Di::Keeps<ActivateNextIncidentSystemNeeds> {
 public:
-    ActivateNextIncidentSystem(::Shared::IncidentContextProvider& incidents, IClock& clock);
+    ActivateNextIncidentSystem(const ActivateNextIncidentSystemNeeds& needs,
+                               ::Shared::IncidentContextProvider& incidents);
 
     void OnMapInitialized() override { _ready = true; }
     void OnPlanInitialized() override { _ready = true; }
@@ -147,74 +170,86 @@ public:
 
 private:
     IncidentContext& _incidents;
-    IClock& _clock;
     Platform::Ecs::Group<IncidentEntity>& _group;
     std::vector<IncidentEntity*> _buffer;
     bool _ready = false;
 };
 
+// What ResetIncidentIfLeaveSystem keeps.
+struct ResetIncidentIfLeaveSystemNeeds {
+    ResetIncidentStrategy& _strategy;
+};
+
 // When a scene starts elsewhere than a running droppable incident, the reset commands act on it.
-class ResetIncidentIfLeaveSystem final : public ASystem<Platform::Ecs::IInitializeSystem> {
+class ResetIncidentIfLeaveSystem final : public ASystem<Platform::Ecs::IInitializeSystem>,
+                                         private Platform::Di::Keeps<ResetIncidentIfLeaveSystemNeeds> {
 public:
-    ResetIncidentIfLeaveSystem(::Shared::IncidentContextProvider& incidents, ::Shared::SharedContextProvider& shared,
-                               ResetIncidentStrategy& strategy);
+    ResetIncidentIfLeaveSystem(const ResetIncidentIfLeaveSystemNeeds& needs,
+                               ::Shared::IncidentContextProvider& incidents, ::Shared::SharedContextProvider& shared);
 
     void Initialize() override;
 
 private:
     IncidentContext& _incidents;
     SharedContext& _shared;
-    ResetIncidentStrategy& _strategy;
+};
+
+// What ConvoyResetProcessor keeps.
+struct ConvoyResetProcessorNeeds {
+    StructureContext& _structures;
 };
 
 // Resets a convoy's task progress: its chosen task's quest fails and leaves the incident, the chosen
 // index and the count of wanted creatures go, and the location's main gate closes. A quest entity
 // or a gate that is not there is skipped.
-class ConvoyResetProcessor {
+class ConvoyResetProcessor : private Platform::Di::Keeps<ConvoyResetProcessorNeeds> {
 public:
-    ConvoyResetProcessor(Quests::QuestContextProvider& quests, StructureContext& structures)
-        : _quests(quests.Context()), _structures(structures) {}
+    ConvoyResetProcessor(const ConvoyResetProcessorNeeds& needs, Quests::QuestContextProvider& quests)
+        : Keeps(needs), _quests(quests.Context()) {}
     virtual ~ConvoyResetProcessor() = default;
 
     virtual void ResetProgress(IncidentEntity& incident);
 
 private:
     QuestContext& _quests;
-    StructureContext& _structures;
 };
 
-// A convoy left while it runs: its location starts over and its task progress is reset; it stays
-// in progress.
-class ResetConvoyFailedIncidentCommand final : public IResetIncidentCommand {
-public:
-    using Injection = Platform::Di::Interfaces<IResetIncidentCommand>;
-
-    ResetConvoyFailedIncidentCommand(::Saves::ILocationResetProcessor& locations, ConvoyResetProcessor& convoy)
-        : _locations(locations), _convoy(convoy) {}
-
-    bool Accept(IncidentEntity& incident) override;
-    void Apply(IncidentEntity& incident) override;
-
-private:
+// What ResetConvoyFailedIncidentCommand keeps.
+struct ResetConvoyFailedIncidentCommandNeeds {
     ::Saves::ILocationResetProcessor& _locations;
     ConvoyResetProcessor& _convoy;
 };
 
-// Any other incident left while it runs and has not failed: dropped, its location and its quest
-// start over.
-class ResetDefaultIncidentCommand final : public IResetIncidentCommand {
+// A convoy left while it runs: its location starts over and its task progress is reset; it stays
+// in progress.
+class ResetConvoyFailedIncidentCommand final : public IResetIncidentCommand,
+                                               private Platform::Di::Keeps<ResetConvoyFailedIncidentCommandNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IResetIncidentCommand>;
 
-    ResetDefaultIncidentCommand(::Saves::ILocationResetProcessor& locations, Quests::IQuestResetProcessor& quests)
-        : _locations(locations), _quests(quests) {}
+    using Keeps::Keeps;
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
+};
 
-private:
+// What ResetDefaultIncidentCommand keeps.
+struct ResetDefaultIncidentCommandNeeds {
     ::Saves::ILocationResetProcessor& _locations;
     Quests::IQuestResetProcessor& _quests;
+};
+
+// Any other incident left while it runs and has not failed: dropped, its location and its quest
+// start over.
+class ResetDefaultIncidentCommand final : public IResetIncidentCommand,
+                                          private Platform::Di::Keeps<ResetDefaultIncidentCommandNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IResetIncidentCommand>;
+
+    using Keeps::Keeps;
+
+    bool Accept(IncidentEntity& incident) override;
+    void Apply(IncidentEntity& incident) override;
 };
 
 // When a location unloads, the map entries of incidents that have cooled down let go of them.
@@ -231,21 +266,24 @@ private:
     MapContext& _map;
 };
 
+// What OnChangeIncidentStateSystem keeps.
+struct OnChangeIncidentStateSystemNeeds {
+    IncidentStateStrategy& _states;
+    IncidentDrawerStrategy& _drawers;
+    GameSettings::MiscellaneousSettings& _settings;
+};
+
 // Hands every state change to the state listeners, then, while the setting is on, to the popup
 // drawers. A change a listener makes reaches them on the next run.
-class OnChangeIncidentStateSystem final : public AReactiveSystem<IncidentEntity> {
+class OnChangeIncidentStateSystem final : public AReactiveSystem<IncidentEntity>,
+                                          private Platform::Di::Keeps<OnChangeIncidentStateSystemNeeds> {
 public:
-    OnChangeIncidentStateSystem(::Shared::IncidentContextProvider& incidents, IncidentStateStrategy& states,
-                                IncidentDrawerStrategy& drawers, GameSettings::MiscellaneousSettings& settings);
+    OnChangeIncidentStateSystem(const OnChangeIncidentStateSystemNeeds& needs,
+                                ::Shared::IncidentContextProvider& incidents);
 
 protected:
     bool Filter(IncidentEntity* entity) override;
     void React(std::vector<IncidentEntity*>& entities) override;
-
-private:
-    IncidentStateStrategy& _states;
-    IncidentDrawerStrategy& _drawers;
-    GameSettings::MiscellaneousSettings& _settings;
 };
 
 } // namespace Ecs::Incidents

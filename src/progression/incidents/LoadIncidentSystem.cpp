@@ -14,9 +14,9 @@ constexpr float LeastMultiplier = 0.01f;
 
 } // namespace
 
-LoadIncidentSystem::LoadIncidentSystem(IncidentsDatabase& database, ::Shared::IncidentContextProvider& incidents,
-                                       IncidentLoadProcessor& loader)
-    : _database(database), _incidents(incidents.Context()), _loader(loader) {}
+LoadIncidentSystem::LoadIncidentSystem(const LoadIncidentSystemNeeds& needs,
+                                       ::Shared::IncidentContextProvider& incidents)
+    : Keeps(needs), _incidents(incidents.Context()) {}
 
 IncidentEntity& LoadIncidentSystem::Create(IncidentContext& context, const IncidentsDatabase& database,
                                            const Incident& row) {

@@ -11,14 +11,20 @@ class IncidentLoadProcessor;
 class IncidentsDatabase;
 struct Incident;
 
+// What LoadIncidentSystem keeps.
+struct LoadIncidentSystemNeeds {
+    IncidentsDatabase& _database;
+    IncidentLoadProcessor& _loader;
+};
+
 // Makes one entity of the project's Incident context per row of the incidents table when the
 // project container starts, in table order, then applies each incident's stored state.
-class LoadIncidentSystem final : public Platform::Di::IInitializable {
+class LoadIncidentSystem final : public Platform::Di::IInitializable,
+                                 private Platform::Di::Keeps<LoadIncidentSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    LoadIncidentSystem(IncidentsDatabase& database, ::Shared::IncidentContextProvider& incidents,
-                       IncidentLoadProcessor& loader);
+    LoadIncidentSystem(const LoadIncidentSystemNeeds& needs, ::Shared::IncidentContextProvider& incidents);
 
     void Initialize() override;
 
@@ -26,9 +32,7 @@ public:
     static IncidentEntity& Create(IncidentContext& context, const IncidentsDatabase& database, const Incident& row);
 
 private:
-    IncidentsDatabase& _database;
     IncidentContext& _incidents;
-    IncidentLoadProcessor& _loader;
 };
 
 } // namespace Ecs::Incidents

@@ -76,12 +76,9 @@ class NpcContextProvider;
 namespace Ecs::Incidents {
 
 // The character of the location's incident stands in that location while the scene lives.
-class InitializeIncidentNpcSystem final : public Platform::Ecs::IInitializeSystem,
-                                          public Zelk::Scenes::IOnSceneStateChangedListener {
+class InitializeIncidentNpcSystem final
+    : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem, Zelk::Scenes::IOnSceneStateChangedListener> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem,
-                                               Zelk::Scenes::IOnSceneStateChangedListener>;
-
     InitializeIncidentNpcSystem(::Shared::SharedContextProvider& shared, ::Shared::IncidentContextProvider& incidents,
                                 ::Shared::MapContextProvider& map, Npc::NpcContextProvider& npcs);
 

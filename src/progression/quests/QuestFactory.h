@@ -2,6 +2,7 @@
 
 #include "ecs/Contexts.h"
 #include "ecs/Quest/QuestFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 #include "progression/quests/IQuestFactory.h"
@@ -22,11 +23,9 @@ struct QuestFactoryNeeds {
 
 // Builds quests from their rows: the core, then every sub-factory that accepts, and after each
 // batch the post-factories. An execute system of the project runner.
-class QuestFactory final : public IQuestFactory,
-                           public Platform::Ecs::IExecuteSystem,
+class QuestFactory final : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, IQuestFactory>,
                            private Platform::Di::Keeps<QuestFactoryNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<IQuestFactory, Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     using Keeps::Keeps;
 
     void Create(const CreateQuestEntry& entry) override;

@@ -6,18 +6,21 @@
 
 namespace Ecs::Raids {
 
+// What RaidCurrentCleaner keeps.
+struct RaidCurrentCleanerNeeds {
+    ::Shared::RaidContextProvider& _raids;
+};
+
 // Leaving the raid location ends the entry being played: as its scene starts to unload, the entry
 // loses its Current flag (the entry itself stays, with its place in the queue).
-class RaidCurrentCleaner final : public ::Zelk::Scenes::IOnSceneStateChangedListener {
+class RaidCurrentCleaner final : public ::Zelk::Scenes::IOnSceneStateChangedListener,
+                                 private Platform::Di::Keeps<RaidCurrentCleanerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<::Zelk::Scenes::IOnSceneStateChangedListener>;
 
-    explicit RaidCurrentCleaner(::Shared::RaidContextProvider& raids) : _raids(raids) {}
+    using Keeps::Keeps;
 
     void OnSceneStateChanged(SceneEntity& scene, ::Zelk::Scenes::ESceneState state) override;
-
-private:
-    ::Shared::RaidContextProvider& _raids;
 };
 
 } // namespace Ecs::Raids

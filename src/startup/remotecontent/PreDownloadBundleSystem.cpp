@@ -19,10 +19,8 @@ using Platform::Engine::AsyncHandle;
 using Platform::Engine::Unit;
 
 PreDownloadBundleSystem::PreDownloadBundleSystem(const PreDownloadBundleSystemNeeds& needs,
-                                                 IPreDownloadingController& controller,
-                                                 Zelk::Analytics::IAnalytics& analytics,
                                                  ::Shared::SharedContextProvider& shared)
-    : Keeps(needs), _controller(controller), _analytics(analytics), _shared(shared.Context()) {}
+    : Keeps(needs), _shared(shared.Context()) {}
 
 PreDownloadBundleSystem::~PreDownloadBundleSystem() { Dispose(); }
 

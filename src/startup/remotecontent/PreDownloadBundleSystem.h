@@ -37,6 +37,8 @@ struct PreDownloadBundleSystemNeeds {
     const Platform::Engine::INetworkStatus& _network;
     const Platform::Engine::IDeviceInfo& _device;
     const Platform::Engine::ITime& _time;
+    IPreDownloadingController& _controller;
+    Zelk::Analytics::IAnalytics& _analytics;
 };
 
 // Downloads the "Preload" group once the catalogue is in, reporting size, progress and status on
@@ -51,8 +53,7 @@ public:
     static constexpr std::string_view PreloadLabel = "Preload";
     static constexpr std::string_view EventName = "DownloadingAssets";
 
-    PreDownloadBundleSystem(const PreDownloadBundleSystemNeeds& needs, IPreDownloadingController& controller,
-                            Zelk::Analytics::IAnalytics& analytics, ::Shared::SharedContextProvider& shared);
+    PreDownloadBundleSystem(const PreDownloadBundleSystemNeeds& needs, ::Shared::SharedContextProvider& shared);
     ~PreDownloadBundleSystem() override;
     PreDownloadBundleSystem(const PreDownloadBundleSystem&) = delete;
     PreDownloadBundleSystem& operator=(const PreDownloadBundleSystem&) = delete;
@@ -80,8 +81,6 @@ private:
 
     std::vector<std::string> _errors;
     bool _downloading = false;
-    IPreDownloadingController& _controller;
-    Zelk::Analytics::IAnalytics& _analytics;
     SharedContext& _shared;
     Platform::Tasks::CancellationSource _lifetime; // last: the waits go before the rest
 };

@@ -6,18 +6,20 @@
 
 namespace Ecs::RemoteContent {
 
+// What StartPreDownloadSystem keeps.
+struct StartPreDownloadSystemNeeds {
+    IPreDownloadBundleSystem& _preDownloadBundleSystem;
+};
+
 // Each gameplay or map scene start asks for the "Preload" group again.
-class StartPreDownloadSystem final : public Platform::Di::IInitializable {
+class StartPreDownloadSystem final : public Platform::Di::IInitializable,
+                                     private Platform::Di::Keeps<StartPreDownloadSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    explicit StartPreDownloadSystem(IPreDownloadBundleSystem& preDownloadBundleSystem)
-        : _preDownloadBundleSystem(preDownloadBundleSystem) {}
+    using Keeps::Keeps;
 
     void Initialize() override { _preDownloadBundleSystem.StartLoad(); }
-
-private:
-    IPreDownloadBundleSystem& _preDownloadBundleSystem;
 };
 
 } // namespace Ecs::RemoteContent

@@ -20,11 +20,8 @@ namespace Ui::Download {
 using Ecs::Duderos::DuderoContextExtensions;
 using Ecs::RemoteContent::EDownloadStatus;
 
-DownloadButtonModel::DownloadButtonModel(Tarvesk::Windows::IWindowOpener& windowOpener,
-                                         DownloadButtonPresenter& presenter,
-                                         const Zelk::Localization::ILocalization& localization,
-                                         ::Shared::SharedContextProvider& shared)
-    : _windowOpener(windowOpener), _presenter(presenter), _localization(localization), _shared(shared.Context()) {
+DownloadButtonModel::DownloadButtonModel(const DownloadButtonModelNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()) {
     _localizationSpeedValue = _localization.Find(SpeedUnitKey).Str();
     UpdateSpeedText();
 }

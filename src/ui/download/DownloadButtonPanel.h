@@ -27,16 +27,23 @@ namespace Ui::Download {
 
 class DownloadButtonPresenter;
 
+// What DownloadButtonModel keeps.
+struct DownloadButtonModelNeeds {
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    DownloadButtonPresenter& _presenter;
+    const Zelk::Localization::ILocalization& _localization;
+};
+
 // The button's derived values: the speed between two progress samples in the localized unit, and the
 // status's caption key.
-class DownloadButtonModel final : public Zelk::Localization::IOnLocalizationChangedListener {
+class DownloadButtonModel final : public Zelk::Localization::IOnLocalizationChangedListener,
+                                  private Platform::Di::Keeps<DownloadButtonModelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Zelk::Localization::IOnLocalizationChangedListener>;
 
     static constexpr const char* SpeedUnitKey = "Ui.Download.Kbps";
 
-    DownloadButtonModel(Tarvesk::Windows::IWindowOpener& windowOpener, DownloadButtonPresenter& presenter,
-                        const Zelk::Localization::ILocalization& localization, ::Shared::SharedContextProvider& shared);
+    DownloadButtonModel(const DownloadButtonModelNeeds& needs, ::Shared::SharedContextProvider& shared);
 
     // The unit word again, and the speed text with it.
     void OnLocalizationChanged() override;
@@ -56,9 +63,6 @@ private:
 
     float _speed = 0.0f;
     std::string _localizationSpeedValue;
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
-    DownloadButtonPresenter& _presenter;
-    const Zelk::Localization::ILocalization& _localization;
     SharedContext& _shared;
 };
 

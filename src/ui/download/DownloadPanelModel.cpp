@@ -14,9 +14,8 @@ namespace Ui::Download {
 
 using Ecs::RemoteContent::EDownloadStatus;
 
-DownloadPanelModel::DownloadPanelModel(DownloadPanelPresenter& presenter, ::Shared::SharedContextProvider& shared,
-                                       const Zelk::Localization::ILocalization& localization)
-    : _presenter(presenter), _shared(shared.Context()), _localization(localization) {
+DownloadPanelModel::DownloadPanelModel(const DownloadPanelModelNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()) {
     ReadUnits();
     UpdateSpeedText();
 }

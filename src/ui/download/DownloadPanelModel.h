@@ -16,17 +16,23 @@ namespace Ui::Download {
 
 class DownloadPanelPresenter;
 
+// What DownloadPanelModel keeps.
+struct DownloadPanelModelNeeds {
+    DownloadPanelPresenter& _presenter;
+    const Zelk::Localization::ILocalization& _localization;
+};
+
 // The download window's texts and derived values: the speed between two progress samples, the
 // remaining time, the sizes and the status's icon and keys.
-class DownloadPanelModel final : public Zelk::Localization::IOnLocalizationChangedListener {
+class DownloadPanelModel final : public Zelk::Localization::IOnLocalizationChangedListener,
+                                 private Platform::Di::Keeps<DownloadPanelModelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Zelk::Localization::IOnLocalizationChangedListener>;
 
     static constexpr const char* SpeedUnitKey = "Ui.Download.Kbps";
     static constexpr const char* SizeUnitKey = "Ui.Download.Mb";
 
-    DownloadPanelModel(DownloadPanelPresenter& presenter, ::Shared::SharedContextProvider& shared,
-                       const Zelk::Localization::ILocalization& localization);
+    DownloadPanelModel(const DownloadPanelModelNeeds& needs, ::Shared::SharedContextProvider& shared);
 
     // The unit words again, and the speed text with them.
     void OnLocalizationChanged() override;
@@ -50,9 +56,7 @@ private:
     float _speed = 0.0f;
     std::string _localizationSpeedValue;
     std::string _localizationDownloadValue;
-    DownloadPanelPresenter& _presenter;
     SharedContext& _shared;
-    const Zelk::Localization::ILocalization& _localization;
 };
 
 } // namespace Ui::Download

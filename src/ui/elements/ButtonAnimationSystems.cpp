@@ -15,8 +15,8 @@
 
 namespace Ecs::Duderos {
 
-ButtonAnimationIdSystem::ButtonAnimationIdSystem(DuderoContext& dudero, const Ui::Styles::StyleConfig& style)
-    : AReactiveSystem(dudero.CreateCollector(DuderoMatcher::ButtonAnimationId())), _style(style) {}
+ButtonAnimationIdSystem::ButtonAnimationIdSystem(const ButtonAnimationIdSystemNeeds& needs, DuderoContext& dudero)
+    : AReactiveSystem(dudero.CreateCollector(DuderoMatcher::ButtonAnimationId())), Keeps(needs) {}
 
 bool ButtonAnimationIdSystem::Filter(DuderoEntity* entity) { return entity->hasButtonAnimationId(); }
 
@@ -28,8 +28,8 @@ void ButtonAnimationIdSystem::React(std::vector<DuderoEntity*>& entities) {
     }
 }
 
-ButtonAnimationSystem::ButtonAnimationSystem(DuderoContext& dudero, const Platform::Engine::ITime& time)
-    : AReactiveSystem(dudero.CreateCollector(DuderoMatcher::ButtonAnimation())), _time(time) {}
+ButtonAnimationSystem::ButtonAnimationSystem(const ButtonAnimationSystemNeeds& needs, DuderoContext& dudero)
+    : AReactiveSystem(dudero.CreateCollector(DuderoMatcher::ButtonAnimation())), Keeps(needs) {}
 
 bool ButtonAnimationSystem::IsAllEnd(const AnimationData& animation) {
     return animation.TimePassed >= animation.Duration + animation.Delay;

@@ -18,23 +18,32 @@ namespace Ecs::Duderos {
 
 class AnimationData;
 
+// What ButtonAnimationIdSystem keeps.
+struct ButtonAnimationIdSystemNeeds {
+    const Ui::Styles::StyleConfig& _style;
+};
+
 // Turns each ButtonAnimationId request into a running animation and removes the request. A type
 // without a style row throws and leaves the request where it is.
-class ButtonAnimationIdSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
+class ButtonAnimationIdSystem final : public Ecs::AReactiveSystem<DuderoEntity>,
+                                      private Platform::Di::Keeps<ButtonAnimationIdSystemNeeds> {
 public:
-    ButtonAnimationIdSystem(DuderoContext& dudero, const Ui::Styles::StyleConfig& style);
+    ButtonAnimationIdSystem(const ButtonAnimationIdSystemNeeds& needs, DuderoContext& dudero);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
     void React(std::vector<DuderoEntity*>& entities) override;
+};
 
-private:
-    const Ui::Styles::StyleConfig& _style;
+// What ButtonAnimationSystem keeps.
+struct ButtonAnimationSystemNeeds {
+    const Platform::Engine::ITime& _time;
 };
 
 // Plays the running button animations, one step a frame in scaled time, around the element's rest
 // pose; once the time is up the element is put back at rest and the animation removed.
-class ButtonAnimationSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
+class ButtonAnimationSystem final : public Ecs::AReactiveSystem<DuderoEntity>,
+                                    private Platform::Di::Keeps<ButtonAnimationSystemNeeds> {
 public:
     // The curves' values of one step, reused for every element and frame.
     struct TransformationData {
@@ -47,7 +56,7 @@ public:
         void Clear() { *this = TransformationData{}; }
     };
 
-    ButtonAnimationSystem(DuderoContext& dudero, const Platform::Engine::ITime& time);
+    ButtonAnimationSystem(const ButtonAnimationSystemNeeds& needs, DuderoContext& dudero);
 
     static bool IsAllEnd(const AnimationData& animation);
 
@@ -56,7 +65,6 @@ protected:
     void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
-    const Platform::Engine::ITime& _time;
     TransformationData _data;
 };
 

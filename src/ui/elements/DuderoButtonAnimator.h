@@ -10,11 +10,16 @@ class StyleConfig;
 
 namespace Ecs::Duderos {
 
+// What DuderoButtonAnimator keeps.
+struct DuderoButtonAnimatorNeeds {
+    const Ui::Styles::StyleConfig& _style;
+};
+
 // Starts the styled button animations on elements at once, without a request component; the
 // animation system then plays them.
-class DuderoButtonAnimator {
+class DuderoButtonAnimator : private Platform::Di::Keeps<DuderoButtonAnimatorNeeds> {
 public:
-    explicit DuderoButtonAnimator(const Ui::Styles::StyleConfig& style) : _style(style) {}
+    using Keeps::Keeps;
 
     // Starts the style's animation of that type on the element after delay seconds, lasting
     // duration seconds. A type the style has no row for fails with "No style for [{0}]!".
@@ -25,9 +30,6 @@ public:
     // element must have UiElement; one whose scene node is gone is left alone.
     static void Start(const Ui::Styles::StyleConfig& style, DuderoEntity& element,
                       Ui::Styles::EButtonAnimationType type, float delay, float duration);
-
-private:
-    const Ui::Styles::StyleConfig& _style;
 };
 
 } // namespace Ecs::Duderos

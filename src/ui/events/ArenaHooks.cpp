@@ -60,8 +60,8 @@ float Distance(const Platform::Vector3& a, const Platform::Vector3& b) {
 
 } // namespace
 
-ClosedSpawnerSystem::ClosedSpawnerSystem(StructureContext& structures, GameContext& game)
-    : _structures(structures), _npcs(game.GetGroup(GameMatcher::Npc())) {
+ClosedSpawnerSystem::ClosedSpawnerSystem(const ClosedSpawnerSystemNeeds& needs, GameContext& game)
+    : Keeps(needs), _npcs(game.GetGroup(GameMatcher::Npc())) {
     _buffer.reserve(5);
 }
 
@@ -111,9 +111,9 @@ void ArenaExitProcessor::DoExit() {
     _arena.PunishForSurrender();
 }
 
-ArenaTriggerHandler::ArenaTriggerHandler(const ArenaTriggerHandlerNeeds& needs, GameContext& game,
-                                         Ecs::Npc::NpcContextProvider& npcs, ::Shared::SharedContextProvider& shared)
-    : Keeps(needs), _game(game), _npcs(npcs.Context()), _shared(shared.Context()) {}
+ArenaTriggerHandler::ArenaTriggerHandler(const ArenaTriggerHandlerNeeds& needs, Ecs::Npc::NpcContextProvider& npcs,
+                                         ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _npcs(npcs.Context()), _shared(shared.Context()) {}
 
 void ArenaTriggerHandler::OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) {
     if (creature.isPlayer()) DoPlayer(trigger, state);
@@ -147,8 +147,9 @@ void ArenaTriggerHandler::Hint() {
     _smithPause = now;
 }
 
-ArenaCreateTriggersSystem::ArenaCreateTriggersSystem(ArenaTriggerHandler& handler, StructureContext& structures)
-    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Structure())), _handler(handler) {}
+ArenaCreateTriggersSystem::ArenaCreateTriggersSystem(const ArenaCreateTriggersSystemNeeds& needs,
+                                                     StructureContext& structures)
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Structure())), Keeps(needs) {}
 
 bool ArenaCreateTriggersSystem::Filter(StructureEntity* entity) {
     return entity->hasStructure() && entity->structure().Type == EStructureType::Trigger;
@@ -209,10 +210,10 @@ void ArenaEllieRewardsAvailableSystem::React(std::vector<SharedEntity*>& entitie
     mark.ReplaceIconId(QuestIcon);
 }
 
-ArenaAddedRemoveQuestArrowSystem::ArenaAddedRemoveQuestArrowSystem(::Shared::SharedContextProvider& shared,
-                                                                   DuderoContext& dudero)
-    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::ArenaState())), _shared(shared.Context()),
-      _dudero(dudero) {}
+ArenaAddedRemoveQuestArrowSystem::ArenaAddedRemoveQuestArrowSystem(const ArenaAddedRemoveQuestArrowSystemNeeds& needs,
+                                                                   ::Shared::SharedContextProvider& shared)
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::ArenaState())), Keeps(needs),
+      _shared(shared.Context()) {}
 
 bool ArenaAddedRemoveQuestArrowSystem::Filter(SharedEntity* entity) {
     if (!entity->hasArenaState()) return false;

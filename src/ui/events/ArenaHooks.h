@@ -47,16 +47,20 @@ namespace Ui::Arena {
 class ArenaModel;
 class IArenaDatabase;
 
+// What ClosedSpawnerSystem keeps.
+struct ClosedSpawnerSystemNeeds {
+    StructureContext& _structures;
+};
+
 // A closed spawner's door stands open while a living NPC is within 2 m of it.
-class ClosedSpawnerSystem final : public Ecs::AExecuteSystem {
+class ClosedSpawnerSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<ClosedSpawnerSystemNeeds> {
 public:
     static constexpr float OccupiedDistance = 2.0f;
 
-    ClosedSpawnerSystem(StructureContext& structures, GameContext& game);
+    ClosedSpawnerSystem(const ClosedSpawnerSystemNeeds& needs, GameContext& game);
     void Execute() override;
 
 private:
-    StructureContext& _structures;
     Platform::Ecs::Group<GameEntity>& _npcs;
     std::vector<GameEntity*> _buffer;
 };
@@ -92,6 +96,7 @@ private:
 struct ArenaTriggerHandlerNeeds {
     ArenaExitProcessor& _exit;
     const Platform::Engine::ITime& _time;
+    GameContext& _game;
 };
 
 // The player on the grounds' triggers: the smith's hint outside, the way out on the arena's floor.
@@ -108,7 +113,7 @@ public:
     static constexpr float SmithPause = 5.0f;
     static constexpr float HintSeconds = 2.0f;
 
-    ArenaTriggerHandler(const ArenaTriggerHandlerNeeds& needs, GameContext& game, Ecs::Npc::NpcContextProvider& npcs,
+    ArenaTriggerHandler(const ArenaTriggerHandlerNeeds& needs, Ecs::Npc::NpcContextProvider& npcs,
                         ::Shared::SharedContextProvider& shared);
     void OnTrigger(StructureEntity& trigger, GameEntity& creature, Ecs::Structures::ETriggerState state) override;
 
@@ -116,23 +121,25 @@ private:
     void DoPlayer(StructureEntity& trigger, Ecs::Structures::ETriggerState state);
     void Hint();
 
-    GameContext& _game;
     NpcContext& _npcs;
     SharedContext& _shared;
     double _smithPause = 0.0;
 };
 
+// What ArenaCreateTriggersSystem keeps.
+struct ArenaCreateTriggersSystemNeeds {
+    ArenaTriggerHandler& _handler;
+};
+
 // Every trigger of the arena's grounds tells the trigger handler.
-class ArenaCreateTriggersSystem final : public Ecs::AReactiveSystem<StructureEntity> {
+class ArenaCreateTriggersSystem final : public Ecs::AReactiveSystem<StructureEntity>,
+                                        private Platform::Di::Keeps<ArenaCreateTriggersSystemNeeds> {
 public:
-    ArenaCreateTriggersSystem(ArenaTriggerHandler& handler, StructureContext& structures);
+    ArenaCreateTriggersSystem(const ArenaCreateTriggersSystemNeeds& needs, StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
     void React(std::vector<StructureEntity*>& entities) override;
-
-private:
-    ArenaTriggerHandler& _handler;
 };
 
 // Nothing in the arena drops loot.
@@ -183,10 +190,17 @@ protected:
     void React(std::vector<SharedEntity*>& entities) override;
 };
 
+// What ArenaAddedRemoveQuestArrowSystem keeps.
+struct ArenaAddedRemoveQuestArrowSystemNeeds {
+    DuderoContext& _dudero;
+};
+
 // While a fight runs, the destination arrow and the quest path are off.
-class ArenaAddedRemoveQuestArrowSystem final : public Ecs::AReactiveSystem<SharedEntity> {
+class ArenaAddedRemoveQuestArrowSystem final : public Ecs::AReactiveSystem<SharedEntity>,
+                                               private Platform::Di::Keeps<ArenaAddedRemoveQuestArrowSystemNeeds> {
 public:
-    ArenaAddedRemoveQuestArrowSystem(::Shared::SharedContextProvider& shared, DuderoContext& dudero);
+    ArenaAddedRemoveQuestArrowSystem(const ArenaAddedRemoveQuestArrowSystemNeeds& needs,
+                                     ::Shared::SharedContextProvider& shared);
 
 protected:
     bool Filter(SharedEntity* entity) override;
@@ -194,7 +208,6 @@ protected:
 
 private:
     SharedContext& _shared;
-    DuderoContext& _dudero;
 };
 
 } // namespace Ui::Arena

@@ -33,9 +33,8 @@ using Ecs::Umpire::ETeam;
 
 // None
 
-NoneArenaState::NoneArenaState(const ArenaClockNeeds& needs, ::Shared::SharedContextProvider& shared,
-                               StructureContext& structures)
-    : Keeps(needs), _shared(shared.Context()), _structures(structures) {}
+NoneArenaState::NoneArenaState(const NoneArenaStateNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : Keeps(needs), _shared(shared.Context()) {}
 
 void NoneArenaState::Enter() { _timestamp = _time.RealtimeSinceStartup(); }
 

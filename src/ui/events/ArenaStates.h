@@ -45,12 +45,19 @@ struct ArenaClockNeeds {
     const Platform::Engine::ITime& _time;
 };
 
-class NoneArenaState final : public IArenaState, private Platform::Di::Keeps<ArenaClockNeeds> {
+// What NoneArenaState keeps: the clock, as the other states, and the structures.
+struct NoneArenaStateNeeds {
+    const Platform::Engine::ITime& _time;
+    StructureContext& _structures;
+};
+
+class NoneArenaState final : public IArenaState, private Platform::Di::Keeps<NoneArenaStateNeeds> {
 public:
     static constexpr double RefreshPeriod = 5.0;
     using Injection = Platform::Di::Interfaces<IArenaState>;
 
-    NoneArenaState(const ArenaClockNeeds& needs, ::Shared::SharedContextProvider& shared, StructureContext& structures);
+    NoneArenaState(const NoneArenaStateNeeds& needs, ::Shared::SharedContextProvider& shared);
+
     EArenaState State() const override { return EArenaState::None; }
     void Enter() override;
     void Exit() override {}
@@ -58,7 +65,6 @@ public:
 
 private:
     SharedContext& _shared;
-    StructureContext& _structures;
     double _timestamp = 0.0;
 };
 

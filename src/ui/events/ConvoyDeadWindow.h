@@ -150,14 +150,20 @@ private:
     Ui::Events::PanelElements _elements;
 };
 
+// What ConvoyDeadWindow keeps.
+struct ConvoyDeadWindowNeeds {
+    ConvoyDeadPanelPresenter& _presenter;
+};
+
 class ConvoyDeadWindow final : public Tarvesk::Windows::AWindow,
                                public Tarvesk::Windows::INoPauseWindow,
-                               public Tarvesk::Windows::IOpenWindow<std::string> {
+                               public Tarvesk::Windows::IOpenWindow<std::string>,
+                               private Platform::Di::Keeps<ConvoyDeadWindowNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::INoPauseWindow,
                                                Tarvesk::Windows::IOpenWindow<std::string>>;
 
-    explicit ConvoyDeadWindow(ConvoyDeadPanelPresenter& presenter) : _presenter(presenter) {}
+    using Keeps::Keeps;
 
     const std::string& Name() const override { return _name; }
     // The cause of death.
@@ -167,7 +173,6 @@ protected:
     void AddControllers() override;
 
 private:
-    ConvoyDeadPanelPresenter& _presenter;
     std::string _name = "ConvoyDeadWindow";
 };
 

@@ -118,16 +118,11 @@ struct ArrowMapSystemNeeds {
 
 // Once the location stands, drops the location arrow's request (priority 50) while no destination
 // and no arrow target are set. Nothing adds such a request today.
-class ArrowMapSystem final : public ::Ecs::AExecuteSystem,
-                             public ::Saves::ILocationLoadProcessor,
-                             public ::Ecs::Structures::ILocationFirstRunProcessor,
+class ArrowMapSystem final : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, ::Saves::ILocationLoadProcessor,
+                                                   ::Ecs::Structures::ILocationFirstRunProcessor>,
                              private Platform::Di::Keeps<ArrowMapSystemNeeds> {
 public:
     static constexpr std::int32_t MapPriority = 50;
-
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem, ::Saves::ILocationLoadProcessor,
-                                 ::Ecs::Structures::ILocationFirstRunProcessor>;
 
     explicit ArrowMapSystem(const ArrowMapSystemNeeds& needs) : Keeps(needs) {}
 

@@ -62,9 +62,10 @@ void PathVisibleSystem::Execute() {
     }
 }
 
-PathEnablerSystem::PathEnablerSystem(DuderoContext& dudero)
-    : AReactiveSystem(dudero.CreateCollector(DuderoMatcher::Active(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _dudero(dudero) {}
+PathEnablerSystem::PathEnablerSystem(const PathEnablerSystemNeeds& needs)
+    : AReactiveSystem(
+          needs._dudero.CreateCollector(DuderoMatcher::Active(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      Keeps(needs) {}
 
 bool PathEnablerSystem::Filter(DuderoEntity* entity) { return entity->isScenePath(); }
 

@@ -60,19 +60,22 @@ public:
     bool IsWanted();
 };
 
+// What PathEnablerSystem keeps.
+struct PathEnablerSystemNeeds {
+    DuderoContext& _dudero;
+};
+
 // Switches the line when its element's Active comes or goes: on while Active and an arrow target is
 // on or the arrow has requests. It reads the context's arrow components, which live on the arrow's
 // element, not the line's.
-class PathEnablerSystem final : public ::Ecs::AReactiveSystem<DuderoEntity> {
+class PathEnablerSystem final : public ::Ecs::AReactiveSystem<DuderoEntity>,
+                                private Platform::Di::Keeps<PathEnablerSystemNeeds> {
 public:
-    explicit PathEnablerSystem(DuderoContext& dudero);
+    explicit PathEnablerSystem(const PathEnablerSystemNeeds& needs);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
     void React(std::vector<DuderoEntity*>& entities) override;
-
-private:
-    DuderoContext& _dudero;
 };
 
 } // namespace Ui::Guidance

@@ -37,18 +37,12 @@ struct PathVisualizeSystemNeeds {
 // Returned requests are read in the order they were started; every one of them is released in the
 // clean-up pass, and what is still out goes back to its pool when the scene ends.
 class PathVisualizeSystem final : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, Platform::Ecs::ICleanupSystem,
-                                                        ::Ecs::Bootstrap::IGizmoSystem>,
-                                  public ::Saves::ILocationLoadProcessor,
-                                  public ::Ecs::Structures::ILocationFirstRunProcessor,
+                                                        ::Ecs::Bootstrap::IGizmoSystem, ::Saves::ILocationLoadProcessor,
+                                                        ::Ecs::Structures::ILocationFirstRunProcessor>,
                                   private Platform::Di::Keeps<PathVisualizeSystemNeeds> {
 public:
     static constexpr float MaximumLength = 80.0f;
     static constexpr Platform::Vector3 Offset{0.0f, 0.2f, 0.0f};
-
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem, Platform::Ecs::ICleanupSystem,
-                                 ::Ecs::Bootstrap::IGizmoSystem, ::Saves::ILocationLoadProcessor,
-                                 ::Ecs::Structures::ILocationFirstRunProcessor>;
 
     explicit PathVisualizeSystem(const PathVisualizeSystemNeeds& needs);
     ~PathVisualizeSystem() override;

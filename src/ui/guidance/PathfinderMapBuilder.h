@@ -45,18 +45,13 @@ struct PathfinderMapBuilderNeeds {
     StructureContext& _structures;
 };
 
-class PathfinderMapBuilder final : public IPathfinderMapBuilder,
-                                   public ::Saves::ILocationLoadProcessor,
-                                   public ::Ecs::Structures::ILocationFirstRunProcessor,
-                                   public ::Ecs::ASystem<::Ecs::Bootstrap::IGizmoSystem>,
-                                   private Platform::Di::Keeps<PathfinderMapBuilderNeeds> {
+class PathfinderMapBuilder final
+    : public ::Ecs::ASystem<::Ecs::Bootstrap::IGizmoSystem, IPathfinderMapBuilder, ::Saves::ILocationLoadProcessor,
+                            ::Ecs::Structures::ILocationFirstRunProcessor>,
+      private Platform::Di::Keeps<PathfinderMapBuilderNeeds> {
 public:
     static constexpr std::size_t PoolCapacity = 12;
     static constexpr std::size_t ListCapacity = 4;
-
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, ::Ecs::Bootstrap::IGizmoSystem, IPathfinderMapBuilder,
-                                 ::Saves::ILocationLoadProcessor, ::Ecs::Structures::ILocationFirstRunProcessor>;
 
     explicit PathfinderMapBuilder(const PathfinderMapBuilderNeeds& needs);
 

@@ -56,22 +56,23 @@ public:
     void Initialize() override;
 };
 
-class LogInSaveProcessor final : public ::Saves::ASaveProcess {
+// What LogInSaveProcessor keeps.
+struct LogInSaveProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+    IGameAccountLogInFacade& _logInFacade;
+};
+
+class LogInSaveProcessor final : public ::Saves::ASaveProcess, private Platform::Di::Keeps<LogInSaveProcessorNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
     static constexpr std::int32_t SaveOrder = 15000;
 
-    LogInSaveProcessor(::Saves::ISaveFacade& saveFacade, Zelk::DataService::IDataService& dataService,
-                       IGameAccountLogInFacade& facade)
-        : ASaveProcess(saveFacade), _dataService(dataService), _logInFacade(facade) {}
+    LogInSaveProcessor(const LogInSaveProcessorNeeds& needs, ::Saves::ISaveFacade& saveFacade)
+        : ASaveProcess(saveFacade), Keeps<LogInSaveProcessorNeeds>(needs) {}
 
     std::int32_t Order() const override { return SaveOrder; }
     void Save() override;
-
-private:
-    Zelk::DataService::IDataService& _dataService;
-    IGameAccountLogInFacade& _logInFacade;
 };
 
 } // namespace Ui::LogIn::Saves

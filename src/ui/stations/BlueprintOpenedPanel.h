@@ -117,7 +117,6 @@ struct UpdateBlueprintOpenedActiveSystemNeeds {
 class UpdateBlueprintOpenedActiveSystem final : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem>,
                                                 private Platform::Di::Keeps<UpdateBlueprintOpenedActiveSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     using Keeps::Keeps;
 
     void Execute() override;
@@ -139,12 +138,10 @@ struct BlueprintOpenedPanelOpenerNeeds {
 
 // Builds the panel under the message-panel root, then opens the queued notices in learning order.
 class BlueprintOpenedPanelOpener final
-    : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem, Platform::Ecs::IExecuteSystem>,
-      public ::Blueprints::IBlueprintOpenedNotice,
+    : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem, Platform::Ecs::IExecuteSystem,
+                            ::Blueprints::IBlueprintOpenedNotice>,
       private Platform::Di::Keeps<BlueprintOpenedPanelOpenerNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem,
-                                               Platform::Ecs::IExecuteSystem, ::Blueprints::IBlueprintOpenedNotice>;
     using Keeps::Keeps;
 
     void Initialize() override;

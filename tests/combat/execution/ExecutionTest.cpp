@@ -71,7 +71,7 @@ struct Execution {
     GameEntity& victim;
     ItemsEntity& knife;
     UmpireEntity& victimSheet;
-    AgentIsExecutionCompleteSystem complete{{world.attacks, world.umpire}, world.game};
+    AgentIsExecutionCompleteSystem complete{{world.attacks, world.umpire, world.game}};
 };
 
 TEST(ExecutionComplete, TheBlowIsFlaggedCarriesTheWeaponAndIsMultipliedOnce) {
@@ -218,7 +218,7 @@ TEST(ExecutionReturn, ThePlayerGoesBackOntoWalkableGround) {
         player.AddPreviousPosition(c.stored, 0.0f);
         GameEntity& victim = world.Creature(Victim, c.victim);
         victim.isExecuted(true);
-        ReturnPlayerAfterExecutionCompleteSystem system{{ground.paths, ground.active}, world.game};
+        ReturnPlayerAfterExecutionCompleteSystem system{{ground.paths, ground.active, world.game}};
         system.Execute();
         victim.isExecuted(false);
         system.Execute();
@@ -235,7 +235,7 @@ TEST(ExecutionReturn, WithoutAStoredSpotNothingMoves) {
     player.isPlayer(true);
     GameEntity& victim = world.Creature(Victim, {25, 0, 0});
     victim.isExecuted(true);
-    ReturnPlayerAfterExecutionCompleteSystem system{{ground.paths, ground.active}, world.game};
+    ReturnPlayerAfterExecutionCompleteSystem system{{ground.paths, ground.active, world.game}};
     victim.isExecuted(false);
     system.Execute();
     EXPECT_EQ(player.position().Vector, Vector3(3, 0, 3));

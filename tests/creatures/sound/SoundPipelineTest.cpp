@@ -249,7 +249,7 @@ TEST(SoundPipeline, AFullPoolTakesNoDrawOfVolumeOrPitch) {
         CountingRandom random{world.random};
         FullPool full;
         Audio::IGameplaySoundsPool& pool = free ? static_cast<Audio::IGameplaySoundsPool&>(world.gameplayPool) : full;
-        Audio::SoundController controller{{pool, world.sounds, world.clips, random}, world.soundProvider};
+        Audio::SoundController controller{{pool, world.sounds, world.clips, random, world.soundProvider}};
         SoundEntity& request = world.Request("Ui.Click");
         request.AddRandomizeVolume(0.5f, 1.0f);
         request.AddRandomizePitch(0.9f, 1.1f);

@@ -98,7 +98,7 @@ struct SoundWorld {
     Ecs::Sound::AudioSourceCreateSystem createSource{soundProvider};
     Audio::GameplaySoundsPool gameplayPool{{sounds, *mixer, engine.host, tweens, {&createSource}, {&audio}}};
     Audio::MusicPool musicPool{{sounds, *mixer, engine.host, tweens, {&createSource}, {&audio}}};
-    Audio::SoundController controller{{gameplayPool, sounds, clips, random}, soundProvider};
+    Audio::SoundController controller{{gameplayPool, sounds, clips, random, soundProvider}};
     Audio::MusicController music{{musicPool, sounds, clips}};
     Audio::Controllers::MainAudioMixerController mainMixer{{*mixer}};
 

@@ -61,7 +61,8 @@ protected:
 
     Ui::TestHelpers::TestTutorialStep& Made() {
         runner = std::make_unique<Ui::TestHelpers::TestTutorialStep>(
-            std::vector<Ecs::Duderos::Tutorial::ITutorialStep*>{&craft, &search, &greet}, provider, data, database);
+            Ui::TestHelpers::TestTutorialStepNeeds{provider, data, database},
+            std::vector<Ecs::Duderos::Tutorial::ITutorialStep*>{&craft, &search, &greet});
         return *runner;
     }
 

@@ -42,7 +42,7 @@ struct SaveWorld {
     Support::Economy::CountingInventory inventory;
     SharedContext shared;
     Platform::Engine::EngineTime time;
-    LocalServerDataSaveProcessor processor{facade, data, inventory, shared, preferences, time};
+    LocalServerDataSaveProcessor processor{{data, inventory, shared, preferences, time}, facade};
 };
 
 TEST(LocalServerDataSave, TheSaveWritesTheCompactRecordWithEveryCachedKeyInOrder) {

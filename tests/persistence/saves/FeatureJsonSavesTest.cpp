@@ -313,7 +313,7 @@ struct OfferRun {
     void Start() { OfferLoadProcessor(data, contexts).Initialize(); }
     void Save() {
         Support::Persistence::NullSaveFacade facade;
-        OfferSaveProcessor(facade, data, provider).Save();
+        OfferSaveProcessor({data}, facade, provider).Save();
     }
     OffersEntity& Offer(const char* id) {
         return *GetEntityWithOfferId(contexts.offers(), TradeImplementation::Assets::OfferId(std::string(id)));

@@ -58,7 +58,7 @@ struct ConvoyScene {
 
     ::Contexts contexts;
     Ecs::Quests::QuestContextProvider quests{Platform::Di::byHand, contexts.quest()};
-    ConvoyResetProcessor reset{quests, contexts.structure()};
+    ConvoyResetProcessor reset{{contexts.structure()}, quests};
 };
 
 TEST(ConvoyResetTest, ResettingFailsTheChosenTaskAndClearsItsProgressAndClosesTheGate) {

@@ -165,7 +165,7 @@ struct ConvoyWorld {
     CountingHud hud;
     ConvoyProvider provider{{contexts.game(), contexts.structure(), incidentProvider, questProvider, questsDatabase,
                              std::vector<IIncidentSuccessHud*>{&hud}}};
-    RecordingReset reset{questProvider, contexts.structure()};
+    RecordingReset reset{{contexts.structure()}, questProvider};
     Support::Analytics::RecordingAnalytics analytics;
     Support::Analytics::EntryStatistics statistics;
     ::Ecs::Analytics::ConvoyAnalytics convoyAnalytics{statistics, analytics};

@@ -200,9 +200,9 @@ TEST(IncidentHumanStatesTest, TheCharacterAnswersByTheIncidentsKindAndState) {
         MutantAttackInProgressStateCommand attack{contexts.game()};
         NestInProgressHumanStateStateCommand nest{contexts.game()};
         Ecs::Quests::QuestContextProvider quests{contexts};
-        ConvoyInProgressHumanStateStateCommand convoy{contexts.game(), quests, windows};
+        ConvoyInProgressHumanStateStateCommand convoy{{contexts.game(), windows}, quests};
         Ecs::IncidentInProgressHumanStateStrategy strategy{{&attack, &nest, &convoy}};
-        IncidentInProgressHumanState state{incidents, strategy};
+        IncidentInProgressHumanState state{{strategy}, incidents};
         EXPECT_EQ(state.Id(), Ecs::Humans::Enums::EHumanState::IncidentInProgress);
 
         IncidentEntity& incident = *contexts.incident().CreateEntity();
@@ -245,7 +245,7 @@ TEST(IncidentHumanStatesTest, NoCurrentIncidentDoesNothingAndAMissingCharacterIs
     Shared::IncidentContextProvider incidents{contexts};
     NestInProgressHumanStateStateCommand nest{contexts.game()};
     Ecs::IncidentInProgressHumanStateStrategy strategy{{&nest}};
-    IncidentInProgressHumanState state{incidents, strategy};
+    IncidentInProgressHumanState state{{strategy}, incidents};
     GameEntity& agent = *contexts.game().CreateEntity();
     CommandEntity& command = *contexts.command().CreateEntity();
     Platform::LogCapture log;

@@ -141,15 +141,15 @@ struct IncidentScene {
     std::vector<std::string> log;
     Recorder first{log, "first"};
     Recorder last{log, "last"};
-    NextIncidentDefaultListener cooldown{map, clock, saves};
+    NextIncidentDefaultListener cooldown{{clock, saves}, map};
     Drawer drawer{log};
     Ecs::IncidentStateStrategy states{{&first, &last, &cooldown}};
     Ecs::IncidentDrawerStrategy drawers{{&drawer}};
-    OnChangeIncidentStateSystem dispatch{incidents, states, drawers, settings};
+    OnChangeIncidentStateSystem dispatch{{states, drawers, settings}, incidents};
     StartIncidentProcessor start{clock, saves};
-    ActivateIncidentsSystem activate{incidents, statistics, start, saves};
-    FailIncidentSystem fail{incidents, shared, clock};
-    ActivateNextIncidentSystem next{incidents, clock};
+    ActivateIncidentsSystem activate{{statistics, start, saves}, incidents};
+    FailIncidentSystem fail{{clock}, incidents, shared};
+    ActivateNextIncidentSystem next{{clock}, incidents};
 };
 
 TEST(IncidentLifecycleTest, AnIncidentStartsOnlyWhenEveryConditionHolds) {
@@ -204,7 +204,7 @@ TEST(IncidentLifecycleTest, AnIncidentMadeActiveInALocationStartsWhenTheMapIniti
     nest.isActive(true);
     scene.clock.now += 500;
     // A new map scene: its systems are made after the flag was set.
-    ActivateIncidentsSystem onMap{scene.incidents, scene.statistics, scene.start, scene.saves};
+    ActivateIncidentsSystem onMap{{scene.statistics, scene.start, scene.saves}, scene.incidents};
     onMap.Execute();
     EXPECT_EQ(nest.incidentState().Current, EIncidentState::None);
     onMap.OnMapInitialized();
@@ -360,11 +360,11 @@ TEST(IncidentLifecycleTest, ADroppedNestIsTakenUpOnReturnAndFailsIntoItsCooldown
     LocationResets locations;
     QuestResets quests;
     Ecs::Quests::QuestContextProvider questContext{Platform::Di::byHand, scene.contexts.quest()};
-    ConvoyResetProcessor convoyProgress{questContext, scene.contexts.structure()};
+    ConvoyResetProcessor convoyProgress{{scene.contexts.structure()}, questContext};
     ResetConvoyFailedIncidentCommand convoyReset{locations, convoyProgress};
     ResetDefaultIncidentCommand defaultReset{locations, quests};
     Ecs::ResetIncidentStrategy strategy{{&convoyReset, &defaultReset}};
-    ResetIncidentIfLeaveSystem leave{scene.incidents, scene.shared, strategy};
+    ResetIncidentIfLeaveSystem leave{{strategy}, scene.incidents, scene.shared};
     leave.Initialize();
     EXPECT_EQ(nest.incidentState().Current, EIncidentState::Dropped);
     EXPECT_EQ(convoy.incidentState().Current, EIncidentState::InProgress);

@@ -40,7 +40,7 @@ Incident Row(const std::string& id, bool isStart) {
 struct IncidentRun {
     explicit IncidentRun(IncidentsDatabase& database, Support::Persistence::MemoryDataService& store)
         : loader({store, {&convoyLoad}}), saver({store, {&convoySave}}, facade, provider),
-          system(database, provider, loader) {
+          system({database, loader}, provider) {
         system.Initialize();
     }
 

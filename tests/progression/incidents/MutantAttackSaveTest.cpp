@@ -30,7 +30,7 @@ using Killed = Platform::InsertionOrderedMap<Ecs::Npc::NpcId, std::int32_t>;
 struct AttackRun {
     AttackRun(IncidentsDatabase& database, Support::Persistence::MemoryDataService& store)
         : loader({store, {&attackLoad, &convoyLoad}}), saver({store, {&attackSave, &convoySave}}, facade, provider),
-          system(database, provider, loader) {
+          system({database, loader}, provider) {
         system.Initialize();
     }
 

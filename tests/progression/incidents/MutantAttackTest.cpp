@@ -296,12 +296,12 @@ TEST(MutantAttackTest, AnAttackFailedByTimeAwayFromTheBaseStaysFailedWithoutCool
     AttackWorld world;
     GameSettings::MiscellaneousSettings settings(
         {GameSettings::MiscellaneousSettings::PlatformSpecific{0, false, false}});
-    NextIncidentDefaultListener general{world.map, world.clock, world.saves};
+    NextIncidentDefaultListener general{{world.clock, world.saves}, world.map};
     Ecs::IncidentStateStrategy states{{&world.started, &world.reported, &world.skipped, &world.failed, &general}};
     Ecs::IncidentDrawerStrategy drawers{{}};
-    OnChangeIncidentStateSystem dispatch{world.incidents, states, drawers, settings};
-    FailIncidentSystem fail{world.incidents, world.shared, world.clock};
-    ActivateNextIncidentSystem activate{world.incidents, world.clock};
+    OnChangeIncidentStateSystem dispatch{{states, drawers, settings}, world.incidents};
+    FailIncidentSystem fail{{world.clock}, world.incidents, world.shared};
+    ActivateNextIncidentSystem activate{{world.clock}, world.incidents};
     fail.OnMapInitialized();
     activate.OnMapInitialized();
     IncidentEntity& attack = world.Attack();

@@ -28,8 +28,9 @@ struct PreDownloadWorld : Support::RemoteContent::DownloadWorld {
 
     std::unique_ptr<Ecs::RemoteContent::PreDownloadBundleSystem> Make() {
         return std::make_unique<Ecs::RemoteContent::PreDownloadBundleSystem>(
-            Ecs::RemoteContent::PreDownloadBundleSystemNeeds{assets, scheduler, network, device, time}, controller,
-            analytics, shared);
+            Ecs::RemoteContent::PreDownloadBundleSystemNeeds{assets, scheduler, network, device, time, controller,
+                                                             analytics},
+            shared);
     }
     void CatalogDone() { Entity().isCatalogInitialized(true); }
     int Requests(EAssetOperation kind) const {

@@ -89,7 +89,7 @@ protected:
     ::Contexts contexts;
     RecordingOpener opener;
     Support::Analytics::EntryStatistics statistics;
-    Ecs::DeferredMessage::DiscordDeferredMessageHandler handler{opener, statistics};
+    Ecs::DeferredMessage::DiscordDeferredMessageHandler handler{{statistics}, opener};
 };
 
 TEST_F(DiscordHandler, OffersTheInvitationOnlyAfterTheBaseTutorialAndAtMostFiveTimes) {
@@ -183,7 +183,7 @@ TEST_F(DiscordPanel, JoinOpensTheLinkCountsAHundredGoesBackAndEndsTheOffers) {
     EXPECT_EQ(opener.calls, Strings{"Back"});
     EXPECT_EQ(statistics.GetEntry("Discord.Counter").Total, 100.0);
 
-    Ecs::DeferredMessage::DiscordDeferredMessageHandler handler{opener, statistics};
+    Ecs::DeferredMessage::DiscordDeferredMessageHandler handler{{statistics}, opener};
     ::Contexts contexts;
     DeferredMessageEntity* message = nullptr;
     ASSERT_TRUE(Ecs::DeferredMessage::DeferredMessageExtensions::Create(contexts.deferredMessage(),

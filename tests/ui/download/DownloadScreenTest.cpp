@@ -360,7 +360,7 @@ TEST_F(DownloadScreen, TheButtonsRefreshReadsTheDownloadEntityAndLeavesAllAsItIs
 
     SharedContext empty;
     ::Shared::SharedContextProvider none{empty};
-    Ui::Download::DownloadButtonModel model{Opener(), Button(), texts, none};
+    Ui::Download::DownloadButtonModel model{{Opener(), Button(), texts}, none};
     model.OnRefresh();
     EXPECT_TRUE(Button().Active.Value());
     EXPECT_FLOAT_EQ(Button().TotalSize.Value(), 80.0f);

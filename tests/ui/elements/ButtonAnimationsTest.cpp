@@ -90,8 +90,8 @@ struct Animations : ::testing::Test {
     Platform::Engine::EngineTime time;
     DuderoContext dudero;
     Ui::Styles::StyleConfig style = Styles();
-    ButtonAnimationSystem animation{dudero, time};
-    ButtonAnimationIdSystem requests{dudero, style};
+    ButtonAnimationSystem animation{{time}, dudero};
+    ButtonAnimationIdSystem requests{{style}, dudero};
     DuderoButtonAnimator animator{style};
     Platform::Engine::SceneObject& object = host.CreateObject("Icon");
     DuderoEntity* panel = nullptr;

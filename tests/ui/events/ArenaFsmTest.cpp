@@ -231,7 +231,7 @@ protected:
     Ui::Arena::ArenaModel& model = world.Model();
     Ui::Arena::ArenaHudPanelModel hud{{presenter, texts, model}};
     Ui::Arena::ArenaFsmHelper helper{{structures, game, umpire, deferred, heal}};
-    Ui::Arena::NoneArenaState none{{time}, world.sharedProvider, structures};
+    Ui::Arena::NoneArenaState none{{time, structures}, world.sharedProvider};
     Ui::Arena::WaitForPlayerArenaState waitForPlayer{{random, structures, npcProvider, game}};
     Ui::Arena::WaitForTimerArenaState waitForTimer{{time, model, windows, structures}};
     Ui::Arena::BattleArenaState battle{{time, random, helper}};

@@ -103,7 +103,7 @@ struct ArenaGrounds {
     Ui::Hud::MoveJoystickPanel joystick{{joysticks, axis, input}};
     Ecs::Npc::NpcContextProvider npcProvider{contexts};
     Ui::Arena::ArenaExitProcessor exit{{texts, popups, arena.Model(), joystick}, arena.sharedProvider};
-    Ui::Arena::ArenaTriggerHandler triggers{{exit, time}, game, npcProvider, arena.sharedProvider};
+    Ui::Arena::ArenaTriggerHandler triggers{{exit, time, game}, npcProvider, arena.sharedProvider};
     GameEntity* player = nullptr;
     std::int32_t next = 100;
 };
@@ -114,7 +114,7 @@ TEST(ArenaClosedSpawner, ALivingNpcWithinTwoMetresHoldsTheDoorOpen) {
     door.AddPosition(Platform::Vector3{0, 0, 0});
     door.AddSignal(0.0);
     GameEntity& zombie = grounds.Creature("Zombie", {1.9f, 0, 0});
-    Ui::Arena::ClosedSpawnerSystem doors(grounds.structures, grounds.game);
+    Ui::Arena::ClosedSpawnerSystem doors{{grounds.structures}, grounds.game};
     struct Step {
         Platform::Vector3 at;
         bool dead;
@@ -257,7 +257,7 @@ TEST(ArenaKeeper, TheMarkShowsTheLastAvailableLevelsRewardWhileAnyWaitsElseTheQu
 
 TEST(ArenaGuidance, TheArrowAndTheQuestPathAreOffFromTheCallToTheFightUntilItsEnd) {
     ArenaGrounds grounds;
-    Ui::Arena::ArenaAddedRemoveQuestArrowSystem guidance(grounds.arena.sharedProvider, grounds.dudero);
+    Ui::Arena::ArenaAddedRemoveQuestArrowSystem guidance{{grounds.dudero}, grounds.arena.sharedProvider};
     struct Step {
         EArenaState state;
         bool off;

@@ -188,7 +188,7 @@ TEST_F(PathLine, PathVisibleSystemWithoutTheLineDoesNothing) {
 }
 
 TEST_F(PathLine, PathEnablerSwitchesWithActiveByTheArrowComponents) {
-    Ui::Guidance::PathEnablerSystem system{dudero};
+    Ui::Guidance::PathEnablerSystem system{{dudero}};
     PathBehaviour& path = MakePath();
     MakeArrow<Ui::Guidance::CircleArrowBehaviour>(); // brings SceneArrowTarget and SceneArrowList
     EXPECT_TRUE(path.Enabled());

@@ -158,7 +158,7 @@ TEST(GameAccountSignIn, EverySaveStoresTheStatusAndTheId) {
     SignIn sign;
     Support::Persistence::MemoryDataService data;
     Support::Persistence::NullSaveFacade saves;
-    LogInSaveProcessor processor{saves, data, sign.facade};
+    LogInSaveProcessor processor{{data, sign.facade}, saves};
     EXPECT_EQ(processor.Order(), 15000);
     processor.Save();
     EXPECT_EQ(data.GetString(LogInSave::Key), "{\"IsLoggedIn\":false,\"GameAccountId\":\"\"}");

@@ -228,7 +228,7 @@ protected:
                                                   cloud.application};
     Saves::SaveFacade saveFacade{{bus, preferences}};
     Saves::SaveDataServiceProcessor writer{{saveFacade, store}};
-    Ui::LogIn::Saves::LogInSaveProcessor logInSaver{saveFacade, store, logIn};
+    Ui::LogIn::Saves::LogInSaveProcessor logInSaver{{store, logIn}, saveFacade};
     Zelk::ServerSave::GameSavedServerSaveHandler handler{{bus, facade, logIn}};
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};

@@ -69,17 +69,20 @@ public:
     std::pair<float, float> GetLevelsRange() override;
 };
 
+// What RaidNpcLevelRangeProvider keeps.
+struct RaidNpcLevelRangeProviderNeeds {
+    ::Shared::RaidContextProvider& _raids;
+};
+
 // Raids: the level range of the raid entry being played, (1, 1) (the player's level) without one.
-class RaidNpcLevelRangeProvider final : public INpcLevelRangeProvider {
+class RaidNpcLevelRangeProvider final : public INpcLevelRangeProvider,
+                                        private Platform::Di::Keeps<RaidNpcLevelRangeProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<INpcLevelRangeProvider>;
 
-    explicit RaidNpcLevelRangeProvider(::Shared::RaidContextProvider& raids) : _raids(raids) {}
+    using Keeps::Keeps;
 
     std::pair<float, float> GetLevelsRange() override;
-
-private:
-    ::Shared::RaidContextProvider& _raids;
 };
 
 } // namespace Ecs::Npc

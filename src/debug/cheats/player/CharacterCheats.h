@@ -26,8 +26,6 @@ class CharacterInfoCheatController;
 // sheet changes; its toggle in the shared "Toggles" row shows or hides the text.
 class CharacterInfoCheat final : public ::Ecs::AReactiveSystem<UmpireEntity, ICheat> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, ICheat>;
-
     static constexpr std::string_view Name = "Ui.Cheats.CharacterInfoCheat";
 
     CharacterInfoCheat(CharacterInfoCheatController& controller, UmpireContext& umpire);

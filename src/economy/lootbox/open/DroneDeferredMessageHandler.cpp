@@ -27,9 +27,8 @@ std::int32_t PlayTrigger() {
 } // namespace
 
 DroneDeferredMessageHandler::DroneDeferredMessageHandler(const DroneDeferredMessageHandlerNeeds& needs,
-                                                         ::Shared::SoundContextProvider& sound,
-                                                         const IHelpMessageActivity& help)
-    : Keeps(needs), _sound(sound.Context()), _helpMessagePresenter(help) {}
+                                                         ::Shared::SoundContextProvider& sound)
+    : Keeps(needs), _sound(sound.Context()) {}
 
 Ecs::DeferredMessage::EDeferredMessageType DroneDeferredMessageHandler::Type() const {
     return Ecs::DeferredMessage::EDeferredMessageType::Drone;

@@ -31,6 +31,7 @@ struct DroneDeferredMessageHandlerNeeds {
     GameContext& _game;
     LootboxFactory& _factory;
     Ecs::Sound::IActionSounds& _actionSounds;
+    const IHelpMessageActivity& _helpMessagePresenter;
 };
 
 class DroneDeferredMessageHandler final : public Ecs::DeferredMessage::IDeferredMessageHandler,
@@ -39,8 +40,7 @@ public:
     using Injection = Platform::Di::Interfaces<Ecs::DeferredMessage::IDeferredMessageHandler>;
 
     // The help is the help message panel's presenter in a scene.
-    DroneDeferredMessageHandler(const DroneDeferredMessageHandlerNeeds& needs, ::Shared::SoundContextProvider& sound,
-                                const IHelpMessageActivity& help);
+    DroneDeferredMessageHandler(const DroneDeferredMessageHandlerNeeds& needs, ::Shared::SoundContextProvider& sound);
 
     Ecs::DeferredMessage::EDeferredMessageType Type() const override;
     bool InProgress() const override { return false; }
@@ -50,7 +50,6 @@ public:
 
 private:
     SoundContext& _sound;
-    const IHelpMessageActivity& _helpMessagePresenter;
 };
 
 } // namespace Ecs::Lootbox

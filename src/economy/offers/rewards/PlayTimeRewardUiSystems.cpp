@@ -8,11 +8,8 @@
 
 namespace Ui::PlayTimeReward {
 
-PlayTimeRewardStateChangedSystem::PlayTimeRewardStateChangedSystem(::Shared::SharedContextProvider& shared,
-                                                                   PlayTimeRewardPanelPresenter& window,
-                                                                   Ui::Hud::HudPlayTimeRewardButtonPresenter& hud)
-    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::PlayTimeRewardState())), _shared(shared),
-      _window(window), _hud(hud) {}
+PlayTimeRewardStateChangedSystem::PlayTimeRewardStateChangedSystem(const PlayTimeRewardStateChangedSystemNeeds& needs)
+    : AReactiveSystem(needs._shared.Context().CreateCollector(SharedMatcher::PlayTimeRewardState())), Keeps(needs) {}
 
 void PlayTimeRewardStateChangedSystem::Initialize() {
     SharedEntity* holder = _shared.Context().playTimeRewardsEntity();
@@ -31,8 +28,8 @@ void PlayTimeRewardStateChangedSystem::React(std::vector<SharedEntity*>& entitie
 }
 
 PlayTimeRewardsProgressSetUpdateUiSystem::PlayTimeRewardsProgressSetUpdateUiSystem(
-    ::Shared::SharedContextProvider& shared, PlayTimeRewardPanelPresenter& window)
-    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::PlayTimeRewardsProgress())), _window(window) {}
+    const PlayTimeRewardsProgressSetUpdateUiSystemNeeds& needs, ::Shared::SharedContextProvider& shared)
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::PlayTimeRewardsProgress())), Keeps(needs) {}
 
 bool PlayTimeRewardsProgressSetUpdateUiSystem::Filter(SharedEntity* entity) {
     return entity->hasPlayTimeRewardsProgress();

@@ -5,6 +5,7 @@
 
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Systems.h"
+#include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
 #include <vector>
@@ -20,38 +21,44 @@ namespace Ui::PlayTimeReward {
 
 class PlayTimeRewardPanelPresenter;
 
+// What PlayTimeRewardStateChangedSystem keeps.
+struct PlayTimeRewardStateChangedSystemNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    PlayTimeRewardPanelPresenter& _window;
+    Ui::Hud::HudPlayTimeRewardButtonPresenter& _hud;
+};
+
 // The overall state: at start into the HUD button, then on every replacement into the HUD button
 // and then the window.
 class PlayTimeRewardStateChangedSystem final
-    : public ::Ecs::AReactiveSystem<SharedEntity, Platform::Ecs::IInitializeSystem> {
+    : public ::Ecs::AReactiveSystem<SharedEntity, Platform::Ecs::IInitializeSystem>,
+      private Platform::Di::Keeps<PlayTimeRewardStateChangedSystemNeeds> {
 public:
-    PlayTimeRewardStateChangedSystem(::Shared::SharedContextProvider& shared, PlayTimeRewardPanelPresenter& window,
-                                     Ui::Hud::HudPlayTimeRewardButtonPresenter& hud);
+    explicit PlayTimeRewardStateChangedSystem(const PlayTimeRewardStateChangedSystemNeeds& needs);
 
     void Initialize() override;
 
 protected:
     bool Filter(SharedEntity* entity) override;
     void React(std::vector<SharedEntity*>& entities) override;
+};
 
-private:
-    ::Shared::SharedContextProvider& _shared;
+// What PlayTimeRewardsProgressSetUpdateUiSystem keeps.
+struct PlayTimeRewardsProgressSetUpdateUiSystemNeeds {
     PlayTimeRewardPanelPresenter& _window;
-    Ui::Hud::HudPlayTimeRewardButtonPresenter& _hud;
 };
 
 // The bar's progress into the window on every replacement.
-class PlayTimeRewardsProgressSetUpdateUiSystem final : public ::Ecs::AReactiveSystem<SharedEntity> {
+class PlayTimeRewardsProgressSetUpdateUiSystem final
+    : public ::Ecs::AReactiveSystem<SharedEntity>,
+      private Platform::Di::Keeps<PlayTimeRewardsProgressSetUpdateUiSystemNeeds> {
 public:
-    PlayTimeRewardsProgressSetUpdateUiSystem(::Shared::SharedContextProvider& shared,
-                                             PlayTimeRewardPanelPresenter& window);
+    PlayTimeRewardsProgressSetUpdateUiSystem(const PlayTimeRewardsProgressSetUpdateUiSystemNeeds& needs,
+                                             ::Shared::SharedContextProvider& shared);
 
 protected:
     bool Filter(SharedEntity* entity) override;
     void React(std::vector<SharedEntity*>& entities) override;
-
-private:
-    PlayTimeRewardPanelPresenter& _window;
 };
 
 } // namespace Ui::PlayTimeReward

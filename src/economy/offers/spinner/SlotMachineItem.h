@@ -7,6 +7,7 @@
 #include "core/pools/APrefabPool.h"
 #include "economy/store/keys/TradeItemId.h"
 #include "platform/di/Factory.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector2.h"
 #include "platform/tween/TweenHandle.h"
@@ -30,12 +31,19 @@ class UiColoredBehaviour;
 
 namespace Ui::Offers {
 
-class SlotMachineItemBehaviour final : public Platform::Engine::ABehaviour, public Dudero::IUiElement {
+// What SlotMachineItemBehaviour keeps.
+struct SlotMachineItemBehaviourNeeds {
+    Platform::Tween::TweenManager& _tweens;
+};
+
+class SlotMachineItemBehaviour final : public Platform::Engine::ABehaviour,
+                                       public Dudero::IUiElement,
+                                       private Platform::Di::Keeps<SlotMachineItemBehaviourNeeds> {
 public:
     // One turn of the glow takes this long.
     static constexpr float GlowTurnSeconds = 20.0f;
 
-    explicit SlotMachineItemBehaviour(Platform::Tween::TweenManager& tweens) : _tweens(tweens) {}
+    using Keeps::Keeps;
 
     Platform::Engine::Ref<Platform::Ui::Image> _icon;
     // The quantity text.
@@ -63,7 +71,6 @@ public:
 private:
     void StopGlow();
 
-    Platform::Tween::TweenManager& _tweens;
     Platform::Tween::TweenHandle _glowTurn;
 };
 

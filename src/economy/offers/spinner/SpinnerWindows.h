@@ -28,14 +28,20 @@ class FullscreenSlotMachinePanel;
 
 using SpinnerItems = std::vector<Trade::LootBoxItem>;
 
+// What SpinnerWindow keeps.
+struct SpinnerWindowNeeds {
+    SpinnerPanel& _panel;
+};
+
 class SpinnerWindow final : public Tarvesk::Windows::AWindow,
                             public Tarvesk::Windows::IPopUp,
-                            public Tarvesk::Windows::IOpenWindow<SpinnerItems> {
+                            public Tarvesk::Windows::IOpenWindow<SpinnerItems>,
+                            private Platform::Di::Keeps<SpinnerWindowNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPopUp,
                                                Tarvesk::Windows::IOpenWindow<SpinnerItems>>;
 
-    explicit SpinnerWindow(SpinnerPanel& panel) : _panel(panel) {}
+    using Keeps::Keeps;
 
     const std::string& Name() const override { return _name; }
     // The items go to the panel, which rolls one of them at its next show.
@@ -46,7 +52,6 @@ protected:
 
 private:
     std::string _name = "SpinnerWindow";
-    SpinnerPanel& _panel;
 };
 
 // A loot crate's opening: the container the prizes go into, the crate, and, when given, what to
@@ -58,9 +63,15 @@ struct FullscreenSlotMachineArguments {
     std::function<void()> OnClose;
 };
 
+// What FullscreenSlotMachineWindow keeps.
+struct FullscreenSlotMachineWindowNeeds {
+    FullscreenSlotMachinePanel& _panel;
+};
+
 class FullscreenSlotMachineWindow final : public Tarvesk::Windows::AWindow,
                                           public Tarvesk::Windows::IPopUp,
-                                          public Tarvesk::Windows::IOpenWindow<FullscreenSlotMachineArguments> {
+                                          public Tarvesk::Windows::IOpenWindow<FullscreenSlotMachineArguments>,
+                                          private Platform::Di::Keeps<FullscreenSlotMachineWindowNeeds> {
 public:
     static constexpr const char* TitleIcon = "FilterIcon.Sets";
     static constexpr const char* TitleKey = "Ui.Burglar.Caption";
@@ -68,7 +79,7 @@ public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPopUp,
                                                Tarvesk::Windows::IOpenWindow<FullscreenSlotMachineArguments>>;
 
-    explicit FullscreenSlotMachineWindow(FullscreenSlotMachinePanel& panel) : _panel(panel) {}
+    using Keeps::Keeps;
 
     const std::string& Name() const override { return _name; }
     void Open(const FullscreenSlotMachineArguments& arguments) override;
@@ -91,7 +102,6 @@ protected:
 
 private:
     std::string _name = "FullscreenSlotMachineWindow";
-    FullscreenSlotMachinePanel& _panel;
     ::Ui::Hud::TopLabelPanel* _topLabel = nullptr;
 };
 

@@ -22,15 +22,20 @@ class ChestDescriptionPresenter;
 
 namespace Ecs::DeferredMessage {
 
+// What ChestOfferDeferredMessageHandler keeps.
+struct ChestOfferDeferredMessageHandlerNeeds {
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+};
+
 // Takes a chest offer only while the main play window is current, and opens the chest offer's
 // window with the message's station; the message stays current while that window is on top.
 class ChestOfferDeferredMessageHandler final : public IDeferredMessageHandler,
-                                               public Tarvesk::Windows::IOnWindowChangeListener {
+                                               public Tarvesk::Windows::IOnWindowChangeListener,
+                                               private Platform::Di::Keeps<ChestOfferDeferredMessageHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IDeferredMessageHandler, Tarvesk::Windows::IOnWindowChangeListener>;
 
-    explicit ChestOfferDeferredMessageHandler(Tarvesk::Windows::IWindowOpener& windowOpener)
-        : _windowOpener(windowOpener) {}
+    using Keeps::Keeps;
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::ChestOffer; }
     bool InProgress() const override { return _inProgress; }
@@ -42,7 +47,6 @@ public:
 private:
     bool _isRoot = false;
     bool _inProgress = false;
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
 };
 
 } // namespace Ecs::DeferredMessage

@@ -13,10 +13,9 @@ namespace Ui::Store {
 using Trade::EProductCategory;
 using TradeImplementation::ProductPtr;
 
-ShopButtonsProvider::ShopButtonsProvider(IShopDealButtonPoolProvider& pools,
-                                         const TradeImplementation::IProductDatabase& products,
-                                         ShopPanelPresenter& presenter, std::vector<IOfferOpenProvider*> providers)
-    : _pools(pools), _products(products), _presenter(presenter) {
+ShopButtonsProvider::ShopButtonsProvider(const ShopButtonsProviderNeeds& needs,
+                                         std::vector<IOfferOpenProvider*> providers)
+    : Keeps(needs) {
     for (IOfferOpenProvider* provider : providers) _providers[provider->Category()] = provider;
 }
 

@@ -18,14 +18,20 @@ namespace Ui::Store {
 
 class ShopPanelPresenter;
 
-class ShopButtonsProvider final {
+// What ShopButtonsProvider keeps.
+struct ShopButtonsProviderNeeds {
+    IShopDealButtonPoolProvider& _pools;
+    const TradeImplementation::IProductDatabase& _products;
+    ShopPanelPresenter& _presenter;
+};
+
+class ShopButtonsProvider final : private Platform::Di::Keeps<ShopButtonsProviderNeeds> {
 public:
     using Drawer = Zelk::PooledScrollList::IElementDrawer<ShopShelfEntry>;
     using Injection = Platform::Di::Interfaces<>;
 
     // Every bound open provider by its category; a later one of a category replaces an earlier one.
-    ShopButtonsProvider(IShopDealButtonPoolProvider& pools, const TradeImplementation::IProductDatabase& products,
-                        ShopPanelPresenter& presenter, std::vector<IOfferOpenProvider*> providers);
+    ShopButtonsProvider(const ShopButtonsProviderNeeds& needs, std::vector<IOfferOpenProvider*> providers);
     ShopButtonsProvider(const ShopButtonsProvider&) = delete;
     ShopButtonsProvider& operator=(const ShopButtonsProvider&) = delete;
 
@@ -62,9 +68,6 @@ private:
     void Initialize(IShopDealButton& button, const ShopShelfEntry& entry, TradeImplementation::ProductPtr product);
     void OnTap(const IShopDealButton& button);
 
-    IShopDealButtonPoolProvider& _pools;
-    const TradeImplementation::IProductDatabase& _products;
-    ShopPanelPresenter& _presenter;
     std::map<Trade::EProductCategory, IOfferOpenProvider*> _providers;
     std::vector<Drawer*> _activeElements;
     // Kept per button across its uses, so drawing again reuses the slot.

@@ -107,9 +107,9 @@ void OfferLoadProcessor::Initialize() {
     ApplyOfferSave(stored.Save, offers);
 }
 
-OfferSaveProcessor::OfferSaveProcessor(ISaveFacade& facade, Zelk::DataService::IDataService& dataService,
+OfferSaveProcessor::OfferSaveProcessor(const OfferSaveProcessorNeeds& needs, ISaveFacade& facade,
                                        ::Shared::OffersContextProvider& offers)
-    : ASaveProcess(facade), _dataService(dataService), _offers(offers.Context()) {}
+    : ASaveProcess(facade), Keeps<OfferSaveProcessorNeeds>(needs), _offers(offers.Context()) {}
 
 void OfferSaveProcessor::Save() { _dataService.SetObject(OfferSave::Key, MakeOfferSave(_offers)); }
 

@@ -41,17 +41,21 @@ public:
     void Initialize() override;
 };
 
-class OfferSaveProcessor final : public ASaveProcess {
+// What OfferSaveProcessor keeps.
+struct OfferSaveProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+};
+
+class OfferSaveProcessor final : public ASaveProcess, private Platform::Di::Keeps<OfferSaveProcessorNeeds> {
 public:
     static constexpr std::int32_t SaveOrder = 20;
     using Injection = FeatureSaveInjection;
-    OfferSaveProcessor(ISaveFacade& facade, Zelk::DataService::IDataService& dataService,
+    OfferSaveProcessor(const OfferSaveProcessorNeeds& needs, ISaveFacade& facade,
                        ::Shared::OffersContextProvider& offers);
     std::int32_t Order() const override { return SaveOrder; }
     void Save() override;
 
 private:
-    Zelk::DataService::IDataService& _dataService;
     OffersContext& _offers;
 };
 

@@ -15,17 +15,23 @@
 
 namespace Saves {
 
+// What StatisticsSaveProcessor keeps.
+struct StatisticsSaveProcessorNeeds {
+    Zelk::Statistics::IStatisticsDatabase& _database;
+    Zelk::DataService::IDataService& _dataService;
+};
+
 class StatisticsSaveProcessor final : public ASaveProcess,
                                       public Zelk::DataService::ILoad,
-                                      public Zelk::Scenes::IOnSceneStateChangedListener {
+                                      public Zelk::Scenes::IOnSceneStateChangedListener,
+                                      private Platform::Di::Keeps<StatisticsSaveProcessorNeeds> {
 public:
     static constexpr std::int32_t SaveOrder = 1000;
     using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable,
                                                Zelk::DataService::ILoad, Zelk::Scenes::IOnSceneStateChangedListener>;
 
-    StatisticsSaveProcessor(ISaveFacade& facade, Zelk::Statistics::IStatisticsDatabase& database,
-                            Zelk::DataService::IDataService& dataService)
-        : ASaveProcess(facade), _database(database), _dataService(dataService) {}
+    StatisticsSaveProcessor(const StatisticsSaveProcessorNeeds& needs, ISaveFacade& facade)
+        : ASaveProcess(facade), Keeps<StatisticsSaveProcessorNeeds>(needs) {}
 
     std::int32_t Order() const override { return SaveOrder; }
     void Save() override;
@@ -33,10 +39,6 @@ public:
     // game goes on with what could be read, the damaged part empty.
     void Load() override;
     void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
-
-private:
-    Zelk::Statistics::IStatisticsDatabase& _database;
-    Zelk::DataService::IDataService& _dataService;
 };
 
 } // namespace Saves

@@ -15,10 +15,9 @@
 
 namespace Ecs::Scenario {
 
-ScenarioFsmStatesBuilder::ScenarioFsmStatesBuilder(ScenarioFsmContext& tutorialFsm,
-                                                   ScenarioFsmStateContext& tutorialFsmState,
+ScenarioFsmStatesBuilder::ScenarioFsmStatesBuilder(const ScenarioFsmStatesBuilderNeeds& needs,
                                                    std::vector<IScenarioFsmState*> implementations)
-    : _tutorialFsm(tutorialFsm), _tutorialFsmState(tutorialFsmState) {
+    : Keeps(needs) {
     for (IScenarioFsmState* implementation : implementations) {
         if (implementation != nullptr) _implementations.insert_or_assign(implementation->StateId(), implementation);
     }

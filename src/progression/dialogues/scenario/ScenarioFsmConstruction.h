@@ -43,11 +43,18 @@ extern template class Ecs::Fsm::AStatesBuilder<Ecs::Scenario::ScenarioFsmStatesB
 
 namespace Ecs::Scenario {
 
+// What ScenarioFsmStatesBuilder keeps.
+struct ScenarioFsmStatesBuilderNeeds {
+    ScenarioFsmContext& _tutorialFsm;
+    ScenarioFsmStateContext& _tutorialFsmState;
+};
+
 // Builds one brain at a time for the factory: its states by blueprint id, then their transitions.
-class ScenarioFsmStatesBuilder : public Fsm::AStatesBuilder<ScenarioFsmStatesBuilder, ScenarioFsmBuildKinds> {
+class ScenarioFsmStatesBuilder : public Fsm::AStatesBuilder<ScenarioFsmStatesBuilder, ScenarioFsmBuildKinds>,
+                                 private Platform::Di::Keeps<ScenarioFsmStatesBuilderNeeds> {
 public:
     // The state objects bound in the scene, in binding order: a later one of a kind replaces the earlier.
-    ScenarioFsmStatesBuilder(ScenarioFsmContext& tutorialFsm, ScenarioFsmStateContext& tutorialFsmState,
+    ScenarioFsmStatesBuilder(const ScenarioFsmStatesBuilderNeeds& needs,
                              std::vector<IScenarioFsmState*> implementations);
 
     // Starts a brain; throws "Current data != null" while another is under construction.
@@ -56,8 +63,6 @@ public:
     ScenarioFsmStateEntity& CreateState(std::uint32_t id, const std::string& name, EScenarioFsmState kind);
 
 private:
-    ScenarioFsmContext& _tutorialFsm;
-    ScenarioFsmStateContext& _tutorialFsmState;
     std::unordered_map<EScenarioFsmState, IScenarioFsmState*> _implementations;
 };
 

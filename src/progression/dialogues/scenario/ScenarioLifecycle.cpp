@@ -78,8 +78,9 @@ void ScenarioFinishHandler::OnFinish(ScenarioFsmEntity& brain) {
     }
 }
 
-PanelClosedScenarioTriggerSystem::PanelClosedScenarioTriggerSystem(DuderoContext& dudero, ScenarioFsmContext& scenario)
-    : AReactiveSystem(dudero.CreateCollector(DuderoMatcher::Active(), GroupEvent::Removed)), _scenario(scenario) {}
+PanelClosedScenarioTriggerSystem::PanelClosedScenarioTriggerSystem(const PanelClosedScenarioTriggerSystemNeeds& needs,
+                                                                   DuderoContext& dudero)
+    : AReactiveSystem(dudero.CreateCollector(DuderoMatcher::Active(), GroupEvent::Removed)), Keeps(needs) {}
 
 bool PanelClosedScenarioTriggerSystem::Filter(DuderoEntity* entity) {
     return !entity->isActive() && entity->hasUiType() && entity->uiType().Value == Duderos::EUiType::Panel &&
@@ -90,9 +91,9 @@ void PanelClosedScenarioTriggerSystem::React(std::vector<DuderoEntity*>& entitie
     for (DuderoEntity* panel : entities) PostToOffers(_scenario, panel->name().Value);
 }
 
-PlayerRevivedScenarioTriggerSystem::PlayerRevivedScenarioTriggerSystem(UmpireContext& umpire,
-                                                                       ScenarioFsmContext& scenario)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead(), GroupEvent::Removed)), _scenario(scenario) {}
+PlayerRevivedScenarioTriggerSystem::PlayerRevivedScenarioTriggerSystem(
+    const PlayerRevivedScenarioTriggerSystemNeeds& needs, UmpireContext& umpire)
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead(), GroupEvent::Removed)), Keeps(needs) {}
 
 bool PlayerRevivedScenarioTriggerSystem::Filter(UmpireEntity* entity) {
     return !entity->isDead() && entity->isPlayer();
@@ -102,9 +103,9 @@ void PlayerRevivedScenarioTriggerSystem::React(std::vector<UmpireEntity*>& entit
     for (std::size_t i = 0; i < entities.size(); ++i) PostToOffers(_scenario, Trigger);
 }
 
-PlayerInCombatChangedScenarioTriggerSystem::PlayerInCombatChangedScenarioTriggerSystem(GameContext& game,
-                                                                                       ScenarioFsmContext& scenario)
-    : AReactiveSystem(game.CreateCollector(GameMatcher::InCombat(), GroupEvent::AddedOrRemoved)), _scenario(scenario) {}
+PlayerInCombatChangedScenarioTriggerSystem::PlayerInCombatChangedScenarioTriggerSystem(
+    const PlayerInCombatChangedScenarioTriggerSystemNeeds& needs, GameContext& game)
+    : AReactiveSystem(game.CreateCollector(GameMatcher::InCombat(), GroupEvent::AddedOrRemoved)), Keeps(needs) {}
 
 bool PlayerInCombatChangedScenarioTriggerSystem::Filter(GameEntity* entity) { return entity->isPlayer(); }
 
@@ -141,9 +142,9 @@ void ApplicationQuitAbortSituationalTutorialHandler::OnApplicationQuit() {
     _tutorialFinishHandler.OnFinish(*tutorial);
 }
 
-ScenarioEndedDestroyFsmSystem::ScenarioEndedDestroyFsmSystem(ScenarioFsmContext& brains,
-                                                             ScenarioFsmStateContext& states)
-    : AReactiveSystem(brains.CreateCollector(ScenarioFsmMatcher::ScenarioComplete())), _states(states) {}
+ScenarioEndedDestroyFsmSystem::ScenarioEndedDestroyFsmSystem(const ScenarioEndedDestroyFsmSystemNeeds& needs,
+                                                             ScenarioFsmContext& brains)
+    : AReactiveSystem(brains.CreateCollector(ScenarioFsmMatcher::ScenarioComplete())), Keeps(needs) {}
 
 bool ScenarioEndedDestroyFsmSystem::Filter(ScenarioFsmEntity* entity) { return entity->hasScenarioComplete(); }
 

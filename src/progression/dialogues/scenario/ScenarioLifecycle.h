@@ -26,48 +26,59 @@
 
 namespace Ecs::Scenario {
 
+// What PanelClosedScenarioTriggerSystem keeps.
+struct PanelClosedScenarioTriggerSystemNeeds {
+    ScenarioFsmContext& _scenario;
+};
+
 // A panel that closed (lost Active, still inactive): its element name to every situational offer.
-class PanelClosedScenarioTriggerSystem final : public AReactiveSystem<DuderoEntity> {
+class PanelClosedScenarioTriggerSystem final : public AReactiveSystem<DuderoEntity>,
+                                               private Platform::Di::Keeps<PanelClosedScenarioTriggerSystemNeeds> {
 public:
-    PanelClosedScenarioTriggerSystem(DuderoContext& dudero, ScenarioFsmContext& scenario);
+    PanelClosedScenarioTriggerSystem(const PanelClosedScenarioTriggerSystemNeeds& needs, DuderoContext& dudero);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
     void React(std::vector<DuderoEntity*>& entities) override;
+};
 
-private:
+// What PlayerRevivedScenarioTriggerSystem keeps.
+struct PlayerRevivedScenarioTriggerSystemNeeds {
     ScenarioFsmContext& _scenario;
 };
 
 // The player alive again: "PlayerRevived" to every situational offer.
-class PlayerRevivedScenarioTriggerSystem final : public AReactiveSystem<UmpireEntity> {
+class PlayerRevivedScenarioTriggerSystem final : public AReactiveSystem<UmpireEntity>,
+                                                 private Platform::Di::Keeps<PlayerRevivedScenarioTriggerSystemNeeds> {
 public:
     static constexpr const char* Trigger = "PlayerRevived";
 
-    PlayerRevivedScenarioTriggerSystem(UmpireContext& umpire, ScenarioFsmContext& scenario);
+    PlayerRevivedScenarioTriggerSystem(const PlayerRevivedScenarioTriggerSystemNeeds& needs, UmpireContext& umpire);
 
 protected:
     bool Filter(UmpireEntity* entity) override;
     void React(std::vector<UmpireEntity*>& entities) override;
+};
 
-private:
+// What PlayerInCombatChangedScenarioTriggerSystem keeps.
+struct PlayerInCombatChangedScenarioTriggerSystemNeeds {
     ScenarioFsmContext& _scenario;
 };
 
 // The player entering or leaving combat: one trigger a frame, by the state at execution time.
-class PlayerInCombatChangedScenarioTriggerSystem final : public AReactiveSystem<GameEntity> {
+class PlayerInCombatChangedScenarioTriggerSystem final
+    : public AReactiveSystem<GameEntity>,
+      private Platform::Di::Keeps<PlayerInCombatChangedScenarioTriggerSystemNeeds> {
 public:
     static constexpr const char* EnteredCombat = "EnteredCombat";
     static constexpr const char* CombatEnded = "CombatEnded";
 
-    PlayerInCombatChangedScenarioTriggerSystem(GameContext& game, ScenarioFsmContext& scenario);
+    PlayerInCombatChangedScenarioTriggerSystem(const PlayerInCombatChangedScenarioTriggerSystemNeeds& needs,
+                                               GameContext& game);
 
 protected:
     bool Filter(GameEntity* entity) override;
     void React(std::vector<GameEntity*>& entities) override;
-
-private:
-    ScenarioFsmContext& _scenario;
 };
 
 // What LocationExitAbortSituationalTutorialListener keeps.
@@ -113,18 +124,21 @@ private:
     bool _subscribed = false;
 };
 
+// What ScenarioEndedDestroyFsmSystem keeps.
+struct ScenarioEndedDestroyFsmSystemNeeds {
+    ScenarioFsmStateContext& _states;
+};
+
 // A brain that got ScenarioComplete leaves the step and update, and it and its states are flagged
 // for destruction in the same frame.
-class ScenarioEndedDestroyFsmSystem final : public AReactiveSystem<ScenarioFsmEntity> {
+class ScenarioEndedDestroyFsmSystem final : public AReactiveSystem<ScenarioFsmEntity>,
+                                            private Platform::Di::Keeps<ScenarioEndedDestroyFsmSystemNeeds> {
 public:
-    ScenarioEndedDestroyFsmSystem(ScenarioFsmContext& brains, ScenarioFsmStateContext& states);
+    ScenarioEndedDestroyFsmSystem(const ScenarioEndedDestroyFsmSystemNeeds& needs, ScenarioFsmContext& brains);
 
 protected:
     bool Filter(ScenarioFsmEntity* entity) override;
     void React(std::vector<ScenarioFsmEntity*>& entities) override;
-
-private:
-    ScenarioFsmStateContext& _states;
 };
 
 // What SituationalTutorialStartedAnalyticsSystem keeps.

@@ -36,9 +36,8 @@ std::int32_t ShareOf(std::int32_t quantity, float percentToRemove) {
 
 } // namespace
 
-ChestItemsCollector::ChestItemsCollector(StorekeeperContext& storekeeper,
-                                         Zelk::Storekeeper::IStackCellsManipulator& manipulator)
-    : _shared(storekeeper.GetGroup(StorekeeperMatcher::SharedContainer())), _manipulator(manipulator) {
+ChestItemsCollector::ChestItemsCollector(const ChestItemsCollectorNeeds& needs, StorekeeperContext& storekeeper)
+    : Keeps(needs), _shared(storekeeper.GetGroup(StorekeeperMatcher::SharedContainer())) {
     _cells.reserve(CellsCapacity);
 }
 

@@ -24,12 +24,17 @@ namespace Ui::MutantAttack {
 // The units to take, per item, in the order the chests gave them.
 using ChestItems = Platform::InsertionOrderedMap<Zelk::Storekeeper::ItemId, std::int32_t>;
 
-class ChestItemsCollector {
+// What ChestItemsCollector keeps.
+struct ChestItemsCollectorNeeds {
+    Zelk::Storekeeper::IStackCellsManipulator& _manipulator;
+};
+
+class ChestItemsCollector : private Platform::Di::Keeps<ChestItemsCollectorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<>;
     static constexpr std::size_t CellsCapacity = 50;
 
-    ChestItemsCollector(StorekeeperContext& storekeeper, Zelk::Storekeeper::IStackCellsManipulator& manipulator);
+    ChestItemsCollector(const ChestItemsCollectorNeeds& needs, StorekeeperContext& storekeeper);
 
     // The collector's own map, valid until the next call. A negative limit counts as 0.
     const ChestItems& CollectChestItems(float percentToRemove, std::int32_t itemCountLimit);
@@ -44,7 +49,6 @@ public:
 
 private:
     Platform::Ecs::Group<StorekeeperEntity>& _shared;
-    Zelk::Storekeeper::IStackCellsManipulator& _manipulator;
     Zelk::Storekeeper::CellList _cells;
     ChestItems _items;
 };

@@ -29,10 +29,6 @@ std::string IdOf(const IncidentEntity& incident) {
 
 } // namespace
 
-MutantAttackDefense::MutantAttackDefense(GameContext& game, const Ecs::Npc::NpcDatabase& npcs,
-                                         ::Saves::ISaveBridge& saves)
-    : _game(game), _npcs(npcs), _saves(saves) {}
-
 void MutantAttackDefense::OnDefense(IncidentEntity& incident) {
     const std::shared_ptr<const Ecs::Incidents::MutantAttackEntry> entry =
         incident.hasIncidentSettings() ? incident.incidentSettings().MutantAttack() : nullptr;

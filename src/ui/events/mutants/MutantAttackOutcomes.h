@@ -28,11 +28,18 @@ class MapContextProvider;
 
 namespace Ui::MutantAttack {
 
-class MutantAttackDefense {
+// What MutantAttackDefense keeps.
+struct MutantAttackDefenseNeeds {
+    GameContext& _game;
+    const Ecs::Npc::NpcDatabase& _npcs;
+    ::Saves::ISaveBridge& _saves;
+};
+
+class MutantAttackDefense : private Platform::Di::Keeps<MutantAttackDefenseNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<>;
 
-    MutantAttackDefense(GameContext& game, const Ecs::Npc::NpcDatabase& npcs, ::Saves::ISaveBridge& saves);
+    using Keeps::Keeps;
 
     // The attackers join the location's population, the incident gets its groups and an empty
     // count of the killed, then a save. An incident without an attack row is logged and left alone.
@@ -42,11 +49,6 @@ public:
                                            std::vector<Ecs::Games::CreatureSpawn>& creatures) const;
     // Throws "Character for id ..." for an NPC the database does not know.
     Ecs::Games::CreatureSpawn CreateNpc(const Ecs::Incidents::MutantAttackEnemySettings& enemy) const;
-
-private:
-    GameContext& _game;
-    const Ecs::Npc::NpcDatabase& _npcs;
-    ::Saves::ISaveBridge& _saves;
 };
 
 // Shared by the win and the loss: the ground cleared, the defence's components gone, the attack's
@@ -67,30 +69,34 @@ private:
     MapContext& _map;
 };
 
-class MutantAttackWin {
-public:
-    using Injection = Platform::Di::Interfaces<>;
-
-    explicit MutantAttackWin(ClearMutantAttackProcessor& clear) : _clear(clear) {}
-
-    // Cleared, then Success.
-    void OnWin(IncidentEntity& incident);
-
-private:
+// What MutantAttackWin keeps.
+struct MutantAttackWinNeeds {
     ClearMutantAttackProcessor& _clear;
 };
 
-class MutantAttackLose {
+class MutantAttackWin : private Platform::Di::Keeps<MutantAttackWinNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<>;
 
-    explicit MutantAttackLose(ClearMutantAttackProcessor& clear) : _clear(clear) {}
+    using Keeps::Keeps;
+
+    // Cleared, then Success.
+    void OnWin(IncidentEntity& incident);
+};
+
+// What MutantAttackLose keeps.
+struct MutantAttackLoseNeeds {
+    ClearMutantAttackProcessor& _clear;
+};
+
+class MutantAttackLose : private Platform::Di::Keeps<MutantAttackLoseNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<>;
+
+    using Keeps::Keeps;
 
     // Cleared, then no result type, so the base's time check no longer finds the attack.
     void OnLose(IncidentEntity& incident);
-
-private:
-    ClearMutantAttackProcessor& _clear;
 };
 
 } // namespace Ui::MutantAttack

@@ -38,13 +38,9 @@ bool IsAttack(const IncidentEntity& incident) {
 
 } // namespace
 
-MutantAttackPanelStrategy::MutantAttackPanelStrategy(Ecs::Analytics::MutantAttackAnalytics& analytics,
-                                                     MutantAttackDefense& defense, MutantAttackWin& win,
-                                                     MutantAttackLose& lose, IMutantAttackToggle& toggle,
-                                                     ChestItemsCollector& chests,
+MutantAttackPanelStrategy::MutantAttackPanelStrategy(const MutantAttackPanelStrategyNeeds& needs,
                                                      ::Shared::IncidentContextProvider& incidents)
-    : _analytics(analytics), _defense(defense), _win(win), _lose(lose), _toggle(toggle), _chests(chests),
-      _incidents(incidents.Context()) {}
+    : Keeps(needs), _incidents(incidents.Context()) {}
 
 void MutantAttackPanelStrategy::OnDefense(IncidentEntity& incident) {
     _toggle.Toggle(true);
@@ -76,11 +72,10 @@ IncidentEntity* MutantAttackPanelStrategy::FindIncident(const Ecs::Incidents::In
     return incident;
 }
 
-MutantAttackLocationLoadHandler::MutantAttackLocationLoadHandler(::Shared::IncidentContextProvider& incidents,
-                                                                 Ecs::Quests::QuestContextProvider& quests,
-                                                                 DeferredMessageContext& messages,
-                                                                 IMutantAttackToggle& toggle)
-    : _incidents(incidents.Context()), _quests(quests.Context()), _messages(messages), _toggle(toggle) {}
+MutantAttackLocationLoadHandler::MutantAttackLocationLoadHandler(const MutantAttackLocationLoadHandlerNeeds& needs,
+                                                                 ::Shared::IncidentContextProvider& incidents,
+                                                                 Ecs::Quests::QuestContextProvider& quests)
+    : Keeps(needs), _incidents(incidents.Context()), _quests(quests.Context()) {}
 
 void MutantAttackLocationLoadHandler::OnLocationLoaded() {
     IncidentEntity* current = _incidents.currentIncidentEntity();

@@ -44,13 +44,23 @@ public:
                         std::span<const ::Blueprints::Ingredient> loses) = 0;
 };
 
-class MutantAttackPanelStrategy final : public IMutantAttackPanelStrategy {
+// What MutantAttackPanelStrategy keeps.
+struct MutantAttackPanelStrategyNeeds {
+    Ecs::Analytics::MutantAttackAnalytics& _analytics;
+    MutantAttackDefense& _defense;
+    MutantAttackWin& _win;
+    MutantAttackLose& _lose;
+    IMutantAttackToggle& _toggle;
+    ChestItemsCollector& _chests;
+};
+
+class MutantAttackPanelStrategy final : public IMutantAttackPanelStrategy,
+                                        private Platform::Di::Keeps<MutantAttackPanelStrategyNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IMutantAttackPanelStrategy>;
 
-    MutantAttackPanelStrategy(Ecs::Analytics::MutantAttackAnalytics& analytics, MutantAttackDefense& defense,
-                              MutantAttackWin& win, MutantAttackLose& lose, IMutantAttackToggle& toggle,
-                              ChestItemsCollector& chests, ::Shared::IncidentContextProvider& incidents);
+    MutantAttackPanelStrategy(const MutantAttackPanelStrategyNeeds& needs,
+                              ::Shared::IncidentContextProvider& incidents);
 
     void OnDefense(IncidentEntity& incident) override;
     void OnWin(IncidentEntity& incident) override;
@@ -62,24 +72,25 @@ public:
     IncidentEntity* FindIncident(const Ecs::Incidents::IncidentId& id) const;
 
 private:
-    Ecs::Analytics::MutantAttackAnalytics& _analytics;
-    MutantAttackDefense& _defense;
-    MutantAttackWin& _win;
-    MutantAttackLose& _lose;
-    IMutantAttackToggle& _toggle;
-    ChestItemsCollector& _chests;
     IncidentContext& _incidents;
+};
+
+// What MutantAttackLocationLoadHandler keeps.
+struct MutantAttackLocationLoadHandlerNeeds {
+    DeferredMessageContext& _messages;
+    IMutantAttackToggle& _toggle;
 };
 
 // At the base once it has loaded: a running attack is offered for defence, goes on defending after
 // a reload, or is won; any other visit reports one attack lost by time.
-class MutantAttackLocationLoadHandler final : public Ui::IOnLocationLoadedListener {
+class MutantAttackLocationLoadHandler final : public Ui::IOnLocationLoadedListener,
+                                              private Platform::Di::Keeps<MutantAttackLocationLoadHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ui::IOnLocationLoadedListener>;
 
-    MutantAttackLocationLoadHandler(::Shared::IncidentContextProvider& incidents,
-                                    Ecs::Quests::QuestContextProvider& quests, DeferredMessageContext& messages,
-                                    IMutantAttackToggle& toggle);
+    MutantAttackLocationLoadHandler(const MutantAttackLocationLoadHandlerNeeds& needs,
+                                    ::Shared::IncidentContextProvider& incidents,
+                                    Ecs::Quests::QuestContextProvider& quests);
 
     void OnLocationLoaded() override;
 
@@ -89,8 +100,6 @@ private:
 
     IncidentContext& _incidents;
     QuestContext& _quests;
-    DeferredMessageContext& _messages;
-    IMutantAttackToggle& _toggle;
 };
 
 } // namespace Ui::MutantAttack

@@ -26,11 +26,6 @@ std::vector<std::string> DistinctGroups(const std::vector<std::string>& groups) 
 
 } // namespace
 
-MutantAttackSpawnGroupsCleaner::MutantAttackSpawnGroupsCleaner(GameContext& game, UmpireContext& umpire,
-                                                               StructureContext& structures,
-                                                               ::Saves::ISaveBridge& saves)
-    : _game(game), _umpire(umpire), _structures(structures), _saves(saves) {}
-
 void MutantAttackSpawnGroupsCleaner::Execute(IncidentEntity& incident) {
     if (!incident.hasMutantAttackGroups()) return;
     const std::vector<std::string> groups = DistinctGroups(incident.mutantAttackGroups().Groups);

@@ -15,14 +15,21 @@ class ISaveBridge;
 
 namespace Ecs::Incidents {
 
+// What MutantAttackSpawnGroupsCleaner keeps.
+struct MutantAttackSpawnGroupsCleanerNeeds {
+    GameContext& _game;
+    UmpireContext& _umpire;
+    StructureContext& _structures;
+    ::Saves::ISaveBridge& _saves;
+};
+
 // Ends a defence on the ground: no spawner brings more creatures, the attack's spawn points are
 // free again and its remaining mutants die without dropping anything, then a save.
-class MutantAttackSpawnGroupsCleaner {
+class MutantAttackSpawnGroupsCleaner : private Platform::Di::Keeps<MutantAttackSpawnGroupsCleanerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<>;
 
-    MutantAttackSpawnGroupsCleaner(GameContext& game, UmpireContext& umpire, StructureContext& structures,
-                                   ::Saves::ISaveBridge& saves);
+    using Keeps::Keeps;
 
     // An attack whose defence never started (no groups) is left alone, and nothing is saved.
     void Execute(IncidentEntity& incident);
@@ -33,10 +40,6 @@ private:
     void SetIncidentSpawnGroupsUnoccupied(const std::vector<std::string>& groups);
     void KillIncidentMutants(const std::vector<std::string>& groups);
 
-    GameContext& _game;
-    UmpireContext& _umpire;
-    StructureContext& _structures;
-    ::Saves::ISaveBridge& _saves;
     std::vector<GameEntity*> _buffer;
 };
 

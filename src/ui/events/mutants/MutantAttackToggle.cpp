@@ -32,10 +32,8 @@ constexpr auto IncidentBits = static_cast<EGameOperate>(static_cast<std::int32_t
 
 } // namespace
 
-MutantAttackToggle::MutantAttackToggle(StructureContext& structures, ActionsContext& actions, GameContext& game,
-                                       Ui::Hud::OrganizerHudPanelPresenter& organizer,
-                                       Ecs::Npc::NpcContextProvider& npc)
-    : _structures(structures), _actions(actions), _game(game), _organizer(organizer), _npc(npc.Context()) {
+MutantAttackToggle::MutantAttackToggle(const MutantAttackToggleNeeds& needs, Ecs::Npc::NpcContextProvider& npc)
+    : Keeps(needs), _npc(npc.Context()) {
     D::Log("[MutantAttackToggle]", "Разобраться с зависимостью на него");
 }
 

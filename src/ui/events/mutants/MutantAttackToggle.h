@@ -27,12 +27,19 @@ public:
     virtual void Toggle(bool isUnderAttack) = 0;
 };
 
-class MutantAttackToggle final : public IMutantAttackToggle {
+// What MutantAttackToggle keeps.
+struct MutantAttackToggleNeeds {
+    StructureContext& _structures;
+    ActionsContext& _actions;
+    GameContext& _game;
+    Ui::Hud::OrganizerHudPanelPresenter& _organizer;
+};
+
+class MutantAttackToggle final : public IMutantAttackToggle, private Platform::Di::Keeps<MutantAttackToggleNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IMutantAttackToggle>;
 
-    MutantAttackToggle(StructureContext& structures, ActionsContext& actions, GameContext& game,
-                       Ui::Hud::OrganizerHudPanelPresenter& organizer, Ecs::Npc::NpcContextProvider& npc);
+    MutantAttackToggle(const MutantAttackToggleNeeds& needs, Ecs::Npc::NpcContextProvider& npc);
 
     // Structures, then the characters behind the player's actions, then the HUD, then the dog.
     void Toggle(bool isUnderAttack) override;
@@ -43,10 +50,6 @@ private:
     void ToggleInterface(bool isUnderAttack);
     void TogglePet(bool isUnderAttack);
 
-    StructureContext& _structures;
-    ActionsContext& _actions;
-    GameContext& _game;
-    Ui::Hud::OrganizerHudPanelPresenter& _organizer;
     NpcContext& _npc;
     // Reused between calls, empty in between.
     std::vector<StructureEntity*> _snapshot;

@@ -93,13 +93,21 @@ protected:
     void SetTexts(HintDrawerView& view, const QuestEntity& quest, Styles::ETextType style);
 };
 
+// What GameHintDrawerProcessor keeps.
+struct GameHintDrawerProcessorNeeds {
+    Ui::Guidance::IQuestBookOpener& _questBook;
+};
+
 // The play scenes' quest body: its button opens the quest book on the quest.
-class GameHintDrawerProcessor final : public AHintDrawerProcessor, public Platform::Di::IDisposable {
+class GameHintDrawerProcessor final : public AHintDrawerProcessor,
+                                      public Platform::Di::IDisposable,
+                                      private Platform::Di::Keeps<GameHintDrawerProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHintDrawerProcessor, Platform::Di::IDisposable>;
 
-    GameHintDrawerProcessor(const AHintDrawerProcessorNeeds& needs, Ui::Guidance::IQuestBookOpener& questBook)
-        : AHintDrawerProcessor(needs), _questBook(questBook) {}
+    GameHintDrawerProcessor(const GameHintDrawerProcessorNeeds& needs, const AHintDrawerProcessorNeeds& drawer)
+        : AHintDrawerProcessor(drawer), Keeps<GameHintDrawerProcessorNeeds>(needs) {}
+
     ~GameHintDrawerProcessor() override { Dispose(); }
 
     void Dispose() override { _click.Dispose(); }
@@ -108,7 +116,6 @@ protected:
     void SetView(HintDrawerView& view, const Ecs::Quests::QuestId& quest, Styles::ETextType style) override;
 
 private:
-    Ui::Guidance::IQuestBookOpener& _questBook;
     ClickSubscriptions _click;
 };
 

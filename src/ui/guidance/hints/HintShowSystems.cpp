@@ -18,15 +18,19 @@ namespace Ui::Hints {
 
 using Ecs::Duderos::EUiType;
 
-AHintShowSystem::AHintShowSystem(DuderoContext& dudero, std::initializer_list<EUiType> kinds)
-    : AReactiveSystem(dudero.CreateCollector(DuderoMatcher::ShowHint())), _dudero(dudero), _kinds(kinds) {}
+template <typename... TMore>
+AHintShowSystemOf<TMore...>::AHintShowSystemOf(DuderoContext& dudero, std::initializer_list<EUiType> kinds)
+    : Ecs::AReactiveSystem<DuderoEntity, TMore...>(dudero.CreateCollector(DuderoMatcher::ShowHint())), _dudero(dudero),
+      _kinds(kinds) {}
 
-bool AHintShowSystem::Filter(DuderoEntity* entity) {
+template <typename... TMore>
+bool AHintShowSystemOf<TMore...>::Filter(DuderoEntity* entity) {
     if (!entity->isShowHint() || !entity->hasUiType()) return false;
     return std::find(_kinds.begin(), _kinds.end(), entity->uiType().Value) != _kinds.end();
 }
 
-void AHintShowSystem::React(std::vector<DuderoEntity*>& entities) {
+template <typename... TMore>
+void AHintShowSystemOf<TMore...>::React(std::vector<DuderoEntity*>& entities) {
     if (_currentTask != InstanceId::None()) {
         ClearHint(_currentTask);
         _currentTask = InstanceId::None();
@@ -35,16 +39,19 @@ void AHintShowSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) Add(*element);
 }
 
-bool AHintShowSystem::IsQueued(InstanceId id) const {
+template <typename... TMore>
+bool AHintShowSystemOf<TMore...>::IsQueued(InstanceId id) const {
     return std::find(_hints.begin(), _hints.end(), id) != _hints.end();
 }
 
-void AHintShowSystem::ClearHint(InstanceId id) {
+template <typename... TMore>
+void AHintShowSystemOf<TMore...>::ClearHint(InstanceId id) {
     // A gone element has no hint to clear.
     if (DuderoEntity* element = GetEntityWithId(_dudero, id)) element->isHint(false);
 }
 
-void AHintShowSystem::NextHint() {
+template <typename... TMore>
+void AHintShowSystemOf<TMore...>::NextHint() {
     OnNext();
     if (_currentTask != InstanceId::None()) {
         ClearHint(_currentTask);
@@ -65,8 +72,11 @@ void AHintShowSystem::NextHint() {
     _currentTask = InstanceId::None();
 }
 
+template class AHintShowSystemOf<>;
+template class AHintShowSystemOf<Platform::Di::ITickable, Tarvesk::Windows::IOnWindowChangeListener>;
+
 HintShowSystem::HintShowSystem(DuderoContext& dudero, const Platform::Engine::ITime& time)
-    : AHintShowSystem(dudero, {EUiType::BlueprintTracking}), _time(time) {}
+    : AHintShowSystemOf(dudero, {EUiType::BlueprintTracking}), _time(time) {}
 
 void HintShowSystem::Add(DuderoEntity& element) {
     element.isShowHint(false);

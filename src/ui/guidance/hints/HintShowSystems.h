@@ -27,15 +27,17 @@ class QuestContextProvider;
 
 namespace Ui::Hints {
 
-// The queue of requested elements and the one whose hint is up, shared by the show systems.
-class AHintShowSystem : public Ecs::AReactiveSystem<DuderoEntity> {
+// The queue of requested elements and the one whose hint is up, shared by the show systems; the
+// further interfaces a show system is bound under are its arguments.
+template <typename... TMore>
+class AHintShowSystemOf : public Ecs::AReactiveSystem<DuderoEntity, TMore...> {
 public:
     // None while no hint is up.
     InstanceId CurrentTask() const { return _currentTask; }
     const std::deque<InstanceId>& Hints() const { return _hints; }
 
 protected:
-    AHintShowSystem(DuderoContext& dudero, std::initializer_list<Ecs::Duderos::EUiType> kinds);
+    AHintShowSystemOf(DuderoContext& dudero, std::initializer_list<Ecs::Duderos::EUiType> kinds);
 
     bool Filter(DuderoEntity* entity) override;
     void React(std::vector<DuderoEntity*>& entities) override;
@@ -58,16 +60,14 @@ private:
     std::vector<Ecs::Duderos::EUiType> _kinds;
 };
 
+using AHintShowSystem = AHintShowSystemOf<>;
+
 // Blueprint tracking cards: on the play screen or the map a new request takes the hint at once and
 // keeps it half a second of real time; requests made under another window wait and are shown one
 // after another, half a second each, once the play screen or the map is back.
-class HintShowSystem final : public AHintShowSystem,
-                             public Platform::Di::ITickable,
-                             public Tarvesk::Windows::IOnWindowChangeListener {
+class HintShowSystem final
+    : public AHintShowSystemOf<Platform::Di::ITickable, Tarvesk::Windows::IOnWindowChangeListener> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                               Platform::Di::ITickable, Tarvesk::Windows::IOnWindowChangeListener>;
-
     static constexpr double Pause = 0.5;
 
     HintShowSystem(DuderoContext& dudero, const Platform::Engine::ITime& time);

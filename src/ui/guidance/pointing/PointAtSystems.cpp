@@ -78,8 +78,8 @@ void GestureDispatcher::Dispatch(DuderoEntity& element) {
 
 // --- PointAtTutorialSystem ---
 
-PointAtTutorialSystem::PointAtTutorialSystem(DuderoContext& dudero, TutorialPanelPresenter& presenter)
-    : _dudero(dudero), _gestures(presenter), _flagged(dudero.GetGroup(DuderoMatcher::PointAt())) {}
+PointAtTutorialSystem::PointAtTutorialSystem(const PointAtTutorialSystemNeeds& needs, TutorialPanelPresenter& presenter)
+    : Keeps(needs), _gestures(presenter), _flagged(_dudero.GetGroup(DuderoMatcher::PointAt())) {}
 
 void PointAtTutorialSystem::Execute() {
     if (_dudero.isBlockPointAt()) return;
@@ -106,9 +106,10 @@ void PointAtTutorialSystem::OnWindowChange(Tarvesk::Windows::IWindow* window) {
 
 // --- BlockPointAtTutorialSystem ---
 
-BlockPointAtTutorialSystem::BlockPointAtTutorialSystem(DuderoContext& dudero, TutorialPanelPresenter& presenter)
-    : AReactiveSystem(dudero.CreateCollector(DuderoMatcher::BlockPointAt(), GroupEvent::AddedOrRemoved)),
-      _dudero(dudero), _gestures(presenter), _flagged(dudero.GetGroup(DuderoMatcher::PointAt())) {}
+BlockPointAtTutorialSystem::BlockPointAtTutorialSystem(const BlockPointAtTutorialSystemNeeds& needs,
+                                                       TutorialPanelPresenter& presenter)
+    : AReactiveSystem(needs._dudero.CreateCollector(DuderoMatcher::BlockPointAt(), GroupEvent::AddedOrRemoved)),
+      Keeps(needs), _gestures(presenter), _flagged(_dudero.GetGroup(DuderoMatcher::PointAt())) {}
 
 void BlockPointAtTutorialSystem::React(std::vector<DuderoEntity*>&) {
     if (_dudero.isBlockPointAt()) {
@@ -179,9 +180,6 @@ QuestConditionRefreshPointAtSystem::QuestConditionRefreshPointAtSystem(const Que
       Keeps(needs) {}
 
 // --- DragAndDropTutorialSystem ---
-
-DragAndDropTutorialSystem::DragAndDropTutorialSystem(DuderoContext& dudero, ITutorialPanel& panel)
-    : _dudero(dudero), _panel(panel) {}
 
 void DragAndDropTutorialSystem::Execute() {
     DuderoEntity* source = _dudero.dragAndDropSourceEntity();

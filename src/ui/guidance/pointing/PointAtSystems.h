@@ -41,13 +41,19 @@ private:
     TutorialPanelPresenter& _presenter;
 };
 
+// What PointAtTutorialSystem keeps.
+struct PointAtTutorialSystemNeeds {
+    DuderoContext& _dudero;
+};
+
 // Each frame, unless pointing is blocked: the first flagged element whose name holds the current
 // window's name is shown; without one the overlay stops. Before the first window change every
 // name qualifies.
 class PointAtTutorialSystem final
-    : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, Tarvesk::Windows::IOnWindowChangeListener> {
+    : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, Tarvesk::Windows::IOnWindowChangeListener>,
+      private Platform::Di::Keeps<PointAtTutorialSystemNeeds> {
 public:
-    PointAtTutorialSystem(DuderoContext& dudero, TutorialPanelPresenter& presenter);
+    PointAtTutorialSystem(const PointAtTutorialSystemNeeds& needs, TutorialPanelPresenter& presenter);
 
     void Execute() override;
     void OnWindowChange(Tarvesk::Windows::IWindow* window) override;
@@ -55,25 +61,29 @@ public:
     const std::string& WindowName() const { return _windowName; }
 
 private:
-    DuderoContext& _dudero;
     GestureDispatcher _gestures;
     Platform::Ecs::Group<DuderoEntity>& _flagged;
     std::vector<DuderoEntity*> _buffer;
     std::string _windowName;
 };
 
+// What BlockPointAtTutorialSystem keeps.
+struct BlockPointAtTutorialSystemNeeds {
+    DuderoContext& _dudero;
+};
+
 // A raised block stops the overlay once; a lifted one shows every flagged element at once, in
 // group order and in whatever window, so the last one stays up until the next frame's choice.
-class BlockPointAtTutorialSystem final : public ::Ecs::AReactiveSystem<DuderoEntity> {
+class BlockPointAtTutorialSystem final : public ::Ecs::AReactiveSystem<DuderoEntity>,
+                                         private Platform::Di::Keeps<BlockPointAtTutorialSystemNeeds> {
 public:
-    BlockPointAtTutorialSystem(DuderoContext& dudero, TutorialPanelPresenter& presenter);
+    BlockPointAtTutorialSystem(const BlockPointAtTutorialSystemNeeds& needs, TutorialPanelPresenter& presenter);
 
 protected:
     bool Filter(DuderoEntity*) override { return true; }
     void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
-    DuderoContext& _dudero;
     GestureDispatcher _gestures;
     Platform::Ecs::Group<DuderoEntity>& _flagged;
     std::vector<DuderoEntity*> _buffer;
@@ -142,20 +152,24 @@ protected:
     void React(std::vector<QuestEntity*>&) override { _path.ActivatePath(); }
 };
 
+// What DragAndDropTutorialSystem keeps.
+struct DragAndDropTutorialSystemNeeds {
+    DuderoContext& _dudero;
+    ITutorialPanel& _panel;
+};
+
 // Each frame: while both ends of the drag-and-drop demonstration are marked the overlay plays it
 // between them, otherwise it stops; the overlay is called only when the marks or their elements
 // changed.
-class DragAndDropTutorialSystem final
-    : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, Platform::Di::IDisposable> {
+class DragAndDropTutorialSystem final : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, Platform::Di::IDisposable>,
+                                        private Platform::Di::Keeps<DragAndDropTutorialSystemNeeds> {
 public:
-    DragAndDropTutorialSystem(DuderoContext& dudero, ITutorialPanel& panel);
+    using Keeps::Keeps;
 
     void Execute() override;
     void Dispose() override;
 
 private:
-    DuderoContext& _dudero;
-    ITutorialPanel& _panel;
     bool _hasSource = false;
     bool _hasDestination = false;
     // Handles that read as none once their element is gone.

@@ -14,9 +14,9 @@
 
 namespace Ecs::Duderos {
 
-TutorialPathSystem::TutorialPathSystem(DuderoContext& dudero)
-    : _dudero(dudero), _group(dudero.GetGroup(DuderoMatcher::AllOf(
-                           {DuderoComponentsLookup::Active, DuderoComponentsLookup::UiContainer}))) {}
+TutorialPathSystem::TutorialPathSystem(const TutorialPathSystemNeeds& needs)
+    : Keeps(needs), _group(_dudero.GetGroup(
+                        DuderoMatcher::AllOf({DuderoComponentsLookup::Active, DuderoComponentsLookup::UiContainer}))) {}
 
 void TutorialPathSystem::Execute() {
     // An empty path points at nothing, as no path does.

@@ -20,11 +20,16 @@ class QuestContextProvider;
 
 namespace Ecs::Duderos {
 
+// What TutorialPathSystem keeps.
+struct TutorialPathSystemNeeds {
+    DuderoContext& _dudero;
+};
+
 // Each frame: the element the interface path asks for gets PointAt while it is shown; the element
 // flagged before loses it once the target changes or the path goes.
-class TutorialPathSystem final : public ::Ecs::AExecuteSystem {
+class TutorialPathSystem final : public ::Ecs::AExecuteSystem, private Platform::Di::Keeps<TutorialPathSystemNeeds> {
 public:
-    explicit TutorialPathSystem(DuderoContext& dudero);
+    explicit TutorialPathSystem(const TutorialPathSystemNeeds& needs);
 
     void Execute() override;
 
@@ -40,7 +45,6 @@ private:
     DuderoEntity* FindByName(DuderoEntity& window, const std::string& name);
     DuderoEntity* FindJoint(DuderoEntity& parent, const std::string& name, std::size_t depth);
 
-    DuderoContext& _dudero;
     // Reads as none once the element is gone, so it is never cleared through a freed one.
     Dudero::ElementHandle _latest;
     Platform::Ecs::Group<DuderoEntity>& _group;

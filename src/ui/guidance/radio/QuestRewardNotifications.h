@@ -159,7 +159,6 @@ class UpdateQuestRewardNotificationActiveSystem final
     : public ::Ecs::ASystem<Platform::Ecs::IExecuteSystem>,
       private Platform::Di::Keeps<UpdateQuestRewardNotificationActiveSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     using Keeps::Keeps;
 
     void Execute() override;
@@ -183,12 +182,10 @@ struct QuestRewardNotificationPanelOpenerNeeds {
 // screen is in front with no dialogue over it. A notice arriving while the previous one opens
 // waits for its own turn.
 class QuestRewardNotificationPanelOpener final
-    : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem, Platform::Ecs::IExecuteSystem>,
-      public ::Ecs::Quests::IQuestRewardListener,
+    : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem, Platform::Ecs::IExecuteSystem,
+                            ::Ecs::Quests::IQuestRewardListener>,
       private Platform::Di::Keeps<QuestRewardNotificationPanelOpenerNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem,
-                                               Platform::Ecs::IExecuteSystem, ::Ecs::Quests::IQuestRewardListener>;
     using Keeps::Keeps;
 
     // Loads the panel without holding the start back; a failed load leaves it unbuilt.

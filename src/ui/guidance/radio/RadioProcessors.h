@@ -4,6 +4,7 @@
 // daily switch, which therefore runs in every scene.
 
 #include "ecs/Quest/QuestFwd.h"
+#include "ecs/Systems.h"
 #include "persistence/saves/ASaveProcess.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
@@ -103,11 +104,9 @@ struct RadioTimestampSystemNeeds {
 
 // Checks for the daily switch one second of game time after start and then after half of the time
 // left each time (scaled, so not while the game is paused), and runs it once the switch time passed.
-class RadioTimestampSystem final : public Platform::Ecs::IExecuteSystem,
+class RadioTimestampSystem final : public ::Ecs::AExecuteSystem,
                                    private Platform::Di::Keeps<RadioTimestampSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     RadioTimestampSystem(const RadioTimestampSystemNeeds& needs, ::Ecs::Quests::QuestContextProvider& quests);
 
     void Execute() override;

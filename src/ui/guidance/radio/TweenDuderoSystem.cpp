@@ -16,9 +16,9 @@
 
 namespace Ui::Radio {
 
-TweenDuderoSystem::TweenDuderoSystem(DuderoContext& dudero, const Platform::Engine::ITime& time,
+TweenDuderoSystem::TweenDuderoSystem(const TweenDuderoSystemNeeds& needs, DuderoContext& dudero,
                                      std::vector<ITweenDuderoProcessor*> processors)
-    : _time(time), _processors(std::move(processors)), _group(dudero.GetGroup(DuderoMatcher::Tween())) {}
+    : Keeps(needs), _processors(std::move(processors)), _group(dudero.GetGroup(DuderoMatcher::Tween())) {}
 
 float TweenDuderoSystem::Progress(float beginAt, float duration, double now) {
     // A zero or negative duration (or NaN) has nothing to divide by: such a tween is over at once.

@@ -25,13 +25,18 @@ protected:
     ~ITweenDuderoProcessor() = default;
 };
 
+// What TweenDuderoSystem keeps.
+struct TweenDuderoSystemNeeds {
+    const Platform::Engine::ITime& _time;
+};
+
 // Runs every element's tween each frame: times it from the first frame that sees it, hands it to
 // the first processor that takes its kind, and once its duration passed calls its callback and,
 // for Stop, takes the tween's components away. Repeat and Loop are kept as they are: processed past
 // their end, the callback every frame.
-class TweenDuderoSystem final : public ::Ecs::AExecuteSystem {
+class TweenDuderoSystem final : public ::Ecs::AExecuteSystem, private Platform::Di::Keeps<TweenDuderoSystemNeeds> {
 public:
-    TweenDuderoSystem(DuderoContext& dudero, const Platform::Engine::ITime& time,
+    TweenDuderoSystem(const TweenDuderoSystemNeeds& needs, DuderoContext& dudero,
                       std::vector<ITweenDuderoProcessor*> processors);
 
     void Execute() override;
@@ -40,7 +45,6 @@ public:
     static float Progress(float beginAt, float duration, double now);
 
 private:
-    const Platform::Engine::ITime& _time;
     std::vector<ITweenDuderoProcessor*> _processors;
     Platform::Ecs::Group<DuderoEntity>& _group;
     std::vector<DuderoEntity*> _buffer; // reused every frame

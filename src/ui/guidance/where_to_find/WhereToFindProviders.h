@@ -145,18 +145,23 @@ public:
     void Fill(WhereToFindEntries& list, const Zelk::Storekeeper::ItemId& item) override;
 };
 
+// What WhereToFindInLocations keeps.
+struct WhereToFindInLocationsNeeds {
+    MapContext& _map;
+};
+
 // The map's locations (never the base) whose loot holds the item, at their danger level. The
 // locations are read once, at the first fill, and kept while the scene lives.
-class WhereToFindInLocations final : public IWhereToFindProvider {
+class WhereToFindInLocations final : public IWhereToFindProvider,
+                                     private Platform::Di::Keeps<WhereToFindInLocationsNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IWhereToFindProvider>;
-    explicit WhereToFindInLocations(MapContext& map) : _map(map) {}
+    using Keeps::Keeps;
 
     std::int32_t Order() const override { return 40; }
     void Fill(WhereToFindEntries& list, const Zelk::Storekeeper::ItemId& item) override;
 
 private:
-    MapContext& _map;
     bool _captured = false;
     // Retained, so a location destroyed since is skipped rather than read.
     Platform::Ecs::EntityRefList<MapEntity> _locations{"WhereToFindInLocations"};

@@ -7,16 +7,19 @@
 
 namespace Ui::Hud {
 
+// What ChangeWeaponListener keeps.
+struct ChangeWeaponListenerNeeds {
+    ChangeWeaponPresenter& _presenter;
+};
+
 // Tells the weapon change button of each completed switch: it refreshes with the tap effect.
-class ChangeWeaponListener final : public Ecs::Games::Weapons::IWeaponChangeListener {
+class ChangeWeaponListener final : public Ecs::Games::Weapons::IWeaponChangeListener,
+                                   private Platform::Di::Keeps<ChangeWeaponListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ecs::Games::Weapons::IWeaponChangeListener>;
 
-    explicit ChangeWeaponListener(ChangeWeaponPresenter& presenter) : _presenter(presenter) {}
+    using Keeps::Keeps;
     void OnWeaponChange(ItemsEntity&) override { _presenter.Refresh.Value(true); }
-
-private:
-    ChangeWeaponPresenter& _presenter;
 };
 
 } // namespace Ui::Hud

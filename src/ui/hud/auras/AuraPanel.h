@@ -67,13 +67,18 @@ public:
     Platform::Engine::Ref<Platform::Ui::RectTransform> Container;
 };
 
+// What AuraIconView keeps.
+struct AuraIconViewNeeds {
+    Platform::Tween::TweenManager& _tweens;
+};
+
 // One icon's picture: the coloured background, the aura's picture and the tap button.
-class AuraIconView final : public Platform::Engine::ABehaviour {
+class AuraIconView final : public Platform::Engine::ABehaviour, private Platform::Di::Keeps<AuraIconViewNeeds> {
 public:
     static constexpr float PulseScale = 1.2f;
     static constexpr float PulseSeconds = 0.5f;
 
-    explicit AuraIconView(Platform::Tween::TweenManager& tweens) : _tweens(tweens) {}
+    using Keeps::Keeps;
 
     Platform::Engine::Ref<Platform::Ui::Image> _background;
     Platform::Engine::Ref<Platform::Ui::Image> _icon;
@@ -89,7 +94,6 @@ public:
     bool IsPulsing() const { return _pulse.IsActive(); }
 
 private:
-    Platform::Tween::TweenManager& _tweens;
     Platform::Tween::TweenHandle _pulse;
 };
 

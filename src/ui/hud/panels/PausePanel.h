@@ -50,12 +50,10 @@ struct PausePanelNeeds {
 };
 
 class PausePanel final : public Tarvesk::Windows::APanelBuilder,
-                         public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem, Platform::Ecs::IExecuteSystem>,
-                         public Ui::IOnLocationLoadedListener,
+                         public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem, Platform::Ecs::IExecuteSystem,
+                                               Ui::IOnLocationLoadedListener>,
                          private Platform::Di::Keeps<PausePanelNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem,
-                                               Platform::Ecs::IExecuteSystem, Ui::IOnLocationLoadedListener>;
     using Keeps::Keeps;
 
     std::string PanelName() const override { return "PausePanel"; }

@@ -60,15 +60,12 @@ public:
 
     SelectDropboxCountWidgetPool(SelectDropboxCountWidgetFactory& factory, DuderoContext& dudero,
                                  const Imra::SimpleUi::ICanvasProvider& canvasProvider)
-        : ACanvasElementPool(factory, dudero, canvasProvider), _dudero(dudero) {}
+        : ACanvasElementPool(factory, dudero, canvasProvider) {}
 
     // Null when the panel's element or the container is missing.
     DuderoEntity* Get(std::string_view name, std::string_view panelName,
                       Platform::Engine::SceneObject* container) override;
     void Return(DuderoEntity& element) override;
-
-private:
-    DuderoContext& _dudero;
 };
 
 class SelectDropboxCountPanelView final : public Tarvesk::Windows::PanelView {

@@ -43,8 +43,8 @@ void MoveUnder(DuderoEntity& element, Platform::Ui::RectTransform* parent) {
 
 } // namespace
 
-CellsPool::CellsPool(CellsFactory& factory, DuderoContext& dudero, const Imra::SimpleUi::ICanvasProvider& canvases)
-    : ADuderoPool(factory, dudero), _canvases(canvases) {}
+CellsPool::CellsPool(const CellsPoolNeeds& needs, CellsFactory& factory, DuderoContext& dudero)
+    : ADuderoPool(factory, dudero), Keeps(needs) {}
 
 DuderoEntity* CellsPool::Get(const std::string& name, const std::string& parentName,
                              Platform::Ui::RectTransform* parent) {

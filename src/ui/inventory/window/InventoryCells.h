@@ -42,16 +42,22 @@ namespace Ui::Organizers {
 
 using ICellProducts = ::Databases::IDatabase<EContainerCellType, Trade::ProductAliasId>;
 
+// What CellsPool keeps.
+struct CellsPoolNeeds {
+    const Imra::SimpleUi::ICanvasProvider& _canvases;
+};
+
 // The pool of inventory cell widgets. A returned widget loses its cell id and waits, nameless,
 // invisible and inactive, under the main canvas at the point behind the screen. After each location
 // load the pool holds at least Prewarmed free widgets, so a window of that many cells makes none.
 class CellsPool final : public Dudero::ADuderoPool<Ui::InventoryUi::CellDrawerWidget>,
-                        public Ui::IOnLocationLoadedListener {
+                        public Ui::IOnLocationLoadedListener,
+                        private Platform::Di::Keeps<CellsPoolNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ui::IOnLocationLoadedListener>;
     static constexpr std::size_t Prewarmed = 15;
 
-    CellsPool(CellsFactory& factory, DuderoContext& dudero, const Imra::SimpleUi::ICanvasProvider& canvases);
+    CellsPool(const CellsPoolNeeds& needs, CellsFactory& factory, DuderoContext& dudero);
 
     // The widget named parent name + "." + name under the parent element, in the parent transform
     // (the parent element's own when none is given); none while the parent element does not exist.
@@ -62,8 +68,6 @@ public:
 
 private:
     void ReturnToPool(DuderoEntity& element);
-
-    const Imra::SimpleUi::ICanvasProvider& _canvases;
 };
 
 // The pool of locked-cell widgets, made by their factory from the widget's template; a returned one

@@ -8,10 +8,9 @@
 
 namespace Ecs::Maps {
 
-HousePointClickSystem::HousePointClickSystem(WorldCanvasContext& worldCanvas, MapContext& scene, GameContext& game,
-                                             Building::Ui::BuildingCameraModel& camera)
+HousePointClickSystem::HousePointClickSystem(const HousePointClickSystemNeeds& needs, WorldCanvasContext& worldCanvas)
     : AReactiveSystem(worldCanvas.CreateCollector(WorldCanvasMatcher::Clicked(), Platform::Ecs::GroupEvent::Added)),
-      _scene(scene), _game(game), _camera(camera) {}
+      Keeps(needs) {}
 
 bool HousePointClickSystem::Filter(WorldCanvasEntity* entity) {
     return entity->isClicked() && entity->hasElementType() &&

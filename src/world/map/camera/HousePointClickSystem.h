@@ -7,6 +7,7 @@
 #include "ecs/Systems.h"
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
+#include "platform/di/Injection.h"
 
 #include <vector>
 
@@ -16,14 +17,21 @@ class BuildingCameraModel;
 
 namespace Ecs::Maps {
 
+// What HousePointClickSystem keeps.
+struct HousePointClickSystemNeeds {
+    MapContext& _scene;
+    GameContext& _game;
+    Building::Ui::BuildingCameraModel& _camera;
+};
+
 // For each tapped home point: the camera target "BuildingTarget" takes the position of the scene's
 // Map entity the point belongs to (its Owner), the camera follows it at once (clamped to the map),
 // and the tap is cleared. A point whose owner is gone, or a scene without the target, only clears
 // the tap.
-class HousePointClickSystem final : public Ecs::AReactiveSystem<WorldCanvasEntity> {
+class HousePointClickSystem final : public Ecs::AReactiveSystem<WorldCanvasEntity>,
+                                    private Platform::Di::Keeps<HousePointClickSystemNeeds> {
 public:
-    HousePointClickSystem(WorldCanvasContext& worldCanvas, MapContext& scene, GameContext& game,
-                          Building::Ui::BuildingCameraModel& camera);
+    HousePointClickSystem(const HousePointClickSystemNeeds& needs, WorldCanvasContext& worldCanvas);
 
 protected:
     bool Filter(WorldCanvasEntity* entity) override;
@@ -31,10 +39,6 @@ protected:
 
 private:
     void ToLocation(WorldCanvasEntity& point);
-
-    MapContext& _scene;
-    GameContext& _game;
-    Building::Ui::BuildingCameraModel& _camera;
 };
 
 } // namespace Ecs::Maps

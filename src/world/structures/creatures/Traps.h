@@ -151,9 +151,9 @@ struct ReppelSystemNeeds {
 };
 
 // Late in the frame, the player inside a repeller's circle is put back on its edge.
-class ReppelSystem final : public Bootstrap::ILateSystem, private Platform::Di::Keeps<ReppelSystemNeeds> {
+class ReppelSystem final : public ::Ecs::ASystem<Bootstrap::ILateSystem>,
+                           private Platform::Di::Keeps<ReppelSystemNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Bootstrap::ILateSystem>;
     explicit ReppelSystem(const ReppelSystemNeeds& needs);
 
     void Late() override;

@@ -240,8 +240,8 @@ protected:
     Ui::PlayTimeReward::UpdatePlayTimeRewardsProgressSystem progressSystem{provider};
     Ui::PlayTimeReward::PlayTimeRewardPanelPresenter presenter;
     Ui::Hud::HudPlayTimeRewardButtonPresenter hud;
-    Ui::PlayTimeReward::PlayTimeRewardsProgressSetUpdateUiSystem progressUi{provider, presenter};
-    Ui::PlayTimeReward::PlayTimeRewardStateChangedSystem stateUi{provider, presenter, hud};
+    Ui::PlayTimeReward::PlayTimeRewardsProgressSetUpdateUiSystem progressUi{{presenter}, provider};
+    Ui::PlayTimeReward::PlayTimeRewardStateChangedSystem stateUi{{provider, presenter, hud}};
 
     GameContext game;
     Carrier carrier;

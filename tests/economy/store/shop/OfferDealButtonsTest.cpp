@@ -24,7 +24,8 @@ using Trade::EProductCategory;
 class OfferDealButtonsTest : public TimedDealFixture {
 protected:
     SpecialDealButtonBehaviour& SpecialView(std::size_t cellCount) {
-        auto& view = MakeTimedView<SpecialDealButtonBehaviour>(cellCount, tweens, engine.loop);
+        auto& view =
+            MakeTimedView<SpecialDealButtonBehaviour>(cellCount, SpecialDealButtonBehaviourNeeds{engine.loop}, tweens);
         view._fakePrice = RefTo(Text(view.Owner(), "FakePrice"));
         view.DiscountImage = RefTo(view.Owner().CreateChild("Discount").AddBehaviour<Platform::Ui::Image>());
         view.Timer = RefTo(Text(view.Owner(), "Timer"));

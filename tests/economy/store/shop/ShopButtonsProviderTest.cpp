@@ -146,7 +146,7 @@ struct Grid : testing::Test {
     }
 
     ShopButtonsProvider Make(std::vector<Ui::Store::IOfferOpenProvider*> providers) {
-        return ShopButtonsProvider(pools, products, presenter, std::move(providers));
+        return ShopButtonsProvider({pools, products, presenter}, std::move(providers));
     }
 
     Strings log;

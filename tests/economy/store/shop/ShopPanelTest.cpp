@@ -133,7 +133,7 @@ protected:
     FakeOpenProvider fallback{EProductCategory::Default};
     FakeOpenProvider offers{EProductCategory::Offers};
     Ui::Store::ShopPanelPresenter presenter;
-    Ui::Store::ShopButtonsProvider buttons{pools, shelf.products, presenter, {&fallback, &offers}};
+    Ui::Store::ShopButtonsProvider buttons{{pools, shelf.products, presenter}, {&fallback, &offers}};
     Ui::Store::ShopPooledMediator mediator{{buttons, shelf.table, presenter, shared}};
     Ui::Store::ShopMailboxPanelPresenter mailbox;
     RecordingCategories categories;

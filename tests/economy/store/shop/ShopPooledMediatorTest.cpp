@@ -77,7 +77,7 @@ protected:
     FakePools pools;
     FakeOpenProvider fallback{EProductCategory::Default};
     Ui::Store::ShopPanelPresenter presenter;
-    Ui::Store::ShopButtonsProvider buttons{pools, shelf.products, presenter, {&fallback}};
+    Ui::Store::ShopButtonsProvider buttons{{pools, shelf.products, presenter}, {&fallback}};
     ShopPooledMediator mediator{{buttons, shelf.table, presenter, shared}};
     Platform::Engine::SceneHost host;
     Platform::Engine::SceneObject& viewObject = host.CreateObject("ScrollView");
@@ -163,7 +163,7 @@ TEST_F(ShopGrid, ProductsStandWhereTheBackwardWalkPutsThemAndATwiceDrawnOneKeeps
 
 TEST_F(ShopGrid, EveryDrawnTimedDealIsAskedAndRefreshedEveryFrame) {
     FakeOpenProvider offers{EProductCategory::Offers};
-    Ui::Store::ShopButtonsProvider timed{pools, shelf.products, presenter, {&fallback, &offers}};
+    Ui::Store::ShopButtonsProvider timed{{pools, shelf.products, presenter}, {&fallback, &offers}};
     ShopPooledMediator grid{{timed, shelf.table, presenter, shared}};
     for (int i = 0; i < 3; ++i)
         shelf.Add("Offer" + std::to_string(i), EProductCategory::Coins, false, EProductCategory::Offers);

@@ -32,7 +32,7 @@ struct Statistics {
     Zelk::Statistics::StatisticsEventHandler handler{{{}}};
     Zelk::Statistics::StatisticsManager manager{handler, database, time};
     Support::Persistence::NullSaveFacade facade;
-    Saves::StatisticsSaveProcessor processor{facade, database, store};
+    Saves::StatisticsSaveProcessor processor{{database, store}, facade};
     SceneContext scenes;
 
     double StoredTotal(const char* key, const std::string& entry) {

@@ -32,9 +32,9 @@ using ::testing::IsEmpty;
 // A ScenarioWorld with the whole frame of the scenario systems, the event sources and the end.
 struct LifeWorld : ScenarioWorld {
     LifeWorld()
-        : step({strategy, time}, brains, states), update({strategy}, brains, states), ended(brains, states),
-          started({tutorialAnalytics}, brains), destroyBrains(brains), destroyStates(states), panels(dudero, brains),
-          revived(umpire, brains), combat(game, brains) {
+        : step({strategy, time}, brains, states), update({strategy}, brains, states), ended({states}, brains),
+          started({tutorialAnalytics}, brains), destroyBrains(brains), destroyStates(states), panels({brains}, dudero),
+          revived({brains}, umpire), combat({brains}, game) {
         dudero.InitializeEntityIndices();
         game.InitializeEntityIndices();
         umpire.InitializeEntityIndices();

@@ -93,7 +93,8 @@ public:
             recorders.push_back(std::make_unique<RecordingState>(kind, journal));
             bound.push_back(recorders.back().get());
         }
-        statesBuilder = std::make_unique<ScenarioFsmStatesBuilder>(brains, states, bound);
+        statesBuilder =
+            std::make_unique<ScenarioFsmStatesBuilder>(ScenarioFsmStatesBuilderNeeds{brains, states}, bound);
         factory = std::make_unique<ScenarioFsmFactory>(*statesBuilder);
         builder = std::make_unique<ScenarioFsmBuilder>(*factory, states, strategy, time);
         RegisterScenarioReaders(readers, nullptr);

@@ -92,7 +92,7 @@ public:
     NoWindows controller;
     Dudero::WindowOpenerFacade facade{controller};
     DailyRewards::DailyRewardPresenter presenter;
-    Ecs::DeferredMessage::DailyRewardPanelDeferredMessageHandler handler{facade, presenter, shared};
+    Ecs::DeferredMessage::DailyRewardPanelDeferredMessageHandler handler{{presenter}, facade, shared};
     Ecs::DeferredMessage::DeferredMessageHandlerProvider provider{{facade}, {&handler}};
     Ecs::DeferredMessage::ActivateDeferredMessageSystem activate{{deferred, provider}};
     Ecs::DeferredMessage::DeferredMessageDestroyedSystem destroyed{{deferred}};

@@ -180,16 +180,16 @@ struct MutantAttackWorld {
     Support::Analytics::RecordingAnalytics sent;
     Support::Analytics::EntryStatistics counts;
     ::Ecs::Analytics::MutantAttackAnalytics analytics{counts, sent};
-    Ui::MutantAttack::MutantAttackToggle toggle{contexts.structure(), contexts.actions(), contexts.game(), organizer,
+    Ui::MutantAttack::MutantAttackToggle toggle{{contexts.structure(), contexts.actions(), contexts.game(), organizer},
                                                 npc};
     MutantAttackSpawnGroupsCleaner cleaner{contexts.game(), contexts.umpire(), contexts.structure(), saves};
     Ui::MutantAttack::ClearMutantAttackProcessor clear{{&cleaner}, map};
     Ui::MutantAttack::MutantAttackDefense defense{contexts.game(), npcs, saves};
     Ui::MutantAttack::MutantAttackWin win{clear};
     Ui::MutantAttack::MutantAttackLose lose{clear};
-    Ui::MutantAttack::ChestItemsCollector chests{contexts.storekeeper(), manipulator};
-    Ui::MutantAttack::MutantAttackPanelStrategy strategy{analytics, defense, win, lose, toggle, chests, incidents};
-    Ui::MutantAttack::MutantAttackLocationLoadHandler handler{incidents, quests, contexts.deferredMessage(), toggle};
+    Ui::MutantAttack::ChestItemsCollector chests{{manipulator}, contexts.storekeeper()};
+    Ui::MutantAttack::MutantAttackPanelStrategy strategy{{analytics, defense, win, lose, toggle, chests}, incidents};
+    Ui::MutantAttack::MutantAttackLocationLoadHandler handler{{contexts.deferredMessage(), toggle}, incidents, quests};
 
 private:
     std::int32_t _containers = 0;

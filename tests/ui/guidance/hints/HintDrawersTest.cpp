@@ -159,7 +159,7 @@ TEST_F(QuestBodies, TheGameBodysButtonOpensTheBookOnTheLastQuestDrawnUntilDispos
     TaskHintDrawerView& view = View();
     Platform::Ui::Button& button = *view.Button.Get();
     {
-        Ui::Hints::GameHintDrawerProcessor game{{quests, {}}, book};
+        Ui::Hints::GameHintDrawerProcessor game{{book}, {quests, {}}};
         game.UpdateDrawer(QuestId("A"), view, ETextType::Lightblue);
         game.UpdateDrawer(QuestId("B"), view, ETextType::Lightblue);
         button.OnClick().Fire();

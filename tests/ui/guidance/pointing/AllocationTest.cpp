@@ -30,10 +30,10 @@ TEST(PointingAllocation, AWarmedFrameAllocatesNothing) {
     world.dudero.ReplaceUiPath(std::vector<std::string>{"Root.Quests.Book", "Root.Quests.Close"});
     NamedWindow current("Hud");
 
-    TutorialPathSystem path{world.dudero};
-    PointAtTutorialSystem pointAt{world.dudero, world.presenter};
+    TutorialPathSystem path{{world.dudero}};
+    PointAtTutorialSystem pointAt{{world.dudero}, world.presenter};
     pointAt.OnWindowChange(&current);
-    BlockPointAtTutorialSystem block{world.dudero, world.presenter};
+    BlockPointAtTutorialSystem block{{world.dudero}, world.presenter};
     DisablePointAtSystem disable{world.dudero};
     DragAndDropTutorialSystem drag{world.dudero, world.panel};
     HintDisableSystem hints{world.dudero};

@@ -43,8 +43,8 @@ struct PointAtScene {
     Platform::Engine::SceneHost host;
     PointingWorld world;
     QuestUiPathProcessor path{world.dudero, world.questsProvider};
-    PointAtTutorialSystem pointAt{world.dudero, world.presenter};
-    BlockPointAtTutorialSystem block{world.dudero, world.presenter};
+    PointAtTutorialSystem pointAt{{world.dudero}, world.presenter};
+    BlockPointAtTutorialSystem block{{world.dudero}, world.presenter};
     DisablePointAtSystem disable{world.dudero};
     QuestSelectedItemPointAtSystem selected{{world.dudero}, world.questsProvider};
     DragAndDropTutorialSystem drag{world.dudero, world.panel};
@@ -222,7 +222,7 @@ TEST(PointAt, ShownElementsDestroyedMeanwhileReadAsGone) {
 // are cleared, as a scene's end does first, the element context empties with no element held.
 TEST(PointAt, TheElementsCanBeEmptiedUnderTheSystems) {
     PointAtScene s;
-    TutorialPathSystem path{s.world.dudero};
+    TutorialPathSystem path{{s.world.dudero}};
     DuderoEntity& hud = s.world.Window("Hud");
     s.world.Element(hud, "Build", EUiType::Button);
     s.world.dudero.ReplaceUiPath(std::vector<std::string>{"Root.Hud.Build"});

@@ -48,7 +48,7 @@ struct PathScene {
 
     Platform::Engine::SceneHost host;
     PointingWorld world;
-    TutorialPathSystem path{world.dudero};
+    TutorialPathSystem path{{world.dudero}};
     QuestUiPathProcessor quests{world.dudero, world.questsProvider};
 };
 

@@ -70,7 +70,7 @@ protected:
 
     Support::Windows::PanelScene scene;
     MoveFromSourceToTargetTweenDuderoProcessor move;
-    TweenDuderoSystem system{scene.dudero, scene.engine.time, {&move}};
+    TweenDuderoSystem system{{scene.engine.time}, scene.dudero, {&move}};
     RectTransform* source = &Rect("Source", 0.0f, 0.0f);
     RectTransform* destination = &Rect("Destination", 100.0f, 200.0f);
     int completions = 0;
@@ -141,7 +141,7 @@ TEST_F(TweenDuderoSystemTest, AnUnacceptedTypeIsStillTimedCompletedAndRemoved) {
 TEST_F(TweenDuderoSystemTest, OnlyTheFirstAcceptingProcessorIsAsked) {
     Recorder first;
     Recorder second;
-    TweenDuderoSystem twoProcessors{scene.dudero, scene.engine.time, {&first, &second}};
+    TweenDuderoSystem twoProcessors{{scene.engine.time}, scene.dudero, {&first, &second}};
     DuderoEntity& element = *scene.dudero.CreateEntity();
     element.AddTween(1.0f, Linear(), ETweenType::MoveFromSourceToTarget, ETweenOnComplete::Stop);
     scene.engine.time.SetRealtimeSinceStartup(4.0);

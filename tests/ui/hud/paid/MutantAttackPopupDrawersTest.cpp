@@ -85,7 +85,7 @@ struct MutantAttackPopups : ::testing::Test {
     std::vector<std::string> travels;
     MutantAttackPopupBuilder builder{{popups, style, texts}};
     MutantAttackPathPopupDrawer path{{clock, builder, scene}};
-    MutantAttackBasePopupDrawer base{{builder, clock}, signals};
+    MutantAttackBasePopupDrawer base{{builder, clock, signals}};
     int made = 0;
 };
 

@@ -52,7 +52,8 @@ protected:
         container.Build();
         root = DuderoContextExtensions::Create(dudero, "Root", EUiType::Window);
         panel = DuderoContextExtensions::Create(dudero, *root, "Panel", EUiType::Panel, {}, &grid.Owner());
-        pool.emplace(container.Resolve<Ui::Organizers::CellsFactory>(), dudero, canvases);
+        pool.emplace(Ui::Organizers::CellsPoolNeeds{canvases}, container.Resolve<Ui::Organizers::CellsFactory>(),
+                     dudero);
     }
 
     Platform::Engine::SceneHost host;

@@ -134,7 +134,7 @@ TEST(MutantAttackPunishment, TheSettingsShareIsCarriedAndTheChestsLossesPriced) 
     const GameSettings::MiscellaneousSettings settings{{row}};
     GiveUpWorld world;
     Zelk::Storekeeper::StackCellsManipulator cells{{world.kinds, world.items.itemFactory}};
-    Ui::MutantAttack::ChestItemsCollector chests{world.items.storekeeper, cells};
+    Ui::MutantAttack::ChestItemsCollector chests{{cells}, world.items.storekeeper};
     Ui::Death::MutantAttackPunishmentCollector collector{{world.price, chests, settings}};
     const GiveUpPunishment punishment = collector.Collect();
     EXPECT_EQ(collector.Type(), EPunishmentType::MutantAttack);

@@ -68,7 +68,7 @@ struct HousePointTap : ::testing::Test {
     Ecs::Building::Ui::MapCameraClampPosition clamp{building};
     Ui::Controls::TouchController touches{input};
     BuildingCameraModel model{{game, cameras, clamp, config, touches, time, input}};
-    Ecs::Maps::HousePointClickSystem system{canvas, scene, game, model};
+    Ecs::Maps::HousePointClickSystem system{{scene, game, model}, canvas};
     int ids = 100;
 };
 

@@ -35,10 +35,16 @@ class IDailyRewardDatabase;
 
 namespace Ui::Store {
 
+// What DailyDropDealButtonBehaviour keeps.
+struct DailyDropDealButtonBehaviourNeeds {
+    Platform::Engine::FrameLoop& _loop;
+};
+
 // The daily drop calendar.
-class DailyDropDealButtonBehaviour final : public ADealButtonBehaviour {
+class DailyDropDealButtonBehaviour final : public ADealButtonBehaviour,
+                                           private Platform::Di::Keeps<DailyDropDealButtonBehaviourNeeds> {
 public:
-    explicit DailyDropDealButtonBehaviour(Platform::Engine::FrameLoop& loop) : _loop(loop) {}
+    using Keeps::Keeps;
 
     Platform::Engine::Ref<Platform::Ui::Label> Timer;
     std::vector<Platform::Engine::Ref<Ui::Hud::PackRewardBehaviour>> Deals;
@@ -59,7 +65,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Platform::Engine::FrameLoop& _loop;
     Platform::Ui::FrameStep _step;
     std::function<void()> _action;
 };

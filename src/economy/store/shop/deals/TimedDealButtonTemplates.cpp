@@ -78,7 +78,7 @@ std::vector<Platform::Engine::Ref<SceneObject>> Elements(SceneObject& parent, st
 void BuildSpecialDealButtonView(SceneObject& object, Platform::Tween::TweenManager& tweens,
                                 Platform::Engine::FrameLoop& loop, const Ui::Styles::StyleConfig& style) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
-    auto& view = object.AddBehaviour<SpecialDealButtonBehaviour>(tweens, loop);
+    auto& view = object.AddBehaviour<SpecialDealButtonBehaviour>(SpecialDealButtonBehaviourNeeds{loop}, tweens);
     view._fakePrice = RefTo(Part<Label>(object, "FakePrice"));
     view.DiscountImage = RefTo(Part<Image>(object, "Discount"));
     view.Timer = RefTo(Part<Label>(object, "Timer"));

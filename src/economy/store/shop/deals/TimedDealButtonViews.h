@@ -5,6 +5,7 @@
 // any part may be missing from a layout.
 
 #include "economy/store/shop/deals/ADealButtonBehaviour.h"
+#include "platform/di/Injection.h"
 #include "platform/tween/Gradient.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/ui/FrameStep.h"
@@ -54,11 +55,17 @@ private:
     Platform::Tween::TweenHandle _tween;
 };
 
+// What SpecialDealButtonBehaviour keeps.
+struct SpecialDealButtonBehaviourNeeds {
+    Platform::Engine::FrameLoop& _loop;
+};
+
 // The running set offer.
-class SpecialDealButtonBehaviour final : public ADealButtonBehaviour {
+class SpecialDealButtonBehaviour final : public ADealButtonBehaviour,
+                                         private Platform::Di::Keeps<SpecialDealButtonBehaviourNeeds> {
 public:
-    SpecialDealButtonBehaviour(Platform::Tween::TweenManager& tweens, Platform::Engine::FrameLoop& loop)
-        : _pulse(tweens), _loop(loop) {}
+    SpecialDealButtonBehaviour(const SpecialDealButtonBehaviourNeeds& needs, Platform::Tween::TweenManager& tweens)
+        : Keeps(needs), _pulse(tweens) {}
 
     Platform::Engine::Ref<Platform::Ui::Label> _fakePrice;
     Platform::Engine::Ref<Platform::Ui::Image> DiscountImage;
@@ -83,7 +90,6 @@ protected:
 
 private:
     TimerPulse _pulse;
-    Platform::Engine::FrameLoop& _loop;
     Platform::Ui::FrameStep _step;
     std::function<void()> _callback;
 };
@@ -124,11 +130,17 @@ public:
     void Clear();
 };
 
+// What DailyDealButtonBehaviour keeps.
+struct DailyDealButtonBehaviourNeeds {
+    const Ui::Styles::StyleConfig& _styles;
+    Platform::Engine::FrameLoop& _loop;
+};
+
 // The free advert crate (the view of FreeDealButton).
-class DailyDealButtonBehaviour final : public ADealButtonBehaviour {
+class DailyDealButtonBehaviour final : public ADealButtonBehaviour,
+                                       private Platform::Di::Keeps<DailyDealButtonBehaviourNeeds> {
 public:
-    DailyDealButtonBehaviour(const Ui::Styles::StyleConfig& styles, Platform::Engine::FrameLoop& loop)
-        : _styles(styles), _loop(loop) {}
+    using Keeps::Keeps;
 
     Platform::Engine::Ref<Platform::Engine::SceneObject> _timer;
     Platform::Engine::Ref<Platform::Ui::Label> TimerText;
@@ -148,8 +160,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    const Ui::Styles::StyleConfig& _styles;
-    Platform::Engine::FrameLoop& _loop;
     Platform::Ui::FrameStep _step;
 };
 

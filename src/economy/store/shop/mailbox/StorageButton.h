@@ -105,16 +105,18 @@ public:
     explicit Pool(StorageButton::Factory& factory) : APrefabPool(factory) {}
 };
 
+// What MailboxItemPool keeps.
+struct MailboxItemPoolNeeds {
+    StorageButton::Pool& _pool;
+};
+
 // The mailbox list's pool of buttons, over the buttons' one pool.
-class MailboxItemPool final {
+class MailboxItemPool final : private Platform::Di::Keeps<MailboxItemPoolNeeds> {
 public:
-    explicit MailboxItemPool(StorageButton::Pool& pool) : _pool(pool) {}
+    using Keeps::Keeps;
 
     StorageButton& Get(Platform::Engine::SceneObject* parent) { return _pool.Get(parent); }
     void Return(StorageButton& button) { _pool.Return(button); }
-
-private:
-    StorageButton::Pool& _pool;
 };
 
 } // namespace Ui::Store

@@ -3,6 +3,7 @@
 // What scripts ask of the reply buttons while a node runs: a style, an icon, the button to point
 // at. The holders keep the requests and apply them once a frame after the dialogue panel redrew.
 
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 #include "progression/dialogues/runtime/window/IDialogueSubPanel.h"
@@ -22,13 +23,11 @@ class IIconDatabase;
 
 namespace Dialogs {
 
-using DialogueOptionHolderInterfaces =
-    Platform::Di::Interfaces<IDialogueSubPanel, Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
+// The base of the holders: a sub-panel of the dialogue that redraws in the execute phase.
+using ADialogueOptionHolder = ::Ecs::ASystem<Platform::Ecs::IExecuteSystem, IDialogueSubPanel>;
 
-class DialogueOptionColorizeHolder final : public IDialogueSubPanel, public Platform::Ecs::IExecuteSystem {
+class DialogueOptionColorizeHolder final : public ADialogueOptionHolder {
 public:
-    using Injection = DialogueOptionHolderInterfaces;
-
     // The first request for an option wins until the next refresh.
     void Colorize(std::int32_t option, Ui::Styles::EUiButtonType style) { _styles.try_emplace(option, style); }
 
@@ -51,12 +50,9 @@ struct DialogueOptionIconsHolderNeeds {
     const Ui::IIconDatabase& _icon;
 };
 
-class DialogueOptionIconsHolder final : public IDialogueSubPanel,
-                                        public Platform::Ecs::IExecuteSystem,
+class DialogueOptionIconsHolder final : public ADialogueOptionHolder,
                                         private Platform::Di::Keeps<DialogueOptionIconsHolderNeeds> {
 public:
-    using Injection = DialogueOptionHolderInterfaces;
-
     using Keeps::Keeps;
 
     // The first request for an option wins until the next refresh.
@@ -81,12 +77,9 @@ struct DialogueOptionPointHolderNeeds {
     DuderoContext& _dudero;
 };
 
-class DialogueOptionPointHolder final : public IDialogueSubPanel,
-                                        public Platform::Ecs::IExecuteSystem,
+class DialogueOptionPointHolder final : public ADialogueOptionHolder,
                                         private Platform::Di::Keeps<DialogueOptionPointHolderNeeds> {
 public:
-    using Injection = DialogueOptionHolderInterfaces;
-
     static constexpr std::array<std::string_view, 4> ButtonNames = {
         "Root.Dialogue.Dialogue.UiButton0", "Root.Dialogue.Dialogue.UiButton1", "Root.Dialogue.Dialogue.UiButton2",
         "Root.Dialogue.Dialogue.UiButton3"};

@@ -7,9 +7,9 @@
 namespace Ecs::DeferredMessage {
 
 DailyRewardPanelDeferredMessageHandler::DailyRewardPanelDeferredMessageHandler(
-    Tarvesk::Windows::IWindowOpener& windowOpener, DailyRewards::DailyRewardPresenter& dailyReward,
+    const DailyRewardPanelDeferredMessageHandlerNeeds& needs, Tarvesk::Windows::IWindowOpener& windowOpener,
     ::Shared::SharedContextProvider& shared)
-    : AWindowDeferredMessageHandler(windowOpener), _dailyReward(dailyReward), _shared(shared.Context()) {}
+    : AWindowDeferredMessageHandler(windowOpener), Keeps(needs), _shared(shared.Context()) {}
 
 bool DailyRewardPanelDeferredMessageHandler::Accept(DeferredMessageEntity&) {
     return Ecs::Shared::SharedContextExtensions::IsCurrentLocationTutorialComplete(_shared);

@@ -17,14 +17,21 @@ class SharedContextProvider;
 
 namespace Ecs::DeferredMessage {
 
+// What DailyRewardPanelDeferredMessageHandler keeps.
+struct DailyRewardPanelDeferredMessageHandlerNeeds {
+    DailyRewards::DailyRewardPresenter& _dailyReward;
+};
+
 // Taken once the tutorial of the player's location is complete; tells the daily reward presenter,
 // and the message stays current while the daily reward window is on top.
-class DailyRewardPanelDeferredMessageHandler final : public AWindowDeferredMessageHandler<Ui::DailyRewardWindow> {
+class DailyRewardPanelDeferredMessageHandler final
+    : public AWindowDeferredMessageHandler<Ui::DailyRewardWindow>,
+      private Platform::Di::Keeps<DailyRewardPanelDeferredMessageHandlerNeeds> {
 public:
     using Injection = Interfaces;
 
-    DailyRewardPanelDeferredMessageHandler(Tarvesk::Windows::IWindowOpener& windowOpener,
-                                           DailyRewards::DailyRewardPresenter& dailyReward,
+    DailyRewardPanelDeferredMessageHandler(const DailyRewardPanelDeferredMessageHandlerNeeds& needs,
+                                           Tarvesk::Windows::IWindowOpener& windowOpener,
                                            ::Shared::SharedContextProvider& shared);
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::DailyRewardEvent; }
@@ -32,7 +39,6 @@ public:
     void Apply(DeferredMessageEntity& message) override;
 
 private:
-    DailyRewards::DailyRewardPresenter& _dailyReward;
     SharedContext& _shared;
 };
 

@@ -30,13 +30,9 @@ struct WhenWindowOpenedShowHelpMessagesSystemNeeds {
 };
 
 class WhenWindowOpenedShowHelpMessagesSystem final
-    : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem>,
-      public Platform::Di::IDisposable,
+    : public ::Ecs::ASystem<Platform::Ecs::IInitializeSystem, Platform::Di::IDisposable>,
       private Platform::Di::Keeps<WhenWindowOpenedShowHelpMessagesSystemNeeds> {
 public:
-    using Injection =
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem, Platform::Di::IDisposable>;
-
     explicit WhenWindowOpenedShowHelpMessagesSystem(const WhenWindowOpenedShowHelpMessagesSystemNeeds& needs);
     ~WhenWindowOpenedShowHelpMessagesSystem() override;
     WhenWindowOpenedShowHelpMessagesSystem(const WhenWindowOpenedShowHelpMessagesSystem&) = delete;

@@ -148,17 +148,21 @@ protected:
     void BindModels() override;
 };
 
+// What UpdateQuestTypeSelectorOnQuestSystem keeps.
+struct UpdateQuestTypeSelectorOnQuestSystemNeeds {
+    QuestTypeSelectorPresenter& _presenter;
+};
+
 // Recomputes the selected tab's new mark on every quest change while the selector is shown.
-class UpdateQuestTypeSelectorOnQuestSystem final : public Ecs::Quests::IOnQuestChangedListener {
+class UpdateQuestTypeSelectorOnQuestSystem final
+    : public Ecs::Quests::IOnQuestChangedListener,
+      private Platform::Di::Keeps<UpdateQuestTypeSelectorOnQuestSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ecs::Quests::IOnQuestChangedListener>;
 
-    explicit UpdateQuestTypeSelectorOnQuestSystem(QuestTypeSelectorPresenter& presenter) : _presenter(presenter) {}
+    using Keeps::Keeps;
 
     void OnQuestChanged(QuestEntity& quest) override;
-
-private:
-    QuestTypeSelectorPresenter& _presenter;
 };
 
 } // namespace Ui::Quests

@@ -73,9 +73,7 @@ void MutantAttackPathPopupDrawer::Apply(IncidentEntity& incident) {
     popup.Flush(false, false);
 }
 
-MutantAttackBasePopupDrawer::MutantAttackBasePopupDrawer(const MutantAttackBasePopupDrawerNeeds& needs,
-                                                         Platform::Di::SignalBus& signals)
-    : Keeps(needs), _signals(signals) {
+MutantAttackBasePopupDrawer::MutantAttackBasePopupDrawer(const MutantAttackBasePopupDrawerNeeds& needs) : Keeps(needs) {
     if (!_signals.IsDeclared<Ui::Hud::OnGotoLocation>())
         _signals.DeclareSignal<Ui::Hud::OnGotoLocation>().OptionalSubscriber();
 }

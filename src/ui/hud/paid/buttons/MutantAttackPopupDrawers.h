@@ -51,6 +51,7 @@ public:
 struct MutantAttackBasePopupDrawerNeeds {
     MutantAttackPopupBuilder& _builder;
     const IClock& _clock;
+    Platform::Di::SignalBus& _signals;
 };
 
 // A started attack at the base: the time left to defend it, never below 0, a caption and the
@@ -66,16 +67,13 @@ public:
     static constexpr const char* GoToBaseLabel = "Ui.LocationResult.GoToBase";
     static constexpr const char* HomeIcon = "UiIcons.Home";
 
-    MutantAttackBasePopupDrawer(const MutantAttackBasePopupDrawerNeeds& needs, Platform::Di::SignalBus& signals);
+    explicit MutantAttackBasePopupDrawer(const MutantAttackBasePopupDrawerNeeds& needs);
 
     bool Accept(IncidentEntity& incident) override;
     void Apply(IncidentEntity& incident) override;
     std::int32_t RemainingTime(const IncidentEntity& incident) const;
     // The player sets off for the base.
     void GoToBase();
-
-private:
-    Platform::Di::SignalBus& _signals;
 };
 
 } // namespace Ecs::Incidents
