@@ -50,6 +50,12 @@ CHECKED_ROOTS = ("src", "tests", "bench", "app")
 # (rule, file relative to the root): why the shape stays.
 ALLOWED = {
     ("token-in-loop", "tests/platform/tasks/SchedulerLoopTest.cpp"): "the test of the scheduler's side of the fault",
+    ("hand-system", "src/progression/dialogues/runtime/DialogueExecuteSystem.h"): "the dialogue runtime may not "
+    "include ecs/Systems.h under the layer table",
+    ("kept-collaborator", "src/ui/guidance/help/HelpMessageHelper.h"): "nullable pointers: the test stand-ins build "
+    "it without contexts through its protected default constructor",
+    ("kept-collaborator", "src/ui/hud/tracking/TrackedQuestConditionDrawers.h"): "points at the drawer's own counter "
+    "unless a derived drawer shares the default one's by hand; the container does not fill it",
     # The isolation points of src/platform/core/README.md: one broken piece must not take the rest down.
     ("swallowing-catch", "src/platform/engine/FrameLoop.h"): "the frame loop: logs the failure and goes on",
     ("swallowing-catch", "src/platform/engine/SceneObject.cpp"): "one behaviour's failing enable, disable or destroy "
