@@ -190,7 +190,8 @@ private:
                 _slots[live] = std::move(_slots[i]);
                 _slots[i].reset();
             }
-            _index.find(_slots[live]->first)->second = live; // every live key is indexed
+            // Every live key is indexed; the check keeps the optimiser from assuming otherwise.
+            if (const auto indexed = _index.find(_slots[live]->first); indexed != _index.end()) indexed->second = live;
             ++live;
         }
         _slots.erase(_slots.begin() + static_cast<std::ptrdiff_t>(live), _slots.end());
