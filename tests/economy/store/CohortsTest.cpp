@@ -26,7 +26,6 @@
 
 #include <map>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -108,7 +107,8 @@ class ScriptedGeo final : public Zelk::Analytics::Gdpr::IGdprWebProvider {
 public:
     Zelk::Analytics::Gdpr::GeoData Geo() override {
         ++asked;
-        if (failure) throw std::runtime_error(*failure);
+        // As the web provider does when its look-up fails.
+        if (failure) throw Platform::Exception(*failure);
         return {country, false};
     }
     std::string country;
