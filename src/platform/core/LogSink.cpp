@@ -2,6 +2,7 @@
 
 #include "platform/core/LogSwitch.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -144,13 +145,38 @@ void LogFileOutput::Write(ELogLevel level, std::string_view text) {
     if (level >= _streamFrom) _stream << line << std::flush;
 }
 
-LogCapture::LogCapture() {
-    auto& sink = LogSink::Instance();
-    _previous = std::move(sink._capture);
-    sink._capture = [this](ELogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); };
+namespace {
+
+// The live captures, the newest last: it receives the lines. One that ends before a newer one
+// (objects do not always end in the order they began) leaves the list wherever it stands, so the
+// sink never writes to a capture that is gone.
+std::vector<LogCapture*>& LiveCaptures() {
+    static std::vector<LogCapture*> live;
+    return live;
 }
 
-LogCapture::~LogCapture() { LogSink::Instance()._capture = std::move(_previous); }
+} // namespace
+
+LogCapture::LogCapture() {
+    std::vector<LogCapture*>& live = LiveCaptures();
+    if (live.empty()) {
+        auto& sink = LogSink::Instance();
+        _previous = std::move(sink._capture);
+        sink._capture = [](ELogLevel level, std::string_view text) {
+            LiveCaptures().back()->_lines.push_back({level, std::string(text)});
+        };
+    }
+    live.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    std::vector<LogCapture*>& live = LiveCaptures();
+    const auto self = std::find(live.begin(), live.end(), this);
+    // The oldest keeps what the sink had before any capture, for the last one to put back.
+    if (self == live.begin() && live.size() > 1) live[1]->_previous = std::move(_previous);
+    live.erase(self);
+    if (live.empty()) LogSink::Instance()._capture = std::move(_previous);
+}
 
 std::size_t LogCapture::Count(ELogLevel level) const {
     std::size_t n = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -33,6 +34,26 @@ TEST(LogSink, NestedCapturesRestoreTheOuterOne) {
     Platform::LogSink::Instance().Write(ELogLevel::Log, "outer");
     ASSERT_EQ(outer.Lines().size(), 1u);
     EXPECT_EQ(outer.Lines()[0].text, "outer");
+}
+
+// Fixtures do not always end their captures in the order they began them: the newest live one
+// takes the lines, and the sink never writes to one that has ended.
+TEST(LogSink, CapturesEndingOutOfOrderLeaveTheNewestLiveOneTakingTheLines) {
+    auto older = std::make_unique<Platform::LogCapture>();
+    auto newer = std::make_unique<Platform::LogCapture>();
+    older.reset();
+    Platform::LogSink::Instance().Write(ELogLevel::Log, "to the newer");
+    ASSERT_EQ(newer->Lines().size(), 1u);
+    {
+        Platform::LogCapture newest;
+        newer.reset();
+        Platform::LogSink::Instance().Write(ELogLevel::Log, "to the newest");
+        EXPECT_EQ(newest.Lines().size(), 1u);
+    }
+    Platform::LogCapture after;
+    Platform::LogSink::Instance().Write(ELogLevel::Log, "after");
+    ASSERT_EQ(after.Lines().size(), 1u);
+    EXPECT_EQ(after.Lines()[0].text, "after");
 }
 
 // The main job's output wins over the standard error stream while it lives; a capture wins over
