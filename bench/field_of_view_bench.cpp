@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <random>
@@ -41,6 +42,13 @@ public:
 
     std::vector<Ray> rays;
     bool recording = false;
+    // Tells every frame that the obstacles moved, so each cone is built anew; off, the world's own
+    // count says, and a still scene keeps its meshes.
+    bool alwaysChanged = true;
+
+    std::uint64_t ChangesOn(Platform::Physics::LayerMask mask) override {
+        return alwaysChanged ? ++_changes : _inner.ChangesOn(mask);
+    }
 
     std::optional<Platform::Physics::RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
                                                          float maxDistance,
@@ -94,6 +102,7 @@ public:
 
 private:
     Platform::Physics::IPhysics& _inner;
+    std::uint64_t _changes = 0;
 };
 
 // 200 boxes of 1 to 3 m over an 80 m square and 20 cones among them, each turned its own way.
@@ -127,8 +136,8 @@ struct Scene {
     std::vector<FieldOfViewMesh> cones;
 };
 
-void BM_FieldOfViewMeshes(benchmark::State& state) {
-    Scene scene;
+// The scene's frames after a first one, with their allocations counted.
+void MeasureFrames(benchmark::State& state, Scene& scene) {
     scene.Frame();
     const Support::Counting::Scope counted;
     long long frames = 0;
@@ -140,7 +149,20 @@ void BM_FieldOfViewMeshes(benchmark::State& state) {
     state.counters["rays"] = static_cast<double>(scene.recorder.rays.size());
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocated) / static_cast<double>(frames) : 0;
 }
+
+void BM_FieldOfViewMeshes(benchmark::State& state) {
+    Scene scene;
+    MeasureFrames(state, scene);
+}
 BENCHMARK(BM_FieldOfViewMeshes);
+
+// The same cones in a scene where nothing moves: each frame only finds its meshes still good.
+void BM_FieldOfViewMeshesStill(benchmark::State& state) {
+    Scene scene;
+    scene.recorder.alwaysChanged = false;
+    MeasureFrames(state, scene);
+}
+BENCHMARK(BM_FieldOfViewMeshesStill);
 
 // The same rays with nothing made of them.
 void BM_FieldOfViewBareCasts(benchmark::State& state) {

@@ -36,6 +36,19 @@ void CastRays(Platform::Physics::IPhysics& physics, FieldOfViewMesh& mesh, bool 
     const Platform::Engine::SceneObject* object = mesh.Transform.Get();
     if (object == nullptr || !mesh.Mesh) return;
     const Platform::Engine::WorldPose pose = Platform::Engine::PoseOf(*object);
+    const FieldOfViewMesh::Built built{&physics,
+                                       physics.ChangesOn(mesh.ObstacleMask),
+                                       pose,
+                                       mesh.Radius,
+                                       mesh.Angle,
+                                       mesh.Resolution,
+                                       mesh.EdgeResolveIterations,
+                                       mesh.EdgeDistanceThreshold,
+                                       mesh.ObstacleMask,
+                                       searchEdges,
+                                       mesh.Mesh.get()};
+    if (mesh.LastBuilt == built) return;
+    mesh.LastBuilt = built;
     const Vector3 origin = pose.position;
     const std::int32_t steps = Generator::StepCount(mesh.Angle, mesh.Resolution);
     const float start = Yaw(pose.rotation) - mesh.Angle / 2.0f;

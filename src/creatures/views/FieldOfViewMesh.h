@@ -6,6 +6,7 @@
 
 #include "platform/engine/Mesh.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/WorldPose.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/LayerTable.h"
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,25 @@ struct FieldOfViewMesh {
     Platform::Physics::LayerMask ObstacleMask = 0;
     std::shared_ptr<Platform::Engine::Mesh> Mesh;
     Platform::Engine::Ref<Platform::Engine::SceneObject> Transform;
+
+    // What the mesh was last built from: the same again casts the same rays and builds the same
+    // mesh, so the generator keeps it. Nothing before the first build.
+    struct Built {
+        const Platform::Physics::IPhysics* Physics = nullptr;
+        std::uint64_t Changes = 0;
+        Platform::Engine::WorldPose Pose;
+        float Radius = 0.0f;
+        float Angle = 0.0f;
+        float Resolution = 0.0f;
+        std::int32_t EdgeResolveIterations = 0;
+        float EdgeDistanceThreshold = 0.0f;
+        Platform::Physics::LayerMask ObstacleMask = 0;
+        bool SearchEdges = false;
+        const Platform::Engine::Mesh* Target = nullptr;
+
+        friend bool operator==(const Built&, const Built&) = default;
+    };
+    std::optional<Built> LastBuilt;
 };
 
 // Builds the cones' meshes. The point list and the arrays per vertex count are shared by every
@@ -64,7 +85,8 @@ public:
 
     static constexpr std::size_t BufferCapacity = 100;
 
-    // Casts the cone's rays and rebuilds its mesh; a cone without a mesh or object is left alone.
+    // Casts the cone's rays and rebuilds its mesh; a cone without a mesh or object is left alone, and
+    // so is one whose object, settings and obstacles are as they were at its last build.
     static void UpdateMesh(Platform::Physics::IPhysics& physics, FieldOfViewMesh& mesh);
     // The same rays without the edge search.
     static void UpdateMeshWithoutRaycast(Platform::Physics::IPhysics& physics, FieldOfViewMesh& mesh);

@@ -14,6 +14,8 @@ struct WorldPose {
     Quaternion rotation;
     Vector3 scale{1.0f, 1.0f, 1.0f};
 
+    friend bool operator==(const WorldPose&, const WorldPose&) = default;
+
     Vector3 TransformPoint(const Vector3& local) const;
     // The local point that TransformPoint takes to world; a zero scale axis maps to 0.
     Vector3 InverseTransformPoint(const Vector3& world) const;

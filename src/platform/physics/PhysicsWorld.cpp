@@ -201,6 +201,7 @@ void PhysicsWorld::Queue(ACollider& collider) {
 }
 
 void PhysicsWorld::Withdraw(ACollider& collider, bool objectAlive) {
+    if (collider._watching) LayerChanged(collider._layer); // one never synced was never found
     if (collider._inWorld) RemoveFromBullet(collider);
     if (collider._queued) {
         std::erase(_queue, &collider);
@@ -275,6 +276,9 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::SyncCollider(ACollider& collider) {
     Engine::SceneObject& object = collider.Owner();
+    // Only changed colliders are synced: what a query of its layer (and of the one it leaves) finds
+    // may differ now. A collider synced for the first time leaves no layer.
+    const bool first = !collider._watching;
     if (!collider._watching) {
         object.AddWatcher(collider);
         collider._watching = true;
@@ -282,9 +286,11 @@ void PhysicsWorld::SyncCollider(ACollider& collider) {
         collider._filterDirty = true;
     }
     if (object.Layer() != collider._layer) {
+        if (!first) LayerChanged(collider._layer);
         collider._layer = object.Layer();
         collider._filterDirty = true;
     }
+    LayerChanged(collider._layer);
     if (!collider._enabled || !object.ActiveInHierarchy()) {
         if (collider._inWorld) RemoveFromBullet(collider);
         return;
@@ -446,6 +452,15 @@ QueryCount PhysicsWorld::Overlap(std::span<ACollider*> results, const Filter& fi
     };
     ForEachOverlap(filter, sink);
     return count;
+}
+
+std::uint64_t PhysicsWorld::ChangesOn(LayerMask mask) {
+    SyncTransforms();
+    std::uint64_t changes = _settingsChanges;
+    for (std::size_t layer = 0; layer < _layerChanges.size(); ++layer) {
+        if ((mask >> layer) & 1u) changes += _layerChanges[layer];
+    }
+    return changes;
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,

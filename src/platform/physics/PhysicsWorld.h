@@ -6,6 +6,7 @@
 #include "platform/physics/Queries.h"
 #include "platform/physics/RigidBody.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -31,7 +32,10 @@ public:
 
     const LayerTable& Layers() const { return _layers; }
     bool queriesHitTriggers() const { return _settings.queriesHitTriggers; }
-    void queriesHitTriggers(bool value) { _settings.queriesHitTriggers = value; }
+    void queriesHitTriggers(bool value) {
+        if (value != _settings.queriesHitTriggers) ++_settingsChanges;
+        _settings.queriesHitTriggers = value;
+    }
     std::size_t ColliderCount() const { return _colliders.size(); }
 
     std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -56,6 +60,8 @@ public:
                              const QueryOptions& options = {}) override;
     QueryCount OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
                           std::span<ACollider*> results, const QueryOptions& options = {}) override;
+    // Brings moved colliders up to date first, so a move not yet synced counts.
+    std::uint64_t ChangesOn(LayerMask mask) override;
 
     // One contact step: trigger exits, then enters, of the pairs that stopped or started to
     // overlap since the last step. Runs on the frame loop's fixed steps through PhysicsKernel.
@@ -107,6 +113,7 @@ private:
     void Withdraw(ACollider& collider, bool objectAlive);
     void BodiesChanged(RigidBody& body, bool added);
     void SyncCollider(ACollider& collider);
+    void LayerChanged(int layer) { ++_layerChanges[static_cast<std::size_t>(layer) % _layerChanges.size()]; }
     void AddToBullet(ACollider& collider);
     void RemoveFromBullet(ACollider& collider);
     void KeepAliveForExit(ACollider& collider);
@@ -133,6 +140,9 @@ private:
     std::vector<ACollider*> _queue;     // to re-sync before the next query
     std::vector<RigidBody*> _bodies;    // not owned
     std::uint64_t _bodyEpoch = 0;
+    // Per layer, how often a collider on it changed; and how often the query settings did.
+    std::array<std::uint64_t, 32> _layerChanges{};
+    std::uint64_t _settingsChanges = 0;
     std::uint64_t _syncedBodyEpoch = 0;
     std::vector<ContactPair> _contacts;     // overlapping after the last step, by id
     std::vector<ContactPair> _nextContacts; // reused by each step

@@ -75,6 +75,12 @@ public:
                                      const QueryOptions& options = {}) = 0;
     virtual QueryCount OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& orientation,
                                   std::span<ACollider*> results, const QueryOptions& options = {}) = 0;
+
+    // A count that moves whenever what a query over the mask's layers could answer may have moved: a
+    // collider on one of them made, moved, reshaped, switched or gone, or the query settings changed.
+    // While it stands still, a query asked again over those layers answers as before, so an answer
+    // worked out from many queries can be kept.
+    virtual std::uint64_t ChangesOn(LayerMask mask) = 0;
 };
 
 } // namespace Platform::Physics

@@ -1,6 +1,7 @@
 // The vision cone's fan mesh in a scene of boxes: the rays over the cone, the refined points at a
 // wall's edge and at a jump between near and far walls, a cone of no steps, two cones sharing the
-// cached arrays, a turned cone's local vertices, and the behaviour that redraws it each frame.
+// cached arrays, a turned cone's local vertices, a cone kept while nothing it is built from changed,
+// and the behaviour that redraws it each frame.
 
 #include "creatures/views/FieldOfViewBehaviour.h"
 #include "creatures/views/FieldOfViewMesh.h"
@@ -10,6 +11,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "support/engine/HeadlessEngine.h"
+#include "support/physics/FakePhysics.h"
 #include "support/physics/PhysicsWorlds.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +191,69 @@ TEST_F(Cone, ATurnedConeKeepsItsVerticesInItsOwnSpace) {
         SCOPED_TRACE(k);
         const float angle = -45.0f + 2.0f * static_cast<float>(k);
         ExpectNear(vertices[k + 1], Along(angle, 6.0f / std::cos(angle * Platform::Mathf::Deg2Rad)), "local");
+    }
+}
+
+// A cone is built again only when what it stands on, its settings or its obstacles changed; a frame
+// with none of them changed casts no ray and leaves the mesh as it was.
+TEST_F(Cone, IsBuiltAgainOnlyWhenItsObjectSettingsOrObstaclesChange) {
+    struct Case {
+        const char* name;
+        void (*change)(Support::Physics::TestWorld&, Platform::Engine::SceneObject& eye, FieldOfViewMesh&);
+        bool casts;
+    };
+    const Case cases[] = {
+        {"nothing", [](Support::Physics::TestWorld&, Platform::Engine::SceneObject&, FieldOfViewMesh&) {}, false},
+        {"a wall built in reach",
+         [](Support::Physics::TestWorld& scene, Platform::Engine::SceneObject&, FieldOfViewMesh&) {
+             scene.Box("Wall", {0.0f, 0.0f, 4.0f}, {8.0f, 2.0f, 0.05f});
+         },
+         true},
+        {"its object moved",
+         [](Support::Physics::TestWorld&, Platform::Engine::SceneObject& eye, FieldOfViewMesh&) {
+             eye.LocalPosition({0.0f, 0.0f, 1.0f});
+         },
+         true},
+        {"its object turned",
+         [](Support::Physics::TestWorld&, Platform::Engine::SceneObject& eye, FieldOfViewMesh&) {
+             eye.LocalRotation(Platform::Quaternion::AngleAxis(30.0f, Vector3::Up()));
+         },
+         true},
+        {"its reach changed",
+         [](Support::Physics::TestWorld&, Platform::Engine::SceneObject&, FieldOfViewMesh& mesh) {
+             mesh.Radius = 5.0f;
+         },
+         true},
+        {"a box of a layer that does not block it",
+         [](Support::Physics::TestWorld& scene, Platform::Engine::SceneObject&, FieldOfViewMesh&) {
+             scene.Box("Glass", {0.0f, 0.0f, 4.0f}, {8.0f, 2.0f, 0.05f}, "Buildings");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Support::Physics::TestWorld scene;
+        Support::Physics::FakePhysics counting(&scene.Physics());
+        Platform::Engine::SceneObject& eye = scene.Object("Eye");
+        FieldOfViewMesh mesh(10.0f, 90.0f, 0.5f, 2, 0.5f, scene.Physics().Layers().GetMask({"Default"}),
+                             std::make_shared<Platform::Engine::Mesh>(), eye.GetRef());
+        FieldOfViewMeshGenerator::UpdateMesh(counting, mesh);
+        const std::vector<Vector3> before = mesh.Mesh->vertices;
+        counting.ResetCounts();
+        FieldOfViewMeshGenerator::UpdateMesh(counting, mesh);
+        EXPECT_EQ(counting.Count(Support::Physics::EQueryKind::Ray), 0u) << "a frame with nothing changed";
+
+        c.change(scene, eye, mesh);
+        FieldOfViewMeshGenerator::UpdateMesh(counting, mesh);
+        EXPECT_EQ(counting.Count(Support::Physics::EQueryKind::Ray) > 0, c.casts);
+        if (!c.casts) {
+            EXPECT_EQ(mesh.Mesh->vertices, before);
+        }
+        // Built again, it is what a new cone of the same settings would build now.
+        FieldOfViewMesh fresh(mesh.Radius, 90.0f, 0.5f, 2, 0.5f, mesh.ObstacleMask,
+                              std::make_shared<Platform::Engine::Mesh>(), eye.GetRef());
+        FieldOfViewMeshGenerator::UpdateMesh(scene.Physics(), fresh);
+        EXPECT_EQ(mesh.Mesh->vertices, fresh.Mesh->vertices);
     }
 }
 

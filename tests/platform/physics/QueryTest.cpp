@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace QueryTest {
@@ -321,6 +322,65 @@ TEST(FakePhysicsTest, CountsQueriesAndServesAForcedAnswerOnce) {
     const auto count = fake.OverlapBox({}, {1, 1, 1}, Quaternion::Identity(), slots);
     EXPECT_EQ(count.written, 2u);
     EXPECT_EQ(count.found, 3u);
+}
+
+// What a query over some layers could answer changes only with a collider of those layers: made,
+// moved, switched off, moved to another layer or gone, or with the settings; a collider elsewhere
+// leaves the count where it was.
+TEST(ChangesOnTest, MovesWithTheMaskLayersCollidersAndTheSettingsOnly) {
+    struct Case {
+        const char* name;
+        void (*change)(TestWorld&, Physics::BoxCollider& watched, Physics::BoxCollider& other);
+        bool moves;
+    };
+    const Case cases[] = {
+        {"nothing", [](TestWorld&, Physics::BoxCollider&, Physics::BoxCollider&) {}, false},
+        {"a box made on the layer",
+         [](TestWorld& t, Physics::BoxCollider&, Physics::BoxCollider&) {
+             t.Box("New", {5, 0, 0}, {1, 1, 1});
+         },
+         true},
+        {"the box moved",
+         [](TestWorld&, Physics::BoxCollider& watched, Physics::BoxCollider&) {
+             watched.Owner().LocalPosition({0, 0, 3});
+         },
+         true},
+        {"the box switched off",
+         [](TestWorld&, Physics::BoxCollider& watched, Physics::BoxCollider&) { watched.enabled(false); }, true},
+        {"the box moved to the other layer",
+         [](TestWorld& t, Physics::BoxCollider& watched, Physics::BoxCollider&) {
+             watched.Owner().Layer(t.Physics().Layers().NameToLayer("Buildings"));
+         },
+         true},
+        {"the box destroyed",
+         [](TestWorld&, Physics::BoxCollider& watched, Physics::BoxCollider&) { watched.Owner().Destroy(); }, true},
+        {"the triggers setting turned",
+         [](TestWorld& t, Physics::BoxCollider&, Physics::BoxCollider&) {
+             t.Physics().queriesHitTriggers(!t.Physics().queriesHitTriggers());
+         },
+         true},
+        {"a box of the other layer moved",
+         [](TestWorld&, Physics::BoxCollider&, Physics::BoxCollider& other) {
+             other.Owner().LocalPosition({0, 0, -3});
+         },
+         false},
+        {"a box made on the other layer",
+         [](TestWorld& t, Physics::BoxCollider&, Physics::BoxCollider&) {
+             t.Box("Elsewhere", {-5, 0, 0}, {1, 1, 1}, "Buildings");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld t;
+        Physics::BoxCollider& watched = t.Box("Watched", {0, 0, 0}, {1, 1, 1});
+        Physics::BoxCollider& other = t.Box("Other", {0, 0, 10}, {1, 1, 1}, "Buildings");
+        const Physics::LayerMask mask = t.Physics().Layers().GetMask({"Default"});
+        const std::uint64_t before = t.Physics().ChangesOn(mask);
+        EXPECT_EQ(t.Physics().ChangesOn(mask), before) << "asked twice with nothing between";
+        c.change(t, watched, other);
+        EXPECT_EQ(t.Physics().ChangesOn(mask) != before, c.moves);
+    }
 }
 
 } // namespace

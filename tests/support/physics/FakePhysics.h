@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,12 @@ public:
         return _real ? _real->OverlapBox(center, halfExtents, orientation, results, options) : Physics::QueryCount{};
     }
 
+    // The real world's count, moved once more by every forced answer served (a forced answer is a
+    // change of what the world answers); without a real world, never the same twice.
+    std::uint64_t ChangesOn(Physics::LayerMask mask) override {
+        return _real ? _real->ChangesOn(mask) + _forcedServed : ++_forcedServed;
+    }
+
 private:
     static constexpr std::size_t Kinds = static_cast<std::size_t>(EQueryKind::Count);
     static std::size_t Index(EQueryKind kind) { return static_cast<std::size_t>(kind); }
@@ -105,6 +112,7 @@ private:
         ++_counts[Index(kind)];
         auto& forced = _hits[Index(kind)];
         if (!forced) return std::nullopt;
+        ++_forcedServed;
         std::optional<Physics::RaycastHit> result;
         if (!forced->empty()) result = forced->front();
         forced.reset();
@@ -115,6 +123,7 @@ private:
         ++_counts[Index(kind)];
         auto& forced = _hits[Index(kind)];
         if (!forced) return std::nullopt;
+        ++_forcedServed;
         const Physics::QueryCount count = Write(*forced, out);
         forced.reset();
         return count;
@@ -124,12 +133,14 @@ private:
         ++_counts[Index(kind)];
         auto& forced = _overlaps[Index(kind)];
         if (!forced) return std::nullopt;
+        ++_forcedServed;
         const Physics::QueryCount count = Write(*forced, out);
         forced.reset();
         return count;
     }
 
     Physics::IPhysics* _real;
+    std::uint64_t _forcedServed = 0;
     std::array<std::size_t, Kinds> _counts{};
     std::array<std::optional<std::vector<Physics::RaycastHit>>, Kinds> _hits;
     std::array<std::optional<std::vector<Physics::ACollider*>>, Kinds> _overlaps;
