@@ -57,11 +57,14 @@ SyntaxTree TalmisParser::Parse(std::shared_ptr<Tokens> tokens) {
     _tokens = std::move(tokens);
     const std::span<SyntaxToken* const> order = _tokens->InOrder();
     _view.assign(order.begin(), order.end());
+    _kinds.resize(_view.size());
+    for (std::size_t i = 0; i < _view.size(); ++i) _kinds[i] = _view[i]->Type;
     Talmis::Statements statements(&Memory());
     while (!IsAtEnd()) statements.push_back(Declaration());
     SyntaxTree tree{std::move(_tokens), std::move(statements)};
     _tokens.reset();
     _view.clear();
+    _kinds.clear();
     return tree;
 }
 
@@ -275,7 +278,7 @@ ExpressionPtr TalmisParser::Assignment() {
 // A binary level: operands of the next level joined by its operators, to the left. Each operator joined is
 // one more level of the tree.
 template <class TNode, ExpressionPtr (TalmisParser::*Operand)()>
-ExpressionPtr TalmisParser::LeftAssociative(std::initializer_list<Token> kinds) {
+ExpressionPtr TalmisParser::LeftAssociative(Kinds kinds) {
     Depth depth(*this);
     ExpressionPtr expression = (this->*Operand)();
     while (Match(kinds)) {
@@ -371,11 +374,12 @@ ExpressionPtr TalmisParser::Postfix() {
 }
 
 ExpressionPtr TalmisParser::Primary() {
+    // The literal's value made straight from its text: the same value the declared-kind constructor
+    // builds, without the copies it keeps for its conversion messages.
     if (Match({Token::Number}))
-        return New<Talmis::Expression::Literal>(Token::Number, Value(Previous().Value, Value::EType::Number));
+        return New<Talmis::Expression::Literal>(Token::Number, Value(ParseNumber(Previous().Value)));
     if (Match({Token::String}))
-        return New<Talmis::Expression::Literal>(Token::String,
-                                                Value(WithoutQuotes(Previous().Value), Value::EType::String));
+        return New<Talmis::Expression::Literal>(Token::String, Value(WithoutQuotes(Previous().Value)));
     if (Match({Token::OpenMethod, Token::Identifier, Token::Object}))
         return New<Talmis::Expression::Variable>(&Previous());
     if (Match({Token::LeftParenthesis})) {
