@@ -109,7 +109,8 @@ private:
     }
 
     void Grow(std::size_t size) {
-        _chunks.reserve(_chunks.size() + 1);
+        // Room first, so the chunk is never lost to a failed push.
+        if (_chunks.size() == _chunks.capacity()) _chunks.reserve(std::max<std::size_t>(8, 2 * _chunks.size()));
         Token<T>* tokens = std::allocator<Token<T>>().allocate(size);
         _chunks.push_back({tokens, size});
         _free = tokens;

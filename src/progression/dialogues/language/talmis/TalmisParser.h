@@ -90,10 +90,9 @@ private:
         std::uint64_t _mask = 0;
     };
 
-    template <class TNode, ExpressionPtr (TalmisParser::*Operand)()>
-    ExpressionPtr LeftAssociative(Kinds kinds);
+    // The binary levels from the loosest one given: Or, And, Equality, Comparison, Term, Factor.
+    ExpressionPtr Operators(std::int32_t loosest);
     ExpressionPtr Or();
-    ExpressionPtr And();
     ExpressionPtr Equality();
     ExpressionPtr Comparison();
     ExpressionPtr Term();
