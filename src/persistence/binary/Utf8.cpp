@@ -99,11 +99,10 @@ void EncodeReplacing(std::string_view text, std::uint8_t* out) {
         });
 }
 
-namespace {
-
-// Whether the bytes are well-formed UTF-8 throughout: ASCII runs eight bytes at a time, and each other
-// sequence checked as the replacing walk checks it.
-bool WellFormed(const std::uint8_t* bytes, std::size_t size) {
+// ASCII runs eight bytes at a time, and each other sequence checked as the replacing walk checks it.
+bool WellFormed(std::span<const std::uint8_t> text) {
+    const std::uint8_t* bytes = text.data();
+    const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size) {
         i += AsciiPrefix(bytes + i, size - i);
@@ -115,12 +114,9 @@ bool WellFormed(const std::uint8_t* bytes, std::size_t size) {
     return true;
 }
 
-} // namespace
-
 std::string Decode(std::span<const std::uint8_t> bytes) {
     // Nearly every text read is well-formed: it is then taken whole, in one copy.
-    if (WellFormed(bytes.data(), bytes.size()))
-        return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (WellFormed(bytes)) return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     std::string result;
     result.reserve(bytes.size());
     Walk(

@@ -19,4 +19,7 @@ void EncodeReplacing(std::string_view text, std::uint8_t* out);
 
 std::string Decode(std::span<const std::uint8_t> bytes);
 
+// Whether the bytes hold no ill-formed subpart, so Decode would take them unchanged.
+bool WellFormed(std::span<const std::uint8_t> bytes);
+
 } // namespace QuorvelLib::Utils::Utf8

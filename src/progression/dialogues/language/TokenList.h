@@ -23,10 +23,17 @@ template <NamedEnum T>
 class TokenList {
 public:
     TokenList() = default;
-    TokenList(TokenList&&) noexcept = default;
-    TokenList& operator=(TokenList&&) noexcept = default;
+    TokenList(TokenList&& other) noexcept { Take(other); }
+    TokenList& operator=(TokenList&& other) noexcept {
+        if (this != &other) {
+            Release();
+            Take(other);
+        }
+        return *this;
+    }
     TokenList(const TokenList&) = delete;
     TokenList& operator=(const TokenList&) = delete;
+    ~TokenList() { Release(); }
 
     int32_t Count() const { return static_cast<int32_t>(_order.size()); }
     bool Empty() const { return _order.empty(); }
@@ -56,7 +63,11 @@ public:
         return stored;
     }
 
-    void Reserve(std::size_t count) { _order.reserve(count); }
+    // Room for about `count` tokens: the order, and a first chunk of that size up to the largest.
+    void Reserve(std::size_t count) {
+        _order.reserve(count);
+        if (_chunks.empty() && count > FirstChunk) Grow(std::min(count, MaxChunk));
+    }
 
     // The tokens in order, valid until the list changes.
     std::span<Token<T>* const> InOrder() const { return _order; }
@@ -86,26 +97,61 @@ private:
         return static_cast<std::size_t>(index);
     }
 
+    // Tokens are made in place in the last chunk, which is never filled past its capacity, so no token
+    // ever moves. The next free slot is kept beside the chunks: making a token is a compare and a store.
     template <typename... Args>
     Token<T>& Store(Args&&... args) {
-        if (_chunks.empty() || _chunks.back().size() == _chunks.back().capacity()) {
-            const std::size_t size =
-                _chunks.empty() ? 16 : std::min<std::size_t>(_chunks.back().capacity() * 2, MaxChunk);
-            _chunks.emplace_back();
-            _chunks.back().reserve(size);
-        }
-        // Never past capacity, so no token of the chunk ever moves.
-        _chunks.back().emplace_back(std::forward<Args>(args)...);
-        return _chunks.back().back();
+        if (_free == _end) [[unlikely]]
+            Grow(_chunks.empty() ? FirstChunk : std::min(_chunks.back().capacity * 2, MaxChunk));
+        Token<T>* token = std::construct_at(_free, std::forward<Args>(args)...);
+        ++_free;
+        return *token;
     }
 
+    void Grow(std::size_t size) {
+        // Room first, so the chunk is never lost to a failed push.
+        if (_chunks.size() == _chunks.capacity()) _chunks.reserve(std::max<std::size_t>(8, 2 * _chunks.size()));
+        Token<T>* tokens = std::allocator<Token<T>>().allocate(size);
+        _chunks.push_back({tokens, size});
+        _free = tokens;
+        _end = tokens + size;
+    }
+
+    // Every chunk is full but the last, which is made up to the free slot.
+    void Release() noexcept {
+        for (std::size_t i = 0; i < _chunks.size(); ++i) {
+            const Chunk& chunk = _chunks[i];
+            std::destroy(chunk.tokens, i + 1 == _chunks.size() ? _free : chunk.tokens + chunk.capacity);
+            std::allocator<Token<T>>().deallocate(chunk.tokens, chunk.capacity);
+        }
+        _chunks.clear();
+        _order.clear();
+        _free = _end = nullptr;
+        _arena.reset();
+    }
+
+    void Take(TokenList& other) noexcept {
+        _chunks = std::exchange(other._chunks, {});
+        _order = std::exchange(other._order, {});
+        _arena = std::move(other._arena);
+        _free = std::exchange(other._free, nullptr);
+        _end = std::exchange(other._end, nullptr);
+    }
+
+    static constexpr std::size_t FirstChunk = 16;
     // Chunks stay below the allocator's threshold for mapping fresh pages, so a new list reuses the memory
     // of the last one instead of faulting in pages of its own (half the cost of a large script otherwise).
-    static constexpr std::size_t MaxChunk = std::max<std::size_t>(16, (96 * 1024) / sizeof(Token<T>));
+    static constexpr std::size_t MaxChunk = std::max<std::size_t>(FirstChunk, (96 * 1024) / sizeof(Token<T>));
 
-    std::vector<std::vector<Token<T>>> _chunks;
+    struct Chunk {
+        Token<T>* tokens;
+        std::size_t capacity;
+    };
+    std::vector<Chunk> _chunks;
     std::vector<Token<T>*> _order;
     std::unique_ptr<ScriptArena> _arena;
+    Token<T>* _free = nullptr;
+    Token<T>* _end = nullptr;
 };
 
 } // namespace Orvantis::Languages::Common

@@ -3,6 +3,8 @@
 #include "progression/dialogues/language/talmis/ScriptLog.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <new>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,11 @@ public:
         ++_parser._depth;
         ++_added;
         if (_parser._depth > MaxNesting) throw _parser.Error(_parser.Peek(), "Nesting too deep.");
+    }
+    // Gives back levels this rule added.
+    void Fewer(std::int32_t levels) {
+        _parser._depth -= levels;
+        _added -= levels;
     }
 
 private:
@@ -57,11 +64,14 @@ SyntaxTree TalmisParser::Parse(std::shared_ptr<Tokens> tokens) {
     _tokens = std::move(tokens);
     const std::span<SyntaxToken* const> order = _tokens->InOrder();
     _view.assign(order.begin(), order.end());
+    _kinds.resize(_view.size());
+    for (std::size_t i = 0; i < _view.size(); ++i) _kinds[i] = _view[i]->Type;
     Talmis::Statements statements(&Memory());
     while (!IsAtEnd()) statements.push_back(Declaration());
     SyntaxTree tree{std::move(_tokens), std::move(statements)};
     _tokens.reset();
     _view.clear();
+    _kinds.clear();
     return tree;
 }
 
@@ -272,47 +282,71 @@ ExpressionPtr TalmisParser::Assignment() {
     return expression;
 }
 
-// A binary level: operands of the next level joined by its operators, to the left. Each operator joined is
-// one more level of the tree.
-template <class TNode, ExpressionPtr (TalmisParser::*Operand)()>
-ExpressionPtr TalmisParser::LeftAssociative(std::initializer_list<Token> kinds) {
+namespace {
+
+// The binary levels, loosest first: Or, And, Equality, Comparison, Term, Factor; the first two join into
+// logical nodes.
+constexpr std::int32_t BinaryLevels = 6;
+constexpr std::int32_t LogicalLevels = 2;
+
+// Each kind's binary level; -1 for a kind that is no binary operator.
+constexpr std::array<std::int8_t, 64> LevelsOfKinds = [] {
+    std::array<std::int8_t, 64> levels{};
+    levels.fill(-1);
+    const auto set = [&levels](std::int8_t level, std::initializer_list<Token> kinds) {
+        for (Token kind : kinds) levels[static_cast<std::size_t>(kind)] = level;
+    };
+    set(0, {Token::Or});
+    set(1, {Token::And});
+    set(2, {Token::BangEqual, Token::EqualEqual});
+    set(3, {Token::Greater, Token::GreaterEqual, Token::Less, Token::LessEqual});
+    set(4, {Token::Minus, Token::Plus});
+    set(5, {Token::Divide, Token::Multiply, Token::Modulus});
+    return levels;
+}();
+
+std::int32_t LevelOf(Token kind) {
+    const auto code = static_cast<std::uint32_t>(kind);
+    return code < LevelsOfKinds.size() ? LevelsOfKinds[code] : -1;
+}
+
+} // namespace
+
+// Every binary level from `loosest` in one loop, as a function per level would read them: operands of the
+// next level joined by a level's operators, to the left. An operator joins at its own level and its right
+// operand holds only tighter ones. Each operator joined is one more level of the tree, kept while its level
+// goes on: a looser operator ends the tighter levels and gives theirs back.
+ExpressionPtr TalmisParser::Operators(std::int32_t loosest) {
     Depth depth(*this);
-    ExpressionPtr expression = (this->*Operand)();
-    while (Match(kinds)) {
-        const SyntaxToken& op = Previous();
+    std::array<std::int32_t, BinaryLevels> joined{};
+    ExpressionPtr expression = Unary();
+    for (;;) {
+        const std::int32_t level = LevelOf(Current());
+        if (level < loosest) return expression;
+        const SyntaxToken& op = Advance();
+        for (std::int32_t tighter = level + 1; tighter < BinaryLevels; ++tighter) {
+            depth.Fewer(joined[static_cast<std::size_t>(tighter)]);
+            joined[static_cast<std::size_t>(tighter)] = 0;
+        }
+        ++joined[static_cast<std::size_t>(level)];
         depth.Deeper();
-        ExpressionPtr right = (this->*Operand)();
-        expression = New<TNode>(std::move(expression), &op, std::move(right));
+        ExpressionPtr right = level + 1 < BinaryLevels ? Operators(level + 1) : Unary();
+        if (level < LogicalLevels)
+            expression = New<Talmis::Expression::Logical>(std::move(expression), &op, std::move(right));
+        else
+            expression = New<Talmis::Expression::Binary>(std::move(expression), &op, std::move(right));
     }
-    return expression;
 }
 
-ExpressionPtr TalmisParser::Or() {
-    return LeftAssociative<Talmis::Expression::Logical, &TalmisParser::And>({Token::Or});
-}
+ExpressionPtr TalmisParser::Or() { return Operators(0); }
 
-ExpressionPtr TalmisParser::And() {
-    return LeftAssociative<Talmis::Expression::Logical, &TalmisParser::Equality>({Token::And});
-}
+ExpressionPtr TalmisParser::Equality() { return Operators(2); }
 
-ExpressionPtr TalmisParser::Equality() {
-    return LeftAssociative<Talmis::Expression::Binary, &TalmisParser::Comparison>(
-        {Token::BangEqual, Token::EqualEqual});
-}
+ExpressionPtr TalmisParser::Comparison() { return Operators(3); }
 
-ExpressionPtr TalmisParser::Comparison() {
-    return LeftAssociative<Talmis::Expression::Binary, &TalmisParser::Term>(
-        {Token::Greater, Token::GreaterEqual, Token::Less, Token::LessEqual});
-}
+ExpressionPtr TalmisParser::Term() { return Operators(4); }
 
-ExpressionPtr TalmisParser::Term() {
-    return LeftAssociative<Talmis::Expression::Binary, &TalmisParser::Factor>({Token::Minus, Token::Plus});
-}
-
-ExpressionPtr TalmisParser::Factor() {
-    return LeftAssociative<Talmis::Expression::Binary, &TalmisParser::Unary>(
-        {Token::Divide, Token::Multiply, Token::Modulus});
-}
+ExpressionPtr TalmisParser::Factor() { return Operators(5); }
 
 ExpressionPtr TalmisParser::Unary() {
     if (!Match({Token::Bang, Token::Minus, Token::MinusMinus, Token::PlusPlus})) return Call();
@@ -371,11 +405,12 @@ ExpressionPtr TalmisParser::Postfix() {
 }
 
 ExpressionPtr TalmisParser::Primary() {
+    // The literal's value made straight from its text: the same value the declared-kind constructor
+    // builds, without the copies it keeps for its conversion messages.
     if (Match({Token::Number}))
-        return New<Talmis::Expression::Literal>(Token::Number, Value(Previous().Value, Value::EType::Number));
+        return New<Talmis::Expression::Literal>(Token::Number, Value(ParseNumber(Previous().Value)));
     if (Match({Token::String}))
-        return New<Talmis::Expression::Literal>(Token::String,
-                                                Value(WithoutQuotes(Previous().Value), Value::EType::String));
+        return New<Talmis::Expression::Literal>(Token::String, Value(WithoutQuotes(Previous().Value)));
     if (Match({Token::OpenMethod, Token::Identifier, Token::Object}))
         return New<Talmis::Expression::Variable>(&Previous());
     if (Match({Token::LeftParenthesis})) {

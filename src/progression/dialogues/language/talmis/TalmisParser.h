@@ -74,10 +74,25 @@ private:
     StatementPtr Goto();
 
     ExpressionPtr Assignment();
-    template <class TNode, ExpressionPtr (TalmisParser::*Operand)()>
-    ExpressionPtr LeftAssociative(std::initializer_list<Token> kinds);
+    // A set of token kinds as one word, so a look-ahead over several kinds is a shift and a test. Made
+    // when the parser is compiled: every kind's code is below 64.
+    class Kinds {
+    public:
+        consteval Kinds(std::initializer_list<Token> kinds) {
+            for (Token kind : kinds) _mask |= std::uint64_t{1} << static_cast<std::uint32_t>(kind);
+        }
+        bool Has(Token kind) const {
+            const auto code = static_cast<std::uint32_t>(kind);
+            return code < 64 && ((_mask >> code) & 1) != 0;
+        }
+
+    private:
+        std::uint64_t _mask = 0;
+    };
+
+    // The binary levels from the loosest one given: Or, And, Equality, Comparison, Term, Factor.
+    ExpressionPtr Operators(std::int32_t loosest);
     ExpressionPtr Or();
-    ExpressionPtr And();
     ExpressionPtr Equality();
     ExpressionPtr Comparison();
     ExpressionPtr Term();
@@ -90,7 +105,9 @@ private:
     // An operator with no left operand: reported, its right operand parsed at its own level and dropped.
     ExpressionPtr MissingLeftOperand(ExpressionPtr (TalmisParser::*level)());
 
-    bool IsAtEnd() const { return Peek().Type == Token::Eof; }
+    bool IsAtEnd() const { return Current() == Token::Eof; }
+    // The kind of the current token, from the kinds read once per parse, so a look-ahead reads no token.
+    Token Current() const { return _kinds[static_cast<std::size_t>(_current)]; }
     // Only ever reached with a list: a parse has one, and every other entry asks List() first. The index
     // never leaves the list (Advance stops at its last token), so it is not checked again here.
     SyntaxToken& Peek() const { return *_view[static_cast<std::size_t>(_current)]; }
@@ -101,17 +118,12 @@ private:
         if (!IsAtEnd() && static_cast<std::size_t>(_current) + 1 < _view.size()) ++_current;
         return Previous();
     }
-    bool Check(Token kind) const { return kind != Token::Eof && Peek().Type == kind; }
-    bool Match(std::initializer_list<Token> kinds) {
-        const Token current = Peek().Type;
-        if (current == Token::Eof) return false;
-        for (Token kind : kinds) {
-            if (current == kind) {
-                Advance();
-                return true;
-            }
-        }
-        return false;
+    bool Check(Token kind) const { return kind != Token::Eof && Current() == kind; }
+    bool Match(Kinds kinds) {
+        const Token current = Current();
+        if (current == Token::Eof || !kinds.Has(current)) return false;
+        Advance();
+        return true;
     }
     // The message is made into text only when the parse fails here.
     SyntaxToken& Consume(Token kind, const char* message) {
@@ -137,6 +149,8 @@ private:
     // The list's tokens in order, for reading without a bounds check per look. A copy, so a list changed
     // after a failed parse can't leave it pointing into freed slots.
     std::vector<SyntaxToken*> _view;
+    // The kind of each token of _view.
+    std::vector<Token> _kinds;
 };
 
 } // namespace Orvantis::Languages::Talmis

@@ -261,6 +261,13 @@ TEST(TalmisParserFailureTest, NestingPastTheBoundIsRefused) {
          [&](int n) {
              return InExpression(Repeated({{Token::Identifier, "a"}, {Token::Plus, "+"}}, n, x, {}));
          }},
+        // A product's levels are given back where the sum after it starts: the deepest point is either chain.
+        {"a product then a sum",
+         [&](int n) {
+             Kinds all = Repeated({{Token::Identifier, "a"}, {Token::Multiply, "*"}}, n, x, {});
+             for (int i = 0; i < n; ++i) all.insert(all.end(), {{Token::Plus, "+"}, {Token::Identifier, "b"}});
+             return InExpression(all);
+         }},
         {"member chains",
          [&](int n) {
              Kinds all = x;

@@ -4,6 +4,7 @@
 #include "progression/dialogues/language/talmis/ScriptLog.h"
 #include "progression/dialogues/language/talmis/compiler/ByteFormat.h"
 
+#include "persistence/binary/Utf8.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Files.h"
 
@@ -13,15 +14,11 @@
 
 namespace Orvantis::Languages::Talmis::Compiler {
 
-TalmisDecompiler::TalmisDecompiler(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {
-    _stringsCache.reserve(100);
-}
+TalmisDecompiler::TalmisDecompiler(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {}
 
 std::shared_ptr<Tokens> TalmisDecompiler::Decompile(std::span<const std::uint8_t> bytes) {
     _source = bytes;
     _reader.SetSource(bytes);
-    _tokens = std::make_shared<Tokens>();
-    _stringsCache.clear();
     return Read();
 }
 
@@ -35,17 +32,10 @@ std::shared_ptr<Tokens> TalmisDecompiler::Decompile(std::string_view relativePat
     if (!bytes->empty()) std::memcpy(_buffer.data(), bytes->data(), bytes->size());
     _source = std::span<const std::uint8_t>(_buffer.data(), bytes->size());
     _reader.SetSource(_source);
-    _tokens = std::make_shared<Tokens>();
-    _stringsCache.clear();
     return Read();
 }
 
-void TalmisDecompiler::Add(Token kind, std::string text) { _tokens->Emplace(std::move(text), kind, -1, -1, -1); }
-
-std::string TalmisDecompiler::Take(std::size_t index) {
-    if (_countedUses && --_uses[index] == 0) return std::move(_stringsCache[index]);
-    return _stringsCache[index];
-}
+void TalmisDecompiler::Add(Token kind, std::string_view text) { AddBare(kind).Value.assign(text); }
 
 namespace {
 
@@ -59,58 +49,72 @@ const std::array<ERecord, 256>& Records() {
     return records;
 }
 
-} // namespace
-
-SyntaxToken& TalmisDecompiler::AddBare(Token kind) { return _tokens->Emplace(kind, -1, -1, -1); }
-
-std::string TalmisDecompiler::CachedText() {
-    const std::int32_t index = _shortMode ? _reader.GetShort() : _reader.GetByte();
-    if (index < 0 || index >= static_cast<std::int32_t>(_stringsCache.size()))
-        throw ArgumentOutOfRangeException("index");
-    return Take(static_cast<std::size_t>(index));
+bool WellFormed(const std::uint8_t* begin, const std::uint8_t* end) {
+    return QuorvelLib::Utils::Utf8::WellFormed(std::span<const std::uint8_t>(begin, end));
 }
 
-// Reads the records ahead without the reader: how often each cached text is read, and how many tokens the
-// records make. False where the records are damaged before their end of file; the reading itself then
-// reports them, and every text is copied.
-bool TalmisDecompiler::CountUses(std::int32_t& tokens) {
-    const auto position = static_cast<std::size_t>(_reader.Position());
-    const std::span<const std::uint8_t> rest =
-        _source.subspan(position, static_cast<std::size_t>(_reader.DataSize()) - position);
-    _uses.assign(_stringsCache.size(), 0);
-    tokens = 0;
-    const std::size_t width = _shortMode ? 2 : 1;
-    std::size_t at = 0;
-    const std::array<ERecord, 256>& records = Records();
-    for (std::int32_t count = 0; at < rest.size() && count < MaxRecords; ++count) {
-        const std::uint8_t code = rest[at++];
-        switch (records[code]) {
-        case ERecord::Cached:
-        case ERecord::Localized: {
-            if (rest.size() - at < width) return false;
-            const std::int32_t index =
-                _shortMode ? static_cast<std::int16_t>(rest[at] | (rest[at + 1] << 8)) : rest[at];
-            at += width;
-            if (index < 0 || index >= static_cast<std::int32_t>(_uses.size())) return false;
-            ++_uses[static_cast<std::size_t>(index)];
-            tokens += records[code] == ERecord::Localized ? 2 : 1;
-            break;
+} // namespace
+
+std::string_view TalmisDecompiler::CachedText() {
+    const std::int32_t index = _shortMode ? _reader.GetShort() : _reader.GetByte();
+    if (index < 0 || index >= static_cast<std::int32_t>(_texts.size())) throw ArgumentOutOfRangeException("index");
+    return _texts[static_cast<std::size_t>(index)];
+}
+
+// The texts of a cache whose texts are all whole and well-formed, as views into the bytes; false, with the
+// reader where it was, for any other. A text whose count byte is below 0x80 is checked together with the
+// texts before it: that byte can neither end nor continue a sequence, so the run is well-formed exactly
+// when each of its texts is, and one check covers the many short texts of a script.
+bool TalmisDecompiler::ViewTexts() {
+    const std::uint8_t* const begin = _source.data() + _reader.Position();
+    const std::uint8_t* const end = _source.data() + _reader.DataSize();
+    const std::uint8_t* at = begin;
+    const std::uint8_t* run = nullptr;
+    for (std::int32_t i = 0; i < _cacheSize; ++i) {
+        if (at == end) return false;
+        const std::uint8_t first = *at;
+        std::size_t length = first;
+        std::size_t countSize = 1;
+        if (first == 255) {
+            if (end - at < 3) return false;
+            const auto count = static_cast<std::int16_t>(at[1] | (at[2] << 8));
+            if (count < 0) return false;
+            length = static_cast<std::size_t>(count);
+            countSize = 3;
         }
-        case ERecord::Assign:
-            if (at == rest.size()) return false;
-            if (!AssignSign(rest[at++]).empty()) ++tokens;
-            break;
-        case ERecord::Skipped:
-            break;
-        case ERecord::Forbidden:
-            return false;
-        case ERecord::TypeOnly:
-            ++tokens;
-            if (static_cast<Token>(code) == Token::Eof) return true;
-            break;
+        if (static_cast<std::size_t>(end - at) - countSize < length) return false;
+        at += countSize;
+        if (first < 0x80) {
+            if (run == nullptr) run = at;
+        } else {
+            if (run != nullptr && !WellFormed(run, at - countSize)) return false;
+            run = nullptr;
+            if (!WellFormed(at, at + length)) return false;
         }
+        _texts.emplace_back(reinterpret_cast<const char*>(at), length);
+        at += length;
     }
-    return false;
+    if (run != nullptr && !WellFormed(run, at)) return false;
+    _reader.Skip(static_cast<std::int32_t>(at - begin));
+    return true;
+}
+
+// The cache: views into the bytes, or, where a text is cut or ill-formed, the reader's own reads, which
+// mend each ill-formed text or fail with the reader's reason.
+void TalmisDecompiler::ReadTexts() {
+    _texts.clear();
+    _mended.clear();
+    if (_cacheSize <= 0) return;
+    const auto count = static_cast<std::size_t>(_cacheSize);
+    _texts.reserve(count);
+    if (ViewTexts()) return;
+    _texts.clear();
+    // Reserved whole first: the views point into these strings, which must not move.
+    _mended.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        _mended.push_back(_reader.GetStringOptimal());
+        _texts.emplace_back(_mended.back());
+    }
 }
 
 void TalmisDecompiler::ReadRecord() {
@@ -122,12 +126,12 @@ void TalmisDecompiler::ReadRecord() {
         return;
     case ERecord::Localized:
         // The "#" or "$" operator, then the tag or key.
-        Add(kind, std::string());
+        AddBare(kind);
         Add(kind, CachedText());
         return;
     case ERecord::Assign: {
         const std::string_view sign = AssignSign(_reader.GetByte());
-        if (!sign.empty()) Add(Token::Assign, std::string(sign));
+        if (!sign.empty()) Add(Token::Assign, sign);
         return;
     }
     case ERecord::Skipped:
@@ -137,61 +141,75 @@ void TalmisDecompiler::ReadRecord() {
     case ERecord::TypeOnly:
         break;
     }
-    Add(kind, std::string());
+    AddBare(kind);
 }
 
-// The records once CountUses has walked them whole: every index is in the cache, every sign byte is
-// there and an end of file comes before the data ends and within MaxRecords, so they are read straight
-// from the bytes. What they make and the failure of a first record that adds no token are the checked
-// reading's.
-void TalmisDecompiler::ReadCounted() {
+// The records read straight from the bytes, each checked as it is read: true once the end of file is
+// read, false at the first record that is not whole or that the checked reading turns down (a cut index,
+// an index past the cache, a forbidden code, a first record without a token, no end of file within
+// MaxRecords). Nothing is counted then, and the list holds what was read so far.
+bool TalmisDecompiler::ReadWhole() {
     const std::array<ERecord, 256>& records = Records();
     const std::uint8_t* at = _source.data() + _reader.Position();
-    for (;;) {
+    const std::uint8_t* const end = _source.data() + _reader.DataSize();
+    const std::size_t width = _shortMode ? 2 : 1;
+    const std::size_t texts = _texts.size();
+    // Most records take two bytes and make one token; the list grows past this where they don't.
+    _tokens->Reserve(std::min<std::size_t>(static_cast<std::size_t>(end - at) / 2 + 1, 2 * MaxRecords));
+    for (std::int32_t count = 0; at < end && count < MaxRecords; ++count) {
         const std::uint8_t code = *at++;
         const auto kind = static_cast<Token>(code);
         const ERecord record = records[code];
-        if (record == ERecord::Cached || record == ERecord::Localized) {
-            const auto index =
-                static_cast<std::size_t>(_shortMode ? static_cast<std::int16_t>(at[0] | (at[1] << 8)) : at[0]);
-            at += _shortMode ? 2 : 1;
+        switch (record) {
+        case ERecord::Cached:
+        case ERecord::Localized: {
+            if (static_cast<std::size_t>(end - at) < width) return false;
+            const std::int32_t index = _shortMode ? static_cast<std::int16_t>(at[0] | (at[1] << 8)) : at[0];
+            at += width;
+            if (index < 0 || static_cast<std::size_t>(index) >= texts) return false;
             if (record == ERecord::Localized) AddBare(kind);
-            std::string& value = AddBare(kind).Value;
-            if (--_uses[index] == 0)
-                value = std::move(_stringsCache[index]);
-            else
-                value = _stringsCache[index];
-        } else if (record == ERecord::Assign) {
-            const std::string_view sign = AssignSign(*at++);
-            if (!sign.empty()) AddBare(Token::Assign).Value = sign;
-        } else if (record == ERecord::TypeOnly) {
-            AddBare(kind);
+            Add(kind, _texts[static_cast<std::size_t>(index)]);
+            break;
         }
-        ++_index;
-        if (_tokens->Empty()) throw ArgumentOutOfRangeException("index");
-        if (record == ERecord::TypeOnly && kind == Token::Eof) return;
+        case ERecord::Assign: {
+            if (at == end) return false;
+            const std::string_view sign = AssignSign(*at++);
+            if (!sign.empty()) Add(Token::Assign, sign);
+            break;
+        }
+        case ERecord::Skipped:
+            break;
+        case ERecord::Forbidden:
+            return false;
+        case ERecord::TypeOnly:
+            AddBare(kind);
+            if (kind == Token::Eof) {
+                _index += count + 1;
+                return true;
+            }
+            break;
+        }
+        if (_tokens->Empty()) return false;
     }
+    return false;
 }
 
 std::shared_ptr<Tokens> TalmisDecompiler::Read() {
-    _countedUses = false;
+    _tokens = std::make_shared<Tokens>();
     _version = _reader.GetByte();
     if (_version != 0) throw Platform::DataException("Wrong version!");
     const std::uint8_t mode = _reader.GetByte();
     if (mode >= 2) throw Platform::DataException(std::string("Unsupported! ") + (_shortMode ? "True" : "False"));
     _shortMode = mode == 1;
     _cacheSize = _shortMode ? _reader.GetShort() : _reader.GetByte();
-    _stringsCache.reserve(static_cast<std::size_t>(std::max(_cacheSize, 0)));
-    for (std::int32_t i = 0; i < _cacheSize; ++i) _stringsCache.push_back(_reader.GetStringOptimal());
-    std::int32_t tokens = 0;
-    _countedUses = CountUses(tokens);
-    if (_countedUses) {
-        _tokens->Reserve(static_cast<std::size_t>(tokens));
-        ReadCounted();
-        _stringsCache.clear();
+    ReadTexts();
+    if (ReadWhole()) {
+        _texts.clear();
         return std::move(_tokens);
     }
 
+    // Damaged records: read again from the first one through the checked reads, which say what is wrong.
+    _tokens = std::make_shared<Tokens>();
     std::int32_t records = 0;
     bool ended = false;
     while (!_reader.EndOfData() && records < MaxRecords) {
@@ -204,7 +222,7 @@ std::shared_ptr<Tokens> TalmisDecompiler::Read() {
             break;
         }
     }
-    _stringsCache.clear();
+    _texts.clear();
     if (!ended) {
         if (records >= MaxRecords) ScriptLog(Platform::ELogLevel::Error, "[TalmisDecompiler.Guard]", {});
         _tokens.reset();

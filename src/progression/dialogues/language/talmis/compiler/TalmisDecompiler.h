@@ -13,9 +13,10 @@
 
 namespace Orvantis::Languages::Talmis::Compiler {
 
-// Reads compiled script bytes back into the token list the parser takes. Every byte is checked: the
-// records are walked once ahead, and only records found whole are then read without the reader's checks;
-// damaged bytes fail with an exception and never give a list without its end of file. One script at a time.
+// Reads compiled script bytes back into the token list the parser takes. Every byte is checked: whole
+// records are read straight from the bytes, and the first record that is not whole sends the script
+// through the reader's checked reads from its first record, so damaged bytes fail with an exception and
+// never give a list without its end of file. One script at a time.
 class TalmisDecompiler {
 public:
     // Records read in one call before the reader gives up on finding the end of file.
@@ -33,22 +34,21 @@ public:
 
 private:
     std::shared_ptr<Tokens> Read();
-    bool CountUses(std::int32_t& tokens);
+    void ReadTexts();
+    bool ViewTexts();
+    bool ReadWhole();
     void ReadRecord();
-    void ReadCounted();
-    std::string CachedText();
-    // The cached text at a valid index: a copy, or the text itself at its last counted read.
-    std::string Take(std::size_t index);
-    void Add(Token kind, std::string text);
+    std::string_view CachedText();
+    void Add(Token kind, std::string_view text);
     // A token of the kind with no text, at the end of the list.
-    SyntaxToken& AddBare(Token kind);
+    SyntaxToken& AddBare(Token kind) { return _tokens->Emplace(kind, -1, -1, -1); }
 
     std::uint8_t _version = 0;
     QuorvelLib::Utils::NetDataReader _reader;
-    std::vector<std::string> _stringsCache;
-    // Reads of each cached text still to come; its last read takes the text instead of a copy.
-    std::vector<std::int32_t> _uses;
-    bool _countedUses = false;
+    // The cache's texts: views into the bytes being read, or into _mended where a text had to be mended.
+    std::vector<std::string_view> _texts;
+    // The texts as the reader's checked reads give them, for a cache that holds an ill-formed one.
+    std::vector<std::string> _mended;
     std::span<const std::uint8_t> _source;
     std::shared_ptr<Tokens> _tokens;
     bool _shortMode = false;

@@ -8,6 +8,7 @@
 #include "progression/dialogues/language/talmis/compiler/TalmisCompiler.h"
 #include "progression/dialogues/language/talmis/compiler/TalmisDecompiler.h"
 
+#include "persistence/binary/NetDataReader.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Files.h"
 
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -306,6 +308,57 @@ TEST(TalmisByteFormatTest, TheGuardStopsAListWithoutAnEnd) {
               "Compiled script has no end of file after 100000 records");
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].text, "[TalmisDecompiler.Guard] \n");
+}
+
+// A cache of the given texts as bytes (each in the reader's optimal form), one identifier record per text
+// in order, then the end of file.
+Bytes CacheOf(const std::vector<std::string>& texts) {
+    Bytes bytes = {0, 0, static_cast<std::uint8_t>(texts.size())};
+    for (const std::string& text : texts) {
+        if (text.size() < 255) {
+            bytes.push_back(static_cast<std::uint8_t>(text.size()));
+        } else {
+            bytes.push_back(255);
+            bytes.push_back(static_cast<std::uint8_t>(text.size() & 0xFF));
+            bytes.push_back(static_cast<std::uint8_t>(text.size() >> 8));
+        }
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        bytes.push_back(static_cast<std::uint8_t>(Token::Identifier));
+        bytes.push_back(static_cast<std::uint8_t>(i));
+    }
+    bytes.push_back(static_cast<std::uint8_t>(Token::Eof));
+    return bytes;
+}
+
+// Each cached text reads back as the reader's own string read gives it: whole where it is well-formed, each
+// ill-formed part mended, also where a neighbour's count byte would complete a cut sequence (a count from
+// 0x80 up is a continuation byte) and where the texts around it are well-formed.
+TEST(TalmisByteFormatTest, CachedTextsReadAsTheReaderReadsThem) {
+    const std::string longText(0xA9, 'x');
+    const std::string wide = std::string(300, 'y') + "w\xC3\xB6lf";
+    const std::vector<std::vector<std::string>> caches = {
+        {"Marta", "w\xC3\xB6lf", "", "the gate holds"},
+        {"a\xC3", "b"},
+        {"\xB6lf", "w\xC3\xB6lf"},
+        {"cut \xC3", longText},
+        {"cut \xE2\x82", wide},
+        {longText + "\xC3", "fine"},
+        {"one", "two \xFF three", "four"},
+        {"\xF0\x9F\x98\x80", longText + "\xF0\x9F\x98\x80", wide},
+    };
+    for (const auto& texts : caches) {
+        const Bytes bytes = CacheOf(texts);
+        // The reference: the reader's string reads over the same table.
+        QuorvelLib::Utils::NetDataReader reader(std::span<const std::uint8_t>(bytes).subspan(3));
+        Kinds expected;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            expected.emplace_back(Token::Identifier, reader.GetStringOptimal());
+        expected.emplace_back(Token::Eof, "");
+        SCOPED_TRACE(testing::PrintToString(texts));
+        EXPECT_EQ(Read(bytes), expected);
+    }
 }
 
 TEST(TalmisByteFormatTest, TheLoggerWritesNullAsAWord) {
