@@ -44,18 +44,6 @@ ALLOWED = {
 # still retained. A member leaves this list with its fixtures put in the game's order. It may only
 # shrink; a member on it that no longer matches is a fault.
 WAITING = {
-    ("src/ai/npc/trees/MovementTasks.h", "_agent"),
-    ("src/combat/scene/CombatEffectBehaviours.h", "_entity"),
-    ("src/combat/scene/FlightBehaviours.h", "_entity"),
-    ("src/combat/weapons/DisappearUndergroundOnDeath.h", "_agent"),
-    ("src/combat/weapons/WeaponPositionsByGender.h", "_agent"),
-    ("src/combat/weapons/WeaponsBehaviour.h", "_agent"),
-    ("src/creatures/views/AgentAnimationListenerBehaviour.h", "_entity"),
-    ("src/creatures/views/CharacterAnimationPlayerBehaviour.h", "_agent"),
-    ("src/creatures/views/ChildBehaviours.h", "_entity"),
-    ("src/creatures/views/GameBehaviours.h", "_agent"),
-    ("src/creatures/views/RagdollBehaviour.h", "_agent"),
-    ("src/creatures/views/skins/SkinBehaviours.h", "_agent"),
     ("src/ui/elements/UiHierarchyBuilder.h", "_root"),
     ("src/ui/guidance/GameAddressPathfinder.h", "_choice"),
     ("src/ui/guidance/radio/RadioPanels.h", "_element"),

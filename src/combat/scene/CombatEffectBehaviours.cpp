@@ -96,7 +96,7 @@ void TimedEffectCombatBehaviour::Spawn(CombatEntity& entity) {
 
 void TimedEffectCombatBehaviour::Despawn(CombatEntity&) {
     if (Platform::Render::ParticleSystem* effect = _effect.Get()) effect->Stop();
-    _entity = nullptr;
+    _entity.Reset();
 }
 
 void TimedEffectCombatBehaviour::Update() {
@@ -125,7 +125,7 @@ void SkullCombatBehaviour::Spawn(CombatEntity& entity) {
 void SkullCombatBehaviour::Update() {
     if (_entity == nullptr || Now() - _startAt < _duration) return;
     _entity->isDestroyed(true);
-    _entity = nullptr;
+    _entity.Reset();
     Enabled(false);
 }
 
@@ -161,7 +161,7 @@ void BulletLineCombatBehaviour::Update() {
     }
     if (t < 1.0f || _entity == nullptr) return;
     _entity->isDestroyed(true);
-    _entity = nullptr;
+    _entity.Reset();
     Enabled(false);
 }
 

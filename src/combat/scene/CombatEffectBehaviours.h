@@ -3,6 +3,7 @@
 #include "combat/scene/CombatFrameBehaviour.h"
 #include "ecs/Combat/CombatFwd.h"
 #include "ecs/Combat/ICombatBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
@@ -40,14 +41,15 @@ public:
     float _timeout = -1.0f;
 
     void Spawn(CombatEntity& entity) override;
-    void Despawn(CombatEntity&) override { _entity = nullptr; }
+    void Despawn(CombatEntity&) override { _entity.Reset(); }
     void Update() override;
     void OnParticleSystemStopped() override;
 
-    CombatEntity* Entity() const { return _entity; }
+    CombatEntity* Entity() const { return _entity.Get(); }
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"GrenadeExplosionCombatBehaviour",
+                                                   Platform::Ecs::EOnDestroyed::LetGo};
     double _startAt = 0.0;
 };
 
@@ -62,12 +64,12 @@ public:
     bool _raycastPosition = false;
 
     void Spawn(CombatEntity& entity) override;
-    void Despawn(CombatEntity&) override { _entity = nullptr; }
+    void Despawn(CombatEntity&) override { _entity.Reset(); }
     void OnParticleSystemStopped() override;
 
 private:
     CombatBehaviourServices _services;
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"ParticleCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // A particle effect played for the entity's Duration from its Timestamp.
@@ -82,7 +84,7 @@ public:
     void Update() override;
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"TimedEffectCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // Flying debris: pushed off along Normal at a random power, it ends after _duration seconds.
@@ -96,11 +98,11 @@ public:
     float _duration = 2.0f;
 
     void Spawn(CombatEntity& entity) override;
-    void Despawn(CombatEntity&) override { _entity = nullptr; }
+    void Despawn(CombatEntity&) override { _entity.Reset(); }
     void Update() override;
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"SkullCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     double _startAt = 0.0;
 };
 
@@ -116,13 +118,13 @@ public:
     float _distanceProgress = 0.25f;
 
     void Spawn(CombatEntity& entity) override;
-    void Despawn(CombatEntity&) override { _entity = nullptr; }
+    void Despawn(CombatEntity&) override { _entity.Reset(); }
     void Update() override;
 
 private:
     Platform::Render::LineRenderer* Line() const;
 
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"BulletLineCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     double _startAt = 0.0;
     Platform::Vector3 _start;
     Platform::Vector3 _end;
@@ -139,11 +141,12 @@ public:
     Platform::Engine::Ref<Platform::Engine::SceneObject> _inner;
 
     void Spawn(CombatEntity& entity) override;
-    void Despawn(CombatEntity&) override { _entity = nullptr; }
+    void Despawn(CombatEntity&) override { _entity.Reset(); }
     void Update() override;
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"CircleCountdownCombatBehaviour",
+                                                   Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // A strip along Normal as long as the entity's Radius, shown for its Duration.
@@ -156,11 +159,11 @@ public:
     Platform::Engine::Ref<Platform::Render::Line> _right;
 
     void Spawn(CombatEntity& entity) override;
-    void Despawn(CombatEntity&) override { _entity = nullptr; }
+    void Despawn(CombatEntity&) override { _entity.Reset(); }
     void Update() override;
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"RectCountdownCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     double _startAt = 0.0;
     double _duration = 0.0;
 };
@@ -177,11 +180,11 @@ public:
     Platform::Engine::Ref<Platform::Render::Line> _right;
 
     void Spawn(CombatEntity& entity) override;
-    void Despawn(CombatEntity&) override { _entity = nullptr; }
+    void Despawn(CombatEntity&) override { _entity.Reset(); }
     void Update() override;
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"ConeCountdownCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Combat

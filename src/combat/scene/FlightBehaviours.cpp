@@ -123,7 +123,7 @@ void MissileCombatBehaviour::Spawn(CombatEntity& entity) {
 }
 
 void MissileCombatBehaviour::Despawn(CombatEntity&) {
-    _entity = nullptr;
+    _entity.Reset();
     Enabled(false);
 }
 
@@ -171,7 +171,7 @@ void CircleCountdownBehaviour::Update() {
     if (SceneObject* inner = _inner.Get()) inner->LocalScale({k, k, k});
     if (k < 1.0f) return;
     Enabled(false);
-    _entity = nullptr;
+    _entity.Reset();
     Owner().SetActive(false);
 }
 
@@ -206,7 +206,7 @@ void RectCountdownBehaviour::Update() {
         return;
     }
     Show(false);
-    _entity = nullptr;
+    _entity.Reset();
 }
 
 void RectCountdownBehaviour::Show(bool shown) {
@@ -253,7 +253,7 @@ void MissileWithCountdownCombatBehaviour::Spawn(CombatEntity& entity) {
 void MissileWithCountdownCombatBehaviour::Despawn(CombatEntity& entity) {
     // A launch still waiting never happens for a pooled object.
     if (_routine) _routine->Cancel();
-    _entity = nullptr;
+    _entity.Reset();
     if (MissileCombatBehaviour* missile = _missile.Get()) missile->Despawn(entity);
     if (RectCountdownBehaviour* countdown = _countdown.Get()) countdown->Despawn(entity);
 }

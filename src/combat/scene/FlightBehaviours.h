@@ -4,6 +4,7 @@
 #include "combat/scene/CombatFrameBehaviour.h"
 #include "ecs/Combat/CombatFwd.h"
 #include "ecs/Combat/ICombatBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Renderers.h"
@@ -43,15 +44,15 @@ public:
     RaycastData _raycastData;
 
     void Spawn(CombatEntity& entity) override;
-    void Despawn(CombatEntity&) override { _entity = nullptr; }
+    void Despawn(CombatEntity&) override { _entity.Reset(); }
     void Update() override;
 
-    CombatEntity* Entity() const { return _entity; }
+    CombatEntity* Entity() const { return _entity.Get(); }
 
 private:
     void Complete();
 
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"GrenadeCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     Platform::Vector3 _velocity;
     double _startAt = 0.0;
     Platform::Vector3 _previous;
@@ -74,10 +75,10 @@ public:
     void Despawn(CombatEntity&) override;
     void Update() override;
 
-    CombatEntity* Entity() const { return _entity; }
+    CombatEntity* Entity() const { return _entity.Get(); }
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"MissileCombatBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     Platform::Vector3 _velocity;
     double _startAt = 0.0;
     Platform::Vector3 _previous;
@@ -94,11 +95,11 @@ public:
     float _radius = 1.0f;
 
     void Spawn(CombatEntity& entity, const Platform::Vector3& position, float duration);
-    void Despawn() { _entity = nullptr; }
+    void Despawn() { _entity.Reset(); }
     void Update() override;
 
 private:
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"CircleCountdownBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     double _timestamp = 0.0;
     float _duration = 0.0f;
 };
@@ -121,13 +122,13 @@ public:
     float Duration() const { return _duration; }
 
     void Spawn(CombatEntity& entity) override;
-    void Despawn(CombatEntity&) override { _entity = nullptr; }
+    void Despawn(CombatEntity&) override { _entity.Reset(); }
     void Update() override;
 
 private:
     void Show(bool shown);
 
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"RectCountdownBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     double _timestamp = 0.0;
 };
 
@@ -160,7 +161,8 @@ public:
 private:
     Platform::Tasks::Task<> SpawnAfterDelay(CombatEntity& entity, Platform::Tasks::CancellationToken token);
 
-    CombatEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<CombatEntity> _entity{"MissileWithCountdownCombatBehaviour",
+                                                   Platform::Ecs::EOnDestroyed::LetGo};
     std::unique_ptr<Platform::Tasks::CancellationSource> _routine;
     Platform::Tasks::Task<> _delay;
 };

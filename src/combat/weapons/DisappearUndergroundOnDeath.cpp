@@ -28,7 +28,7 @@ void DisappearUndergroundOnDeathGameBehaviour::Unlink() {
         _agent->onDeadChangedListener().Reference.Is(this)) {
         _agent->RemoveOnDeadChangedListener();
     }
-    _agent = nullptr;
+    _agent.Reset();
 }
 
 void DisappearUndergroundOnDeathGameBehaviour::OnDeadChanged(GameEntity& agent) {

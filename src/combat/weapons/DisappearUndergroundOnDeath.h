@@ -2,6 +2,7 @@
 
 #include "ecs/Game/GameListeners.h"
 #include "ecs/views/IGameBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/TweenHandle.h"
 #include "platform/tween/TweenManager.h"
@@ -37,7 +38,8 @@ private:
     void Stop();
 
     Platform::Tween::TweenManager& _tweens;
-    GameEntity* _agent = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _agent{"DisappearUndergroundOnDeathGameBehaviour",
+                                                Platform::Ecs::EOnDestroyed::LetGo};
     Platform::Tween::SequenceHandle _sequence;
     bool _moved = false;
     float _startHeight = 0.0f;

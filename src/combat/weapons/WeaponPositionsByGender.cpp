@@ -23,7 +23,7 @@ void WeaponPositionsByGenderBehaviour::Link(GameEntity& agent) {
 
 void WeaponPositionsByGenderBehaviour::Unlink() {
     if (_agent != nullptr && _agent->isEnabled()) GameContextExtensions::RemoveOnSkinChanged(*_agent, this);
-    _agent = nullptr;
+    _agent.Reset();
 }
 
 void WeaponPositionsByGenderBehaviour::OnSkinChanged(GameEntity& agent) {

@@ -6,6 +6,7 @@
 #include "creatures/keys/EGender.h"
 #include "ecs/Game/GameListeners.h"
 #include "ecs/views/IGameBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -38,10 +39,10 @@ public:
     void Unlink() override;
     void OnSkinChanged(GameEntity& agent) override;
 
-    GameEntity* Agent() const { return _agent; }
+    GameEntity* Agent() const { return _agent.Get(); }
 
 private:
-    GameEntity* _agent = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _agent{"WeaponPositionsByGenderBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Games::Weapons

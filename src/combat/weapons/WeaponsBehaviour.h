@@ -2,6 +2,7 @@
 
 #include "combat/keys/Weapons/WeaponPositionEntry.h"
 #include "ecs/views/IGameBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneObject.h"
 
@@ -55,9 +56,9 @@ public:
 
     // Gives the agent empty Weapons and ActivatedWeapons.
     void Link(GameEntity& agent) override;
-    void Unlink() override { _agent = nullptr; }
+    void Unlink() override { _agent.Reset(); }
 
-    GameEntity* Agent() const { return _agent; }
+    GameEntity* Agent() const { return _agent.Get(); }
 
     // One frame: the model of the weapon in hand placed by its handle. Nothing without an agent, a
     // weapon in hand, both hand points, its model or the model's handle. Left-handed holds are not
@@ -74,7 +75,7 @@ private:
     void Place(WeaponHandleBehaviour& handle);
     void Unsubscribe();
 
-    GameEntity* _agent = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _agent{"WeaponHandlingBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     Platform::Engine::FrameLoop* _loop = nullptr;
     std::uint64_t _update = 0;
 };

@@ -8,6 +8,8 @@
 
 namespace Ecs::Games::Behaviours {
 
+void AgentAnimationListenerBehaviour::Link(GameEntity& entity) { _entity = &entity; }
+
 bool AgentAnimationListenerBehaviour::OnAnimationEvent(std::string_view functionName, std::string_view parameter) {
     if (functionName == "ExecuteEvent") {
         ExecuteEvent(parameter);

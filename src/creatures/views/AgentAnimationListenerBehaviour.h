@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 
 #include <string_view>
@@ -16,8 +17,8 @@ namespace Ecs::Games::Behaviours {
 class AgentAnimationListenerBehaviour final : public Platform::Engine::ABehaviour,
                                               public Platform::Anim::IAnimationEventReceiver {
 public:
-    void Link(GameEntity& entity) { _entity = &entity; }
-    void Unlink() { _entity = nullptr; }
+    void Link(GameEntity& entity);
+    void Unlink() { _entity.Reset(); }
 
     bool OnAnimationEvent(std::string_view functionName, std::string_view parameter) override;
     // Skipped while the entity runs timed events of its own outside a loop.
@@ -25,7 +26,7 @@ public:
     void CharacterExecuteEvent(std::string_view key);
 
 private:
-    GameEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _entity{"AgentAnimationListenerBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Games::Behaviours

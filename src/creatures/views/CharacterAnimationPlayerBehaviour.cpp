@@ -290,7 +290,7 @@ void CharacterAnimationPlayerBehaviour::Unlink() {
             entity.onAnimationClipWithDurationChangedListener().Reference.Is(this))
             entity.RemoveOnAnimationClipWithDurationChangedListener();
     }
-    _agent = nullptr;
+    _agent.Reset();
 }
 
 // Movement and stances -------------------------------------------------------------------------
@@ -454,7 +454,7 @@ void AnimationsByGenderSetBehaviour::Link(GameEntity& entity) {
 
 void AnimationsByGenderSetBehaviour::Unlink() {
     if (_agent != nullptr && _agent->isEnabled()) GameContextExtensions::RemoveOnSkinChanged(*_agent, this);
-    _agent = nullptr;
+    _agent.Reset();
 }
 
 void AnimationsByGenderSetBehaviour::OnSkinChanged(GameEntity& entity) {

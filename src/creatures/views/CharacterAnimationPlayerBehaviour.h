@@ -10,6 +10,7 @@
 #include "ecs/Game/GameViewBehaviours.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 
@@ -152,7 +153,8 @@ protected:
     void HitComplete();
     void ToDeath();
 
-    GameEntity* _agent = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _agent{"CharacterAnimationPlayerBehaviour",
+                                                Platform::Ecs::EOnDestroyed::LetGo};
     // The hit-reaction layer's state, made by the variants.
     Platform::Anim::AnimationState* _getPunch = nullptr;
     bool _isDead = false;
@@ -219,7 +221,7 @@ public:
     std::vector<TransitionsByGender> _transitionsByGenders;
 
 private:
-    GameEntity* _agent = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _agent{"AnimationsByGenderSetBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     bool _missingLogged = false;
 };
 

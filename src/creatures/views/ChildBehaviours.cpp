@@ -31,7 +31,7 @@ void LockRotationBehaviour::Unlink() {
         _entity->onRotationChangedListener().Reference.Is(this)) {
         _entity->RemoveOnRotationChangedListener();
     }
-    _entity = nullptr;
+    _entity.Reset();
 }
 
 void LockRotationBehaviour::OnRotationChanged(GameEntity& entity) {
@@ -54,7 +54,7 @@ void LineRendererVariantsGameBehaviour::Unlink() {
         _entity->onIndexChangedListener().Reference.Is(this)) {
         _entity->RemoveOnIndexChangedListener();
     }
-    _entity = nullptr;
+    _entity.Reset();
 }
 
 void LineRendererVariantsGameBehaviour::OnIndexChanged(GameEntity& entity) {

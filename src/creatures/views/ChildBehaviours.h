@@ -6,6 +6,7 @@
 #include "ecs/Game/GameListeners.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
@@ -62,7 +63,7 @@ public:
     void OnRotationChanged(GameEntity& entity) override;
 
 private:
-    GameEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _entity{"LockRotationBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     Platform::Quaternion _defaultAngle;
 };
 
@@ -83,7 +84,8 @@ public:
     std::vector<LineRendererSettings> _variants;
 
 private:
-    GameEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _entity{"LineRendererVariantsGameBehaviour",
+                                                 Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // What DestroyAfterTimeGameBehaviour keeps.
@@ -99,7 +101,7 @@ public:
     using Keeps::Keeps;
 
     void Link(GameEntity& entity) override;
-    void Unlink() override { _entity = nullptr; }
+    void Unlink() override { _entity.Reset(); }
 
     float _time = 3.0f;
 
@@ -111,7 +113,7 @@ private:
 
     Platform::Tasks::CancellationSource _lifetime;
     Platform::Tasks::Task<> _wait;
-    GameEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _entity{"DestroyAfterTimeGameBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Games::Behaviours

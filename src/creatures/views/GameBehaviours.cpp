@@ -86,7 +86,7 @@ void ACreatureBehaviour::Link(GameEntity& entity) {
 void ACreatureBehaviour::Unlink() {
     GameBehaviour::Unlink();
     if (_agent != nullptr) RemoveVisibilityListener(*_agent, this);
-    _agent = nullptr;
+    _agent.Reset();
     if (::Behaviours::CharacterTriggerCollider* trigger = _characterTrigger.Get()) trigger->Clear();
 }
 

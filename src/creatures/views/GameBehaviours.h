@@ -10,6 +10,7 @@
 #include "ecs/views/AEcsBehaviour.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/camera/Camera.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 
 #include <vector>
@@ -59,13 +60,13 @@ protected:
         : _hasTriggerCallbacks(hasTriggerCallbacks), _visibilityAtLink(visibilityAtLink) {}
 
     void Unlink() override;
-    GameEntity* Agent() const { return _agent; }
+    GameEntity* Agent() const { return _agent.Get(); }
 
 private:
     Platform::Engine::Ref<::Behaviours::CharacterTriggerCollider> _characterTrigger;
     MeshList _meshes;
     Sound::EAgentSoundType _agentSoundType = Sound::EAgentSoundType::None;
-    GameEntity* _agent = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _agent{"ACreatureBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     bool _hasTriggerCallbacks;
     bool _visibilityAtLink;
 };

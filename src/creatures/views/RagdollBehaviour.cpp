@@ -26,7 +26,7 @@ void RagdollBehaviour::Unlink() {
         _agent->onRagdollChangedListener().Reference.Is(this)) {
         _agent->RemoveOnRagdollChangedListener();
     }
-    _agent = nullptr;
+    _agent.Reset();
 }
 
 void RagdollBehaviour::OnRagdollChanged(GameEntity& entity) {

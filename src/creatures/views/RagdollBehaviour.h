@@ -10,6 +10,7 @@
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/anim/Animator.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/RigidBody.h"
@@ -40,7 +41,7 @@ public:
     Platform::Vector3 _force;
 
 private:
-    GameEntity* _agent = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _agent{"RagdollBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Games::Behaviours

@@ -97,9 +97,10 @@ struct CombatStage {
         return entity;
     }
 
+    // The context outlives the scene's objects, as in the game: a view lets its entity go first.
+    CombatContext combat;
     Support::Engine::HeadlessEngine engine;
     Platform::Tasks::MainThreadScheduler scheduler{engine.time};
-    CombatContext combat;
     Ecs::Combat::CombatBehaviourServices services;
 };
 

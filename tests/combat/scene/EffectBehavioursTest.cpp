@@ -27,12 +27,21 @@ CombatEntity& Countdown(CombatStage& stage, float radius, float duration, Vector
     return entity;
 }
 
+// A circle countdown on a new object, its fill on a child.
+struct Circle {
+    explicit Circle(CombatStage& stage)
+        : object(stage.engine.host.CreateObject("Circle")), inner(object.CreateChild("Inner")),
+          circle(object.AddBehaviour<CircleCountdownCombatBehaviour>(stage.services)) {
+        circle._inner = inner.GetRef();
+    }
+    SceneObject& object;
+    SceneObject& inner;
+    CircleCountdownCombatBehaviour& circle;
+};
+
 TEST(EffectBehaviours, ACircleCountdownFillsOverItsDurationThenEnds) {
     CombatStage stage;
-    SceneObject& object = stage.engine.host.CreateObject("Circle");
-    SceneObject& inner = object.CreateChild("Inner");
-    auto& circle = object.AddBehaviour<CircleCountdownCombatBehaviour>(stage.services);
-    circle._inner = inner.GetRef();
+    auto [object, inner, circle] = Circle(stage);
     CombatEntity& entity = Countdown(stage, 3, 2, {1, 0, 2});
     circle.Spawn(entity);
     EXPECT_EQ(object.LocalScale(), Vector3(6, 6, 6));
@@ -45,6 +54,20 @@ TEST(EffectBehaviours, ACircleCountdownFillsOverItsDurationThenEnds) {
     EXPECT_GE(inner.LocalScale().x, 1.0f);
     EXPECT_TRUE(entity.isDestroyed());
     EXPECT_FALSE(circle.Enabled());
+}
+
+TEST(EffectBehaviours, ACountdownWhoseEntityIsDestroyedEarlyLeavesTheEntityMadeInItsPlaceAlone) {
+    CombatStage stage;
+    Circle countdown(stage);
+    CombatEntity& first = Countdown(stage, 3, 2);
+    countdown.circle.Spawn(first);
+    first.Destroy();
+    EXPECT_EQ(stage.combat.retainedEntitiesCount(), 0) << "the view lets its entity go as it is destroyed";
+
+    CombatEntity& next = Countdown(stage, 3, 1);
+    ASSERT_EQ(&next, &first) << "the context hands the same object out again";
+    stage.Frames(21);
+    EXPECT_FALSE(next.isDestroyed()) << "the countdown's own entity went; it ends no other";
 }
 
 TEST(EffectBehaviours, AConeCountdownDrawsItsArcAndSidesAroundForward) {

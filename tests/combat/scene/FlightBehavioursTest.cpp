@@ -234,6 +234,23 @@ TEST(DelayedMissileFlight, NoMissileForADestroyedOrDespawnedEntity) {
     }
 }
 
+TEST(DelayedMissileFlight, NoMissileForTheEntityMadeInPlaceOfADestroyedOne) {
+    FlightStage stage;
+    DelayedMissile delayed(stage);
+    CombatEntity& entity = Flight(stage, {}, {0, 0, 3});
+    delayed.composite->Spawn(entity);
+    stage.Frames(3);
+    entity.Destroy();
+    EXPECT_EQ(stage.combat.retainedEntitiesCount(), 0) << "the strip and the launch let their entity go";
+
+    CombatEntity& next = Flight(stage, {}, {0, 0, 3});
+    ASSERT_EQ(&next, &entity) << "the context hands the same object out again";
+    stage.Frames(15);
+    EXPECT_FALSE(delayed.missile->Owner().ActiveSelf());
+    EXPECT_EQ(delayed.missile->Entity(), nullptr);
+    EXPECT_EQ(next.position().Vector, Vector3::Zero());
+}
+
 TEST(RectCountdown, AloneItEndsItsEntity) {
     FlightStage stage;
     SceneObject& object = stage.engine.host.CreateObject("Strip");

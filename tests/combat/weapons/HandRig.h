@@ -42,9 +42,10 @@ struct Rig {
         agent.AddWeaponActive(1, Zelk::Storekeeper::ItemId("Rifle"), Ecs::Shared::EWeaponType{});
     }
 
-    Platform::Engine::SceneHost host;
+    // The contexts outlive the scene's objects, as in the game: a view lets its entity go first.
     ::Contexts contexts;
     GameEntity& agent = *contexts.game().CreateEntity();
+    Platform::Engine::SceneHost host;
     Platform::Engine::SceneObject& body = host.CreateObject("Body");
     Platform::Engine::SceneObject& rightHand = body.CreateChild("RightHand");
     Platform::Engine::SceneObject& leftHand = body.CreateChild("LeftHand");

@@ -45,6 +45,21 @@ TEST_F(Hands, TheRightGripLandsOnTheRightPointTurnedAsIt) {
     ExpectNear(turned * Vector3::Forward(), Vector3(1, 0, 0));
 }
 
+TEST_F(Hands, ADestroyedAgentIsLetGoAndTheEntityMadeInItsPlaceHoldsNothingForIt) {
+    Platform::InsertionOrderedMap<std::string, Ecs::Games::WeaponBehaviourRef> table;
+    table.Insert("Rifle", rifle.GetBehaviourRef<Ecs::Games::IWeaponBehaviour>());
+    agent.Destroy();
+    EXPECT_EQ(handling.Agent(), nullptr);
+    EXPECT_EQ(contexts.game().retainedEntitiesCount(), 0) << "the hands let their agent go as it is destroyed";
+
+    GameEntity& next = *contexts.game().CreateEntity();
+    ASSERT_EQ(&next, &agent) << "the context hands the same object out again";
+    next.ReplaceWeapons(table);
+    next.AddWeaponActive(1, Zelk::Storekeeper::ItemId("Rifle"), Ecs::Shared::EWeaponType{});
+    handling.Place();
+    EXPECT_EQ(At(rifle), Vector3(0, 0, 0)) << "the hands were never linked to the new entity";
+}
+
 TEST_F(Hands, WithResetScaleAScaledHandDoesNotStretchTheGrip) {
     rightHand.LocalScale(Vector3(2, 2, 2));
     handling.Place();

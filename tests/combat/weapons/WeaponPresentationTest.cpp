@@ -26,9 +26,10 @@ using Platform::Engine::SceneObject;
 struct Stage {
     Stage() { host.AddScene("Gameplay"); }
 
-    Platform::Engine::SceneHost host;
+    // The contexts outlive the scene's objects, as in the game: a view lets its entity go first.
     ::Contexts contexts;
     GameEntity& agent = *contexts.game().CreateEntity();
+    Platform::Engine::SceneHost host;
 };
 
 TEST(WeaponsByGender, EachMountTakesItsGendersPlacementOnTheNextSkinChange) {

@@ -59,8 +59,9 @@ WeaponPoint RecordingModel::Muzzle() const { return {{1, 2, 3}, {0, 0, 1}}; }
 WeaponPoint RecordingModel::ShellEjector() const { return {{4, 5, 6}, {1, 0, 0}}; }
 
 struct WeaponsWorld::Impl {
-    Platform::Engine::SceneHost host;
+    // The contexts outlive the scene's objects, as in the game: a view lets its entity go first.
     ::Contexts contexts;
+    Platform::Engine::SceneHost host;
     GameContext& game = contexts.game();
     ItemsContext& items = contexts.items();
     CombatContext& combat = contexts.combat();

@@ -190,6 +190,21 @@ TEST_F(Views, TheTimedDestroyFlagsOnlyAStillLinkedEntity) {
     }
 }
 
+TEST_F(Views, TheTimedDestroyLeavesTheEntityMadeInPlaceOfADestroyedOneAlone) {
+    SceneObject& object = engine.host.CreateObject("Corpse");
+    auto& timer = object.AddBehaviour<B::DestroyAfterTimeGameBehaviour>(scheduler);
+    GameEntity& entity = *game.CreateEntity();
+    timer.Link(entity);
+    engine.loop.RunFrames(2);
+    entity.Destroy();
+    EXPECT_EQ(game.retainedEntitiesCount(), 0) << "the timer lets its entity go as it is destroyed";
+
+    GameEntity& next = *game.CreateEntity();
+    ASSERT_EQ(&next, &entity) << "the context hands the same object out again";
+    engine.loop.RunFrames(6);
+    EXPECT_FALSE(next.isDestroyed()) << "the timer's own entity went; it ends no other";
+}
+
 TEST_F(Views, ALockedRotationKeepsTheModelAtItsHeadingFromTheLink) {
     SceneObject& object = engine.host.CreateObject("Turret");
     auto& view = object.AddBehaviour<B::GameBehaviour>();

@@ -244,7 +244,7 @@ void RunAwayFromTargetTask::Abort() {
         FailOffspring(*_scene->Command, _commandId);
     _commandId = ::InstanceId::None();
     _isRunning = false;
-    _agent = nullptr;
+    _agent.Reset();
 }
 
 void RunAwayFromTargetTask::OnExit() {
@@ -369,7 +369,7 @@ void HookToTargetPositionState::OnExit() {
     Task::OnExit();
     _agent = ReadEntity(*this, OwnerKey);
     if (_agent != nullptr) _agent->ReplacePosition(ReadVector(*this, TargetPosition));
-    _agent = nullptr;
+    _agent.Reset();
 }
 
 void HookToTargetPositionState::Description(std::string& builder) const {

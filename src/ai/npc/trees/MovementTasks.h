@@ -5,6 +5,7 @@
 #include "ai/arbolet/ConditionalAbort.h"
 #include "ai/npc/trees/Interfaces/AGoToTask.h"
 #include "ai/npc/trees/TreeTaskSupport.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/tween/AnimationCurve.h"
 
 #include <limits>
@@ -73,7 +74,7 @@ private:
 
     bool _isRunning = false;
     ::InstanceId _commandId = ::InstanceId::None();
-    GameEntity* _agent = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _agent{"RunAwayFromTargetTask", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 class GoToPositionTask final : public Interfaces::AGoToTask {
@@ -223,7 +224,7 @@ public:
 private:
     float _currentDuration = 0.0f;
     Platform::Vector3 _initialPosition;
-    GameEntity* _agent = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _agent{"HookToTargetPositionState", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 class RemovePathTask final : public Arbolet::Core::Task, public SceneNode {

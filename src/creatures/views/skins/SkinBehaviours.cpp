@@ -45,7 +45,7 @@ void SkinApplyBehaviour::Unlink() {
             _agent->RemoveOnClothesChangedListener();
         }
     }
-    _agent = nullptr;
+    _agent.Reset();
 }
 
 void SkinApplyBehaviour::OnSkinChanged(GameEntity& entity) { Apply(entity); }
@@ -87,7 +87,7 @@ void PetBehaviour::Unlink() {
         _agent->onPetClothesChangedListener().Reference.Is(this)) {
         _agent->RemoveOnPetClothesChangedListener();
     }
-    _agent = nullptr;
+    _agent.Reset();
 }
 
 void PetBehaviour::OnPetClothesChanged(GameEntity& entity) {

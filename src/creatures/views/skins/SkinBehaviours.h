@@ -7,6 +7,7 @@
 #include "ecs/Game/GameListeners.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "items/storekeeper/Clothes/EPetCloth.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 
 #include <cstdint>
@@ -50,7 +51,7 @@ public:
 private:
     void Apply(GameEntity& entity);
 
-    GameEntity* _agent = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _agent{"SkinApplyBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // One piece of the pet's clothes: shown when its slot's index is its own.
@@ -76,7 +77,7 @@ public:
     std::vector<PetClothPart> Clothes;
 
 private:
-    GameEntity* _agent = nullptr;
+    Platform::Ecs::EntityRef<GameEntity> _agent{"PetBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Games::Behaviours
