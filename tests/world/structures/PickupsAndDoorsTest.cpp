@@ -1,9 +1,11 @@
 // The behaviours of things picked up and passed through: an item's visibility by its signal, a
-// shelf's posts, the daily drop's model, the Broken bit, and doors that open and close by their
-// signal with their Closed bit, cut and leaf following; the gate animator's leaves.
+// shelf's posts, what a shelf or corpse keeps of a gone structure, the daily drop's model, the
+// Broken bit, and doors that open and close by their signal with their Closed bit, cut and leaf
+// following; the gate animator's leaves.
 
 #include "ContextsFixture.h"
 
+#include "persistence/saves/location/LocationSave.h"
 #include "platform/anim/AnimationClock.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/engine/SceneHost.h"
@@ -19,6 +21,7 @@
 #include "world/structures/signals/SignalSystems.h"
 
 #include <cmath>
+#include <utility>
 
 namespace StructuresTest::PickupsAndDoorsTest {
 namespace {
@@ -176,6 +179,35 @@ TEST_F(Behaviours, AShelfAndACorpseLinkAsContainersAndACorpseWithoutATypeAsATrig
     CorpseBehaviour& player = Make<CorpseBehaviour>("Me");
     player._type = CorpseBehaviour::ECorpseType::Player;
     EXPECT_EQ(player.Structure(), EStructureType::Corpse);
+}
+
+// A shelf and a corpse are plain behaviours that no view unlinks: each lets its destroyed structure
+// go by itself, and keeps nothing of the structure the context makes next from the same object.
+TEST_F(Behaviours, AShelfOrACorpseOfAGoneStructureNeitherSavesNorLoadsTheOneThatReusesIt) {
+    ShelfBehaviour& shelf = Make<ShelfBehaviour>("Rack");
+    CorpseBehaviour& corpse = Make<CorpseBehaviour>("Raider");
+    const std::pair<const char*, IStructureBehaviour*> holders[] = {{"shelf", &shelf}, {"corpse", &corpse}};
+    for (const auto& [kind, holder] : holders) {
+        SCOPED_TRACE(kind);
+        StructureEntity& gone = Link(*holder);
+        gone.Destroy();
+        // The frame's systems let go of what they collected of it.
+        React(signals);
+        StructureEntity& other = *structures.CreateEntity();
+        ASSERT_EQ(&other, &gone);
+        other.AddName("Other");
+
+        auto& persistent = dynamic_cast<IPersistentStructure&>(*holder);
+        Saves::LocationSave save;
+        persistent.Save(save);
+        EXPECT_EQ(save.Structures.Count(), 0u);
+        Saves::StructureSave record;
+        record.Signal = 0.5;
+        save.Structures.Set("Other", record);
+        persistent.Load(save);
+        EXPECT_FALSE(other.hasSignal());
+        other.Destroy();
+    }
 }
 
 TEST_F(Behaviours, TheDailyDropsModelScalesAwayAndBackOverHalfASecond) {

@@ -2,6 +2,7 @@
 
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/stations/behaviours/IStationBehaviours.h"
@@ -64,7 +65,7 @@ public:
     void Link(StructureEntity& entity) override;
     using AEcsBehaviour::Link;
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
 
 protected:
     void Unlink() override;
@@ -72,7 +73,7 @@ protected:
 
 private:
     StationLevelModels _models;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"StationBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // A station that is part of another structure: the structure saves its own record, this one the
@@ -93,7 +94,7 @@ public:
     bool IsBuilt() const override { return _isReadyToUse; }
 
 private:
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"StationStructureBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // The level models of a station that has them on a child object; it follows every level change.
@@ -122,7 +123,8 @@ protected:
 
 private:
     StationLevelModels _models;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"StationLevelStructureBehaviour",
+                                                      Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // The station's effect objects, shown by its craft state and level.

@@ -10,6 +10,7 @@
 #include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/structures/keys/ActionId.h"
@@ -61,7 +62,7 @@ public:
     // Whichever records exist; a chest with any operate bit set loses its grade.
     void Load(const Saves::LocationSave& save) override;
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
 
     std::vector<StructureChildRef> _children;
     ActionId _actionId;
@@ -81,7 +82,7 @@ protected:
     void Unlink() override;
 
 private:
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"LootboxChestBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Structures

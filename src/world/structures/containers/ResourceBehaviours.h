@@ -10,6 +10,7 @@
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/structures/containers/IShelfBehaviour.h"
@@ -124,7 +125,7 @@ public:
     void OnStructureStateChanged(StructureEntity& entity) override;
     virtual void SetActive(bool on);
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
 
     std::vector<StructureChildRef> _children;
     EResourceName _resourceName = EResourceName::None;
@@ -150,7 +151,7 @@ protected:
     // The structure-state and visible listeners come last, so neither meets a half-linked entity.
     void LinkListeners(StructureEntity& entity);
 
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"AResourceBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 
 private:
     void Emit(EAnimationParticleType type);

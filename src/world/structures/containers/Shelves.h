@@ -7,6 +7,7 @@
 #include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
@@ -94,7 +95,7 @@ public:
     ShelfPostReserved* GetReservedByIndex(std::int32_t index) override;
     void Reserve(std::int32_t index, Platform::Engine::SceneObject& instance) override;
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
 
     std::vector<StructureChildRef> _children;
     InteractionPlacement _placement;
@@ -111,7 +112,7 @@ public:
 private:
     Platform::IRandom* _random;
     std::vector<ShelfPostReserved> _reserved;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"ShelfBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // A single object lying about: its own shelf of one post, hidden once its signal is nearly full.
@@ -162,7 +163,7 @@ protected:
 private:
     Platform::IRandom* _random;
     std::vector<ShelfPostReserved> _reserved;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"ItemBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 class CorpseBehaviour final : public Platform::Engine::ABehaviour,
@@ -190,7 +191,7 @@ public:
     ECorpseType _type = ECorpseType::Enemy;
 
 private:
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"CorpseBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // Hands out the daily reward: shown while the reward waits, shrunk away while its clock runs.
@@ -225,7 +226,7 @@ protected:
 
 private:
     Platform::Tween::TweenManager* _tweens;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"DailyDropBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     bool _show = false;
 };
 

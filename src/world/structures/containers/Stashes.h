@@ -13,6 +13,7 @@
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
@@ -55,7 +56,7 @@ public:
     bool SubscribeToEnd(std::function<void()> callback) override;
     void OnStructureStateChanged(StructureEntity& entity) override;
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
 
     std::vector<StructureChildRef> _children;
     ActionId _actionId;
@@ -82,7 +83,7 @@ protected:
     void LinkAnimationListener(StructureEntity& entity);
     void LinkAnimationState(StructureEntity& entity);
 
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"AStashBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 
 private:
     Platform::Engine::Ref<StructureAnimationListenerBehaviour> _animationListener;

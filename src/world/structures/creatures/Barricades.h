@@ -9,6 +9,7 @@
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
@@ -59,7 +60,7 @@ public:
     void GatherHit() override { EmitParticles(_particles, EAnimationParticleType::GatherHit); }
     void Used() override { EmitParticles(_particles, EAnimationParticleType::Used); }
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
     bool IsActive() const { return _isActive; }
 
     std::vector<StructureChildRef> _children;
@@ -93,7 +94,7 @@ protected:
     void Unlink() override;
 
 private:
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"BarricadeBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 class HidingObjectsBarricadeBehaviour final : public AEcsBehaviour,
@@ -127,7 +128,7 @@ public:
     // Switched off, it clears; switched on, nothing changes.
     void SetActive(bool on);
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
 
     std::vector<StructureChildRef> _children;
     ActionId _actionId;
@@ -153,7 +154,8 @@ protected:
     void Unlink() override;
 
 private:
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"HidingObjectsBarricadeBehaviour",
+                                                      Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // A new structure whose view blocks gets the ids of the structures made for its blocked objects,

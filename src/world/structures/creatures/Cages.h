@@ -8,6 +8,7 @@
 #include "ecs/Structure/StructureFwd.h"
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
@@ -38,7 +39,7 @@ public:
     // The scene object is active exactly while the entity is visible.
     void OnVisibleChanged(StructureEntity& entity) override;
 
-    StructureEntity* Entity() const { return _structure; }
+    StructureEntity* Entity() const { return _structure.Get(); }
 
     std::vector<StructureChildRef> _children;
     float _radius = 0.0f;
@@ -47,7 +48,7 @@ public:
     Ecs::Games::ColliderRef _collider;
 
 private:
-    StructureEntity* _structure = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _structure{"CageBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Structures

@@ -5,6 +5,7 @@
 // structures, as a barricade does) until its conversation is had, and a plain dummy target.
 
 #include "ecs/views/AEcsBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/radar/keys/RadarIconId.h"
 #include "world/structures/creatures/Barricades.h"
@@ -46,7 +47,7 @@ public:
     const std::string& DialogueId() const override { return _dialogueId; }
     void DialogueId(const std::string& value) override { _dialogueId = value; }
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
 
     std::vector<StructureChildRef> _children;
     DialoguePlacement _placement;
@@ -57,7 +58,7 @@ protected:
     void Unlink() override;
 
 private:
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"DialogueBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // One state of a state dialogue: the objects it shows and those it hides.
@@ -106,7 +107,7 @@ public:
     // Becoming active lets the targets go and takes the blocker away; nothing brings it back.
     void OnSignal(double value, bool isActive) override;
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
 
     std::vector<StructureChildRef> _children;
     DialoguePlacement _placement;
@@ -118,7 +119,7 @@ protected:
     void Unlink() override;
 
 private:
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"DialogBlockerBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 class DummyBehaviour final : public AEcsBehaviour, public IStructureBehaviour {

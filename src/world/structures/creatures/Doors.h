@@ -7,6 +7,7 @@
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/nav/NavCutBehaviour.h"
@@ -131,7 +132,7 @@ private:
 
     Platform::Tween::TweenManager* _tweens;
     Platform::Engine::Ref<StructureAnimationListenerBehaviour> _animationListener;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"DoorBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // A raid base's door: a locked action target.
@@ -211,7 +212,7 @@ protected:
     void Unlink() override;
 
 private:
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"StairsBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // Swings gate leaves between their closed and open angles on the real clock; once a motion's

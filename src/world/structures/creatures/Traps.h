@@ -11,6 +11,7 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/math/Vector3.h"
@@ -53,7 +54,7 @@ public:
     void OnExit(GameEntity& /*creature*/) override {}
     const Npc::NpcId& TrapId() const { return _trapId; }
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
 
     std::vector<StructureChildRef> _children;
     ActionId _actionId;
@@ -75,7 +76,7 @@ protected:
     void Unlink() override;
 
 private:
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"TrapBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // Keeps the player out of a circle around the structure.

@@ -7,6 +7,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/Renderers.h"
 #include "world/structures/keys/TimesOfDay/GlobalIlluminationId.h"
@@ -42,7 +43,7 @@ protected:
     // The light while it is on; null while off or gone.
     Platform::Render::Light* EnabledLight() const;
 
-    StructureEntity* _structure = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _structure{"AIlluminationBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 class GlobalIlluminationBehaviour final : public AIlluminationBehaviour {

@@ -2,6 +2,7 @@
 
 #include "ecs/Structure/StructureFwd.h"
 #include "ecs/views/AEcsBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "world/structures/keys/EStructureType.h"
 
@@ -64,7 +65,7 @@ public:
     void Link(StructureEntity& entity) override;
     using AEcsBehaviour::Link;
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
     void AddChild(StructureChildRef child) { _children.push_back(std::move(child)); }
     // A structure not marked persistent in the scene has no entity flag and is never asked.
     void Save(Saves::LocationSave& save) override;
@@ -78,7 +79,7 @@ private:
     std::vector<StructureChildRef> _children;
     EStructureType _type;
     bool _isPersistent;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"StructureBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // A named place other features look up (the tutorial's spade, say); it carries no operate bits.

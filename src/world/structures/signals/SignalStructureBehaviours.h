@@ -7,6 +7,7 @@
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/SignalReceivers.h"
 
@@ -37,7 +38,8 @@ private:
     std::vector<StructureChildRef> _children;
     double _startSignal;
     std::vector<SignalReceiverRef> _receivers;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"SignalReceiverStructureBehaviour",
+                                                      Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // A volume that switches the structures of its targets: 1 while a creature of its teams is in, 0
@@ -84,7 +86,8 @@ private:
     EChangeOperateType _type;
     EStructureOperate _operate;
     bool _isSetActive;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"ChangeOperateBySignalBehaviour",
+                                                      Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // Overrides the start value its structure's own behaviour gave, as children link after it.

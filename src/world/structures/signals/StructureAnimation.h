@@ -10,6 +10,7 @@
 #include "ecs/Systems.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "world/structures/keys/EStructureAnimationType.h"
 #include "world/structures/keys/EStructureState.h"
@@ -69,7 +70,8 @@ public:
     bool OnAnimationEvent(std::string_view functionName, std::string_view parameter) override;
 
 private:
-    StructureEntity* _structure = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _structure{"StructureAnimationListenerBehaviour",
+                                                         Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 class StructureAnimationPlayerBehaviour final : public AStructureChildBehaviour,
@@ -99,7 +101,8 @@ private:
     std::vector<ResourceStateAnimation> _stateAnimations;
     Platform::Anim::AnimationState* _state = nullptr; // states live as long as their player
     std::optional<std::size_t> _currentStateAnimation;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"StructureAnimationPlayerBehaviour",
+                                                      Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // The hand targets and fists an interacting character copies from the structure.

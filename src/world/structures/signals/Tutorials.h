@@ -7,6 +7,7 @@
 #include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/Group.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render/Renderers.h"
@@ -31,7 +32,7 @@ public:
     bool IsActive() const { return Owner().ActiveSelf(); }
     void SetActive(bool on) { Owner().SetActive(on); }
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
 
     std::vector<StructureChildRef> _children;
     Platform::Tween::Gradient _color;
@@ -43,7 +44,7 @@ protected:
 private:
     void Show(double signal, float at);
 
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"TutorialRingBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // Fires (signal 1) the first time any creature enters or leaves it; a fired trigger stays off
@@ -62,7 +63,7 @@ public:
     void Save(Saves::LocationSave& save) override;
     void Load(const Saves::LocationSave& save) override;
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
 
     std::vector<StructureChildRef> _children;
 
@@ -70,7 +71,7 @@ protected:
     void Unlink() override;
 
 private:
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"TutorialTriggerBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // What TutorialRingSystem keeps.

@@ -10,6 +10,7 @@
 #include "core/scene/ShapeCreator.h"
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Structure/StructureListeners.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "world/structures/keys/ESpawnMode.h"
 #include "world/structures/keys/PointEntry.h"
@@ -140,7 +141,8 @@ public:
     bool _isAngry = false;
 
 private:
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"SpawnNpcFromStructureBehaviour",
+                                                      Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // Holds a spawner back by the structure's operate bits or its signal; locked until the first news.
@@ -161,7 +163,7 @@ public:
 private:
     void SetLock(StructureEntity& entity, bool lock) const;
 
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"LockSpawnNpcBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Structures

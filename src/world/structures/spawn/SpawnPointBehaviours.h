@@ -9,6 +9,7 @@
 #include "combat/keys/Umpire/ETeam.h"
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 #include "world/structures/creatures/Doors.h"
@@ -60,7 +61,7 @@ public:
     void Save(Saves::LocationSave& save) override;
     void Load(const Saves::LocationSave& save) override;
 
-    StructureEntity* Entity() const { return _entity; }
+    StructureEntity* Entity() const { return _entity.Get(); }
 
     bool Unique = false;
     std::string Group;
@@ -82,7 +83,7 @@ protected:
 private:
     std::vector<StructureChildRef> _children;
     bool _isPersistent;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"SpawnPointBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // Raised by an alarm: locked from its link on.
@@ -149,7 +150,7 @@ protected:
 
 private:
     std::vector<StructureChildRef> _children;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"ClosedSpawnerBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Structures

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Structure/StructureListeners.h"
+#include "platform/ecs/EntityRef.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <utility>
@@ -28,7 +29,7 @@ protected:
     void Unlink() override;
 
 private:
-    StructureEntity* _linked = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _linked{"PropsBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
     double _lastCheck = 0.0;
 };
 

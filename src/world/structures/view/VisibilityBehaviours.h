@@ -6,6 +6,7 @@
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/views/AEcsBehaviour.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/Triggers.h"
@@ -42,7 +43,8 @@ private:
     ELockSpawnNpcType _type;
     EStructureOperate _operate;
     std::vector<Entry> _entries;
-    StructureEntity* _entity = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _entity{"VisibleObjectsByStateStructureBehaviour",
+                                                      Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 // The roof goes while a creature is under it and comes back when it leaves.

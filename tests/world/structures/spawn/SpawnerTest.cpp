@@ -324,18 +324,38 @@ TEST_F(SpawnerFixture, TheSavePassReachesASpawnPointsSpawner) {
     EXPECT_EQ(den.spawnLoopIndex().Value, 1);
 }
 
-TEST_F(SpawnerFixture, AnUnlinkedSpawnerNeitherSavesNorLoads) {
-    Spawner(R"("NpcList": ["Wolf"])");
-    auto& spawner = dynamic_cast<SpawnNpcFromStructureBehaviour&>(*Behaviour("Den").Children().front().Get());
-    spawner.Unlink();
+// A spawner that holds no structure saves nothing, and reads no record, not even one under `name`.
+void SaveAndLoadUnder(SpawnNpcFromStructureBehaviour& spawner, const std::string& name) {
     Saves::LocationSave save;
     spawner.Save(save);
     EXPECT_EQ(save.SpawnPoints.Count(), 0u);
     Saves::SpawnPointSave record;
     record.CurrentCount = 4;
-    save.SpawnPoints.Set("Outdoor.Den", record);
+    save.SpawnPoints.Set(name, record);
     spawner.Load(save);
+}
+
+TEST_F(SpawnerFixture, AnUnlinkedSpawnerNeitherSavesNorLoads) {
+    Spawner(R"("NpcList": ["Wolf"])");
+    auto& spawner = dynamic_cast<SpawnNpcFromStructureBehaviour&>(*Behaviour("Den").Children().front().Get());
+    spawner.Unlink();
+    SaveAndLoadUnder(spawner, "Outdoor.Den");
     EXPECT_EQ(GetEntityWithName(structures, "Outdoor.Den")->spawnLoopIndex().Value, 0);
+}
+
+// A placeholder never unlinks its children: its spawner lets a destroyed structure go by itself,
+// and keeps nothing of the structure the context makes next from the same object.
+TEST_F(SpawnerFixture, AGoneStructuresSpawnerNeitherSavesNorLoadsTheOneThatReusesIt) {
+    Plan(R"({"Kind": "Placeholder", "Name": "Den", "PlaceholderId": "Tutorial.Den",
+             "Children": [{"Kind": "SpawnNpcFromStructure", "NpcList": ["Wolf"]}]})");
+    StructureEntity& den = Link("Den");
+    auto& spawner = dynamic_cast<SpawnNpcFromStructureBehaviour&>(*Behaviour("Den").Children().front().Get());
+    den.Destroy();
+    StructureEntity& other = *structures.CreateEntity();
+    ASSERT_EQ(&other, &den);
+    other.AddName("Outdoor.Other");
+    SaveAndLoadUnder(spawner, "Outdoor.Other");
+    EXPECT_FALSE(other.hasSpawnLoopIndex());
 }
 
 } // namespace
