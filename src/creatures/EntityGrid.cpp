@@ -20,11 +20,32 @@ constexpr std::int64_t Slack = 8;
 
 } // namespace
 
+EntityGrid::Kind EntityGrid::Kind::Of(const GameEntity& entity) {
+    Kind kind;
+    kind.hasTeam = entity.hasTeam();
+    if (kind.hasTeam) kind.team = entity.team().Value;
+    if (entity.hasHostileTeams()) kind.hostileTeams = &entity.hostileTeams().List;
+    kind.noiseSource = entity.hasNoiseSource();
+    return kind;
+}
+
+bool EntityGrid::Kind::IsHostileTo(Umpire::ETeam other) const {
+    return hostileTeams != nullptr &&
+           std::find(hostileTeams->begin(), hostileTeams->end(), other) != hostileTeams->end();
+}
+
+bool EntityGrid::KindCells::Is(const Kind& kind) const {
+    if (hasTeam != kind.hasTeam || noiseSource != kind.noiseSource) return false;
+    if (hasTeam && team != kind.team) return false;
+    if (hasHostileTeams != (kind.hostileTeams != nullptr)) return false;
+    return !hasHostileTeams || hostileTeams == *kind.hostileTeams;
+}
+
 EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members, EWalk walk, ReachOf reach,
                        float cellSize)
     : _group(game.GetGroup(members)), _placed(game.GetGroup(GameMatcher::Position())), _walk(walk), _reach(reach),
       _cellSize(cellSize > 0.0f && std::isfinite(cellSize) ? cellSize : DefaultCellSize),
-      _inverseCellSize(1.0f / _cellSize), _cells(1) {
+      _inverseCellSize(1.0f / _cellSize) {
     using Platform::Ecs::Entity;
     using Platform::Ecs::GroupBase;
     using Platform::Ecs::IComponent;
@@ -42,6 +63,18 @@ EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members,
         if (_placed.ContainsEntity(entity)) return;
         if (Member* member = Find(*static_cast<GameEntity*>(entity))) Unplace(*member);
     }));
+    // A kind changes as one of its components comes, goes or is replaced; the replace's leaving
+    // half is skipped, its joining half files the member by what it holds now.
+    for (const Platform::Ecs::Matcher* matcher :
+         {&GameMatcher::Team(), &GameMatcher::HostileTeams(), &GameMatcher::NoiseSource()}) {
+        Platform::Ecs::Group<GameEntity>& group = game.GetGroup(*matcher);
+        _kindGroups.push_back(&group);
+        _tokens.push_back(group.OnEntityAdded.Subscribe(
+            [this](GroupBase&, Entity* entity, int, IComponent*) { Rekind(*static_cast<GameEntity*>(entity)); }));
+        _tokens.push_back(group.OnEntityRemoved.Subscribe([this](GroupBase& from, Entity* entity, int, IComponent*) {
+            if (!from.ContainsEntity(entity)) Rekind(*static_cast<GameEntity*>(entity));
+        }));
+    }
     for (GameEntity* entity : _group) Join(*entity);
 }
 
@@ -50,12 +83,37 @@ EntityGrid::~EntityGrid() {
     _group.OnEntityRemoved.Unsubscribe(_tokens[1]);
     _placed.OnEntityAdded.Unsubscribe(_tokens[2]);
     _placed.OnEntityRemoved.Unsubscribe(_tokens[3]);
+    for (std::size_t i = 0; i < _kindGroups.size(); ++i) {
+        _kindGroups[i]->OnEntityAdded.Unsubscribe(_tokens[4 + 2 * i]);
+        _kindGroups[i]->OnEntityRemoved.Unsubscribe(_tokens[5 + 2 * i]);
+    }
 }
 
 EntityGrid::Member* EntityGrid::Find(const GameEntity& entity) {
     const std::uint32_t slot = entity.entitySlot();
     if (slot >= _members.size() || _members[slot].entity != &entity) return nullptr;
     return &_members[slot];
+}
+
+std::uint32_t EntityGrid::KindIndex(const GameEntity& entity) {
+    const Kind kind = Kind::Of(entity);
+    std::uint32_t emptied = static_cast<std::uint32_t>(_kinds.size());
+    for (std::uint32_t i = 0; i < _kinds.size(); ++i) {
+        if (_kinds[i].Is(kind)) return i;
+        if (_kinds[i].members == 0 && emptied == _kinds.size()) emptied = i;
+    }
+    if (emptied == _kinds.size()) {
+        _kinds.emplace_back();
+        _kinds.back().cells.resize(static_cast<std::size_t>(1 + _width * _depth));
+    }
+    KindCells& cells = _kinds[emptied];
+    cells.hasTeam = kind.hasTeam;
+    cells.team = kind.team;
+    cells.hasHostileTeams = kind.hostileTeams != nullptr;
+    cells.hostileTeams.clear();
+    if (kind.hostileTeams != nullptr) cells.hostileTeams = *kind.hostileTeams;
+    cells.noiseSource = kind.noiseSource;
+    return emptied;
 }
 
 void EntityGrid::Join(GameEntity& entity) {
@@ -66,6 +124,8 @@ void EntityGrid::Join(GameEntity& entity) {
         member = Member{};
         member.entity = &entity;
         member.rank = _nextRank++;
+        member.kind = KindIndex(entity);
+        ++_kinds[member.kind].members;
         ++_count;
         if (entity.hasPosition()) Place(entity);
     }
@@ -76,8 +136,21 @@ void EntityGrid::Leave(GameEntity& entity) {
     Member* member = Find(entity);
     if (member == nullptr) return;
     Unplace(*member);
+    --_kinds[member->kind].members;
     member->entity = nullptr;
     if (--_count == 0) _maxReach = 0.0f;
+}
+
+void EntityGrid::Rekind(GameEntity& entity) {
+    Member* member = Find(entity);
+    if (member == nullptr || _kinds[member->kind].Is(Kind::Of(entity))) return;
+    const bool placed = member->cell >= 0;
+    Unplace(*member);
+    --_kinds[member->kind].members;
+    const std::uint32_t kind = KindIndex(entity);
+    member->kind = kind;
+    ++_kinds[kind].members;
+    if (placed) Place(entity);
 }
 
 void EntityGrid::Reach(const GameEntity& entity) {
@@ -104,7 +177,8 @@ void EntityGrid::Place(GameEntity& entity) {
 }
 
 void EntityGrid::Insert(std::uint32_t slot, Member& member, std::int32_t cell) {
-    std::vector<std::uint32_t>& list = _cells[static_cast<std::size_t>(cell)];
+    KindCells& kind = _kinds[member.kind];
+    std::vector<std::uint32_t>& list = kind.cells[static_cast<std::size_t>(cell)];
     member.cell = cell;
     member.place = static_cast<std::uint32_t>(list.size());
     if (cell > Far) {
@@ -113,17 +187,26 @@ void EntityGrid::Insert(std::uint32_t slot, Member& member, std::int32_t cell) {
         member.cz = static_cast<std::int32_t>(_originZ + at / _width);
     }
     list.push_back(slot);
+    member.listed = static_cast<std::uint32_t>(kind.all.size());
+    kind.all.push_back(slot);
+    ++kind.placed;
     ++_placedCount;
 }
 
 void EntityGrid::Unplace(Member& member) {
     if (member.cell < 0) return;
-    std::vector<std::uint32_t>& list = _cells[static_cast<std::size_t>(member.cell)];
+    KindCells& kind = _kinds[member.kind];
+    std::vector<std::uint32_t>& list = kind.cells[static_cast<std::size_t>(member.cell)];
     const std::uint32_t last = list.back();
     list[member.place] = last;
     _members[last].place = member.place;
     list.pop_back();
+    const std::uint32_t lastListed = kind.all.back();
+    kind.all[member.listed] = lastListed;
+    _members[lastListed].listed = member.listed;
+    kind.all.pop_back();
     member.cell = -1;
+    --kind.placed;
     --_placedCount;
 }
 
@@ -164,45 +247,50 @@ void EntityGrid::Cover(std::int64_t cx, std::int64_t cz) {
     _originZ = minZ;
     _width = maxX - minX;
     _depth = maxZ - minZ;
-    _regrid.swap(_cells);
-    _cells.clear();
-    _cells.resize(static_cast<std::size_t>(1 + _width * _depth));
-    for (std::vector<std::uint32_t>& list : _regrid) {
-        for (const std::uint32_t slot : list) {
-            Member& member = _members[slot];
-            member.cell = -1;
-            --_placedCount;
-            Insert(slot, member,
-                   CellAt(std::floor(member.x * _inverseCellSize), std::floor(member.z * _inverseCellSize)));
+    for (KindCells& kind : _kinds) {
+        _regrid.swap(kind.cells);
+        kind.cells.clear();
+        kind.cells.resize(static_cast<std::size_t>(1 + _width * _depth));
+        kind.all.clear();
+        _placedCount -= kind.placed;
+        kind.placed = 0;
+        for (std::vector<std::uint32_t>& list : _regrid) {
+            for (const std::uint32_t slot : list) {
+                Member& member = _members[slot];
+                Insert(slot, member,
+                       CellAt(std::floor(member.x * _inverseCellSize), std::floor(member.z * _inverseCellSize)));
+            }
         }
+        _regrid.clear();
     }
-    _regrid.clear();
 }
 
 // `radiusSqr` infinite takes the whole cell: the far list, or a cell the circle covers.
-void EntityGrid::Collect(std::uint32_t cell, float x, float z, float radiusSqr, std::vector<Hit>& out) const {
-    for (const std::uint32_t slot : _cells[cell]) {
+void EntityGrid::CollectCell(const std::vector<std::uint32_t>& cell, const Query& query, float radiusSqr,
+                             std::vector<Hit>& out) const {
+    for (const std::uint32_t slot : cell) {
         const Member& member = _members[slot];
-        const float dx = member.x - x;
-        const float dz = member.z - z;
+        const float dx = member.x - query.x;
+        const float dz = member.z - query.z;
         // Not-a-number places (the far list's) stay in: the test fails only when it is made.
         if (dx * dx + dz * dz > radiusSqr) continue;
         out.push_back({member.rank, member.entity});
     }
 }
 
-void EntityGrid::Within(const Platform::Vector3& centre, float radius, std::vector<Hit>& out) {
-    out.clear();
+bool EntityGrid::Frame(const Platform::Vector3& centre, float radius, Query& query, std::vector<Hit>& out) {
     const bool bounded = std::isfinite(radius) && std::isfinite(centre.x) && std::isfinite(centre.z);
     if (_walk == EWalk::All || !bounded) {
         for (GameEntity* entity : _group)
             if (entity->hasPosition()) out.push_back({_members[entity->entitySlot()].rank, entity});
-        return;
+        return false;
     }
-    if (_placedCount == 0) return;
+    if (_placedCount == 0) return false;
+    query.x = centre.x;
+    query.z = centre.z;
     // Widened a little so that no rounding of the callers' own sums can leave out one they take.
     const float reach = std::abs(radius) * 1.0001f + 1.0e-3f + (std::abs(centre.x) + std::abs(centre.z)) * 1.0e-6f;
-    const float reachSqr = reach * reach;
+    query.reachSqr = reach * reach;
     const float x0 = std::floor((centre.x - reach) * _inverseCellSize);
     const float x1 = std::floor((centre.x + reach) * _inverseCellSize);
     const float z0 = std::floor((centre.z - reach) * _inverseCellSize);
@@ -213,36 +301,39 @@ void EntityGrid::Within(const Platform::Vector3& centre, float radius, std::vect
         if (!(value < static_cast<float>(high))) return high;
         return static_cast<std::int64_t>(value);
     };
-    const std::int64_t fromX = clamp(x0, _originX, _originX + _width);
-    const std::int64_t toX = clamp(x1 + 1.0f, _originX, _originX + _width);
-    const std::int64_t fromZ = clamp(z0, _originZ, _originZ + _depth);
-    const std::int64_t toZ = clamp(z1 + 1.0f, _originZ, _originZ + _depth);
-    const std::int64_t cells = (toX - fromX) * (toZ - fromZ);
-    if (cells > static_cast<std::int64_t>(_placedCount)) {
+    query.fromX = clamp(x0, _originX, _originX + _width);
+    query.toX = clamp(x1 + 1.0f, _originX, _originX + _width);
+    query.fromZ = clamp(z0, _originZ, _originZ + _depth);
+    query.toZ = clamp(z1 + 1.0f, _originZ, _originZ + _depth);
+    query.cells = (query.toX - query.fromX) * (query.toZ - query.fromZ);
+    return true;
+}
+
+void EntityGrid::Collect(const KindCells& kind, const Query& query, std::vector<Hit>& out) const {
+    if (query.cells > static_cast<std::int64_t>(kind.placed)) {
         // More cells than members: the members themselves are fewer to look at.
-        for (GameEntity* entity : _group) {
-            const Member& member = _members[entity->entitySlot()];
-            if (member.cell < 0) continue;
-            const float dx = member.x - centre.x;
-            const float dz = member.z - centre.z;
-            if (member.cell == Far || dx * dx + dz * dz <= reachSqr) out.push_back({member.rank, entity});
+        for (const std::uint32_t slot : kind.all) {
+            const Member& member = _members[slot];
+            const float dx = member.x - query.x;
+            const float dz = member.z - query.z;
+            if (member.cell == Far || dx * dx + dz * dz <= query.reachSqr) out.push_back({member.rank, member.entity});
         }
         return;
     }
     constexpr float Whole = std::numeric_limits<float>::infinity();
-    Collect(static_cast<std::uint32_t>(Far), centre.x, centre.z, Whole, out);
+    CollectCell(kind.cells[static_cast<std::size_t>(Far)], query, Whole, out);
     // The farthest corner of a cell, along one axis, from the centre.
     const auto farthest = [this](float from, std::int64_t cell) {
         const float low = static_cast<float>(cell) * _cellSize - from;
         return std::max(std::abs(low), std::abs(low + _cellSize));
     };
-    for (std::int64_t cz = fromZ; cz < toZ; ++cz) {
+    for (std::int64_t cz = query.fromZ; cz < query.toZ; ++cz) {
         const std::int64_t row = 1 + (cz - _originZ) * _width - _originX;
-        const float dz = farthest(centre.z, cz);
-        for (std::int64_t cx = fromX; cx < toX; ++cx) {
-            const float dx = farthest(centre.x, cx);
-            Collect(static_cast<std::uint32_t>(row + cx), centre.x, centre.z,
-                    dx * dx + dz * dz <= reachSqr ? Whole : reachSqr, out);
+        const float dz = farthest(query.z, cz);
+        for (std::int64_t cx = query.fromX; cx < query.toX; ++cx) {
+            const float dx = farthest(query.x, cx);
+            CollectCell(kind.cells[static_cast<std::size_t>(row + cx)], query,
+                        dx * dx + dz * dz <= query.reachSqr ? Whole : query.reachSqr, out);
         }
     }
 }

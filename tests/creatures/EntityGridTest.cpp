@@ -264,6 +264,82 @@ TEST(EntityGrid, ACrowdInAFewCellsIsFoundAsItStepsOverCellEdgesAndComesAndGoes) 
     EXPECT_EQ(Names(KeepWithin(ranked, {0, 0, 0}, 9.0f)), Names(Within(game, {0, 0, 0}, 9.0f)));
 }
 
+// A query that names the kinds it takes gives, of the members of those kinds, what the walk gives,
+// as teams, hostile lists and noise sources come, go and change under it.
+TEST(EntityGrid, AQueryOfSomeKindsGivesTheirMembersAsKindsChange) {
+    using Ecs::Umpire::ETeam;
+    const ETeam teams[] = {ETeam::Player, ETeam::Mutants, ETeam::Survivors};
+    const std::vector<ETeam> lists[] = {{ETeam::Player}, {ETeam::Mutants, ETeam::Survivors}, {}};
+    // What a sense might ask: the kinds hostile to the player, the noise sources and the mutants,
+    // and the kinds with no team.
+    struct Filter {
+        const char* name;
+        bool (*accept)(const EntityGrid::Kind&);
+    };
+    const Filter filters[] = {
+        {"hostile to the player", [](const EntityGrid::Kind& k) { return k.IsHostileTo(ETeam::Player); }},
+        {"noise or mutant",
+         [](const EntityGrid::Kind& k) { return k.noiseSource || (k.hasTeam && k.team == ETeam::Mutants); }},
+        {"no team", [](const EntityGrid::Kind& k) { return !k.hasTeam; }},
+    };
+    for (int seed : {4, 99}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SeededWorld world(seed);
+        std::vector<GameEntity*> entities;
+        const auto rekind = [&](GameEntity& entity) {
+            switch (world.random.Range(0, 7)) {
+            case 0:
+                entity.ReplaceTeam(teams[world.random.Range(0, 3)]);
+                break;
+            case 1:
+                if (entity.hasTeam()) entity.RemoveTeam();
+                break;
+            case 2:
+                entity.ReplaceHostileTeams(lists[world.random.Range(0, 3)]);
+                break;
+            case 3:
+                if (entity.hasHostileTeams()) entity.RemoveHostileTeams();
+                break;
+            case 4:
+                if (entity.hasNoiseSource())
+                    entity.RemoveNoiseSource();
+                else
+                    entity.AddNoiseSource(0.0f);
+                break;
+            default:
+                break;
+            }
+        };
+        for (int i = 0; i < 40; ++i) {
+            entities.push_back(&world.Loud(world.Spot()));
+            rekind(*entities.back());
+        }
+        EntityGrid grid(world.game, GameMatcher::Loudness(), EntityGrid::EWalk::Cells, &Radius);
+        for (int i = 0; i < 80; ++i) {
+            entities.push_back(&world.Loud(world.Spot()));
+            rekind(*entities.back());
+        }
+        std::vector<EntityGrid::Hit> hits;
+        for (int round = 0; round < 25; ++round) {
+            world.Shuffle(entities);
+            for (GameEntity* entity : entities)
+                if (world.random.Range(0, 3) == 0) rekind(*entity);
+            for (const Filter& filter : filters) {
+                SCOPED_TRACE(filter.name);
+                for (int query = 0; query < 10; ++query) {
+                    const Vector3 centre = world.Spot();
+                    const float radius = world.random.Range(0.0f, 40.0f);
+                    std::vector<GameEntity*> expected;
+                    for (GameEntity* entity : Within(world.game, centre, radius))
+                        if (filter.accept(EntityGrid::Kind::Of(*entity))) expected.push_back(entity);
+                    grid.Within(centre, radius, hits, filter.accept);
+                    ASSERT_EQ(Names(KeepWithin(ByRank(hits), centre, radius)), Names(expected)) << "round " << round;
+                }
+            }
+        }
+    }
+}
+
 TEST(EntityGrid, TheLargestReachIsKeptUntilTheGridStandsEmpty) {
     ::Contexts contexts;
     GameContext& game = contexts.game();

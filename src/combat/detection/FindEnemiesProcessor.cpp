@@ -14,9 +14,15 @@ namespace Ecs::Games {
 namespace {
 
 // The other's team is listed among the creature's enemies; a creature without a list has none.
-bool Lists(const GameEntity& creature, const GameEntity& other) {
-    return creature.hasHostileTeams() && creature.hasTeam() && other.hasTeam() &&
-           creature.hostileTeams().IsHostileTo(other.team().Value);
+bool Lists(const EntityGrid::Kind& creature, const EntityGrid::Kind& other) {
+    return creature.hasTeam && other.hasTeam && creature.IsHostileTo(other.team);
+}
+
+// Whether creatures of these kinds may fight: all members of a kind alike. Either side listing the
+// other makes them enemies; one of the unselectable team never is, nor is a noise source.
+bool AreEnemies(const EntityGrid::Kind& agent, const EntityGrid::Kind& other) {
+    if (other.noiseSource || !other.hasTeam || other.team == Umpire::ETeam::Unselectable) return false;
+    return Lists(agent, other) || Lists(other, agent);
 }
 
 } // namespace
@@ -30,10 +36,8 @@ FindEnemiesProcessor::FindEnemiesProcessor(Platform::Di::ByHand, const FindEnemi
 
 bool FindEnemiesProcessor::IsCandidate(const GameEntity& agent, const GameEntity& other, float reachSqr,
                                        float& distanceSqr) const {
-    if (&other == &agent || other.hasNoiseSource() || !other.hasPosition()) return false;
-    // Either side listing the other makes them enemies; one of the unselectable team never is.
-    if (other.team().Value == Umpire::ETeam::Unselectable) return false;
-    if (!Lists(agent, other) && !Lists(other, agent)) return false;
+    if (&other == &agent || !other.hasPosition()) return false;
+    if (!AreEnemies(EntityGrid::Kind::Of(agent), EntityGrid::Kind::Of(other))) return false;
     distanceSqr = (other.position().Vector - agent.position().Vector).SqrMagnitude();
     if (distanceSqr > reachSqr || other.isDead()) return false;
     return !GameContextExtensions::IsVisionObstructed(_sight, agent, other);
@@ -45,7 +49,10 @@ void FindEnemiesProcessor::Execute(GameEntity& agent) {
                                ? agent.weaponParameters().DamageRange * agent.weaponParameters().DamageRange
                                : DefaultReachSqr;
     // The reach is squared: its root is the radius to ask the grid for.
-    _teams.Within(agent.position().Vector, std::sqrt(reachSqr), _entities);
+    // Only the kinds it may fight: a crowd of its own side is not looked at.
+    const EntityGrid::Kind agentKind = EntityGrid::Kind::Of(agent);
+    _teams.Within(agent.position().Vector, std::sqrt(reachSqr), _entities,
+                  [&agentKind](const EntityGrid::Kind& kind) { return AreEnemies(agentKind, kind); });
     for (const EntityGrid::Hit& hit : _entities) {
         float distanceSqr = 0;
         if (IsCandidate(agent, *hit.entity, reachSqr, distanceSqr))

@@ -6,25 +6,30 @@
 
 namespace Ecs::Npc::NpcContextExtensions {
 
-namespace {
+float PushRadiusOf(const GameEntity& entity) { return entity.hasPushRadius() ? entity.pushRadius().Value : 0.0f; }
 
-// A push force given back without its radius (a woken or released creature's, from its NPC row)
-// pushes from the creature's centre.
-float RadiusOf(const GameEntity& entity) { return entity.hasPushRadius() ? entity.pushRadius().Value : 0.0f; }
-
-} // namespace
-
-void Push(GameEntity& agent, GameEntity& other) {
-    const Platform::Vector3 d = agent.position().Vector - other.position().Vector;
-    const float r = RadiusOf(agent) + RadiusOf(other);
+bool PushApart(Platform::Vector3& agent, float agentRadius, float agentForce, Platform::Vector3& other,
+               float otherRadius, float otherForce) {
+    const Platform::Vector3 d = agent - other;
+    const float r = agentRadius + otherRadius;
     const float squared = d.SqrMagnitude();
-    if (squared >= r * r) return;
+    if (squared >= r * r) return false;
     // Too short a distance has no direction: n is zero and neither moves.
     const Platform::Vector3 n = d.Normalized();
     const float m = std::sqrt(squared);
     const float overlap = m - r;
-    agent.ReplacePosition(agent.position().Vector - n * (overlap * agent.pushForce().Value));
-    other.ReplacePosition(other.position().Vector + n * (overlap * other.pushForce().Value));
+    agent = agent - n * (overlap * agentForce);
+    other = other + n * (overlap * otherForce);
+    return true;
+}
+
+void Push(GameEntity& agent, GameEntity& other) {
+    Platform::Vector3 a = agent.position().Vector;
+    Platform::Vector3 o = other.position().Vector;
+    if (!PushApart(a, PushRadiusOf(agent), agent.pushForce().Value, o, PushRadiusOf(other), other.pushForce().Value))
+        return;
+    agent.ReplacePosition(a);
+    other.ReplacePosition(o);
 }
 
 } // namespace Ecs::Npc::NpcContextExtensions

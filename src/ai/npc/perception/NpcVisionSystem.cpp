@@ -18,12 +18,12 @@ using Games::LastKnown;
 
 namespace {
 
-bool IsSeeableBy(const GameEntity& seer, const GameEntity& other) {
-    if (!other.hasTeam() || other.team().Value == Umpire::ETeam::Unselectable) return false;
+// Whether the seer may see a creature of that kind: all its members alike.
+bool IsSeeableBy(const GameEntity& seer, const Games::EntityGrid::Kind& other) {
+    if (!other.hasTeam || other.team == Umpire::ETeam::Unselectable) return false;
     // Enmity is read from both sides; a side without a list has none.
-    const bool seerHostile = seer.hasHostileTeams() && seer.hostileTeams().IsHostileTo(other.team().Value);
-    const bool otherHostile =
-        seer.hasTeam() && other.hasHostileTeams() && other.hostileTeams().IsHostileTo(seer.team().Value);
+    const bool seerHostile = seer.hasHostileTeams() && seer.hostileTeams().IsHostileTo(other.team);
+    const bool otherHostile = seer.hasTeam() && other.IsHostileTo(seer.team().Value);
     return seerHostile || otherHostile;
 }
 
@@ -41,7 +41,6 @@ NpcVisionSystem::NpcVisionSystem(Platform::Di::ByHand, const NpcVisionSystemNeed
       _seeable(needs._game, GameMatcher::Visibility(), walk), _sight(needs._physics, needs._layers) {}
 
 void NpcVisionSystem::Execute() {
-    for (GameEntity* entity : _seers) _seersBuffer.push_back(entity);
     // A new stamp forgets last run's nearest nodes; on wrapping, the stamps start over.
     if (++_run == 0) {
         std::fill(_nodeRun.begin(), _nodeRun.end(), 0u);
@@ -49,8 +48,9 @@ void NpcVisionSystem::Execute() {
     }
     const float timestamp = static_cast<float>(_time.RealtimeSinceStartup());
     Platform::Nav::NavigationService* service = _active.Service();
-    for (GameEntity* seer : _seersBuffer) See(*seer, timestamp, service);
-    _seersBuffer.clear();
+    // A seer's run replaces only its own sightings, which leaves the group as it is.
+    for (auto [seer, vision] : _seers.Each<Games::VisionComponent>(GameComponentsLookup::Vision))
+        See(*seer, vision, timestamp, service);
 }
 
 bool NpcVisionSystem::IsReachable(Platform::Nav::NavigationService& service, const Platform::Nav::NodeHandle& from,
@@ -89,17 +89,21 @@ void NpcVisionSystem::SortByDistance(bool measured) {
     }
 }
 
-void NpcVisionSystem::See(GameEntity& seer, float timestamp, Platform::Nav::NavigationService* service) {
+void NpcVisionSystem::See(GameEntity& seer, const Games::VisionComponent& vision, float timestamp,
+                          Platform::Nav::NavigationService* service) {
     if (!seer.hasVisionList() || !seer.hasPosition() || !seer.hasRotation()) return;
-    const Games::VisionComponent& vision = seer.vision();
     const Platform::Vector3 origin = seer.position().Vector;
     const float rangeSqr = vision.Distance * vision.Distance;
-    _seeable.Within(origin, vision.Distance, _near);
+    // Only the kinds the seer may see: a crowd of its own side is not looked at.
+    _seeable.Within(origin, vision.Distance, _near,
+                    [&seer](const Games::EntityGrid::Kind& kind) { return IsSeeableBy(seer, kind); });
     // The cheap tests first: identity, death, side and range.
     bool measured = true;
     for (std::size_t i = 0; i < _near.size(); ++i) {
         const GameEntity* other = _near[i].entity;
-        if (other == &seer || other->isDead() || !other->hasPosition() || !IsSeeableBy(seer, *other)) continue;
+        if (other == &seer || other->isDead() || !other->hasPosition() ||
+            !IsSeeableBy(seer, Games::EntityGrid::Kind::Of(*other)))
+            continue;
         const float distanceSqr = (other->position().Vector - origin).SqrMagnitude();
         if (distanceSqr > rangeSqr) continue;
         measured = measured && !std::isnan(distanceSqr);

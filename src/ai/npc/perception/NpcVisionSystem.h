@@ -63,7 +63,8 @@ private:
         std::uint64_t rank;
     };
 
-    void See(GameEntity& seer, float timestamp, Platform::Nav::NavigationService* service);
+    void See(GameEntity& seer, const Games::VisionComponent& vision, float timestamp,
+             Platform::Nav::NavigationService* service);
     // Reachability as the path-finding extensions answer it (both ends' nearest nodes joined), with
     // each creature's nearest node looked up once per run: nobody moves during it.
     bool IsReachable(Platform::Nav::NavigationService& service, const Platform::Nav::NodeHandle& from,
@@ -75,7 +76,6 @@ private:
     Games::EntityGrid _seeable;
     Games::CreatureSight _sight;
     // Reused every run so that a run allocates nothing once they have grown.
-    std::vector<GameEntity*> _seersBuffer;
     std::vector<Games::EntityGrid::Hit> _near;
     std::vector<Candidate> _candidates;
     std::vector<Candidate> _seen;

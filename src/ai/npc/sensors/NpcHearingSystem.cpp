@@ -60,7 +60,10 @@ void HearingGameCommand::FindAllLoudInRadius(GameEntity& agent) {
     const float squaredHearing = distance * distance;
     // No loud entity is heard beyond the hearing distance widened by the largest loudness radius.
     const float reach = _loud.MaxReach();
-    _loud.Within(position, std::sqrt(squaredHearing + reach * reach), _near);
+    // Noise sources and the kinds the listener is hostile to: a crowd of its own side is not listened to.
+    _loud.Within(
+        position, std::sqrt(squaredHearing + reach * reach), _near,
+        [this, &agent](const Games::EntityGrid::Kind& kind) { return kind.noiseSource || IsHostileTeam(agent, kind); });
     for (const Games::EntityGrid::Hit& hit : _near) {
         GameEntity& candidate = *hit.entity;
         const float squaredDistance = (candidate.position().Vector - position).SqrMagnitude();
@@ -84,7 +87,7 @@ bool HearingGameCommand::TryAddNpcToList(const GameEntity& agent, GameEntity& ca
     if (&candidate == &agent) return false;
     if (!InRange(squaredDistance, squaredRadius, squaredHearing)) return false;
     if (std::abs(agent.position().Vector.y - candidate.position().Vector.y) > FloorHeight) return false;
-    if (!IsHostileTeam(agent, candidate)) return false;
+    if (!IsHostileTeam(agent, Games::EntityGrid::Kind::Of(candidate))) return false;
     return IsAlive(candidate);
 }
 
@@ -106,9 +109,9 @@ bool HearingGameCommand::TryAddNoiseSourceToList(const GameEntity& agent, GameEn
     return _navigation.AreDestinationReachable(_active.Service(), agent.position().Vector, candidate.position().Vector);
 }
 
-bool HearingGameCommand::IsHostileTeam(const GameEntity& agent, const GameEntity& candidate) const {
-    if (!candidate.hasTeam() || !agent.hasHostileTeams()) return false;
-    const ETeam team = candidate.team().Value;
+bool HearingGameCommand::IsHostileTeam(const GameEntity& agent, const Games::EntityGrid::Kind& candidate) const {
+    if (!candidate.hasTeam || !agent.hasHostileTeams()) return false;
+    const ETeam team = candidate.team;
     if (team == ETeam::Unselectable) return false;
     return Contains(agent.hostileTeams().List, team);
 }
@@ -122,9 +125,10 @@ NpcHearingSystem::NpcHearingSystem(const NpcHearingSystemNeeds& needs)
     : Keeps(needs), _listeners(needs._game.GetGroup(GameMatcher::Hearing())) {}
 
 void NpcHearingSystem::Execute() {
-    _listeners.GetEntities(_buffer);
-    for (GameEntity* agent : _buffer) _strategy.Execute(*agent);
-    _buffer.clear();
+    // The framework's walk is safe while the commands change the listeners: leavers are skipped,
+    // joiners wait for the next run.
+    for (auto [agent, hearing] : _listeners.Each<Games::HearingComponent>(GameComponentsLookup::Hearing))
+        _strategy.Execute(*agent);
 }
 
 } // namespace Ecs::Npc

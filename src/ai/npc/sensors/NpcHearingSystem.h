@@ -72,7 +72,8 @@ private:
                          float squaredHearing) const;
     bool TryAddNoiseSourceToList(const GameEntity& agent, GameEntity& candidate, float squaredDistance,
                                  float squaredRadius, float squaredHearing) const;
-    bool IsHostileTeam(const GameEntity& agent, const GameEntity& candidate) const;
+    // Whether the agent is hostile to a creature of that kind: all its members alike.
+    bool IsHostileTeam(const GameEntity& agent, const Games::EntityGrid::Kind& candidate) const;
     bool IsAlive(const GameEntity& candidate) const;
 
     Games::EntityGrid _loud;
@@ -103,7 +104,6 @@ public:
 
 private:
     Platform::Ecs::Group<GameEntity>& _listeners;
-    std::vector<GameEntity*> _buffer;
 };
 
 } // namespace Ecs::Npc

@@ -1,14 +1,22 @@
 // Which creatures are shown, and crowds pushed apart.
 
+#include "ai/npc/builders/NpcPush.h"
 #include "ai/npc/sensors/NpcPushAwaySystems.h"
 #include "ai/npc/sensors/NpcVisibleSystems.h"
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
+#include "platform/engine/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace SensorsTests {
@@ -206,6 +214,172 @@ TEST(NpcPushAwaySystem, AForceWithoutARadiusPushesFromTheCentre) {
     world.crowd.Execute();
     EXPECT_FLOAT_EQ(PushWorld::X(a), -0.25f);
     EXPECT_FLOAT_EQ(PushWorld::X(b), 0.75f);
+}
+
+// Two like worlds: one pushed by the system, the other by the plain walk over every ordered pair,
+// each pair's push replacing both places at once, as the crowd was pushed before its grid.
+struct TwinCrowds {
+    explicit TwinCrowds(int seed) : random(seed) {}
+
+    void Body(int id, const Vector3& at, float force, float radius, bool hasRadius = true) {
+        for (GameContext* game : {&pushed, &plain}) {
+            GameEntity& entity = *game->CreateEntity();
+            entity.AddId(InstanceId(id));
+            entity.AddPosition(at);
+            entity.AddPushForce(force);
+            if (hasRadius) entity.AddPushRadius(radius);
+            entity.isVisible(true);
+            entity.isInCameraFrustum(true);
+        }
+    }
+
+    void PlainPush() {
+        std::vector<GameEntity*> bodies;
+        for (GameEntity* entity : plain.GetGroup(GameMatcher::PushForce())) {
+            if (entity->isDead() || !entity->isVisible() || !entity->isInCameraFrustum() || entity->isExecuted() ||
+                entity->isIgnoreNpcPushForce() || !entity->hasPosition())
+                continue;
+            bodies.push_back(entity);
+        }
+        if (bodies.size() < 2) return;
+        for (GameEntity* agent : bodies) {
+            for (GameEntity* other : bodies) {
+                if (other->id().Value != agent->id().Value) Ecs::Npc::NpcContextExtensions::Push(*agent, *other);
+            }
+        }
+    }
+
+    // Every coordinate bit for bit (not-a-number ones alike), and who was moved in which order.
+    void ExpectAlike(const std::string& where) {
+        SCOPED_TRACE(where);
+        auto& a = pushed.GetGroup(GameMatcher::PushForce());
+        auto& b = plain.GetGroup(GameMatcher::PushForce());
+        ASSERT_EQ(a.count(), b.count());
+        auto ia = a.begin();
+        auto ib = b.begin();
+        for (int i = 0; i < a.count(); ++i, ++ia, ++ib) {
+            ASSERT_EQ((*ia)->hasPosition(), (*ib)->hasPosition()) << i;
+            if (!(*ia)->hasPosition()) continue;
+            const Vector3 p = (*ia)->position().Vector;
+            const Vector3 q = (*ib)->position().Vector;
+            for (const auto& [x, y] : {std::pair{p.x, q.x}, std::pair{p.y, q.y}, std::pair{p.z, q.z}})
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(x), std::bit_cast<std::uint32_t>(y)) << "body " << i;
+        }
+        const auto order = [](const Platform::Ecs::Collector<GameEntity>& collector) {
+            std::vector<int> ids;
+            for (GameEntity* entity : collector.collectedEntities()) ids.push_back(entity->creationIndex());
+            return ids;
+        };
+        EXPECT_EQ(order(*pushedMoves), order(*plainMoves));
+        pushedMoves->ClearCollectedEntities();
+        plainMoves->ClearCollectedEntities();
+    }
+
+    Platform::Engine::SeededRandom random;
+    ::Contexts pushedContexts;
+    ::Contexts plainContexts;
+    GameContext& pushed = pushedContexts.game();
+    GameContext& plain = plainContexts.game();
+    std::unique_ptr<Platform::Ecs::Collector<GameEntity>> pushedMoves = pushed.CreateCollector(GameMatcher::Position());
+    std::unique_ptr<Platform::Ecs::Collector<GameEntity>> plainMoves = plain.CreateCollector(GameMatcher::Position());
+    Ecs::Npc::NpcPushAwaySystem crowd{{pushed}};
+};
+
+TEST(NpcPushAwaySystem, PushesEveryCrowdAsThePlainWalkOverEveryPairDoes) {
+    struct Case {
+        const char* name;
+        int count;
+        float spread; // metres a side
+        bool oddOnes; // radii missing or 0, forces 0 and 1, two at one point
+        float farOff; // one body this far off (0: none)
+    };
+    const Case cases[] = {
+        {"a crowd at one spot", 60, 3.0f, false, 0.0f},
+        {"a crowd at one spot, odd ones among it", 60, 3.0f, true, 0.0f},
+        {"spread over a square", 120, 40.0f, true, 0.0f},
+        {"a crowd with one far off", 40, 4.0f, true, 1.0e6f},
+        {"two", 2, 1.0f, false, 0.0f},
+    };
+    for (const Case& test : cases) {
+        for (int seed : {3, 11}) {
+            SCOPED_TRACE(std::string(test.name) + ", seed " + std::to_string(seed));
+            TwinCrowds crowds(seed);
+            for (int i = 0; i < test.count; ++i) {
+                const float half = test.spread / 2.0f;
+                Vector3 at{crowds.random.Range(-half, half), crowds.random.Range(-0.2f, 0.2f),
+                           crowds.random.Range(-half, half)};
+                float force = crowds.random.Range(0.1f, 0.6f);
+                float radius = crowds.random.Range(0.2f, 0.8f);
+                bool hasRadius = true;
+                if (test.oddOnes) {
+                    switch (i % 9) {
+                    case 1:
+                        hasRadius = false;
+                        break;
+                    case 2:
+                        radius = 0.0f;
+                        break;
+                    case 3:
+                        force = 0.0f;
+                        break;
+                    case 4:
+                        force = 1.0f;
+                        break;
+                    case 6:
+                        at = Vector3{0.5f, 0.0f, 0.5f};
+                        break;
+                    default:
+                        break;
+                    }
+                }
+                if (test.farOff > 0.0f && i == test.count / 2) at = Vector3{test.farOff, 0.0f, -test.farOff};
+                crowds.Body(i + 1, at, force, radius, hasRadius);
+            }
+            for (int frame = 0; frame < 4; ++frame) {
+                crowds.crowd.Execute();
+                crowds.PlainPush();
+                crowds.ExpectAlike("frame " + std::to_string(frame));
+            }
+        }
+    }
+}
+
+TEST(NpcPushAwaySystem, APlaceOrRadiusThatIsNoNumberIsPushedAsThePlainWalkPushesIt) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        Vector3 at;
+        float radius;
+    };
+    const Case cases[] = {
+        {"a place not a number", {nan, 0.0f, 0.0f}, 0.5f},
+        {"a place at infinity", {0.0f, 0.0f, -inf}, 0.5f},
+        {"a radius not a number", {0.2f, 0.0f, 0.2f}, nan},
+        {"an infinite radius", {0.2f, 0.0f, 0.2f}, inf},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TwinCrowds crowds(5);
+        for (int i = 0; i < 8; ++i)
+            crowds.Body(i + 1, {0.3f * static_cast<float>(i), 0.0f, 0.1f * static_cast<float>(i)}, 0.5f, 0.5f);
+        crowds.Body(9, test.at, 0.5f, test.radius);
+        crowds.crowd.Execute();
+        crowds.PlainPush();
+        crowds.ExpectAlike("the frame");
+    }
+}
+
+TEST(NpcPushAwaySystem, ACreatureWithoutAPlaceTakesNoPart) {
+    PushWorld world;
+    GameEntity& a = world.Body(1, 0.0f, 0.5f);
+    GameEntity& placeless = world.Body(2, 0.5f, 0.5f);
+    GameEntity& b = world.Body(3, 1.0f, 0.5f);
+    placeless.RemovePosition();
+    world.crowd.Execute();
+    EXPECT_FALSE(placeless.hasPosition());
+    EXPECT_FLOAT_EQ(PushWorld::X(a), -0.5f);
+    EXPECT_FLOAT_EQ(PushWorld::X(b), 1.5f);
 }
 
 TEST(NpcStructurePushAwayPlayerSystem, AStructureOfForceZeroStaysAndThePlayerGivesWay) {
