@@ -60,8 +60,6 @@ WAITING = {
     ("src/ui/guidance/GameAddressPathfinder.h", "_choice"),
     ("src/ui/guidance/radio/RadioPanels.h", "_element"),
     ("src/ui/hud/daily/DailyRewardWidgets.h", "_panel"),
-    ("src/ui/hud/worldcanvas/LogEntryBehaviour.h", "_entity"),
-    ("src/ui/hud/worldcanvas/LootMessageBehaviour.h", "_entity"),
     ("src/ui/stations/StationBlueprintQueuePanel.h", "_station"),
     ("src/ui/stations/StationPanel.h", "_station"),
     ("src/ui/stations/UniqueStationWindow.h", "_station"),
