@@ -59,7 +59,6 @@ WAITING = {
     ("src/ui/elements/UiHierarchyBuilder.h", "_root"),
     ("src/ui/guidance/GameAddressPathfinder.h", "_choice"),
     ("src/ui/guidance/radio/RadioPanels.h", "_element"),
-    ("src/ui/hud/daily/DailyRewardWidgets.h", "_panel"),
     ("src/world/stations/behaviours/StationBehaviours.h", "_entity"),
     ("src/world/structures/containers/LootboxChests.h", "_entity"),
     ("src/world/structures/containers/ResourceBehaviours.h", "_entity"),
