@@ -38,23 +38,6 @@ ALLOWED = {
     ("src/items/entities/containers/CellEntityModel.h", "_entity"): "read only while the entity keeps the creation index it was held with",
 }
 
-# Members still to convert, all for one reason: each is held by a view or panel on a scene object,
-# and the test fixtures that build one destroy their contexts before their scene objects (the game's
-# runner empties its contexts first), so an EntityRef there trips the context's check on entities
-# still retained. A member leaves this list with its fixtures put in the game's order. It may only
-# shrink; a member on it that no longer matches is a fault.
-WAITING = {
-    ("src/ui/elements/UiHierarchyBuilder.h", "_root"),
-    ("src/ui/guidance/GameAddressPathfinder.h", "_choice"),
-    ("src/ui/guidance/radio/RadioPanels.h", "_element"),
-    ("src/ui/hud/daily/DailyRewardWidgets.h", "_panel"),
-    ("src/ui/hud/worldcanvas/LogEntryBehaviour.h", "_entity"),
-    ("src/ui/hud/worldcanvas/LootMessageBehaviour.h", "_entity"),
-    ("src/ui/stations/StationBlueprintQueuePanel.h", "_station"),
-    ("src/ui/stations/StationPanel.h", "_station"),
-    ("src/ui/stations/UniqueStationWindow.h", "_station"),
-}
-
 COMMENTS_AND_LITERALS = re.compile(
     r'R"([^(\s]*)\((?:.|\n)*?\)\1"'
     r"|//[^\n]*"
@@ -153,7 +136,7 @@ def entity_member(statement, types):
 
 
 def check(root, allowed=None):
-    allowed = {**ALLOWED, **{key: "waiting" for key in WAITING}} if allowed is None else allowed
+    allowed = ALLOWED if allowed is None else allowed
     types = entity_types(root)
     faults = []
     seen = set()

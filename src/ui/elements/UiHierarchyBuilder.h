@@ -5,6 +5,7 @@
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/di/SignalBus.h"
+#include "platform/ecs/EntityRef.h"
 
 namespace Imra::SimpleUi {
 struct SignalActiveWindow;
@@ -32,13 +33,13 @@ public:
     // Ends the subscription; the root stays.
     void Dispose() override;
 
-    DuderoEntity* Root() const { return _root; }
+    DuderoEntity* Root() const { return _root.Get(); }
 
 private:
     void OnActiveWindow(const Imra::SimpleUi::SignalActiveWindow& signal);
 
     Platform::CompositeDisposable _disposables;
-    DuderoEntity* _root = nullptr;
+    Platform::Ecs::EntityRef<DuderoEntity> _root{"UiHierarchyBuilder", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::Duderos

@@ -20,8 +20,8 @@ InstanceId RoomOf(const GameEntity& entity) {
 
 GameEntity* GameAddressPathfinder::FindNearest(const GameEntity& player,
                                                const Platform::Ecs::EntitySet<GameEntity>& candidates) {
-    _choice = nullptr;
     if (candidates.Empty()) return nullptr;
+    GameEntity* choice = nullptr;
     float bestCost = NoRouteCost;
     float bestSqrDistance = NoRouteCost;
     const Platform::Vector3 start = PositionOf(player);
@@ -33,12 +33,12 @@ GameEntity* GameAddressPathfinder::FindNearest(const GameEntity& player,
         const float sqrDistance = (PositionOf(*candidate) - start).SqrMagnitude();
         const bool isEqual = std::fabs(cost - bestCost) < EqualCost;
         if (sqrDistance < bestSqrDistance || !isEqual) {
-            _choice = candidate;
+            choice = candidate;
             bestCost = cost;
             bestSqrDistance = sqrDistance;
         }
     }
-    return _choice;
+    return choice;
 }
 
 } // namespace Ui::Guidance

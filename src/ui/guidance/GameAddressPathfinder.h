@@ -24,9 +24,6 @@ public:
     // The living candidate with the cheapest route from the player's room; unreachable ones rank
     // after every reachable one and among themselves by straight distance. None for an empty set.
     GameEntity* FindNearest(const GameEntity& player, const Platform::Ecs::EntitySet<GameEntity>& candidates);
-
-private:
-    GameEntity* _choice = nullptr;
 };
 
 } // namespace Ui::Guidance

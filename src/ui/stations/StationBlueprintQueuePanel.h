@@ -10,6 +10,7 @@
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Gradient.h"
 #include "platform/tween/TweenHandle.h"
@@ -191,7 +192,8 @@ private:
     std::vector<Zelk::Extensions::ClickSubscription> _clicks;
     StationBlueprintQueuePanelView* _view = nullptr;
     IStationPanelListener* _listener = nullptr;
-    StructureEntity* _station = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _station{"StationBlueprintQueuePanel",
+                                                       Platform::Ecs::EOnDestroyed::LetGo};
     float _lastUpdate = -1.0f;
     ::Blueprints::BlueprintRef _blueprint;
     // Queue elements whose blueprint the station lacks, logged once each.

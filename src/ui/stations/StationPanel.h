@@ -11,6 +11,7 @@
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
+#include "platform/ecs/EntityRef.h"
 #include "ui/framework/properties/MutableProperty.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
@@ -146,7 +147,7 @@ public:
 
 private:
     ::Blueprints::BlueprintId _selectedBlueprint{};
-    StructureEntity* _station = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _station{"StationPanelListener", Platform::Ecs::EOnDestroyed::LetGo};
     BaseStationPanelView* _view = nullptr;
 };
 

@@ -96,7 +96,8 @@ public:
 
 private:
     ::Blueprints::BlueprintId _selectedBlueprint{};
-    StructureEntity* _station = nullptr;
+    Platform::Ecs::EntityRef<StructureEntity> _station{"UniqueStationPanelListener",
+                                                       Platform::Ecs::EOnDestroyed::LetGo};
     UniqueStationPanelView* _view = nullptr;
 };
 

@@ -355,6 +355,22 @@ TEST_F(StationQueuePanelTest, RefreshReplacesTheQueueAtMostEveryFiftyMillisecond
     EXPECT_EQ(replaced, 3);
 }
 
+TEST_F(StationQueuePanelTest, AStationDestroyedWhileOpenIsForgottenNotTakenForTheStationMadeInItsPlace) {
+    Queue({Element("Axe", 25)});
+    station->Destroy();
+    StructureEntity& other = Station(Definition("Station.Other", {Recipe("Saw", {"Saw"})}), 2, 1);
+    int replaced = 0;
+    auto& group = structures.GetGroup(StructureMatcher::BlueprintQueue());
+    const auto token = group.OnEntityUpdated.Subscribe([&](auto&, auto*, int, auto*, auto*) { ++replaced; });
+    realTime.SetRealtimeSinceStartup(10.0);
+    queue.Refresh();
+    group.OnEntityUpdated.Unsubscribe(token);
+
+    EXPECT_EQ(replaced, 0) << "the other station's queue is not the panel's";
+    EXPECT_TRUE(other.blueprintQueue().Queue->empty());
+    EXPECT_TRUE(Active(Slot(0)._inUse)) << "the slots stay as the destroyed station left them";
+}
+
 TEST_F(StationQueuePanelTest, CraftAsksForAPlainSave) {
     queue.OnCraft();
     EXPECT_EQ(listener.calls, std::vector<std::string>{"Craft"});

@@ -148,6 +148,21 @@ TEST_F(StationPanelTest, UnlockTwiceEnqueuesOneMessage) {
     EXPECT_TRUE(found[0]->isSelfSufficient());
 }
 
+TEST_F(StationPanelTest, AStationDestroyedWhileShownIsForgottenNotTakenForTheStationMadeInItsPlace) {
+    StructureEntity& station = Workbench("Station.Workbench", {Recipe("Axe", {"Axe"})}, true, 1);
+    Open(station);
+    station.Destroy();
+    StructureEntity& other = Workbench("Station.Other", {Recipe("Axe", {"Axe"})}, true, 1);
+
+    listener.OnCraft();
+    listener.OnClaim(0);
+    listener.OnUnlock();
+    listener.Reselect(true);
+    listener.Refresh();
+    EXPECT_TRUE(parts.Queue(other).empty());
+    for (DeferredMessageEntity* entity : deferred.GetEntities()) EXPECT_FALSE(entity->hasType());
+}
+
 TEST_F(StationPanelTest, ACraftShortOfResourcesThrowsAfterTheReselection) {
     auto axe = Recipe("Axe", {"Axe"});
     axe->Levels[0].Ingredients = {StationTests::Item("Planks", 2)};

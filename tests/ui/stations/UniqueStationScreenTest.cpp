@@ -243,6 +243,22 @@ TEST_F(UniqueScreen, CraftAndClaimGoThroughTheStationsProcessor) {
         1);
 }
 
+TEST_F(UniqueScreen, AStationDestroyedWhileShownIsForgottenNotTakenForTheStationMadeInItsPlace) {
+    StructureEntity& still = Still("Station.Still");
+    Open(still);
+    still.Destroy();
+    StructureEntity& other = Still("Station.Other");
+
+    listener.OnCraft();
+    listener.OnClaim(0);
+    listener.OnUnlock();
+    listener.Reselect();
+    EXPECT_TRUE(parts.Queue(other).empty());
+    EXPECT_EQ(
+        GetEntitiesWithType(deferred, Ecs::DeferredMessage::EDeferredMessageType::StationAdditionalSlotWindow).Count(),
+        0);
+}
+
 TEST_F(UniqueScreen, AStationWithoutAnActiveItemRecipeShowsWithNothingSelectedAndOneError) {
     StructureEntity& empty = parts.Station(
         Definition("Station.Empty", {Recipe("Empty.Old", {"Old"}, 0, false)}, Stations::EStationType::Unique));

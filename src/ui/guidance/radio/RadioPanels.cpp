@@ -263,7 +263,7 @@ Platform::Tasks::Task<> RadioPanel::Loading() {
 }
 
 DuderoEntity* RadioPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
-    if (_element != nullptr) return _element;
+    if (_element != nullptr) return _element.Get();
     if (parent == nullptr) throw Platform::Exception("[RadioPanel] RadioPanel has no parent element");
     auto* view = GetView<RadioPanelView>();
     if (view == nullptr) throw Platform::Exception("[RadioPanel] RadioPanel has no view", "Load the panel first");
@@ -295,7 +295,7 @@ DuderoEntity* RadioPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* p
 
     _presenter.OnOpen.Fire();
     _header.Active.Value(false);
-    return _element;
+    return _element.Get();
 }
 
 void RadioPanel::OnShowBegin() {

@@ -7,6 +7,7 @@
 #include "ecs/Dudero/DuderoFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tasks/Cancellation.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
@@ -149,7 +150,7 @@ public:
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
     void Dispose() override;
 
-    DuderoEntity* Element() const { return _element; }
+    DuderoEntity* Element() const { return _element.Get(); }
 
 protected:
     void OnShowBegin() override;
@@ -159,7 +160,7 @@ private:
     Platform::Tasks::Task<> Loading();
     std::vector<Tarvesk::Windows::APanelBuilder*> SubPanels() const;
 
-    DuderoEntity* _element = nullptr;
+    Platform::Ecs::EntityRef<DuderoEntity> _element{"RadioPanel", Platform::Ecs::EOnDestroyed::LetGo};
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Platform::Tasks::CancellationSource _loads;
 };

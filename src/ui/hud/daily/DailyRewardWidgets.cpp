@@ -151,7 +151,8 @@ DailyRewardScrollRectMediator::Drawer* DailyRewardScrollRectMediator::GetElement
     }
     if (widget == nullptr) {
         widget = &_factory.Create(container->Owner());
-        if (_context != nullptr) widget->BuildHierarchy(*_context, _panel);
+        // A cell made after the panel's element went has no element of its own: it draws all the same.
+        if (_context != nullptr && _panel) widget->BuildHierarchy(*_context, _panel.Get());
     }
     widget->Owner().SetParent(&container->Owner());
     widget->Owner().SetActive(true);

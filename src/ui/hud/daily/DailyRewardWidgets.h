@@ -7,6 +7,7 @@
 #include "ecs/Dudero/DuderoListeners.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FrameStep.h"
 #include "ui/elements/ABehaviourFactory.h"
@@ -144,7 +145,7 @@ private:
     std::vector<Drawer*> _active;
     std::vector<Platform::Engine::Ref<DailyRewardWidget>> _pool;
     DuderoContext* _context = nullptr;
-    DuderoEntity* _panel = nullptr;
+    Platform::Ecs::EntityRef<DuderoEntity> _panel{"DailyRewardScrollRectMediator", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace DailyRewards

@@ -9,8 +9,7 @@
 namespace Ecs::WorldCanvas {
 
 void LogEntryBehaviour::Link(WorldCanvasEntity& entity) {
-    _entity = &entity;
-    _creationIndex = entity.creationIndex();
+    _entity.Reset(&entity);
     TweenBehaviour* tween = _tween.Get();
     if (!entity.hasFloat() && tween != nullptr) entity.ReplaceFloat(tween->Duration());
     entity.ReplaceOnLabelChangedListener(::Ecs::Games::BehaviourListener<IOnLabelChangedListener>(*this));
@@ -38,7 +37,7 @@ void LogEntryBehaviour::OnFloatChanged(WorldCanvasEntity& entity) {
 }
 
 void LogEntryBehaviour::Completed() {
-    if (_entity == nullptr || !_entity->isEnabled() || _entity->creationIndex() != _creationIndex) return;
+    if (_entity == nullptr || !_entity->isEnabled()) return;
     _entity->isRecycle(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ecs/WorldCanvas/IWorldCanvasBehaviour.h"
 #include "ecs/WorldCanvas/WorldCanvasListeners.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 
 class WorldCanvasEntity;
@@ -41,9 +42,9 @@ public:
 private:
     void Completed();
 
-    // The linked element, known by its creation so that a reused entity object is never marked.
-    WorldCanvasEntity* _entity = nullptr;
-    int _creationIndex = 0;
+    // The linked element; let go when it is destroyed, so that the entity object reused for another
+    // element is never marked.
+    Platform::Ecs::EntityRef<WorldCanvasEntity> _entity{"LogEntryBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::WorldCanvas

@@ -14,8 +14,7 @@
 namespace Ecs::WorldCanvas {
 
 void LootMessageBehaviour::Link(WorldCanvasEntity& entity) {
-    _entity = &entity;
-    _creationIndex = entity.creationIndex();
+    _entity.Reset(&entity);
     entity.ReplaceOnIconChangedListener(::Ecs::Games::BehaviourListener<IOnIconChangedListener>(*this));
     entity.ReplaceOnDuderoTargetChangedListener(::Ecs::Games::BehaviourListener<IOnDuderoTargetChangedListener>(*this));
     if (TweenBehaviour* tween = _tween.Get()) tween->Subscribe([this] { Completed(); });
@@ -61,7 +60,7 @@ void LootMessageBehaviour::Fly(const Platform::Vector3& destination) {
 }
 
 void LootMessageBehaviour::Completed() {
-    if (_entity == nullptr || !_entity->isEnabled() || _entity->creationIndex() != _creationIndex) return;
+    if (_entity == nullptr || !_entity->isEnabled()) return;
     _entity->isRecycle(true);
     Owner().SetActive(false);
 }

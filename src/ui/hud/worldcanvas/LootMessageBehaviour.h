@@ -2,6 +2,7 @@
 
 #include "ecs/WorldCanvas/IWorldCanvasBehaviour.h"
 #include "ecs/WorldCanvas/WorldCanvasListeners.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 
@@ -42,9 +43,9 @@ private:
     void Fly(const Platform::Vector3& destination);
     void Completed();
 
-    // The linked element, known by its creation so that a reused entity object is never marked.
-    WorldCanvasEntity* _entity = nullptr;
-    int _creationIndex = 0;
+    // The linked element; let go when it is destroyed, so that the entity object reused for another
+    // element is never marked.
+    Platform::Ecs::EntityRef<WorldCanvasEntity> _entity{"LootMessageBehaviour", Platform::Ecs::EOnDestroyed::LetGo};
 };
 
 } // namespace Ecs::WorldCanvas

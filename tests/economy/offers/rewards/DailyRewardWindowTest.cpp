@@ -474,5 +474,18 @@ TEST_F(DailyRewardPanelTest, ARecycledCellShowsItsCountAgainForARowThatHasOne) {
     EXPECT_EQ(cell->Element() != nullptr && cell->Element()->hasName(), false);
 }
 
+TEST_F(DailyRewardPanelTest, ACellMadeAfterThePanelsElementWentDrawsWithoutAnElement) {
+    Claimable(0);
+    Open(Message(false));
+    DuderoEntity* element = Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, "Root.DailyReward.Panel");
+    ASSERT_NE(element, nullptr);
+    element->Destroy();
+
+    auto* cell = static_cast<DailyRewards::DailyRewardWidget*>(mediator->GetElement(2));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Element(), nullptr);
+    EXPECT_EQ(cell->_count.Get()->Text(), "3");
+}
+
 } // namespace
 } // namespace RewardsTests

@@ -43,9 +43,10 @@ protected:
     // Seconds of frames of 0.1 s.
     void Run(double seconds) { engine.loop.RunFrames(static_cast<std::int64_t>(seconds * 10.0 + 0.5)); }
 
-    Support::Engine::HeadlessEngine engine{0.1};
+    // The contexts outlive the scene, whose views hold their elements, as in the game.
     IndexedWorldCanvas worldCanvas;
     DuderoContext dudero;
+    Support::Engine::HeadlessEngine engine{0.1};
 };
 
 TEST_F(MessageViews, ALineWithoutADurationTakesItsTemplatesAndShowsWhatWasSetBeforeItLinked) {
@@ -98,6 +99,34 @@ TEST_F(MessageViews, ALineShowsAfterItsDelayLivesItsDurationAndIsThenFreed) {
     EXPECT_FALSE(element.isRecycle());
     Run(1.5);
     EXPECT_TRUE(element.isRecycle());
+}
+
+TEST_F(MessageViews, AViewWhoseElementIsDestroyedMarksNeitherItNorTheElementMadeInItsPlace) {
+    SceneObject& lineObject = engine.host.CreateObject("SpeakMessage");
+    LogEntryBehaviour& line = Ecs::WorldCanvas::BuildSpeakMessage(lineObject, engine.loop);
+    SceneObject& iconObject = engine.host.CreateObject("LootMessage");
+    LootMessageBehaviour& icon = Ecs::WorldCanvas::BuildLootMessage(iconObject, engine.loop);
+    WorldCanvasEntity& lineElement = *worldCanvas.CreateEntity();
+    lineElement.AddFloat(0.5f);
+    lineElement.AddLabel("Gone");
+    line.Link(lineElement);
+    WorldCanvasEntity& iconElement = *worldCanvas.CreateEntity();
+    const auto wood = std::make_shared<Platform::Ui::Sprite>("Wood", 10.0f, 10.0f);
+    iconElement.AddIcon(wood);
+    icon.Link(iconElement);
+
+    lineElement.Destroy();
+    iconElement.Destroy();
+    // The destroyed elements' objects are free for the next ones.
+    WorldCanvasEntity& first = *worldCanvas.CreateEntity();
+    WorldCanvasEntity& second = *worldCanvas.CreateEntity();
+    Run(Ecs::WorldCanvas::LootMessageFlight + 1.0);
+
+    EXPECT_TRUE(line._tween->IsComplete());
+    EXPECT_TRUE(icon._tween->IsComplete());
+    EXPECT_FALSE(first.isRecycle());
+    EXPECT_FALSE(second.isRecycle());
+    EXPECT_TRUE(iconObject.ActiveSelf()) << "an icon without its element stays as it was";
 }
 
 TEST_F(MessageViews, AnIconIsOffWithoutAPictureAndFliesOnceItHasOne) {
