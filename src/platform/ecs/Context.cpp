@@ -217,16 +217,6 @@ void ContextBase::GuardsChanged(const GroupBase& group, int delta) {
     for (int index : group.matcher().indices()) _guardsForIndex[static_cast<std::size_t>(index)] += delta;
 }
 
-void ContextBase::ComponentAdded(Entity* entity, int index, IComponent* component) {
-    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
-    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->HandleEntity(entity, index, component);
-}
-
-void ContextBase::ComponentRemoved(Entity* entity, int index, IComponent* component) {
-    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
-    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->HandleEntity(entity, index, component);
-}
-
 void ContextBase::ComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next) {
     const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
     for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->UpdateEntity(entity, index, previous, next);

@@ -148,14 +148,19 @@ private:
     }
     [[noreturn]] void ThrowBadIndex(int index) const;
     [[noreturn]] void ThrowNoComponent(int index) const;
-    // Lets the context refuse a change (a primary index's taken key) before anything sees it.
+    // Lets the context refuse a change (a primary index's taken key) before anything sees it; called only
+    // when the context has guards at all.
     void CheckChange(int index, IComponent* shown, IComponent* component, bool replacing);
     // For the unchecked fast paths: a slot past the end belongs to the next entity.
     void AssertSlot([[maybe_unused]] int index) const {
         VARNHOLT_ASSERT(index >= 0 && index < _totalComponents,
                         "Component index " + std::to_string(index) + " is out of range for " + ToString());
     }
-    void CheckEnabled(const char* verb, int index) const;
+    void CheckEnabled(const char* verb, int index) const {
+        if (!_isEnabled) [[unlikely]]
+            ThrowDisabled(verb, index);
+    }
+    [[noreturn]] void ThrowDisabled(const char* verb, int index) const;
     std::string ComponentName(int index) const;
 
     // What a component read needs comes first, so a walk over entities reads one line of each.

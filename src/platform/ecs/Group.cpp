@@ -50,18 +50,6 @@ void GroupBase::HandleEntitySilently(Entity* entity) {
     }
 }
 
-void GroupBase::HandleEntity(Entity* entity, int index, IComponent* component) {
-    const bool matches = _matcher.Matches(*entity);
-    const bool member = _entities.Contains(entity);
-    if (matches && !member) {
-        _entities.Add(entity);
-        NotifyAdded(entity, index, component);
-    } else if (!matches && member) {
-        _entities.Remove(entity);
-        NotifyRemoved(entity, index, component);
-    }
-}
-
 void GroupBase::UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next) {
     if (!_entities.Contains(entity)) return;
     if (previous != next) _entities.ComponentChanged(entity, index, next);

@@ -73,7 +73,19 @@ public:
         for (IGroupGuard* guard : _guards) guard->CheckJoin(entity, index, component);
     }
     void HandleEntitySilently(Entity* entity);
-    void HandleEntity(Entity* entity, int index, IComponent* component);
+    // Inline, as every add and remove of a followed component comes through here; telling the
+    // collectors and subscribers is out of line and skipped when there are none.
+    void HandleEntity(Entity* entity, int index, IComponent* component) {
+        const bool matches = _matcher.Matches(*entity);
+        if (matches == _entities.Contains(entity)) return;
+        if (matches) {
+            _entities.Add(entity);
+            if (!_collectorsAdded.empty() || !OnEntityAdded.Empty()) NotifyAdded(entity, index, component);
+        } else {
+            _entities.Remove(entity);
+            if (!_collectorsRemoved.empty() || !OnEntityRemoved.Empty()) NotifyRemoved(entity, index, component);
+        }
+    }
     void UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next);
 
 protected:
