@@ -452,54 +452,48 @@ struct OwnerGroupScene {
     }
 };
 
-void BM_AddOneWithAGroup(benchmark::State& state) {
-    OwnerGroupScene scene(state.range(0));
+// Times one half of each round of adds and removes, the other half paused.
+template <typename TAdd, typename TRemove>
+void TimeOneHalf(benchmark::State& state, bool timeAdds, TAdd add, TRemove remove) {
     for (auto _ : state) {
-        scene.AddAll();
-        state.PauseTiming();
-        scene.RemoveAll();
-        state.ResumeTiming();
+        if (!timeAdds) state.PauseTiming();
+        add();
+        if (timeAdds) {
+            state.PauseTiming();
+        } else {
+            state.ResumeTiming();
+        }
+        remove();
+        if (timeAdds) state.ResumeTiming();
     }
     PerEntity(state, state.range(0));
 }
-BENCHMARK(BM_AddOneWithAGroup)->Apply(Sizes);
 
-void BM_RemoveOneWithAGroup(benchmark::State& state) {
+void AddsAndRemovesWithAGroup(benchmark::State& state, bool timeAdds) {
     OwnerGroupScene scene(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        scene.AddAll();
-        state.ResumeTiming();
-        scene.RemoveAll();
-    }
-    PerEntity(state, state.range(0));
+    TimeOneHalf(
+        state, timeAdds, [&] { scene.AddAll(); }, [&] { scene.RemoveAll(); });
 }
+void BM_AddOneWithAGroup(benchmark::State& state) { AddsAndRemovesWithAGroup(state, true); }
+BENCHMARK(BM_AddOneWithAGroup)->Apply(Sizes);
+void BM_RemoveOneWithAGroup(benchmark::State& state) { AddsAndRemovesWithAGroup(state, false); }
 BENCHMARK(BM_RemoveOneWithAGroup)->Apply(Sizes);
 
-void BM_SparseSetAddOneWithAGroup(benchmark::State& state) {
+void SparseSetAddsAndRemovesWithAGroup(benchmark::State& state, bool timeAdds) {
     const auto n = static_cast<std::uint32_t>(state.range(0));
     ObservedPool<Owner> owners;
-    for (auto _ : state) {
-        for (std::uint32_t i = 0; i < n; ++i) owners.Emplace(i, {1});
-        state.PauseTiming();
-        for (std::uint32_t i = 0; i < n; ++i) owners.Erase(i);
-        state.ResumeTiming();
-    }
-    PerEntity(state, state.range(0));
+    TimeOneHalf(
+        state, timeAdds,
+        [&] {
+            for (std::uint32_t i = 0; i < n; ++i) owners.Emplace(i, {1});
+        },
+        [&] {
+            for (std::uint32_t i = 0; i < n; ++i) owners.Erase(i);
+        });
 }
+void BM_SparseSetAddOneWithAGroup(benchmark::State& state) { SparseSetAddsAndRemovesWithAGroup(state, true); }
 BENCHMARK(BM_SparseSetAddOneWithAGroup)->Apply(Sizes);
-
-void BM_SparseSetRemoveOneWithAGroup(benchmark::State& state) {
-    const auto n = static_cast<std::uint32_t>(state.range(0));
-    ObservedPool<Owner> owners;
-    for (auto _ : state) {
-        state.PauseTiming();
-        for (std::uint32_t i = 0; i < n; ++i) owners.Emplace(i, {1});
-        state.ResumeTiming();
-        for (std::uint32_t i = 0; i < n; ++i) owners.Erase(i);
-    }
-    PerEntity(state, state.range(0));
-}
+void BM_SparseSetRemoveOneWithAGroup(benchmark::State& state) { SparseSetAddsAndRemovesWithAGroup(state, false); }
 BENCHMARK(BM_SparseSetRemoveOneWithAGroup)->Apply(Sizes);
 
 // n entities made, given two components that two groups follow, and destroyed, every round; from
