@@ -88,7 +88,10 @@ private:
     void ComponentRemoved(Entity* entity, int index, IComponent* component) {
         ComponentAdded(entity, index, component);
     }
-    void ComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next);
+    void ComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next) {
+        const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
+        for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->UpdateEntity(entity, index, previous, next);
+    }
     void EntityDestroyed(Entity* entity);
     void EntityReleased(Entity* entity);
     bool OwnsObject(const Entity* entity) const {

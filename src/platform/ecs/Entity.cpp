@@ -136,6 +136,13 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
     if (_events) _events->componentReplaced.Fire(this, index, previous, component);
 }
 
+void Entity::AnnounceAssigned(int index, IComponent* component) {
+    VARNHOLT_ASSERT(_components[index] == component && _isEnabled && !GuardedIndex(index),
+                    "Only a component ComponentToAssign gave is announced as assigned");
+    _context->ComponentReplaced(this, index, component, component);
+    if (_events) _events->componentReplaced.Fire(this, index, component, component);
+}
+
 void Entity::ThrowNoComponent(int index) const {
     CheckIndex(index);
     throw Exception("Cannot get component '" + ComponentName(index) + "' from " + ToString() + "!",

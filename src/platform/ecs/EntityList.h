@@ -39,6 +39,8 @@ public:
     std::size_t End() const { return _items.size(); }
     Entity* At(std::size_t position) const { return _items[position]; }
     IComponent* const* RowAt(std::size_t position) const { return _rows.data() + position * _columns.size(); }
+    // The rows from the first position on; moves when members join.
+    IComponent* const* Rows() const { return _rows.data(); }
 
     // A member now holds `component` at `index`: its row follows.
     void ComponentChanged(const Entity* entity, int index, IComponent* component) {
