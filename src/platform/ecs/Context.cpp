@@ -218,17 +218,14 @@ void ContextBase::GuardsChanged(const GroupBase& group, int delta) {
     for (int index : group.matcher().indices()) _guardsForIndex[static_cast<std::size_t>(index)] += delta;
 }
 
-void ContextBase::EntityDestroyed(Entity* entity) {
-    _entities.Remove(entity);
-    _retained.Add(entity);
-}
+void ContextBase::EntityDestroyed(Entity* entity) { _entities.Remove(entity); }
 
 void ContextBase::EntityReleased(Entity* entity) {
     if (entity->_isEnabled) {
         throw Exception("Cannot release " + entity->ToString() + ": it has not been destroyed!",
                         "An entity goes back to its context only once it is destroyed and no owner retains it.");
     }
-    _retained.Remove(entity);
+    if (_retained.Contains(entity)) _retained.Remove(entity); // not there when nobody else held it
     if (entity->_events) {
         // Keep the lists' storage for the next life of this object.
         auto& events = *entity->_events;

@@ -200,6 +200,9 @@ void Entity::Destroy() {
     _context->EntityDestroyed(this);
     if (_events) _events->destroyed.Fire(this);
     _isEnabled = false;
+    // Among the context's retained entities only while another owner still holds it; most go
+    // straight back to the context with the release below.
+    if (_owners.Count() > 1) _context->_retained.Add(this);
     Release(_context);
 }
 
