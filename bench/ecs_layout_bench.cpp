@@ -53,6 +53,17 @@ struct SparseSet {
     }
     bool Contains(std::uint32_t entity) const { return entity < sparse.size() && sparse[entity] != None; }
     T& Get(std::uint32_t entity) { return values[sparse[entity]]; }
+    // Swap-and-pop: the last entry takes the removed one's place.
+    void Erase(std::uint32_t entity) {
+        const std::uint32_t at = sparse[entity];
+        const std::uint32_t last = entities.back();
+        entities[at] = last;
+        values[at] = values.back();
+        sparse[last] = at;
+        sparse[entity] = None;
+        entities.pop_back();
+        values.pop_back();
+    }
     // Puts the entity at `at` of the dense list, as an owning group sorts its members to the front.
     void SwapTo(std::uint32_t entity, std::uint32_t at) {
         const std::uint32_t from = sparse[entity];
@@ -386,5 +397,163 @@ void BM_ReplaceWithAGroupAndAnIndex(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReplaceWithAGroupAndAnIndex);
+
+// ---- Adding and removing components while groups follow them, beside the sparse-set layout.
+
+// What a sparse-set component pool calls on construct and on destroy.
+using ChangeDelegate = void (*)(void* listener, std::uint32_t entity);
+
+// A group over one component as the sparse-set frameworks keep one that owns nothing: a sparse
+// set of its members, filled and emptied by the component pool's delegates.
+struct MemberSet {
+    SparseSet<char> members;
+    static void OnConstruct(void* listener, std::uint32_t entity) {
+        static_cast<MemberSet*>(listener)->members.Emplace(entity, 0);
+    }
+    static void OnDestroy(void* listener, std::uint32_t entity) {
+        static_cast<MemberSet*>(listener)->members.Erase(entity);
+    }
+};
+
+template <typename T>
+struct ObservedPool {
+    SparseSet<T> set;
+    MemberSet group;
+    ChangeDelegate onConstruct = &MemberSet::OnConstruct;
+    ChangeDelegate onDestroy = &MemberSet::OnDestroy;
+
+    ObservedPool() {
+        benchmark::DoNotOptimize(onConstruct);
+        benchmark::DoNotOptimize(onDestroy);
+    }
+    void Emplace(std::uint32_t entity, T value) {
+        set.Emplace(entity, value);
+        onConstruct(&group, entity);
+    }
+    void Erase(std::uint32_t entity) {
+        onDestroy(&group, entity);
+        set.Erase(entity);
+    }
+};
+
+// A context of n entities, none holding Owner, and the group that follows Owner.
+struct OwnerGroupScene {
+    TestContext context;
+    std::vector<TestEntity*> entities;
+    explicit OwnerGroupScene(std::int64_t n) {
+        context.GetGroup(Only(Index::Owner));
+        for (std::int64_t i = 0; i < n; ++i) entities.push_back(context.CreateEntity());
+    }
+    void AddAll() {
+        for (TestEntity* e : entities) e->AddOwner(1);
+    }
+    void RemoveAll() {
+        for (TestEntity* e : entities) e->RemoveOwner();
+    }
+};
+
+// Times one half of each round of adds and removes, the other half paused.
+template <typename TAdd, typename TRemove>
+void TimeOneHalf(benchmark::State& state, bool timeAdds, TAdd add, TRemove remove) {
+    for (auto _ : state) {
+        if (!timeAdds) state.PauseTiming();
+        add();
+        if (timeAdds) {
+            state.PauseTiming();
+        } else {
+            state.ResumeTiming();
+        }
+        remove();
+        if (timeAdds) state.ResumeTiming();
+    }
+    PerEntity(state, state.range(0));
+}
+
+void AddsAndRemovesWithAGroup(benchmark::State& state, bool timeAdds) {
+    OwnerGroupScene scene(state.range(0));
+    TimeOneHalf(
+        state, timeAdds, [&] { scene.AddAll(); }, [&] { scene.RemoveAll(); });
+}
+void BM_AddOneWithAGroup(benchmark::State& state) { AddsAndRemovesWithAGroup(state, true); }
+BENCHMARK(BM_AddOneWithAGroup)->Apply(Sizes);
+void BM_RemoveOneWithAGroup(benchmark::State& state) { AddsAndRemovesWithAGroup(state, false); }
+BENCHMARK(BM_RemoveOneWithAGroup)->Apply(Sizes);
+
+void SparseSetAddsAndRemovesWithAGroup(benchmark::State& state, bool timeAdds) {
+    const auto n = static_cast<std::uint32_t>(state.range(0));
+    ObservedPool<Owner> owners;
+    TimeOneHalf(
+        state, timeAdds,
+        [&] {
+            for (std::uint32_t i = 0; i < n; ++i) owners.Emplace(i, {1});
+        },
+        [&] {
+            for (std::uint32_t i = 0; i < n; ++i) owners.Erase(i);
+        });
+}
+void BM_SparseSetAddOneWithAGroup(benchmark::State& state) { SparseSetAddsAndRemovesWithAGroup(state, true); }
+BENCHMARK(BM_SparseSetAddOneWithAGroup)->Apply(Sizes);
+void BM_SparseSetRemoveOneWithAGroup(benchmark::State& state) { SparseSetAddsAndRemovesWithAGroup(state, false); }
+BENCHMARK(BM_SparseSetRemoveOneWithAGroup)->Apply(Sizes);
+
+// n entities made, given two components that two groups follow, and destroyed, every round; from
+// the second round on the context reuses its entity objects.
+void BM_CreateTwoAndDestroyWithTwoGroups(benchmark::State& state) {
+    const auto n = state.range(0);
+    TestContext context;
+    context.GetGroup(Only(Index::Position));
+    context.GetGroup(Only(Index::Owner));
+    std::vector<TestEntity*> entities;
+    entities.reserve(static_cast<std::size_t>(n));
+    for (auto _ : state) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            TestEntity* e = context.CreateEntity();
+            e->AddPosition(1, 2);
+            e->AddOwner(3);
+            entities.push_back(e);
+        }
+        for (TestEntity* e : entities) e->Destroy();
+        entities.clear();
+    }
+    PerEntity(state, n);
+}
+BENCHMARK(BM_CreateTwoAndDestroyWithTwoGroups)->Apply(Sizes);
+
+// The same in the sparse-set layout: entity ids with versions from a free list, two observed
+// pools, and a destroy that asks every pool whether it holds the entity.
+void BM_SparseSetCreateTwoAndDestroyWithTwoGroups(benchmark::State& state) {
+    const auto n = state.range(0);
+    std::vector<std::uint32_t> versions;
+    std::vector<std::uint32_t> freeIds;
+    ObservedPool<Position> positions;
+    ObservedPool<Owner> owners;
+    std::vector<std::uint32_t> entities;
+    entities.reserve(static_cast<std::size_t>(n));
+    for (auto _ : state) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            std::uint32_t id;
+            if (!freeIds.empty()) {
+                id = freeIds.back();
+                freeIds.pop_back();
+            } else {
+                id = static_cast<std::uint32_t>(versions.size());
+                versions.push_back(0);
+            }
+            positions.Emplace(id, {1, 2});
+            owners.Emplace(id, {3});
+            entities.push_back(id);
+        }
+        for (std::uint32_t id : entities) {
+            if (positions.set.Contains(id)) positions.Erase(id);
+            if (owners.set.Contains(id)) owners.Erase(id);
+            ++versions[id];
+            freeIds.push_back(id);
+        }
+        entities.clear();
+    }
+    benchmark::DoNotOptimize(versions.data());
+    PerEntity(state, n);
+}
+BENCHMARK(BM_SparseSetCreateTwoAndDestroyWithTwoGroups)->Apply(Sizes);
 
 } // namespace

@@ -133,7 +133,7 @@ def accessor_declarations(component):
         in_place = "\n            ".join(assignments(cls, "held"))
         replace = (f"if (auto* held = static_cast<{cpp}*>(ComponentToAssign({lookup}))) {{\n"
                    f"            {in_place}\n"
-                   f"            ReplaceComponent({lookup}, held);\n"
+                   f"            AnnounceAssigned({lookup}, held);\n"
                    f"            return;\n"
                    f"        }}\n        " + replace)
     return [

@@ -47,6 +47,17 @@ public:
     std::vector<std::string> calls;
 };
 
+// A view that lets go of its icon when told to hide, taking its action out of the icons' group.
+class UnlinkingView final : public Platform::Engine::ABehaviour, public Ui::Hud::IIconView {
+public:
+    void OnActive(bool isVisible) override {
+        if (!isVisible && action != nullptr) action->RemoveIconBehaviour();
+    }
+    void SetCommand(bool) override {}
+    void UpdateVisibility() override {}
+    ActionsEntity* action = nullptr;
+};
+
 class Icons final : public Ui::IIconDatabase {
 public:
     Ui::IconSprite Find(const ::Zelk::Storekeeper::ItemId&) const override { return nullptr; }
@@ -166,6 +177,28 @@ TEST_F(IconScene, ActionsWithoutAnAnchorOrAViewAreLeftAlone) {
     system.CameraUpdate(Platform::Rect{0.0f, 0.0f, 800.0f, 600.0f});
     EXPECT_TRUE(unplaced.view->calls.empty());
     EXPECT_EQ(unplaced.rect->AnchoredPosition(), Vector2(-7.0f, -8.0f));
+}
+
+// An icon on screen that may not be seen is told to hide; one whose view unlinks it then is not
+// placed, and the icons after it still are.
+TEST_F(IconScene, AnIconThatUnlinksItselfWhenHiddenIsLeftAndTheRestArePlaced) {
+    Ecs::Structures::WorldIconRefreshPositionSystem system({actions, camera});
+    auto& object = host.CreateObject("unlinking");
+    auto& view = object.AddBehaviour<UnlinkingView>();
+    auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
+    rect.AnchoredPosition(Vector2(-7.0f, -8.0f));
+    ActionsEntity* hidden = actions.CreateEntity();
+    hidden->AddIconBehaviour(object.GetBehaviourRef(view), object.GetBehaviourRefTo(rect));
+    hidden->AddActionIconPosition(Vector3{});
+    view.action = hidden;
+    Icon shown = Make("shown");
+    shown.action->AddActionIconPosition(Vector3{});
+
+    system.CameraUpdate(Platform::Rect{0.0f, 0.0f, 800.0f, 600.0f});
+    EXPECT_FALSE(hidden->hasIconBehaviour());
+    EXPECT_EQ(rect.AnchoredPosition(), Vector2(-7.0f, -8.0f));
+    EXPECT_EQ(shown.view->calls, std::vector<std::string>{"shown"});
+    EXPECT_NEAR(shown.rect->AnchoredPosition().x, 400.0f, 1e-2f);
 }
 
 TEST_F(IconScene, AFinishedCommandReachesTheViewOfItsAction) {

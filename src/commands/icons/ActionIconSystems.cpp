@@ -35,21 +35,21 @@ WorldIconRefreshPositionSystem::WorldIconRefreshPositionSystem(const WorldIconRe
 void WorldIconRefreshPositionSystem::CameraUpdate(const Platform::Rect& canvas) {
     const float width = canvas.width;
     const float height = canvas.height;
-    // A snapshot: an icon that hides may unlink itself and leave the group.
-    for (ActionsEntity* action : _icons.GetEntities(_buffer)) {
-        if (!action->hasIconBehaviour()) continue;
+    // The group's own walk, which skips an icon that hides and unlinks itself (leaving the group)
+    // meanwhile; the icon's link is therefore read again through the entity once its view was told.
+    for (auto [action, icon] :
+         _icons.Each<Ecs::Structures::IconBehaviourComponent>(ActionsComponentsLookup::IconBehaviour)) {
         const bool anchored = action->hasActionIconPosition();
         if (!anchored && !action->hasPosition()) continue;
         const Platform::Vector3 anchor = anchored ? action->actionIconPosition().Position : action->position().Vector;
         const Platform::Vector3 viewport = _camera.GetScreenPositionAndVisibility(anchor).Position;
         const bool onScreen = Behaviours::CameraModel::IsVisible(viewport);
         if (Ui::Hud::IIconView* view = ViewOf(*action)) view->OnActive(onScreen && MayBeSeen(*action));
-        if (!onScreen) continue;
+        if (!onScreen || !action->hasIconBehaviour()) continue;
         if (Platform::Ui::RectTransform* rect = action->iconBehaviour().Transform.Get()) {
             rect->AnchoredPosition({width * viewport.x, height * viewport.y + IconLift});
         }
     }
-    _buffer.clear();
 }
 
 ActionBacklightSystem::ActionBacklightSystem(ActionsContext& actions)

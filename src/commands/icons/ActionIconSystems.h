@@ -43,7 +43,6 @@ public:
 
 private:
     Platform::Ecs::Group<ActionsEntity>& _icons;
-    std::vector<ActionsEntity*> _buffer;
 };
 
 // A new action of a structure or view whose verb lights up its object gets Backlight.

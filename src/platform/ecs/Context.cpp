@@ -82,7 +82,8 @@ void ContextBase::SetEntityMaker(EntityMaker maker, std::size_t objectSize, std:
     VARNHOLT_ASSERT(objectAlignment <= alignof(std::max_align_t), "Entity objects are aligned like any object");
     _makeEntity = std::move(maker);
     _objectSize = objectSize;
-    // Slots first, then the object; each record starts aligned for the object.
+    // Slots first, then the object; each record starts aligned for the object. Records are not
+    // padded to cache lines: a walk over entities reads more of them per line as they are.
     const std::size_t alignment = std::max(objectAlignment, alignof(IComponent*));
     _slotsSize =
         (static_cast<std::size_t>(_totalComponents) * sizeof(IComponent*) + alignment - 1) / alignment * alignment;
@@ -217,32 +218,14 @@ void ContextBase::GuardsChanged(const GroupBase& group, int delta) {
     for (int index : group.matcher().indices()) _guardsForIndex[static_cast<std::size_t>(index)] += delta;
 }
 
-void ContextBase::ComponentAdded(Entity* entity, int index, IComponent* component) {
-    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
-    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->HandleEntity(entity, index, component);
-}
-
-void ContextBase::ComponentRemoved(Entity* entity, int index, IComponent* component) {
-    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
-    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->HandleEntity(entity, index, component);
-}
-
-void ContextBase::ComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next) {
-    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
-    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->UpdateEntity(entity, index, previous, next);
-}
-
-void ContextBase::EntityDestroyed(Entity* entity) {
-    _entities.Remove(entity);
-    _retained.Add(entity);
-}
+void ContextBase::EntityDestroyed(Entity* entity) { _entities.Remove(entity); }
 
 void ContextBase::EntityReleased(Entity* entity) {
     if (entity->_isEnabled) {
         throw Exception("Cannot release " + entity->ToString() + ": it has not been destroyed!",
                         "An entity goes back to its context only once it is destroyed and no owner retains it.");
     }
-    _retained.Remove(entity);
+    if (_retained.Contains(entity)) _retained.Remove(entity); // not there when nobody else held it
     if (entity->_events) {
         // Keep the lists' storage for the next life of this object.
         auto& events = *entity->_events;

@@ -79,9 +79,19 @@ private:
         for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)])
             group->CheckChange(entity, index, component, replacing);
     }
-    void ComponentAdded(Entity* entity, int index, IComponent* component);
-    void ComponentRemoved(Entity* entity, int index, IComponent* component);
-    void ComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next);
+    // Inline: every add and remove goes through here. By position, as a listener may make a group
+    // that follows this index meanwhile.
+    void ComponentAdded(Entity* entity, int index, IComponent* component) {
+        const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
+        for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->HandleEntity(entity, index, component);
+    }
+    void ComponentRemoved(Entity* entity, int index, IComponent* component) {
+        ComponentAdded(entity, index, component);
+    }
+    void ComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next) {
+        const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
+        for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->UpdateEntity(entity, index, previous, next);
+    }
     void EntityDestroyed(Entity* entity);
     void EntityReleased(Entity* entity);
     bool OwnsObject(const Entity* entity) const {

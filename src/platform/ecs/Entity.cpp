@@ -55,16 +55,12 @@ void Entity::ThrowBadIndex(int index) const {
                     " of context '" + _context->contextInfo().name + "'!");
 }
 
-void Entity::CheckEnabled(const char* verb, int index) const {
-    if (!_isEnabled) {
-        throw Exception(std::string("Cannot ") + verb + " component '" + ComponentName(index) + "' of " + ToString() +
-                            "!",
-                        "The entity has been destroyed; nothing may change it any more.");
-    }
+void Entity::ThrowDisabled(const char* verb, int index) const {
+    throw Exception(std::string("Cannot ") + verb + " component '" + ComponentName(index) + "' of " + ToString() + "!",
+                    "The entity has been destroyed; nothing may change it any more.");
 }
 
 void Entity::CheckChange(int index, IComponent* shown, IComponent* component, bool replacing) {
-    if (!_context->HasGuards()) return; // nothing could refuse it
     // The guards see the entity as the change would leave it; whatever they decide, the slot is
     // as it was afterwards and nobody else has seen the change.
     struct Restore {
@@ -86,7 +82,7 @@ void Entity::AddComponent(int index, IComponent* component) {
                             "You should check if an entity already has the component before adding it or use "
                             "entity.ReplaceComponent().");
         }
-        CheckChange(index, component, component, false);
+        if (_context->HasGuards()) CheckChange(index, component, component, false); // else nothing could refuse it
     } catch (...) {
         DiscardUnheld(component);
         throw;
@@ -106,7 +102,7 @@ void Entity::RemoveComponent(int index) {
         throw Exception("Cannot remove component '" + ComponentName(index) + "' from " + ToString() + "!",
                         "You should check if an entity has the component before removing it.");
     }
-    CheckChange(index, nullptr, component, false);
+    if (_context->HasGuards()) CheckChange(index, nullptr, component, false);
     _components[index] = nullptr;
     --_componentCount;
     ReleaseOnExit release{component};
@@ -138,6 +134,13 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
     }
     _context->ComponentReplaced(this, index, previous, component);
     if (_events) _events->componentReplaced.Fire(this, index, previous, component);
+}
+
+void Entity::AnnounceAssigned(int index, IComponent* component) {
+    VARNHOLT_ASSERT(_components[index] == component && _isEnabled && !GuardedIndex(index),
+                    "Only a component ComponentToAssign gave is announced as assigned");
+    _context->ComponentReplaced(this, index, component, component);
+    if (_events) _events->componentReplaced.Fire(this, index, component, component);
 }
 
 void Entity::ThrowNoComponent(int index) const {
@@ -197,6 +200,9 @@ void Entity::Destroy() {
     _context->EntityDestroyed(this);
     if (_events) _events->destroyed.Fire(this);
     _isEnabled = false;
+    // Among the context's retained entities only while another owner still holds it; most go
+    // straight back to the context with the release below.
+    if (_owners.Count() > 1) _context->_retained.Add(this);
     Release(_context);
 }
 

@@ -109,6 +109,10 @@ protected:
         if (!component || component->refCount() != 1 || GuardedIndex(index)) return nullptr;
         return component;
     }
+    // Announces the component ComponentToAssign gave, with its new values, as replaced by itself.
+    // What ReplaceComponent would check holds already: the entity holds it (so it is not
+    // destroyed) and no guard follows the index.
+    void AnnounceAssigned(int index, IComponent* component);
 
 private:
     friend class ContextBase;
@@ -148,27 +152,34 @@ private:
     }
     [[noreturn]] void ThrowBadIndex(int index) const;
     [[noreturn]] void ThrowNoComponent(int index) const;
-    // Lets the context refuse a change (a primary index's taken key) before anything sees it.
+    // Lets the context refuse a change (a primary index's taken key) before anything sees it; called only
+    // when the context has guards at all.
     void CheckChange(int index, IComponent* shown, IComponent* component, bool replacing);
     // For the unchecked fast paths: a slot past the end belongs to the next entity.
     void AssertSlot([[maybe_unused]] int index) const {
         VARNHOLT_ASSERT(index >= 0 && index < _totalComponents,
                         "Component index " + std::to_string(index) + " is out of range for " + ToString());
     }
-    void CheckEnabled(const char* verb, int index) const;
+    void CheckEnabled(const char* verb, int index) const {
+        if (!_isEnabled) [[unlikely]]
+            ThrowDisabled(verb, index);
+    }
+    [[noreturn]] void ThrowDisabled(const char* verb, int index) const;
     std::string ComponentName(int index) const;
 
-    // What a component read needs comes first, so a walk over entities reads one line of each.
+    // What every read and change touches comes first and the owners right after it, so that they
+    // lie beside the slots: a read needs the slot pointer and the count, a change also the context,
+    // the event lists, the slot and the flag, a collector or a reactive pass the owners.
     IComponent** _components = nullptr; // slots in the context's storage, one per component index
     int _totalComponents = 0;
     int _componentCount = 0;
     ContextBase* _context = nullptr;
-    ComponentPool* const* _pools = nullptr;
     std::unique_ptr<EventLists> _events;
-    int _creationIndex = 0;
     std::uint32_t _slot = 0;
     bool _isEnabled = false;
     OwnerList _owners;
+    ComponentPool* const* _pools = nullptr;
+    int _creationIndex = 0;
 };
 
 } // namespace Platform::Ecs

@@ -39,6 +39,8 @@ public:
     std::size_t End() const { return _items.size(); }
     Entity* At(std::size_t position) const { return _items[position]; }
     IComponent* const* RowAt(std::size_t position) const { return _rows.data() + position * _columns.size(); }
+    // The rows from the first position on; moves when members join.
+    IComponent* const* Rows() const { return _rows.data(); }
 
     // A member now holds `component` at `index`: its row follows.
     void ComponentChanged(const Entity* entity, int index, IComponent* component) {
@@ -62,6 +64,12 @@ public:
         if (slot >= _positions.size()) _positions.resize(static_cast<std::size_t>(slot) + 1, -1);
         const std::size_t position = _items.size();
         _items.push_back(entity);
+        try {
+            _slots.push_back(slot);
+        } catch (...) {
+            _items.pop_back();
+            throw;
+        }
         if (!_columns.empty()) {
             try {
                 for (int index : _columns) {
@@ -71,6 +79,7 @@ public:
                 }
             } catch (...) {
                 _items.pop_back();
+                _slots.pop_back();
                 _rows.resize(position * _columns.size());
                 throw;
             }
@@ -152,19 +161,24 @@ private:
         for (std::size_t read = 0; read < _items.size(); ++read) {
             Entity* entity = _items[read];
             if (!entity) continue;
-            _positions[entity->entitySlot()] = static_cast<std::int32_t>(write);
+            // The slot from beside the item, so that closing up reads no entity.
+            const std::uint32_t slot = _slots[read];
+            _positions[slot] = static_cast<std::int32_t>(write);
             if (stride != 0 && write != read) {
                 std::copy_n(_rows.begin() + static_cast<std::ptrdiff_t>(read * stride), stride,
                             _rows.begin() + static_cast<std::ptrdiff_t>(write * stride));
             }
+            _slots[write] = slot;
             _items[write++] = entity;
         }
         _items.resize(write);
+        _slots.resize(write);
         _rows.resize(write * stride);
         _holes = 0;
     }
 
     std::vector<Entity*> _items;
+    std::vector<std::uint32_t> _slots; // each item's entity slot, beside _items
     std::vector<int> _columns;
     std::vector<IComponent*> _rows;       // Stride() components per position, beside _items
     std::vector<std::int32_t> _positions; // by entity slot; -1 when not a member

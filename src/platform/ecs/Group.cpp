@@ -50,25 +50,11 @@ void GroupBase::HandleEntitySilently(Entity* entity) {
     }
 }
 
-void GroupBase::HandleEntity(Entity* entity, int index, IComponent* component) {
-    const bool matches = _matcher.Matches(*entity);
-    const bool member = _entities.Contains(entity);
-    if (matches && !member) {
-        _entities.Add(entity);
-        NotifyAdded(entity, index, component);
-    } else if (!matches && member) {
-        _entities.Remove(entity);
-        NotifyRemoved(entity, index, component);
-    }
-}
-
-void GroupBase::UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next) {
-    if (!_entities.Contains(entity)) return;
-    if (previous != next) _entities.ComponentChanged(entity, index, next);
+void GroupBase::NotifyUpdated(Entity* entity, int index, IComponent* previous, IComponent* next) {
     // Removed with the old component first, so indices unfile under the old key before they
     // file under the new one.
-    NotifyRemoved(entity, index, previous);
-    NotifyAdded(entity, index, next);
+    if (!_collectorsRemoved.empty() || !OnEntityRemoved.Empty()) NotifyRemoved(entity, index, previous);
+    if (!_collectorsAdded.empty() || !OnEntityAdded.Empty()) NotifyAdded(entity, index, next);
     if (!OnEntityUpdated.Empty()) OnEntityUpdated.Fire(*this, entity, index, previous, next);
 }
 

@@ -73,8 +73,26 @@ public:
         for (IGroupGuard* guard : _guards) guard->CheckJoin(entity, index, component);
     }
     void HandleEntitySilently(Entity* entity);
-    void HandleEntity(Entity* entity, int index, IComponent* component);
-    void UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next);
+    // Inline, as every add and remove of a followed component comes through here; telling the
+    // collectors and subscribers is out of line and skipped when there are none.
+    void HandleEntity(Entity* entity, int index, IComponent* component) {
+        const bool matches = _matcher.Matches(*entity);
+        if (matches == _entities.Contains(entity)) return;
+        if (matches) {
+            _entities.Add(entity);
+            if (!_collectorsAdded.empty() || !OnEntityAdded.Empty()) NotifyAdded(entity, index, component);
+        } else {
+            _entities.Remove(entity);
+            if (!_collectorsRemoved.empty() || !OnEntityRemoved.Empty()) NotifyRemoved(entity, index, component);
+        }
+    }
+    void UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next) {
+        if (!_entities.Contains(entity)) return;
+        if (previous != next) _entities.ComponentChanged(entity, index, next);
+        if (!_collectorsAdded.empty() || !_collectorsRemoved.empty() || !OnEntityAdded.Empty() ||
+            !OnEntityRemoved.Empty() || !OnEntityUpdated.Empty())
+            NotifyUpdated(entity, index, previous, next);
+    }
 
 protected:
     Entity* SingleEntity();
@@ -83,6 +101,7 @@ private:
     friend class ContextBase;
     void NotifyAdded(Entity* entity, int index, IComponent* component);
     void NotifyRemoved(Entity* entity, int index, IComponent* component);
+    void NotifyUpdated(Entity* entity, int index, IComponent* previous, IComponent* next);
     // Told of guards coming and going, so a change asks them only when there are any.
     ContextBase* _context = nullptr;
     std::vector<CollectorBase*> _collectorsAdded;
@@ -111,13 +130,14 @@ public:
 
     class Iterator {
     public:
-        Iterator(EntityList& list, const Columns& columns) : _list(&list), _columns(columns) {
+        Iterator(EntityList& list, const Columns& columns) : _list(&list), _columns(columns), _stride(list.Stride()) {
             _list->BeginWalk();
             _end = _list->End();
             Skip();
         }
         Iterator(const Iterator& other)
-            : _list(other._list), _columns(other._columns), _index(other._index), _end(other._end) {
+            : _list(other._list), _columns(other._columns), _stride(other._stride), _index(other._index),
+              _end(other._end) {
             _list->EnterWalk();
         }
         Iterator& operator=(const Iterator&) = delete;
@@ -133,18 +153,21 @@ public:
         bool operator==(Sentinel) const { return _index >= _end; }
 
     private:
+        // The rows are found anew at every step, as a joiner may move them.
+        IComponent* const* Cells() const { return _list->Rows() + _index * _stride; }
         template <std::size_t... I>
         Row Read(std::index_sequence<I...>) const {
-            IComponent* const* row = _list->RowAt(_index);
+            IComponent* const* row = Cells();
             return Row(static_cast<TEntity*>(_list->At(_index)), *static_cast<TComponents*>(row[_columns[I]])...);
         }
         // A hole's first component is null.
         void Skip() {
-            while (_index < _end && *_list->RowAt(_index) == nullptr) ++_index;
+            while (_index < _end && *Cells() == nullptr) ++_index;
         }
 
         EntityList* _list;
         Columns _columns;
+        std::size_t _stride; // components per row; the list's columns never change
         std::size_t _index = 0;
         std::size_t _end = 0;
     };

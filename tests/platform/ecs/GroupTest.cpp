@@ -183,6 +183,40 @@ TEST(GroupWalk, ReadsWhatTheEntitiesHoldThroughEveryChange) {
     EXPECT_EQ(sharer->position().X, 5);
 }
 
+// Leavers from the front close the list up several times over, the last time after a destroyed
+// entity's object came back for a new entity under its old slot; every member keeps its place, its
+// membership and its row.
+TEST(GroupWalk, ClosingUpManyHolesKeepsEveryMembersPlaceAndRow) {
+    TestContext context;
+    auto& group = context.GetGroup(Matcher().AllOf({Index::Position, Index::Owner}));
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 64; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->AddPosition(i, 0);
+        entities.back()->AddOwner(i);
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i < 64; ++i) {
+        if (i % 4 == 3) {
+            expected.push_back(std::to_string(i) + ":" + std::to_string(i));
+        } else if (i == 0) {
+            entities[i]->Destroy();
+        } else {
+            entities[i]->RemoveOwner();
+        }
+    }
+    TestEntity* reused = context.CreateEntity();
+    ASSERT_EQ(reused, entities[0]);
+    reused->AddPosition(100, 0);
+    reused->AddOwner(100);
+    expected.push_back("100:100");
+    entities[63]->ReplaceOwner(6); // in place: the row reads the same object
+    expected[15] = "63:6";
+    EXPECT_EQ(Walked(group), expected);
+    for (int i = 1; i < 64; ++i) EXPECT_EQ(group.ContainsEntity(entities[i]), i % 4 == 3) << i;
+    EXPECT_TRUE(group.ContainsEntity(reused));
+}
+
 TEST(GroupWalk, LeaversAreSkippedAndJoinersWaitDuringAWalk) {
     TestContext context;
     auto& group = context.GetGroup(Only(Index::Position));

@@ -84,6 +84,32 @@ TEST(Ownership, OwnersCountWhatTheyRetainAndAreNamed) {
     EXPECT_EQ(keeper.retainedEntities(), 0);
 }
 
+// A destroyed entity nobody else holds goes straight back to its context; one that an owner
+// retains, also one that took hold of it while it was being destroyed, waits among the retained
+// until the last owner lets go.
+TEST(Ownership, ADestroyedEntityWaitsAmongTheRetainedOnlyWhileSomeoneHoldsIt) {
+    TestContext context;
+    TestEntity* alone = context.CreateEntity();
+    alone->Destroy();
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    EXPECT_EQ(context.reusableEntitiesCount(), 1);
+    EXPECT_EQ(context.CreateEntity(), alone);
+
+    EntityOwner holder("Holder");
+    TestEntity* taken = context.CreateEntity();
+    taken->OnDestroyEntity().Subscribe([&](auto* entity) {
+        EXPECT_TRUE(entity->isEnabled());
+        entity->Retain(&holder);
+    });
+    taken->Destroy();
+    EXPECT_EQ(context.retainedEntitiesCount(), 1);
+    EXPECT_EQ(context.reusableEntitiesCount(), 0);
+    EXPECT_EQ(taken->OwnerNames(), "Holder");
+    taken->Release(&holder);
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    EXPECT_EQ(context.reusableEntitiesCount(), 1);
+}
+
 TEST(EntityRef, KeepsADestroyedEntityFromBeingReusedUntilItLetsGo) {
     TestContext context;
     EntityRef<TestEntity> held("loader");

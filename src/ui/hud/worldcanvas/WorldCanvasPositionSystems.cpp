@@ -162,19 +162,17 @@ void UpdateRotatableObjectSystem::CameraUpdate(const Platform::Rect& canvas) {
 // ---- SynchronizeUiPositionSystem
 
 SynchronizeUiPositionSystem::SynchronizeUiPositionSystem(WorldCanvasContext& worldCanvas)
-    : _elements(worldCanvas.GetGroup(WorldCanvasMatcher::Position())) {
-    _buffer.reserve(PassCapacity);
-}
+    : _elements(worldCanvas.GetGroup(WorldCanvasMatcher::Position())) {}
 
 void SynchronizeUiPositionSystem::CameraUpdate(const Platform::Rect&) {
-    for (WorldCanvasEntity* element : _elements.GetEntities(_buffer)) {
-        if (!element->isVisible() || !element->hasIconBehaviour() || !element->hasPosition()) continue;
-        if (Platform::Ui::RectTransform* rect = element->iconBehaviour().Transform.Get()) {
-            const Platform::Vector3& position = element->position().Vector;
-            rect->AnchoredPosition({position.x, position.y});
-        }
+    // The group's own walk: placing a rectangle changes no component, and the position comes from
+    // the group's rows.
+    for (auto [element, position] :
+         _elements.Each<Ecs::Views::PositionComponent>(WorldCanvasComponentsLookup::Position)) {
+        if (!element->isVisible() || !element->hasIconBehaviour()) continue;
+        if (Platform::Ui::RectTransform* rect = element->iconBehaviour().Transform.Get())
+            rect->AnchoredPosition({position.Vector.x, position.Vector.y});
     }
-    _buffer.clear();
 }
 
 // ---- SynchronizeUiRotationSystem

@@ -125,7 +125,6 @@ public:
 
 private:
     Platform::Ecs::Group<WorldCanvasEntity>& _elements;
-    std::vector<WorldCanvasEntity*> _buffer;
 };
 
 // Turns each visible linked element's object about the screen's normal by its rotation.
