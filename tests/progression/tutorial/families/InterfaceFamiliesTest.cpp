@@ -116,21 +116,19 @@ TEST_F(InterfaceFamilies, AClosePanelPutsThePathBackOnItsCloseButtonEachRun) {
 }
 
 TEST_F(InterfaceFamilies, AClosePanelWithoutACloseButtonLaysNoPath) {
-    for (const bool isNull : {true, false}) {
-        SCOPED_TRACE(isNull ? "null" : "empty");
-        InterfaceFamilyWorld world;
-        DuderoEntity& dialogue = world.Element("Root.Dialogue", false);
-        ClosePanelStep step{world.dudero};
-        step.hasCloseButton = !isNull;
-        step.closeButton.clear();
-        step.Enter();
-        EXPECT_FALSE(world.dudero.hasUiPath());
-        EXPECT_EQ(step.Execute(), InProgress);
-        EXPECT_FALSE(world.dudero.hasUiPath());
-        dialogue.isActive(true);
-        EXPECT_EQ(step.Execute(), Success);
-        step.Exit();
-    }
+    // A row without a target: no close button, and nothing to point at.
+    InterfaceFamilyWorld world;
+    DuderoEntity& dialogue = world.Element("Root.Dialogue", false);
+    ClosePanelStep step{world.dudero};
+    step.row.target.clear();
+    EXPECT_EQ(step.CloseButton(), nullptr);
+    step.Enter();
+    EXPECT_FALSE(world.dudero.hasUiPath());
+    EXPECT_EQ(step.Execute(), InProgress);
+    EXPECT_FALSE(world.dudero.hasUiPath());
+    dialogue.isActive(true);
+    EXPECT_EQ(step.Execute(), Success);
+    step.Exit();
 }
 
 // --- open and use ---

@@ -23,10 +23,10 @@ class IInventory;
 
 namespace Ecs::Tutorial::Base {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGoToDiderHoldJoystick3Row{7010, "BaseGoToDiderHoldJoystick3"};
 inline const StepRow BaseGoToDider3Row{7020, "BaseGoToDider3"};
-inline const StepRow BasePauseOpenDiderDialogue3Row{7029, "BasePauseOpenDiderDialogue3"};
+inline const StepRow BasePauseOpenDiderDialogue3Row{7029, "BasePauseOpenDiderDialogue3", {}, {}, 1.0f};
 inline const StepRow BaseOpenDiderDialogue3Row{7030, "BaseOpenDiderDialogue3"};
 inline const StepRow BaseWaitCloseDialogue3Row{7040, "BaseWaitCloseDialogue3"};
 inline const StepRow BaseAddExpToNewLevelRow{7110, "BaseAddExpToNewLevel"};
@@ -71,8 +71,6 @@ class BasePauseOpenDiderDialogue3TutorialStep final
     : public ARowStep<Duderos::Tutorial::APauseTutorialStep, BasePauseOpenDiderDialogue3Row> {
 public:
     using ARowStep::ARowStep;
-
-    float Pause() const override { return 1.0f; }
 };
 
 class BaseOpenDiderDialogue3TutorialStep final : public ARowStep<ADiderDialogueStep, BaseOpenDiderDialogue3Row> {
@@ -239,7 +237,7 @@ public:
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseEndQuest2Row{7010, "BaseEndQuest2"};
 
 // Dider's dialogue that closes the second quest.

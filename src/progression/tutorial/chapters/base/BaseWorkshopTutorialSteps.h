@@ -35,7 +35,7 @@ class IStatistics;
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseBuildingOpenWorkbenchRow{12010, "BaseBuildingOpenWorkbench"};
 inline const StepRow BuildingWorkbenchSelectFiltersRow{12020, "BaseBuildingWorkbenchSelectFilters"};
 inline const StepRow BaseBuildingSelectWorkbenchRow{12030, "BaseBuildingSelectWorkbench"};
@@ -257,7 +257,7 @@ public:
 
 namespace Ecs::Duderos::Tutorial::BuildWorkbench {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGoToWorkbenchHoldJoystickRow{13010, "BaseGoToWorkbenchHoldJoystick"};
 inline const StepRow BaseOpenWorkbenchRow{13030, "BaseOpenWorkbench"};
 
@@ -285,7 +285,7 @@ public:
 
 namespace Ecs::Duderos::Tutorial::Workbench::GotoWorkbench {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGotoWorkbenchRow{13020, "BaseGotoWorkbench"};
 
 // Up to the workbench, until its window opens for it or one of its actions is in reach.
@@ -304,11 +304,12 @@ public:
 
 namespace Ecs::Duderos::Tutorial::CraftNails {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseSelectNailsRecipeRow{13040, "BaseSelectNailsRecipe"};
 inline const StepRow BaseCraftNailsRecipeRow{13050, "BaseCraftNailsRecipe"};
 inline const StepRow BaseTakeNailsRow{13060, "BaseTakeNails"};
-inline const StepRow BaseClosePanelAfterCraftNailsRow{13070, "BaseClosePanelAfterCraftNails"};
+inline const StepRow BaseClosePanelAfterCraftNailsRow{13070, "BaseClosePanelAfterCraftNails",
+                                                      "Root.Station.ClosePanel.CloseButton"};
 
 // The nails' recipe chosen at the workbench.
 class BaseSelectNailsRecipeTutorialStep final : public ARowStep<ASelectRecipeTutorialStep, BaseSelectNailsRecipeRow> {
@@ -351,21 +352,19 @@ public:
 class BaseClosePanelAfterCraftNailsTutorialStep final
     : public ARowStep<AClosePanelTutorialStep, BaseClosePanelAfterCraftNailsRow> {
 public:
+    static inline const std::string& Close = BaseClosePanelAfterCraftNailsRow.target;
     static inline const std::string Panel = "Root.Hud";
-    static inline const std::string Close = "Root.Station.ClosePanel.CloseButton";
 
     using ARowStep::ARowStep;
 
-    std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
-    const std::string* CloseButton() const override { return &Close; }
 };
 
 } // namespace Ecs::Duderos::Tutorial::CraftNails
 
 namespace Ecs::Duderos::Tutorial::WaterCatcher::GotoWaterCatcher {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGoToWaterFillerHoldJoystickRow{16010, "BaseGoToWaterFillerHoldJoystick"};
 inline const StepRow BaseOpenWaterFillerRow{16030, "BaseOpenWaterFiller"};
 
@@ -394,7 +393,7 @@ public:
 
 namespace Ecs::Duderos::Tutorial::WaterFiller::GotoWaterFiller {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGotoWaterFillerRow{16020, "BaseGotoWaterFiller"};
 
 // Up to the water filler, until its window opens for it or one of its actions is in reach.
@@ -413,11 +412,12 @@ public:
 
 namespace Ecs::Duderos::Tutorial::WaterCatcher::CraftWater {
 
-// The steps below, one row each: Index and Id.
-inline const StepRow BaseSelectWaterRecipeRow{16040, "BaseSelectWaterRecipe"};
-inline const StepRow BaseCraftWaterRecipeRow{16050, "BaseCraftWaterRecipe"};
-inline const StepRow BaseTakeWaterRow{16060, "BaseTakeWater"};
-inline const StepRow BaseClosePanelAfterCraftWaterRow{16070, "BaseClosePanelAfterCraftWater"};
+// The steps below, one row each.
+inline const StepRow BaseSelectWaterRecipeRow{16040, "BaseSelectWaterRecipe", "Root.UniqueStation.Panel.CraftButton"};
+inline const StepRow BaseCraftWaterRecipeRow{16050, "BaseCraftWaterRecipe", "Root.UniqueStation.Panel.CraftButton"};
+inline const StepRow BaseTakeWaterRow{16060, "BaseTakeWater", "Root.UniqueStation.Panel.BlueprintQueueContainer.0"};
+inline const StepRow BaseClosePanelAfterCraftWaterRow{16070, "BaseClosePanelAfterCraftWater",
+                                                      "Root.UniqueStation.Panel.CloseButton"};
 
 // What a water step keeps.
 struct AWaterStepNeeds {
@@ -434,12 +434,12 @@ public:
 
     explicit AWaterStep(const AWaterStepNeeds& needs) : Keeps(needs) {}
 
-    // The element the finger rests on while the step is current.
-    virtual const std::string& Button() const = 0;
+    // The step's row: its target is the element the finger rests on while the step is current.
+    virtual const StepRow& Row() const = 0;
+    const std::string& Button() const { return Row().target; }
 
     void Enter() override;
     void Exit() override;
-    std::vector<std::string> PointsAt() const override { return {Button()}; }
 
 protected:
     // The water filler's queue holds a craft; a missing filler or queue holds none.
@@ -453,11 +453,10 @@ class BaseSelectWaterRecipeTutorialStep final : public ARowStep<AWaterStep, Base
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string CraftButton = "Root.UniqueStation.Panel.CraftButton";
+    static inline const std::string& CraftButton = BaseSelectWaterRecipeRow.target;
 
     using ARowStep::ARowStep;
 
-    const std::string& Button() const override { return CraftButton; }
     EPathProcessResult Execute() override;
 };
 
@@ -467,11 +466,10 @@ public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
     // The queue panel's craft button, as the water window builds it.
-    static inline const std::string CraftButton = "Root.UniqueStation.Panel.CraftButton";
+    static inline const std::string& CraftButton = BaseCraftWaterRecipeRow.target;
 
     using ARowStep::ARowStep;
 
-    const std::string& Button() const override { return CraftButton; }
     EPathProcessResult Execute() override;
 };
 
@@ -481,11 +479,10 @@ public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
     // The queue's first slot, which claims what it holds.
-    static inline const std::string ClaimButton = "Root.UniqueStation.Panel.BlueprintQueueContainer.0";
+    static inline const std::string& ClaimButton = BaseTakeWaterRow.target;
 
     using ARowStep::ARowStep;
 
-    const std::string& Button() const override { return ClaimButton; }
     EPathProcessResult Execute() override;
 };
 
@@ -493,14 +490,12 @@ public:
 class BaseClosePanelAfterCraftWaterTutorialStep final
     : public ARowStep<AClosePanelTutorialStep, BaseClosePanelAfterCraftWaterRow> {
 public:
+    static inline const std::string& Close = BaseClosePanelAfterCraftWaterRow.target;
     static inline const std::string Panel = "Root.Hud";
-    static inline const std::string Close = "Root.UniqueStation.Panel.CloseButton";
 
     using ARowStep::ARowStep;
 
-    std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
-    const std::string* CloseButton() const override { return &Close; }
 };
 
 } // namespace Ecs::Duderos::Tutorial::WaterCatcher::CraftWater
