@@ -409,7 +409,6 @@ public:
 // The campfire's window closed by its close button, the HUD back.
 class BaseCloseCampfireTutorialStep final : public ARowStep<AClosePanelTutorialStep, BaseCloseCampfireRow> {
 public:
-    static inline const std::string& Close = BaseCloseCampfireRow.target;
     static inline const std::string Panel = "Root.Hud";
 
     using ARowStep::ARowStep;

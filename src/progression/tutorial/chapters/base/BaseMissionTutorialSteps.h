@@ -302,8 +302,6 @@ public:
 class BaseCloseInventoryAfterBackpackCraftTutorialStep final
     : public ARowStep<Duderos::Tutorial::AClosePanelTutorialStep, BaseCloseInventoryAfterBackpackCraftRow> {
 public:
-    static inline const std::string& Close = BaseCloseInventoryAfterBackpackCraftRow.target;
-
     using ARowStep::ARowStep;
 
     const std::string& OpenOrClosedPanel() const override;

@@ -248,7 +248,6 @@ public:
 class BaseClosePanelAfterCraftRopeTutorialStep final
     : public ARowStep<AClosePanelTutorialStep, BaseClosePanelAfterCraftRopeRow> {
 public:
-    static inline const std::string& Close = BaseClosePanelAfterCraftRopeRow.target;
     static inline const std::string Panel = "Root.Hud";
 
     using ARowStep::ARowStep;

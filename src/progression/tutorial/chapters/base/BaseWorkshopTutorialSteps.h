@@ -352,7 +352,6 @@ public:
 class BaseClosePanelAfterCraftNailsTutorialStep final
     : public ARowStep<AClosePanelTutorialStep, BaseClosePanelAfterCraftNailsRow> {
 public:
-    static inline const std::string& Close = BaseClosePanelAfterCraftNailsRow.target;
     static inline const std::string Panel = "Root.Hud";
 
     using ARowStep::ARowStep;
@@ -430,6 +429,8 @@ struct AWaterStepNeeds {
 // button a water step points at; each step tests the queue and the count of water taken.
 class AWaterStep : public ITutorialStep, protected Platform::Di::Keeps<AWaterStepNeeds> {
 public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
     static inline const std::string Window = "Root.UniqueStation";
 
     explicit AWaterStep(const AWaterStepNeeds& needs) : Keeps(needs) {}
@@ -451,10 +452,6 @@ protected:
 // The water's recipe chosen: a craft queued passes; the window closed steps back.
 class BaseSelectWaterRecipeTutorialStep final : public ARowStep<AWaterStep, BaseSelectWaterRecipeRow> {
 public:
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
-
-    static inline const std::string& CraftButton = BaseSelectWaterRecipeRow.target;
-
     using ARowStep::ARowStep;
 
     EPathProcessResult Execute() override;
@@ -463,11 +460,6 @@ public:
 // The water crafted: water taken once, or a craft queued, passes; the window closed steps back.
 class BaseCraftWaterRecipeTutorialStep final : public ARowStep<AWaterStep, BaseCraftWaterRecipeRow> {
 public:
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
-
-    // The queue panel's craft button, as the water window builds it.
-    static inline const std::string& CraftButton = BaseCraftWaterRecipeRow.target;
-
     using ARowStep::ARowStep;
 
     EPathProcessResult Execute() override;
@@ -476,11 +468,6 @@ public:
 // The water taken: waits while the craft is queued and the window open; steps back otherwise.
 class BaseTakeWaterTutorialStep final : public ARowStep<AWaterStep, BaseTakeWaterRow> {
 public:
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
-
-    // The queue's first slot, which claims what it holds.
-    static inline const std::string& ClaimButton = BaseTakeWaterRow.target;
-
     using ARowStep::ARowStep;
 
     EPathProcessResult Execute() override;
@@ -490,7 +477,6 @@ public:
 class BaseClosePanelAfterCraftWaterTutorialStep final
     : public ARowStep<AClosePanelTutorialStep, BaseClosePanelAfterCraftWaterRow> {
 public:
-    static inline const std::string& Close = BaseClosePanelAfterCraftWaterRow.target;
     static inline const std::string Panel = "Root.Hud";
 
     using ARowStep::ARowStep;
