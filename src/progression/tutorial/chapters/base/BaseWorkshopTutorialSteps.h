@@ -35,18 +35,6 @@ class IStatistics;
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each.
-inline const StepRow BaseBuildingOpenWorkbenchRow{12010, "BaseBuildingOpenWorkbench"};
-inline const StepRow BuildingWorkbenchSelectFiltersRow{12020, "BaseBuildingWorkbenchSelectFilters"};
-inline const StepRow BaseBuildingSelectWorkbenchRow{12030, "BaseBuildingSelectWorkbench"};
-inline const StepRow BaseBuildingBuildWorkbenchRow{12040, "BaseBuildingBuildWorkbench"};
-inline const StepRow BaseBuildingCloseWorkbenchRow{12050, "BaseBuildingCloseWorkbench"};
-inline const StepRow BaseBuildingOpenWaterFillerRow{15010, "BaseBuildingOpenWaterFiller"};
-inline const StepRow BuildingWaterFillerSelectFiltersRow{15020, "BaseBuildingWaterFillerSelectFilters"};
-inline const StepRow BaseBuildingSelectWaterFillerRow{15030, "BaseBuildingSelectWaterFiller"};
-inline const StepRow BaseBuildingBuildWaterFillerRow{15040, "BaseBuildingBuildWaterFiller"};
-inline const StepRow BaseBuildingCloseWaterFillerRow{15050, "BaseBuildingCloseWaterFiller"};
-
 class TutorialInventoryFiller;
 
 // The two stations the chapter has the player build, and what each step of theirs names.
@@ -63,6 +51,20 @@ inline const std::string NailsCrafted = "Station.Crafted.Resource.Nails";
 inline const Zelk::Storekeeper::ItemId Nails{"Resource.Nails"};
 inline const std::string WaterCrafted = "Station.Crafted.Food.Water";
 } // namespace Workshop
+
+// The steps below, one row each.
+inline const StepRow BaseBuildingOpenWorkbenchRow{12010, "BaseBuildingOpenWorkbench"};
+inline const StepRow BuildingWorkbenchSelectFiltersRow{12020, "BaseBuildingWorkbenchSelectFilters",
+                                                       Workshop::StationFilter};
+inline const StepRow BaseBuildingSelectWorkbenchRow{12030, "BaseBuildingSelectWorkbench"};
+inline const StepRow BaseBuildingBuildWorkbenchRow{12040, "BaseBuildingBuildWorkbench"};
+inline const StepRow BaseBuildingCloseWorkbenchRow{12050, "BaseBuildingCloseWorkbench"};
+inline const StepRow BaseBuildingOpenWaterFillerRow{15010, "BaseBuildingOpenWaterFiller"};
+inline const StepRow BuildingWaterFillerSelectFiltersRow{15020, "BaseBuildingWaterFillerSelectFilters",
+                                                         Workshop::StationFilter};
+inline const StepRow BaseBuildingSelectWaterFillerRow{15030, "BaseBuildingSelectWaterFiller"};
+inline const StepRow BaseBuildingBuildWaterFillerRow{15040, "BaseBuildingBuildWaterFiller"};
+inline const StepRow BaseBuildingCloseWaterFillerRow{15050, "BaseBuildingCloseWaterFiller"};
 
 // A building step that passes at once once its station has been built (the total of BuildKey above
 // 0), and otherwise runs its family.
@@ -177,7 +179,6 @@ public:
 
     const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
     const std::string& Filter() const override { return Workshop::StationFilter; }
-    std::vector<std::string> PointsAt() const override { return {Workshop::StationFilter}; }
 };
 
 // The workbench chosen.
@@ -223,7 +224,6 @@ public:
 
     const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
     const std::string& Filter() const override { return Workshop::StationFilter; }
-    std::vector<std::string> PointsAt() const override { return {Workshop::StationFilter}; }
 };
 
 // The water filler chosen.
