@@ -52,6 +52,18 @@ inline const Zelk::Storekeeper::ItemId Nails{"Resource.Nails"};
 inline const std::string WaterCrafted = "Station.Crafted.Food.Water";
 } // namespace Workshop
 
+// A station the chapter has the player build: its building and the statistics key its build counts
+// under.
+struct BuiltStation {
+    Building::BuildingId building;
+    std::string builtKey;
+};
+
+namespace Workshop {
+inline const BuiltStation WorkbenchStation{Workbench, WorkbenchBuilt};
+inline const BuiltStation WaterFillerStation{WaterFiller, WaterFillerBuilt};
+} // namespace Workshop
+
 // The steps below, one row each.
 inline const StepRow BaseBuildingOpenWorkbenchRow{12010, "BaseBuildingOpenWorkbench"};
 inline const StepRow BuildingWorkbenchSelectFiltersRow{12020, "BaseBuildingWorkbenchSelectFilters",
@@ -66,9 +78,9 @@ inline const StepRow BaseBuildingSelectWaterFillerRow{15030, "BaseBuildingSelect
 inline const StepRow BaseBuildingBuildWaterFillerRow{15040, "BaseBuildingBuildWaterFiller"};
 inline const StepRow BaseBuildingCloseWaterFillerRow{15050, "BaseBuildingCloseWaterFiller"};
 
-// A building step that passes at once once its station has been built (the total of BuildKey above
-// 0), and otherwise runs its family.
-template <typename TFamily, typename TNeeds>
+// A building step that passes at once once TStation has been built (the total of its key above 0),
+// and otherwise runs its family.
+template <typename TFamily, typename TNeeds, const BuiltStation& TStation>
 class ABuiltStationSkipStep : public TFamily {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
@@ -76,7 +88,6 @@ public:
     ABuiltStationSkipStep(const TNeeds& needs, Zelk::Statistics::IStatistics& statistics)
         : TFamily(needs), _statistics(statistics) {}
 
-    virtual const std::string& BuildKey() const = 0;
     EPathProcessResult Execute() override;
 
 private:
@@ -86,16 +97,38 @@ private:
 // Whether the total of the key is above 0.
 bool IsBuiltOnce(const Zelk::Statistics::IStatistics& statistics, const std::string& key);
 
-template <typename TFamily, typename TNeeds>
-EPathProcessResult ABuiltStationSkipStep<TFamily, TNeeds>::Execute() {
-    if (IsBuiltOnce(_statistics, BuildKey())) return EPathProcessResult::Success;
+template <typename TFamily, typename TNeeds, const BuiltStation& TStation>
+EPathProcessResult ABuiltStationSkipStep<TFamily, TNeeds, TStation>::Execute() {
+    if (IsBuiltOnce(_statistics, TStation.builtKey)) return EPathProcessResult::Success;
     return TFamily::Execute();
 }
 
-using ASkipFiltersStep =
-    ABuiltStationSkipStep<ABuildingSelectFiltersTutorialStep, ABuildingSelectFiltersTutorialStepNeeds>;
-using ASkipSelectStep = ABuiltStationSkipStep<ABuildingSelectTutorialStep, ABuildingSelectTutorialStepNeeds>;
-using ASkipBuildStep = ABuiltStationSkipStep<ABuildingBuildTutorialStep, ABuildingBuildTutorialStepNeeds>;
+// The Station filter tab (the row's target), skipped once TStation has been built.
+template <const BuiltStation& TStation>
+class ASkipFiltersStep : public ABuiltStationSkipStep<ABuildingSelectFiltersTutorialStep,
+                                                      ABuildingSelectFiltersTutorialStepNeeds, TStation> {
+public:
+    using ABuiltStationSkipStep<ABuildingSelectFiltersTutorialStep, ABuildingSelectFiltersTutorialStepNeeds,
+                                TStation>::ABuiltStationSkipStep;
+
+    // The step's row: its target is the filter tab.
+    virtual const StepRow& Row() const = 0;
+    const std::string& Filter() const override { return Row().target; }
+};
+
+// A piece of TStation chosen or placed, skipped once it has been built.
+template <typename TFamily, typename TNeeds, const BuiltStation& TStation>
+class ABuiltStationPieceStep : public ABuiltStationSkipStep<TFamily, TNeeds, TStation> {
+public:
+    using ABuiltStationSkipStep<TFamily, TNeeds, TStation>::ABuiltStationSkipStep;
+
+    const Building::BuildingId& TargetBuildingId() const override { return TStation.building; }
+};
+
+template <const BuiltStation& TStation>
+using ASkipSelectStep = ABuiltStationPieceStep<ABuildingSelectTutorialStep, ABuildingSelectTutorialStepNeeds, TStation>;
+template <const BuiltStation& TStation>
+using ASkipBuildStep = ABuiltStationPieceStep<ABuildingBuildTutorialStep, ABuildingBuildTutorialStepNeeds, TStation>;
 
 // The Building button under the path until the building window opens, the station's cost topped up
 // on every frame until then; passes at once once the station has been built.
@@ -107,8 +140,7 @@ public:
                                  TutorialInventoryFiller& filler)
         : _dudero(dudero), _statistics(statistics), _filler(filler) {}
 
-    virtual const std::string& BuildKey() const = 0;
-    virtual const Building::BuildingId& StationBuilding() const = 0;
+    virtual const BuiltStation& Station() const = 0;
 
     void Enter() override;
     void Exit() override;
@@ -119,6 +151,15 @@ private:
     DuderoContext& _dudero;
     Zelk::Statistics::IStatistics& _statistics;
     TutorialInventoryFiller& _filler;
+};
+
+// The building window opened for TStation.
+template <const BuiltStation& TStation>
+class AOpenBuiltStationStep : public ABaseBuildingOpenStationStep {
+public:
+    using ABaseBuildingOpenStationStep::ABaseBuildingOpenStationStep;
+
+    const BuiltStation& Station() const override { return TStation; }
 };
 
 // The path on the Building button until the HUD is back.
@@ -163,40 +204,30 @@ private:
 
 // The building window opened for the workbench.
 class BaseBuildingOpenWorkbenchTutorialStep final
-    : public ARowStep<ABaseBuildingOpenStationStep, BaseBuildingOpenWorkbenchRow> {
+    : public ARowStep<AOpenBuiltStationStep<Workshop::WorkbenchStation>, BaseBuildingOpenWorkbenchRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
-    const Building::BuildingId& StationBuilding() const override { return Workshop::Workbench; }
 };
 
 // The Station filter, for the workbench.
 class BuildingWorkbenchSelectFiltersTutorialStep final
-    : public ARowStep<ASkipFiltersStep, BuildingWorkbenchSelectFiltersRow> {
+    : public ARowStep<ASkipFiltersStep<Workshop::WorkbenchStation>, BuildingWorkbenchSelectFiltersRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
-    const std::string& Filter() const override { return Workshop::StationFilter; }
 };
 
 // The workbench chosen.
-class BaseBuildingSelectWorkbenchTutorialStep final : public ARowStep<ASkipSelectStep, BaseBuildingSelectWorkbenchRow> {
+class BaseBuildingSelectWorkbenchTutorialStep final
+    : public ARowStep<ASkipSelectStep<Workshop::WorkbenchStation>, BaseBuildingSelectWorkbenchRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
-    const Building::BuildingId& TargetBuildingId() const override { return Workshop::Workbench; }
 };
 
 // The workbench placed and confirmed.
-class BaseBuildingBuildWorkbenchTutorialStep final : public ARowStep<ASkipBuildStep, BaseBuildingBuildWorkbenchRow> {
+class BaseBuildingBuildWorkbenchTutorialStep final
+    : public ARowStep<ASkipBuildStep<Workshop::WorkbenchStation>, BaseBuildingBuildWorkbenchRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
-    const Building::BuildingId& TargetBuildingId() const override { return Workshop::Workbench; }
 };
 
 // Back to the HUD after the workbench.
@@ -208,42 +239,30 @@ public:
 
 // The building window opened for the water filler.
 class BaseBuildingOpenWaterFillerTutorialStep final
-    : public ARowStep<ABaseBuildingOpenStationStep, BaseBuildingOpenWaterFillerRow> {
+    : public ARowStep<AOpenBuiltStationStep<Workshop::WaterFillerStation>, BaseBuildingOpenWaterFillerRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
-    const Building::BuildingId& StationBuilding() const override { return Workshop::WaterFiller; }
 };
 
 // The Station filter, for the water filler.
 class BuildingWaterFillerSelectFiltersTutorialStep final
-    : public ARowStep<ASkipFiltersStep, BuildingWaterFillerSelectFiltersRow> {
+    : public ARowStep<ASkipFiltersStep<Workshop::WaterFillerStation>, BuildingWaterFillerSelectFiltersRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
-    const std::string& Filter() const override { return Workshop::StationFilter; }
 };
 
 // The water filler chosen.
 class BaseBuildingSelectWaterFillerTutorialStep final
-    : public ARowStep<ASkipSelectStep, BaseBuildingSelectWaterFillerRow> {
+    : public ARowStep<ASkipSelectStep<Workshop::WaterFillerStation>, BaseBuildingSelectWaterFillerRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
-    const Building::BuildingId& TargetBuildingId() const override { return Workshop::WaterFiller; }
 };
 
 // The water filler placed and confirmed.
 class BaseBuildingBuildWaterFillerTutorialStep final
-    : public ARowStep<ASkipBuildStep, BaseBuildingBuildWaterFillerRow> {
+    : public ARowStep<ASkipBuildStep<Workshop::WaterFillerStation>, BaseBuildingBuildWaterFillerRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
-    const Building::BuildingId& TargetBuildingId() const override { return Workshop::WaterFiller; }
 };
 
 // Back to the HUD after the water filler.
