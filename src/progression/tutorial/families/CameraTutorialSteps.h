@@ -9,6 +9,7 @@
 #include "ecs/Structure/StructureFwd.h"
 #include "platform/di/Injection.h"
 #include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <string>
 
@@ -36,8 +37,10 @@ public:
 
     using Keeps::Keeps;
 
+    // The step's row: its duration is the pause.
+    virtual const StepRow& Row() const = 0;
     // Seconds of real time.
-    virtual float Pause() const = 0;
+    float Pause() const { return Row().duration; }
 
     void Enter() override;
     void Exit() override {}

@@ -9,6 +9,7 @@
 #include "ecs/Structure/StructureFwd.h"
 #include "platform/di/Injection.h"
 #include "progression/tutorial/ITutorialStep.h"
+#include "progression/tutorial/families/StepRow.h"
 
 #include <string>
 #include <vector>
@@ -83,8 +84,10 @@ public:
 
     const std::string& Id() const override { return DefaultId; }
     virtual const std::string& OpenOrClosedPanel() const = 0;
-    // The button the path points at; null or empty points at nothing.
-    virtual const std::string* CloseButton() const = 0;
+    // The step's row: its target is the close button.
+    virtual const StepRow& Row() const = 0;
+    // The button the path points at; null (a row without a target) points at nothing.
+    const std::string* CloseButton() const { return Row().target.empty() ? nullptr : &Row().target; }
     virtual bool IsWaitOpen() const { return true; }
 
     void Enter() override;

@@ -56,7 +56,7 @@ TEST_F(CameraFamilies, APauseRunsOnRealTimeWhileTheGameIsPaused) {
 
 TEST_F(CameraFamilies, APauseOfNothingPassesAtOnce) {
     PauseStep step{time};
-    step.pause = 0.0f;
+    step.row.duration = 0.0f;
     step.Enter();
     EXPECT_EQ(step.Execute(), Success);
 }

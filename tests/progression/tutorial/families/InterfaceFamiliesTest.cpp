@@ -7,6 +7,7 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "progression/tutorial/DuderoUiElements.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "world/structures/keys/EActionPriority.h"
 #include "world/structures/keys/EActionVisibility.h"
 
@@ -40,6 +41,54 @@ protected:
         return action;
     }
 };
+
+// --- a step's row ---
+
+using Ecs::Duderos::Tutorial::ARowStep;
+using Ecs::Duderos::Tutorial::StepRow;
+
+inline const StepRow CloseRow{3060, "CloseInventory", "Root.Blueprints.ClosePanel.CloseButton"};
+inline const StepRow WaitRow{376, "WaitCraft"};
+inline const StepRow PauseRow{40, "PauseABit", {}, {}, 0.5f};
+
+template <const StepRow& TRow>
+class RowClosePanelStep final : public ARowStep<Ecs::Duderos::Tutorial::AClosePanelTutorialStep, TRow> {
+public:
+    using ARowStep<Ecs::Duderos::Tutorial::AClosePanelTutorialStep, TRow>::ARowStep;
+    const std::string& OpenOrClosedPanel() const override { return panel; }
+    std::string panel = "Root.Blueprints";
+};
+
+// A family with its own element, which a row without a target leaves in place.
+class PointingFamily : public Ecs::Duderos::Tutorial::ITutorialStep {
+public:
+    void Enter() override {}
+    void Exit() override {}
+    EPathProcessResult Execute() override { return InProgress; }
+    std::vector<std::string> PointsAt() const override { return {"Root.Hud.Quests"}; }
+};
+
+TEST_F(InterfaceFamilies, ARowGivesItsStepIndexIdTargetAndDuration) {
+    RowClosePanelStep<CloseRow> close{dudero};
+    EXPECT_EQ(close.Index(), 3060);
+    EXPECT_EQ(close.Id(), "CloseInventory");
+    ASSERT_NE(close.CloseButton(), nullptr);
+    EXPECT_EQ(*close.CloseButton(), "Root.Blueprints.ClosePanel.CloseButton");
+    EXPECT_EQ(close.PointsAt(), std::vector<std::string>{"Root.Blueprints.ClosePanel.CloseButton"});
+
+    // No target: no close button, and the family's (empty) list of elements.
+    RowClosePanelStep<WaitRow> wait{dudero};
+    EXPECT_EQ(wait.CloseButton(), nullptr);
+    EXPECT_TRUE(wait.PointsAt().empty());
+
+    const ARowStep<PointingFamily, WaitRow> pointing{};
+    EXPECT_EQ(pointing.PointsAt(), std::vector<std::string>{"Root.Hud.Quests"});
+    const ARowStep<PointingFamily, CloseRow> overridden{};
+    EXPECT_EQ(overridden.PointsAt(), std::vector<std::string>{"Root.Blueprints.ClosePanel.CloseButton"});
+
+    const ARowStep<Ecs::Duderos::Tutorial::APauseTutorialStep, PauseRow> pause{time};
+    EXPECT_FLOAT_EQ(pause.Pause(), 0.5f);
+}
 
 // --- close panel ---
 
@@ -116,21 +165,19 @@ TEST_F(InterfaceFamilies, AClosePanelPutsThePathBackOnItsCloseButtonEachRun) {
 }
 
 TEST_F(InterfaceFamilies, AClosePanelWithoutACloseButtonLaysNoPath) {
-    for (const bool isNull : {true, false}) {
-        SCOPED_TRACE(isNull ? "null" : "empty");
-        InterfaceFamilyWorld world;
-        DuderoEntity& dialogue = world.Element("Root.Dialogue", false);
-        ClosePanelStep step{world.dudero};
-        step.hasCloseButton = !isNull;
-        step.closeButton.clear();
-        step.Enter();
-        EXPECT_FALSE(world.dudero.hasUiPath());
-        EXPECT_EQ(step.Execute(), InProgress);
-        EXPECT_FALSE(world.dudero.hasUiPath());
-        dialogue.isActive(true);
-        EXPECT_EQ(step.Execute(), Success);
-        step.Exit();
-    }
+    // A row without a target: no close button, and nothing to point at.
+    InterfaceFamilyWorld world;
+    DuderoEntity& dialogue = world.Element("Root.Dialogue", false);
+    ClosePanelStep step{world.dudero};
+    step.row.target.clear();
+    EXPECT_EQ(step.CloseButton(), nullptr);
+    step.Enter();
+    EXPECT_FALSE(world.dudero.hasUiPath());
+    EXPECT_EQ(step.Execute(), InProgress);
+    EXPECT_FALSE(world.dudero.hasUiPath());
+    dialogue.isActive(true);
+    EXPECT_EQ(step.Execute(), Success);
+    step.Exit();
 }
 
 // --- open and use ---

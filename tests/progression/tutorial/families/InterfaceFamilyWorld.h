@@ -16,6 +16,7 @@
 #include "platform/engine/Time.h"
 #include "progression/tutorial/families/CameraTutorialSteps.h"
 #include "progression/tutorial/families/InterfaceTutorialSteps.h"
+#include "progression/tutorial/families/StepRow.h"
 #include "progression/tutorial/families/WindowTutorialSteps.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -184,13 +185,12 @@ class ClosePanelStep final : public Ecs::Duderos::Tutorial::AClosePanelTutorialS
 public:
     using AClosePanelTutorialStep::AClosePanelTutorialStep;
     std::int32_t Index() const override { return 3080; }
+    const Ecs::Duderos::Tutorial::StepRow& Row() const override { return row; }
     const std::string& OpenOrClosedPanel() const override { return panel; }
-    const std::string* CloseButton() const override { return hasCloseButton ? &closeButton : nullptr; }
     bool IsWaitOpen() const override { return isWaitOpen; }
 
+    Ecs::Duderos::Tutorial::StepRow row{3080, "ClosePanel", "Root.Dialogue.Panel.CloseButton"};
     std::string panel = "Root.Dialogue";
-    std::string closeButton = "Root.Dialogue.Panel.CloseButton";
-    bool hasCloseButton = true;
     bool isWaitOpen = true;
 };
 
@@ -199,11 +199,11 @@ class DefaultClosePanelStep final : public Ecs::Duderos::Tutorial::AClosePanelTu
 public:
     using AClosePanelTutorialStep::AClosePanelTutorialStep;
     std::int32_t Index() const override { return 376; }
+    const Ecs::Duderos::Tutorial::StepRow& Row() const override { return row; }
     const std::string& OpenOrClosedPanel() const override { return panel; }
-    const std::string* CloseButton() const override { return &closeButton; }
 
+    Ecs::Duderos::Tutorial::StepRow row{376, "ClosePanel", "Root.Craft.ClosePanel.CloseButton"};
     std::string panel = "Root.Craft";
-    std::string closeButton = "Root.Craft.ClosePanel.CloseButton";
 };
 
 class WaitHudStep final : public Ecs::Duderos::Tutorial::AWaitOpenHudTutorialStep {
@@ -258,12 +258,11 @@ public:
 class PauseStep final : public Ecs::Duderos::Tutorial::APauseTutorialStep {
 public:
     using APauseTutorialStep::APauseTutorialStep;
-    std::int32_t Index() const override { return 40; }
-    const std::string& Id() const override { return id; }
-    float Pause() const override { return pause; }
+    std::int32_t Index() const override { return row.index; }
+    const std::string& Id() const override { return row.id; }
+    const Ecs::Duderos::Tutorial::StepRow& Row() const override { return row; }
 
-    std::string id = "Pause";
-    float pause = 1.0f;
+    Ecs::Duderos::Tutorial::StepRow row{40, "Pause", {}, {}, 1.0f};
 };
 
 class CameraStep final : public Ecs::Tutorial::Interfaces::AActivateCameraTutorialStep {

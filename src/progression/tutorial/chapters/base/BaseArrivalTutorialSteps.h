@@ -68,7 +68,7 @@ bool IsChestOpen(DuderoContext& dudero, Structures::LocationNavigator& navigator
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGiveFreeReviveKitRow{900, "BaseGiveFreeReviveKit"};
 
 // What BaseGiveFreeReviveKitTutorialStep keeps.
@@ -99,7 +99,7 @@ public:
 
 namespace Ecs::Tutorial::Base {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow ResetCoinsOfferRow{910, "ResetCoinsOffer"};
 inline const StepRow BaseOpenFirstDialogueRow{1005, "BaseOpenFirstDialogue"};
 inline const StepRow BaseWaitRateUsRow{1007, "BaseWaitRateUs"};
@@ -107,7 +107,7 @@ inline const StepRow BaseWaitRateUsCompleteRow{1008, "BaseWaitRateUsComplete"};
 inline const StepRow BaseHolderHoldJoystickRow{1010, "BaseHolderHoldJoystick"};
 inline const StepRow BaseGoToHolderRow{1020, "BaseGoToHolder"};
 inline const StepRow BaseOpenHolderRow{1030, "BaseOpenHolder"};
-inline const StepRow BaseHolderPickUpAllRow{1040, "BaseHolderPickUpAll"};
+inline const StepRow BaseHolderPickUpAllRow{1040, "BaseHolderPickUpAll", "Root.Chest.ChestPanel.TakeAllButton"};
 
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
@@ -267,11 +267,10 @@ class BaseHolderPickUpAllTutorialStep final : public ARowStep<ITutorialStep, Bas
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string TakeAllButton = "Root.Chest.ChestPanel.TakeAllButton";
+    static inline const std::string& TakeAllButton = BaseHolderPickUpAllRow.target;
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {TakeAllButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -281,7 +280,7 @@ public:
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseWaitHudStartDialogueRow{1029, "BaseWaitHudStartDialogue"};
 inline const StepRow BaseDiderStartDialogueRow{1030, "BaseDiderStartDialogue"};
 inline const StepRow BaseWaitOpenHudAfterDialogueDiderRow{1040, "BaseWaitOpenHud"};
@@ -295,7 +294,6 @@ public:
     using ARowStep::ARowStep;
 
     const std::string& OpenOrClosedPanel() const override { return Panel; }
-    const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return true; }
 };
 
@@ -314,7 +312,6 @@ public:
     using ARowStep::ARowStep;
 
     const std::string& OpenOrClosedPanel() const override { return Panel; }
-    const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return false; }
 };
 

@@ -41,10 +41,10 @@ class OrganizerHudPanelPresenter;
 
 namespace Ecs::Tutorial::Base {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGoToDiderHoldJoystickRow{4010, "BaseGoToDiderHoldJoystick"};
 inline const StepRow BaseGoToDiderRow{4020, "BaseGoToDider"};
-inline const StepRow BasePauseOpenDiderDialogueRow{4029, "BasePauseOpenDiderDialogue"};
+inline const StepRow BasePauseOpenDiderDialogueRow{4029, "BasePauseOpenDiderDialogue", {}, {}, 1.0f};
 inline const StepRow BaseOpenDiderDialogueRow{4030, "BaseOpenDiderDialogue"};
 inline const StepRow BaseWaitCloseDialogueRow{4040, "BaseWaitCloseDialogue"};
 
@@ -103,8 +103,6 @@ class BasePauseOpenDiderDialogueTutorialStep final
     : public ARowStep<Duderos::Tutorial::APauseTutorialStep, BasePauseOpenDiderDialogueRow> {
 public:
     using ARowStep::ARowStep;
-
-    float Pause() const override { return 1.0f; }
 };
 
 // The player talks to Dider with the action button: done once the dialogue shows.
@@ -139,9 +137,10 @@ public:
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
-inline const StepRow BaseBuildingOpenRow{4110, "BaseBuildingOpen"};
-inline const StepRow BaseBuildingSelectFiltersRow{4120, "BaseBuildingSelectFilters"};
+// The steps below, one row each.
+inline const StepRow BaseBuildingOpenRow{4110, "BaseBuildingOpen", "Root.Hud.OrganizersPanel.Building"};
+inline const StepRow BaseBuildingSelectFiltersRow{4120, "BaseBuildingSelectFilters",
+                                                  "Root.BuildingWindow.Filter.Station"};
 inline const StepRow BaseBuildingSelectCampfireRow{4130, "BaseBuildingSelectCampfire"};
 inline const StepRow BaseBuildingBuildCampfireRow{4140, "BaseBuildingBuildCampfire"};
 inline const StepRow BaseBuildingCloseRow{4150, "BaseBuildingClose"};
@@ -167,12 +166,11 @@ class BaseBuildingOpenTutorialStep final : public ARowStep<ITutorialStep, BaseBu
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string Button = "Root.Hud.OrganizersPanel.Building";
+    static inline const std::string& Button = BaseBuildingOpenRow.target;
     static inline const std::string Window = "Root.BuildingWindow";
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {Button}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -184,11 +182,10 @@ class BaseBuildingSelectFiltersTutorialStep final
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string StationFilter = "Root.BuildingWindow.Filter.Station";
+    static inline const std::string& StationFilter = BaseBuildingSelectFiltersRow.target;
 
     using ARowStep::ARowStep;
 
-    std::vector<std::string> PointsAt() const override { return {StationFilter}; }
     const std::string& Filter() const override { return StationFilter; }
 };
 
@@ -236,10 +233,10 @@ public:
 
 namespace Ecs::Tutorial::Base {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGoToDiderHoldJoystick2Row{4210, "BaseGoToDiderHoldJoystick2"};
 inline const StepRow BaseGoToDider2Row{4220, "BaseGoToDider2"};
-inline const StepRow BasePauseOpenDiderDialogue2Row{4229, "BasePauseOpenDiderDialogue2"};
+inline const StepRow BasePauseOpenDiderDialogue2Row{4229, "BasePauseOpenDiderDialogue2", {}, {}, 1.0f};
 inline const StepRow BaseOpenDiderDialogue2Row{4230, "BaseOpenDiderDialogue2"};
 inline const StepRow BaseWaitCloseDialogue2Row{4240, "BaseWaitCloseDialogue2"};
 
@@ -258,8 +255,6 @@ class BasePauseOpenDiderDialogue2TutorialStep final
     : public ARowStep<Duderos::Tutorial::APauseTutorialStep, BasePauseOpenDiderDialogue2Row> {
 public:
     using ARowStep::ARowStep;
-
-    float Pause() const override { return 1.0f; }
 };
 
 class BaseOpenDiderDialogue2TutorialStep final : public ARowStep<ADiderDialogueStep, BaseOpenDiderDialogue2Row> {
@@ -277,7 +272,7 @@ public:
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGoToCampfireHoldJoystickRow{5010, "BaseGoToCampfireHoldJoystick"};
 inline const StepRow BaseGotoCampfireRow{5020, "BaseGoToCampfire"};
 inline const StepRow BaseCloseTalkToDiderRow{5020, "BaseCloseTalkToDider"};
@@ -348,7 +343,7 @@ public:
 
 namespace Ecs::Duderos::Tutorial::Campfire {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseOpenDiderDialogueAfterRepairCampfireRow{5010, "BaseOpenDiderDialogueAfterRepairCampfire"};
 
 // Dider's dialogue after the campfire's repair.
@@ -362,7 +357,7 @@ public:
 
 namespace Ecs::Duderos::Tutorial::CraftMeat {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseSelectMeatRecipeRow{5040, "BaseSelectMeatRecipe"};
 
 // The grilled meat's recipe chosen in the campfire's window.
@@ -381,10 +376,10 @@ public:
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseCraftMeatRecipeRow{5050, "BaseCraftMeatRecipe"};
 inline const StepRow BaseTakeMeatRow{5060, "BaseTakeMeat"};
-inline const StepRow BaseCloseCampfireRow{5070, "BaseCloseCampfire"};
+inline const StepRow BaseCloseCampfireRow{5070, "BaseCloseCampfire", "Root.Station.ClosePanel.CloseButton"};
 
 // The grilled meat cooked.
 class BaseCraftMeatRecipeTutorialStep final
@@ -415,13 +410,10 @@ public:
 class BaseCloseCampfireTutorialStep final : public ARowStep<AClosePanelTutorialStep, BaseCloseCampfireRow> {
 public:
     static inline const std::string Panel = "Root.Hud";
-    static inline const std::string Close = "Root.Station.ClosePanel.CloseButton";
 
     using ARowStep::ARowStep;
 
-    std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
-    const std::string* CloseButton() const override { return &Close; }
     bool IsWaitOpen() const override { return true; }
 };
 

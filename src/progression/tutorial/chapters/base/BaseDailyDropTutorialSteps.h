@@ -22,11 +22,11 @@ class LocationNavigator;
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGoToDailyDropHoldJoystickRow{9010, "BaseGoToDailyDropHoldJoystick"};
 inline const StepRow BaseGoToDailyDropRow{9020, "BaseGoToDailyDrop"};
 inline const StepRow BaseOpenDailyDropRow{9030, "BaseOpenDailyDrop"};
-inline const StepRow BaseDailyDropClaimRow{9040, "BaseDailyDropClaim"};
+inline const StepRow BaseDailyDropClaimRow{9040, "BaseDailyDropClaim", "Root.DailyReward.DailyDrop.ClaimButton"};
 
 // The crate, its two actions and the window it opens.
 namespace DailyDrop {
@@ -118,11 +118,10 @@ class BaseDailyDropClaimTutorialStep final : public ARowStep<ITutorialStep, Base
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string ClaimButton = "Root.DailyReward.DailyDrop.ClaimButton";
+    static inline const std::string& ClaimButton = BaseDailyDropClaimRow.target;
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {ClaimButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;

@@ -14,7 +14,7 @@ class LocationNavigator;
 
 namespace Ecs::Tutorial::Base {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseOpenInventoryWindowDogBackpackRow{9020, "BaseOpenInventoryWindowDogBackpack"};
 inline const StepRow BaseSelectDogBackpackRow{9030, "BaseSelectDogBackpack"};
 inline const StepRow BaseUseDogBackpackRow{9040, "BaseUseDogBackpack"};

@@ -59,10 +59,10 @@ class IStackManipulator;
 
 namespace Ecs::Tutorial::Base {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseAfterHealDogRow{9005, "BaseAfterHealDog"};
 inline const StepRow BaseResetHouseTutorialPresetRow{9006, "BaseResetHouseTutorialPreset"};
-inline const StepRow ClaimFirstDailyDropRow{9007, "ClaimFirstDailyDrop"};
+inline const StepRow ClaimFirstDailyDropRow{9007, "ClaimFirstDailyDrop", "Root.DailyReward.Panel.ClaimButton"};
 inline const StepRow BaseGoToDider5Row{9009, "BaseGoToDider5"};
 inline const StepRow BaseOpenDialogueAfterHealDogRow{9010, "BaseOpenDialogueAfterHealDog"};
 inline const StepRow BaseWaitOpenDialogue5Row{9010, "BaseWaitOpenDialogue5"};
@@ -140,11 +140,10 @@ public:
 class ClaimFirstDailyDropTutorialStep final
     : public ARowStep<Duderos::Tutorial::AWaitOpenHudTutorialStep, ClaimFirstDailyDropRow> {
 public:
-    static inline const std::string ClaimButton = "Root.DailyReward.Panel.ClaimButton";
+    static inline const std::string& ClaimButton = ClaimFirstDailyDropRow.target;
 
     using ARowStep::ARowStep;
 
-    std::vector<std::string> PointsAt() const override { return {ClaimButton}; }
     void Enter() override;
 };
 

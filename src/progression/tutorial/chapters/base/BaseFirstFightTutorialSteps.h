@@ -41,16 +41,18 @@ class IStatistics;
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseHoldJoystickToMoveRow{1050, "BaseHoldJoystickToMove"};
 inline const StepRow BaseGoToWeaponRow{1060, "BaseGoToWeapon"};
-inline const StepRow BaseTakeWeaponRow{1070, "BaseTakeWeapon"};
+inline const StepRow BaseTakeWeaponRow{1070, "BaseTakeWeapon", "Root.Hud.ActionsHudPanel.PrimaryButton"};
 inline const StepRow BaseRotateCameraRow{1080, "BaseRotateCamera"};
 inline const StepRow BaseGoToEnemyTutorialBaseRow{1090, "BaseGoToEnemy"};
-inline const StepRow BaseKillFirstEnemyRow{1100, "BaseKillFirstEnemy"};
-inline const StepRow BaseOpenDiderDialogueAfterKillingFirstEnemyRow{1110, "BaseOpenDiderDialogueAfterKillingFirst"};
-inline const StepRow BaseSelectInputNameFieldRow{1120, "BaseSelectInputNameField"};
-inline const StepRow BaseConfirmInputNameFieldRow{1130, "BaseConfirmInputNameField"};
+inline const StepRow BaseKillFirstEnemyRow{1100, "BaseKillFirstEnemy", "Root.Hud.ActionsHudPanel.AttackButton"};
+inline const StepRow BaseOpenDiderDialogueAfterKillingFirstEnemyRow{
+    1110, "BaseOpenDiderDialogueAfterKillingFirst", {}, {}, 1.0f};
+inline const StepRow BaseSelectInputNameFieldRow{1120, "BaseSelectInputNameField", "Root.Dialogue.Dialogue.InputField"};
+inline const StepRow BaseConfirmInputNameFieldRow{1130, "BaseConfirmInputNameField",
+                                                  "Root.Dialogue.Dialogue.EnterNamePanel.Accept"};
 
 // The first weapon of the Base: the plank and its pick-up action.
 inline const std::string PlankName = "Outdoor.Weapon_Plank_01";
@@ -108,11 +110,10 @@ class BaseTakeWeaponTutorialStep final : public ARowStep<ITutorialStep, BaseTake
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string PrimaryButton = "Root.Hud.ActionsHudPanel.PrimaryButton";
+    static inline const std::string& PrimaryButton = BaseTakeWeaponRow.target;
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {PrimaryButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -171,11 +172,10 @@ class BaseKillFirstEnemyTutorialStep final : public ARowStep<ITutorialStep, Base
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string AttackButton = "Root.Hud.ActionsHudPanel.AttackButton";
+    static inline const std::string& AttackButton = BaseKillFirstEnemyRow.target;
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {AttackButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -203,7 +203,6 @@ public:
         const APauseTutorialStepNeeds& needs, const BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStepNeeds& own)
         : ARowStep(needs), Platform::Di::Keeps<BaseOpenDiderDialogueAfterKillingFirstEnemyTutorialStepNeeds>(own) {}
 
-    float Pause() const override { return 1.0f; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -226,11 +225,10 @@ class BaseSelectInputNameFieldTutorialStep final : public ARowStep<ITutorialStep
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string InputField = "Root.Dialogue.Dialogue.InputField";
+    static inline const std::string& InputField = BaseSelectInputNameFieldRow.target;
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {InputField}; }
     void Enter() override { _isSelected = false; }
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -247,12 +245,11 @@ public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
     // The dialogue panel names its name prompt's button so.
-    static inline const std::string AcceptButton = "Root.Dialogue.Dialogue.EnterNamePanel.Accept";
+    static inline const std::string& AcceptButton = BaseConfirmInputNameFieldRow.target;
     static inline const std::string ChangeNameButton = "Root.Hud.StatePanel.ChangeNameButton";
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {AcceptButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;

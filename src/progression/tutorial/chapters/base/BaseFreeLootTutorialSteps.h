@@ -26,7 +26,7 @@ class IStructureBuilder;
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGoToFreeLoot1HoldJoystickRow{164, "BaseGoToFreeLoot1HoldJoystick"};
 inline const StepRow BaseGoToFreeLoot2HoldJoystickRow{174, "BaseGoToFreeLoot2HoldJoystick"};
 inline const StepRow BaseGoToFreeLoot3HoldJoystickRow{194, "BaseGoToFreeLoot3HoldJoystick"};

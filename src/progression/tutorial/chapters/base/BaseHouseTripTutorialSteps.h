@@ -43,8 +43,8 @@ class IStatistics;
 
 namespace Ecs::Tutorial::Base {
 
-// The steps below, one row each: Index and Id.
-inline const StepRow BaseGoToHouseRow{8005, "BaseGoToHouse"};
+// The steps below, one row each.
+inline const StepRow BaseGoToHouseRow{8005, "BaseGoToHouse", {}, {}, 1.0f};
 inline const StepRow BasePressAutoGotoMapRow{8010, "BasePressAutoGotoMap"};
 inline const StepRow BaseGotoExitToMapPressButtonRow{8030, "BaseGotoExitToMapPressButton"};
 
@@ -78,7 +78,6 @@ public:
                               const BaseGoToHouseTutorialStepNeeds& own)
         : ARowStep(needs), Platform::Di::Keeps<BaseGoToHouseTutorialStepNeeds>(own) {}
 
-    float Pause() const override { return 1.0f; }
     void Enter() override;
     // The player leaves for the House.
     void OnLoadLocation();

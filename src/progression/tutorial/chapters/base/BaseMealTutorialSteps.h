@@ -29,8 +29,8 @@ class IStatistics;
 
 namespace Ecs::Tutorial::Base {
 
-// The steps below, one row each: Index and Id.
-inline const StepRow BaseOpenInventoryWindowRow{6010, "BaseOpenInventoryWindow"};
+// The steps below, one row each.
+inline const StepRow BaseOpenInventoryWindowRow{6010, "BaseOpenInventoryWindow", "Root.Hud.OrganizersPanel.Inventory"};
 inline const StepRow BaseSelectGrilledMeatRow{6020, "BaseSelectGrilledMeat"};
 inline const StepRow BaseUseGrilledMeatRow{6030, "BaseUseGrilledMeat"};
 inline const StepRow BaseInventoryCloseRow{6040, "BaseInventoryClose"};
@@ -62,11 +62,10 @@ class BaseOpenInventoryWindowTutorialStep final
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string Button = "Root.Hud.OrganizersPanel.Inventory";
+    static inline const std::string& Button = BaseOpenInventoryWindowRow.target;
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {Button}; }
     void Enter() override {}
     void Exit() override;
     EPathProcessResult Execute() override;

@@ -57,7 +57,7 @@ struct BaseMission {
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseAcceptFirstMissionRow{2010, "BaseAcceptFirstMission"};
 
 // --- 2010: the first mission accepted; Dider's quest mark goes ---
@@ -77,7 +77,6 @@ public:
         : ARowStep(needs), Platform::Di::Keeps<BaseAcceptFirstMissionTutorialStepNeeds>(own) {}
 
     const std::string& OpenOrClosedPanel() const override;
-    const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return true; }
 
     // After the family's exit, Dider's Operate is replaced with None; without Dider, nothing more.
@@ -101,18 +100,20 @@ public:
 
 namespace Ecs::Tutorial::Base {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow UnlockSpawnMutantsRow{2010, "UnlockSpawnMutants"};
 inline const StepRow BaseWaitSpawnMutantsTutorialStepsRow{2020, "BaseWaitSpawnMutants"};
 inline const StepRow BaseKillAllMutantsRow{2030, "BaseKillAllMutants"};
-inline const StepRow BaseCraftBackpackOpenRecipesRow{3010, "BaseCraftBackpackOpenRecipes"};
+inline const StepRow BaseCraftBackpackOpenRecipesRow{3010, "BaseCraftBackpackOpenRecipes",
+                                                     "Root.Blueprints.CraftPanel.CraftButton"};
 inline const StepRow BaseChooseAllFilterRow{3020, "BaseChooseAllFilter"};
 inline const StepRow BaseSelectBackpackRow{3030, "BaseSelectBackpack"};
-inline const StepRow BaseCraftBackpackRow{3040, "BaseCraftBackpack"};
+inline const StepRow BaseCraftBackpackRow{3040, "BaseCraftBackpack", "Root.Blueprints.BlueprintCraftPanel.CraftButton"};
 inline const StepRow BaseRemoveUnbreakableItemsAfterCraftBackpackRow{3050,
                                                                      "BaseRemoveUnbreakableItemsAfterCraftBackpack"};
 inline const StepRow BaseWaitBeforeCloseInventoryRow{3055, "BaseWaitBeforeCloseInventory"};
-inline const StepRow BaseCloseInventoryAfterBackpackCraftRow{3060, "BaseCloseInventoryAfterBackpackCraft"};
+inline const StepRow BaseCloseInventoryAfterBackpackCraftRow{3060, "BaseCloseInventoryAfterBackpackCraft",
+                                                             "Root.Blueprints.ClosePanel.CloseButton"};
 
 // --- 2010: the three spawn points switched on ---
 
@@ -181,11 +182,11 @@ class BaseCraftBackpackOpenRecipesTutorialStep final : public ARowStep<ITutorial
                                                        private Platform::Di::Keeps<BaseRecipesStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string CraftButton = "Root.Blueprints.CraftPanel.CraftButton";
+
+    static inline const std::string& CraftButton = BaseCraftBackpackOpenRecipesRow.target;
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {CraftButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -248,11 +249,11 @@ class BaseCraftBackpackTutorialStep final : public ARowStep<ITutorialStep, BaseC
                                             private Platform::Di::Keeps<BaseCraftBackpackTutorialStepNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
-    static inline const std::string CraftButton = "Root.Blueprints.BlueprintCraftPanel.CraftButton";
+
+    static inline const std::string& CraftButton = BaseCraftBackpackRow.target;
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {CraftButton}; }
     void Enter() override;
     void Exit() override;
     // A backpack in the pockets or the backpack passes; otherwise the backpack's blueprint on show
@@ -301,13 +302,9 @@ public:
 class BaseCloseInventoryAfterBackpackCraftTutorialStep final
     : public ARowStep<Duderos::Tutorial::AClosePanelTutorialStep, BaseCloseInventoryAfterBackpackCraftRow> {
 public:
-    static inline const std::string Close = "Root.Blueprints.ClosePanel.CloseButton";
-
     using ARowStep::ARowStep;
 
-    std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override;
-    const std::string* CloseButton() const override { return &Close; }
     bool IsWaitOpen() const override { return true; }
 };
 

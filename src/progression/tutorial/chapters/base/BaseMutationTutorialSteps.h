@@ -23,21 +23,6 @@ class IInventory;
 
 namespace Ecs::Tutorial::Base {
 
-// The steps below, one row each: Index and Id.
-inline const StepRow BaseGoToDiderHoldJoystick3Row{7010, "BaseGoToDiderHoldJoystick3"};
-inline const StepRow BaseGoToDider3Row{7020, "BaseGoToDider3"};
-inline const StepRow BasePauseOpenDiderDialogue3Row{7029, "BasePauseOpenDiderDialogue3"};
-inline const StepRow BaseOpenDiderDialogue3Row{7030, "BaseOpenDiderDialogue3"};
-inline const StepRow BaseWaitCloseDialogue3Row{7040, "BaseWaitCloseDialogue3"};
-inline const StepRow BaseAddExpToNewLevelRow{7110, "BaseAddExpToNewLevel"};
-inline const StepRow BaseSelectOpenMutationsRow{7120, "BaseSelectOpenMutations"};
-inline const StepRow BaseAddMutationPointRow{7210, "BaseAddMutationPoint"};
-inline const StepRow BaseOpenMutationWindowRow{7220, "BaseOpenMutationWindow"};
-inline const StepRow BaseSelectMutationRow{7230, "BaseSelectMutation"};
-inline const StepRow BaseUpgradeMutationRow{7240, "BaseUpgradeMutation"};
-inline const StepRow BaseSelectUpgradeMutationButtonRow{7250, "BaseSelectUpgradeMutationButton"};
-inline const StepRow BaseMutationCloseRow{7260, "BaseMutationClose"};
-
 // The elements of the level-up and mutation windows the stage leads through.
 namespace Mutations {
 inline const std::string LevelUp = "Root.LevelUp";
@@ -56,6 +41,22 @@ inline const std::string Hud = "Root.Hud";
 bool HasMutation(UmpireContext& umpire);
 } // namespace Mutations
 
+// The steps below, one row each.
+inline const StepRow BaseGoToDiderHoldJoystick3Row{7010, "BaseGoToDiderHoldJoystick3"};
+inline const StepRow BaseGoToDider3Row{7020, "BaseGoToDider3"};
+inline const StepRow BasePauseOpenDiderDialogue3Row{7029, "BasePauseOpenDiderDialogue3", {}, {}, 1.0f};
+inline const StepRow BaseOpenDiderDialogue3Row{7030, "BaseOpenDiderDialogue3"};
+inline const StepRow BaseWaitCloseDialogue3Row{7040, "BaseWaitCloseDialogue3"};
+inline const StepRow BaseAddExpToNewLevelRow{7110, "BaseAddExpToNewLevel"};
+inline const StepRow BaseSelectOpenMutationsRow{7120, "BaseSelectOpenMutations", Mutations::OpenMutationsButton};
+inline const StepRow BaseAddMutationPointRow{7210, "BaseAddMutationPoint"};
+inline const StepRow BaseOpenMutationWindowRow{7220, "BaseOpenMutationWindow", Mutations::HudMutations};
+inline const StepRow BaseSelectMutationRow{7230, "BaseSelectMutation", Mutations::SecondHeart};
+inline const StepRow BaseUpgradeMutationRow{7240, "BaseUpgradeMutation", Mutations::ImproveButton};
+inline const StepRow BaseSelectUpgradeMutationButtonRow{7250, "BaseSelectUpgradeMutationButton",
+                                                        Mutations::UpgradeButton};
+inline const StepRow BaseMutationCloseRow{7260, "BaseMutationClose"};
+
 class BaseGoToDiderHoldJoystick3TutorialStep final
     : public ARowStep<ADiderHoldJoystickStep, BaseGoToDiderHoldJoystick3Row> {
 public:
@@ -71,8 +72,6 @@ class BasePauseOpenDiderDialogue3TutorialStep final
     : public ARowStep<Duderos::Tutorial::APauseTutorialStep, BasePauseOpenDiderDialogue3Row> {
 public:
     using ARowStep::ARowStep;
-
-    float Pause() const override { return 1.0f; }
 };
 
 class BaseOpenDiderDialogue3TutorialStep final : public ARowStep<ADiderDialogueStep, BaseOpenDiderDialogue3Row> {
@@ -120,7 +119,6 @@ public:
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {Mutations::OpenMutationsButton}; }
     void Enter() override {}
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -161,7 +159,6 @@ public:
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {Mutations::HudMutations}; }
     void Enter() override {}
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -175,7 +172,6 @@ public:
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {Mutations::SecondHeart}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -189,7 +185,6 @@ public:
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {Mutations::ImproveButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -211,7 +206,6 @@ public:
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {Mutations::UpgradeButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -239,7 +233,7 @@ public:
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseEndQuest2Row{7010, "BaseEndQuest2"};
 
 // Dider's dialogue that closes the second quest.

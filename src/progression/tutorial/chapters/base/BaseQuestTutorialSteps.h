@@ -37,7 +37,7 @@ class IStatistics;
 
 namespace Ecs::Tutorial::Base {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseQuest7StartedRow{10005, "BaseQuest7Started"};
 inline const StepRow BaseQuest7GotoExitToMapRow{10010, "BaseQuest7GotoExitToMap"};
 inline const StepRow BaseAfterForestQuest7CompleteRow{10020, "BaseAfterForestQuest7Complete"};
@@ -137,7 +137,7 @@ private:
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseCheckQuestRow{11010, "BaseCheckQuest"};
 inline const StepRow BaseComeBackFromForestGotoDiderRow{11010, "BaseComeBackFromForestGotoDider"};
 inline const StepRow BaseComeBackFromForestOpenDialogRow{11020, "BaseComeBackFromForestOpenDialog"};

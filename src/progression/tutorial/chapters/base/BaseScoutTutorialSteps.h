@@ -32,11 +32,11 @@ class IStatistics;
 
 namespace Ecs::Duderos::Tutorial::DogTutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseUnlockDogRow{20010, "BaseUnlockDog"};
 inline const StepRow BaseGoToDogRow{20020, "GoToDog"};
 inline const StepRow BaseOpenDogRow{20030, "OpenDog"};
-inline const StepRow BaseScoutAcceptBranchAndRopeRow{20060, "ScoutAccept"};
+inline const StepRow BaseScoutAcceptBranchAndRopeRow{20060, "ScoutAccept", "Root.Scout.Panel.Accept"};
 
 inline const Zelk::Storekeeper::ItemId DuctTape{"Resource.DuctTape"};
 
@@ -98,13 +98,12 @@ class BaseScoutAcceptBranchAndRopeTutorialStep final
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string Accept = "Root.Scout.Panel.Accept";
+    static inline const std::string& Accept = BaseScoutAcceptBranchAndRopeRow.target;
 
     using ARowStep::ARowStep;
 
     const std::string& AcceptButton() const override { return Accept; }
     const Building::BuildingId& StationScout() const override;
-    std::vector<std::string> PointsAt() const override { return {Accept}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -117,7 +116,7 @@ private:
 
 namespace Ecs::Duderos::Tutorial::Quest5 {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow ScoutSelectFirstItemRow{20040, "ScoutSelectFirstItem"};
 inline const StepRow AddFirstItemRow{20050, "AddFirstItem"};
 inline const StepRow BaseScoutClosePanelRow{20070, "ClosePanel"};

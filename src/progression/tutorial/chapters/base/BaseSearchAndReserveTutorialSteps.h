@@ -28,7 +28,7 @@ class IStatistics;
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGoToEdgeHomeHoldJoystickRow{179, "BaseGoToEdgeHomeHoldJoystick"};
 inline const StepRow BaseGoToEdgeOfHomeRow{180, "BaseGoToEdgeOfHome"};
 inline const StepRow BaseCloseTalkQ2CompleteRow{245, "BaseCloseTalkQ2Complete"};
@@ -37,7 +37,7 @@ inline const StepRow WaitHudAfterBackpackCraftRow{436, "WaitHudAfterBackpackCraf
 inline const StepRow BaseCheckHouseRow{490, "BaseCheckHouse"};
 inline const StepRow BaseCloseDialogueDiderAfterHouseRow{520, "BaseCloseDialogueDiderAfterHouse"};
 inline const StepRow BaseGoToWeaponReserveRow{1000, "BaseGoToWeaponReserve"};
-inline const StepRow BaseTakeWeaponReserveRow{1010, "BaseTakeWeaponReserve"};
+inline const StepRow BaseTakeWeaponReserveRow{1010, "BaseTakeWeaponReserve", "Root.Hud.ActionsHudPanel.PrimaryButton"};
 
 // What BaseSearchContainersTutorialStep keeps.
 struct BaseSearchContainersTutorialStepNeeds {
@@ -136,7 +136,6 @@ public:
     using ARowStep::ARowStep;
 
     const std::string& OpenOrClosedPanel() const override { return Panel; }
-    const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return false; }
 };
 
@@ -199,11 +198,10 @@ class BaseTakeWeaponReserveTutorialStep final : public ARowStep<ITutorialStep, B
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string PrimaryButton = "Root.Hud.ActionsHudPanel.PrimaryButton";
+    static inline const std::string& PrimaryButton = BaseTakeWeaponReserveRow.target;
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {PrimaryButton}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -213,10 +211,11 @@ public:
 
 namespace Ecs::Duderos::Tutorial::Quest3::Craft {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow SelectRopeRecipeRow{355, "BaseSelectRopeRecipe"};
 inline const StepRow CraftRopeRecipeRow{360, "BaseCraftRopeRecipe"};
-inline const StepRow BaseClosePanelAfterCraftRopeRow{376, "BaseClosePanelAfterCraftRope"};
+inline const StepRow BaseClosePanelAfterCraftRopeRow{376, "BaseClosePanelAfterCraftRope",
+                                                     "Root.Station.ClosePanel.CloseButton"};
 
 inline const Blueprints::BlueprintId RopeRecipe{"Blueprint.Rope"};
 inline const std::string RopeCraftedKey = "Station.Crafted.Resource.Rope";
@@ -250,13 +249,10 @@ class BaseClosePanelAfterCraftRopeTutorialStep final
     : public ARowStep<AClosePanelTutorialStep, BaseClosePanelAfterCraftRopeRow> {
 public:
     static inline const std::string Panel = "Root.Hud";
-    static inline const std::string Close = "Root.Station.ClosePanel.CloseButton";
 
     using ARowStep::ARowStep;
 
-    std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
-    const std::string* CloseButton() const override { return &Close; }
     bool IsWaitOpen() const override { return true; }
 };
 

@@ -28,9 +28,9 @@ void ABaseBuildingOpenStationStep::Enter() { ::Ecs::Tutorial::Base::PathTo(_dude
 void ABaseBuildingOpenStationStep::Exit() { DuderoContextExtensions::ResetUiPath(_dudero); }
 
 EPathProcessResult ABaseBuildingOpenStationStep::Execute() {
-    if (IsBuiltOnce(_statistics, BuildKey())) return EPathProcessResult::Success;
+    if (IsBuiltOnce(_statistics, Station().builtKey)) return EPathProcessResult::Success;
     // Every frame until the window opens: what the player spent meanwhile is given again.
-    _filler.FillToBuilding(StationBuilding());
+    _filler.FillToBuilding(Station().building);
     if (DuderoContextExtensions::IsWindowActive(_dudero, BuildingWindow)) return EPathProcessResult::Success;
     // The step is entered while Dider's dialogue still runs: the quest he hands in there refills
     // the path from the quests and takes ours away, so it is laid again until the window opens.

@@ -35,18 +35,6 @@ class IStatistics;
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
-inline const StepRow BaseBuildingOpenWorkbenchRow{12010, "BaseBuildingOpenWorkbench"};
-inline const StepRow BuildingWorkbenchSelectFiltersRow{12020, "BaseBuildingWorkbenchSelectFilters"};
-inline const StepRow BaseBuildingSelectWorkbenchRow{12030, "BaseBuildingSelectWorkbench"};
-inline const StepRow BaseBuildingBuildWorkbenchRow{12040, "BaseBuildingBuildWorkbench"};
-inline const StepRow BaseBuildingCloseWorkbenchRow{12050, "BaseBuildingCloseWorkbench"};
-inline const StepRow BaseBuildingOpenWaterFillerRow{15010, "BaseBuildingOpenWaterFiller"};
-inline const StepRow BuildingWaterFillerSelectFiltersRow{15020, "BaseBuildingWaterFillerSelectFilters"};
-inline const StepRow BaseBuildingSelectWaterFillerRow{15030, "BaseBuildingSelectWaterFiller"};
-inline const StepRow BaseBuildingBuildWaterFillerRow{15040, "BaseBuildingBuildWaterFiller"};
-inline const StepRow BaseBuildingCloseWaterFillerRow{15050, "BaseBuildingCloseWaterFiller"};
-
 class TutorialInventoryFiller;
 
 // The two stations the chapter has the player build, and what each step of theirs names.
@@ -64,9 +52,35 @@ inline const Zelk::Storekeeper::ItemId Nails{"Resource.Nails"};
 inline const std::string WaterCrafted = "Station.Crafted.Food.Water";
 } // namespace Workshop
 
-// A building step that passes at once once its station has been built (the total of BuildKey above
-// 0), and otherwise runs its family.
-template <typename TFamily, typename TNeeds>
+// A station the chapter has the player build: its building and the statistics key its build counts
+// under.
+struct BuiltStation {
+    Building::BuildingId building;
+    std::string builtKey;
+};
+
+namespace Workshop {
+inline const BuiltStation WorkbenchStation{Workbench, WorkbenchBuilt};
+inline const BuiltStation WaterFillerStation{WaterFiller, WaterFillerBuilt};
+} // namespace Workshop
+
+// The steps below, one row each.
+inline const StepRow BaseBuildingOpenWorkbenchRow{12010, "BaseBuildingOpenWorkbench"};
+inline const StepRow BuildingWorkbenchSelectFiltersRow{12020, "BaseBuildingWorkbenchSelectFilters",
+                                                       Workshop::StationFilter};
+inline const StepRow BaseBuildingSelectWorkbenchRow{12030, "BaseBuildingSelectWorkbench"};
+inline const StepRow BaseBuildingBuildWorkbenchRow{12040, "BaseBuildingBuildWorkbench"};
+inline const StepRow BaseBuildingCloseWorkbenchRow{12050, "BaseBuildingCloseWorkbench"};
+inline const StepRow BaseBuildingOpenWaterFillerRow{15010, "BaseBuildingOpenWaterFiller"};
+inline const StepRow BuildingWaterFillerSelectFiltersRow{15020, "BaseBuildingWaterFillerSelectFilters",
+                                                         Workshop::StationFilter};
+inline const StepRow BaseBuildingSelectWaterFillerRow{15030, "BaseBuildingSelectWaterFiller"};
+inline const StepRow BaseBuildingBuildWaterFillerRow{15040, "BaseBuildingBuildWaterFiller"};
+inline const StepRow BaseBuildingCloseWaterFillerRow{15050, "BaseBuildingCloseWaterFiller"};
+
+// A building step that passes at once once TStation has been built (the total of its key above 0),
+// and otherwise runs its family.
+template <typename TFamily, typename TNeeds, const BuiltStation& TStation>
 class ABuiltStationSkipStep : public TFamily {
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
@@ -74,7 +88,6 @@ public:
     ABuiltStationSkipStep(const TNeeds& needs, Zelk::Statistics::IStatistics& statistics)
         : TFamily(needs), _statistics(statistics) {}
 
-    virtual const std::string& BuildKey() const = 0;
     EPathProcessResult Execute() override;
 
 private:
@@ -84,16 +97,38 @@ private:
 // Whether the total of the key is above 0.
 bool IsBuiltOnce(const Zelk::Statistics::IStatistics& statistics, const std::string& key);
 
-template <typename TFamily, typename TNeeds>
-EPathProcessResult ABuiltStationSkipStep<TFamily, TNeeds>::Execute() {
-    if (IsBuiltOnce(_statistics, BuildKey())) return EPathProcessResult::Success;
+template <typename TFamily, typename TNeeds, const BuiltStation& TStation>
+EPathProcessResult ABuiltStationSkipStep<TFamily, TNeeds, TStation>::Execute() {
+    if (IsBuiltOnce(_statistics, TStation.builtKey)) return EPathProcessResult::Success;
     return TFamily::Execute();
 }
 
-using ASkipFiltersStep =
-    ABuiltStationSkipStep<ABuildingSelectFiltersTutorialStep, ABuildingSelectFiltersTutorialStepNeeds>;
-using ASkipSelectStep = ABuiltStationSkipStep<ABuildingSelectTutorialStep, ABuildingSelectTutorialStepNeeds>;
-using ASkipBuildStep = ABuiltStationSkipStep<ABuildingBuildTutorialStep, ABuildingBuildTutorialStepNeeds>;
+// The Station filter tab (the row's target), skipped once TStation has been built.
+template <const BuiltStation& TStation>
+class ASkipFiltersStep : public ABuiltStationSkipStep<ABuildingSelectFiltersTutorialStep,
+                                                      ABuildingSelectFiltersTutorialStepNeeds, TStation> {
+public:
+    using ABuiltStationSkipStep<ABuildingSelectFiltersTutorialStep, ABuildingSelectFiltersTutorialStepNeeds,
+                                TStation>::ABuiltStationSkipStep;
+
+    // The step's row: its target is the filter tab.
+    virtual const StepRow& Row() const = 0;
+    const std::string& Filter() const override { return Row().target; }
+};
+
+// A piece of TStation chosen or placed, skipped once it has been built.
+template <typename TFamily, typename TNeeds, const BuiltStation& TStation>
+class ABuiltStationPieceStep : public ABuiltStationSkipStep<TFamily, TNeeds, TStation> {
+public:
+    using ABuiltStationSkipStep<TFamily, TNeeds, TStation>::ABuiltStationSkipStep;
+
+    const Building::BuildingId& TargetBuildingId() const override { return TStation.building; }
+};
+
+template <const BuiltStation& TStation>
+using ASkipSelectStep = ABuiltStationPieceStep<ABuildingSelectTutorialStep, ABuildingSelectTutorialStepNeeds, TStation>;
+template <const BuiltStation& TStation>
+using ASkipBuildStep = ABuiltStationPieceStep<ABuildingBuildTutorialStep, ABuildingBuildTutorialStepNeeds, TStation>;
 
 // The Building button under the path until the building window opens, the station's cost topped up
 // on every frame until then; passes at once once the station has been built.
@@ -105,8 +140,7 @@ public:
                                  TutorialInventoryFiller& filler)
         : _dudero(dudero), _statistics(statistics), _filler(filler) {}
 
-    virtual const std::string& BuildKey() const = 0;
-    virtual const Building::BuildingId& StationBuilding() const = 0;
+    virtual const BuiltStation& Station() const = 0;
 
     void Enter() override;
     void Exit() override;
@@ -117,6 +151,15 @@ private:
     DuderoContext& _dudero;
     Zelk::Statistics::IStatistics& _statistics;
     TutorialInventoryFiller& _filler;
+};
+
+// The building window opened for TStation.
+template <const BuiltStation& TStation>
+class AOpenBuiltStationStep : public ABaseBuildingOpenStationStep {
+public:
+    using ABaseBuildingOpenStationStep::ABaseBuildingOpenStationStep;
+
+    const BuiltStation& Station() const override { return TStation; }
 };
 
 // The path on the Building button until the HUD is back.
@@ -161,41 +204,30 @@ private:
 
 // The building window opened for the workbench.
 class BaseBuildingOpenWorkbenchTutorialStep final
-    : public ARowStep<ABaseBuildingOpenStationStep, BaseBuildingOpenWorkbenchRow> {
+    : public ARowStep<AOpenBuiltStationStep<Workshop::WorkbenchStation>, BaseBuildingOpenWorkbenchRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
-    const Building::BuildingId& StationBuilding() const override { return Workshop::Workbench; }
 };
 
 // The Station filter, for the workbench.
 class BuildingWorkbenchSelectFiltersTutorialStep final
-    : public ARowStep<ASkipFiltersStep, BuildingWorkbenchSelectFiltersRow> {
+    : public ARowStep<ASkipFiltersStep<Workshop::WorkbenchStation>, BuildingWorkbenchSelectFiltersRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
-    const std::string& Filter() const override { return Workshop::StationFilter; }
-    std::vector<std::string> PointsAt() const override { return {Workshop::StationFilter}; }
 };
 
 // The workbench chosen.
-class BaseBuildingSelectWorkbenchTutorialStep final : public ARowStep<ASkipSelectStep, BaseBuildingSelectWorkbenchRow> {
+class BaseBuildingSelectWorkbenchTutorialStep final
+    : public ARowStep<ASkipSelectStep<Workshop::WorkbenchStation>, BaseBuildingSelectWorkbenchRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
-    const Building::BuildingId& TargetBuildingId() const override { return Workshop::Workbench; }
 };
 
 // The workbench placed and confirmed.
-class BaseBuildingBuildWorkbenchTutorialStep final : public ARowStep<ASkipBuildStep, BaseBuildingBuildWorkbenchRow> {
+class BaseBuildingBuildWorkbenchTutorialStep final
+    : public ARowStep<ASkipBuildStep<Workshop::WorkbenchStation>, BaseBuildingBuildWorkbenchRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WorkbenchBuilt; }
-    const Building::BuildingId& TargetBuildingId() const override { return Workshop::Workbench; }
 };
 
 // Back to the HUD after the workbench.
@@ -207,43 +239,30 @@ public:
 
 // The building window opened for the water filler.
 class BaseBuildingOpenWaterFillerTutorialStep final
-    : public ARowStep<ABaseBuildingOpenStationStep, BaseBuildingOpenWaterFillerRow> {
+    : public ARowStep<AOpenBuiltStationStep<Workshop::WaterFillerStation>, BaseBuildingOpenWaterFillerRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
-    const Building::BuildingId& StationBuilding() const override { return Workshop::WaterFiller; }
 };
 
 // The Station filter, for the water filler.
 class BuildingWaterFillerSelectFiltersTutorialStep final
-    : public ARowStep<ASkipFiltersStep, BuildingWaterFillerSelectFiltersRow> {
+    : public ARowStep<ASkipFiltersStep<Workshop::WaterFillerStation>, BuildingWaterFillerSelectFiltersRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
-    const std::string& Filter() const override { return Workshop::StationFilter; }
-    std::vector<std::string> PointsAt() const override { return {Workshop::StationFilter}; }
 };
 
 // The water filler chosen.
 class BaseBuildingSelectWaterFillerTutorialStep final
-    : public ARowStep<ASkipSelectStep, BaseBuildingSelectWaterFillerRow> {
+    : public ARowStep<ASkipSelectStep<Workshop::WaterFillerStation>, BaseBuildingSelectWaterFillerRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
-    const Building::BuildingId& TargetBuildingId() const override { return Workshop::WaterFiller; }
 };
 
 // The water filler placed and confirmed.
 class BaseBuildingBuildWaterFillerTutorialStep final
-    : public ARowStep<ASkipBuildStep, BaseBuildingBuildWaterFillerRow> {
+    : public ARowStep<ASkipBuildStep<Workshop::WaterFillerStation>, BaseBuildingBuildWaterFillerRow> {
 public:
     using ARowStep::ARowStep;
-
-    const std::string& BuildKey() const override { return Workshop::WaterFillerBuilt; }
-    const Building::BuildingId& TargetBuildingId() const override { return Workshop::WaterFiller; }
 };
 
 // Back to the HUD after the water filler.
@@ -257,7 +276,7 @@ public:
 
 namespace Ecs::Duderos::Tutorial::BuildWorkbench {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGoToWorkbenchHoldJoystickRow{13010, "BaseGoToWorkbenchHoldJoystick"};
 inline const StepRow BaseOpenWorkbenchRow{13030, "BaseOpenWorkbench"};
 
@@ -285,7 +304,7 @@ public:
 
 namespace Ecs::Duderos::Tutorial::Workbench::GotoWorkbench {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGotoWorkbenchRow{13020, "BaseGotoWorkbench"};
 
 // Up to the workbench, until its window opens for it or one of its actions is in reach.
@@ -304,11 +323,12 @@ public:
 
 namespace Ecs::Duderos::Tutorial::CraftNails {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseSelectNailsRecipeRow{13040, "BaseSelectNailsRecipe"};
 inline const StepRow BaseCraftNailsRecipeRow{13050, "BaseCraftNailsRecipe"};
 inline const StepRow BaseTakeNailsRow{13060, "BaseTakeNails"};
-inline const StepRow BaseClosePanelAfterCraftNailsRow{13070, "BaseClosePanelAfterCraftNails"};
+inline const StepRow BaseClosePanelAfterCraftNailsRow{13070, "BaseClosePanelAfterCraftNails",
+                                                      "Root.Station.ClosePanel.CloseButton"};
 
 // The nails' recipe chosen at the workbench.
 class BaseSelectNailsRecipeTutorialStep final : public ARowStep<ASelectRecipeTutorialStep, BaseSelectNailsRecipeRow> {
@@ -352,20 +372,17 @@ class BaseClosePanelAfterCraftNailsTutorialStep final
     : public ARowStep<AClosePanelTutorialStep, BaseClosePanelAfterCraftNailsRow> {
 public:
     static inline const std::string Panel = "Root.Hud";
-    static inline const std::string Close = "Root.Station.ClosePanel.CloseButton";
 
     using ARowStep::ARowStep;
 
-    std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
-    const std::string* CloseButton() const override { return &Close; }
 };
 
 } // namespace Ecs::Duderos::Tutorial::CraftNails
 
 namespace Ecs::Duderos::Tutorial::WaterCatcher::GotoWaterCatcher {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGoToWaterFillerHoldJoystickRow{16010, "BaseGoToWaterFillerHoldJoystick"};
 inline const StepRow BaseOpenWaterFillerRow{16030, "BaseOpenWaterFiller"};
 
@@ -394,7 +411,7 @@ public:
 
 namespace Ecs::Duderos::Tutorial::WaterFiller::GotoWaterFiller {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow BaseGotoWaterFillerRow{16020, "BaseGotoWaterFiller"};
 
 // Up to the water filler, until its window opens for it or one of its actions is in reach.
@@ -413,11 +430,12 @@ public:
 
 namespace Ecs::Duderos::Tutorial::WaterCatcher::CraftWater {
 
-// The steps below, one row each: Index and Id.
-inline const StepRow BaseSelectWaterRecipeRow{16040, "BaseSelectWaterRecipe"};
-inline const StepRow BaseCraftWaterRecipeRow{16050, "BaseCraftWaterRecipe"};
-inline const StepRow BaseTakeWaterRow{16060, "BaseTakeWater"};
-inline const StepRow BaseClosePanelAfterCraftWaterRow{16070, "BaseClosePanelAfterCraftWater"};
+// The steps below, one row each.
+inline const StepRow BaseSelectWaterRecipeRow{16040, "BaseSelectWaterRecipe", "Root.UniqueStation.Panel.CraftButton"};
+inline const StepRow BaseCraftWaterRecipeRow{16050, "BaseCraftWaterRecipe", "Root.UniqueStation.Panel.CraftButton"};
+inline const StepRow BaseTakeWaterRow{16060, "BaseTakeWater", "Root.UniqueStation.Panel.BlueprintQueueContainer.0"};
+inline const StepRow BaseClosePanelAfterCraftWaterRow{16070, "BaseClosePanelAfterCraftWater",
+                                                      "Root.UniqueStation.Panel.CloseButton"};
 
 // What a water step keeps.
 struct AWaterStepNeeds {
@@ -430,16 +448,18 @@ struct AWaterStepNeeds {
 // button a water step points at; each step tests the queue and the count of water taken.
 class AWaterStep : public ITutorialStep, protected Platform::Di::Keeps<AWaterStepNeeds> {
 public:
+    using Injection = Platform::Di::Interfaces<ITutorialStep>;
+
     static inline const std::string Window = "Root.UniqueStation";
 
     explicit AWaterStep(const AWaterStepNeeds& needs) : Keeps(needs) {}
 
-    // The element the finger rests on while the step is current.
-    virtual const std::string& Button() const = 0;
+    // The step's row: its target is the element the finger rests on while the step is current.
+    virtual const StepRow& Row() const = 0;
+    const std::string& Button() const { return Row().target; }
 
     void Enter() override;
     void Exit() override;
-    std::vector<std::string> PointsAt() const override { return {Button()}; }
 
 protected:
     // The water filler's queue holds a craft; a missing filler or queue holds none.
@@ -451,41 +471,24 @@ protected:
 // The water's recipe chosen: a craft queued passes; the window closed steps back.
 class BaseSelectWaterRecipeTutorialStep final : public ARowStep<AWaterStep, BaseSelectWaterRecipeRow> {
 public:
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
-
-    static inline const std::string CraftButton = "Root.UniqueStation.Panel.CraftButton";
-
     using ARowStep::ARowStep;
 
-    const std::string& Button() const override { return CraftButton; }
     EPathProcessResult Execute() override;
 };
 
 // The water crafted: water taken once, or a craft queued, passes; the window closed steps back.
 class BaseCraftWaterRecipeTutorialStep final : public ARowStep<AWaterStep, BaseCraftWaterRecipeRow> {
 public:
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
-
-    // The queue panel's craft button, as the water window builds it.
-    static inline const std::string CraftButton = "Root.UniqueStation.Panel.CraftButton";
-
     using ARowStep::ARowStep;
 
-    const std::string& Button() const override { return CraftButton; }
     EPathProcessResult Execute() override;
 };
 
 // The water taken: waits while the craft is queued and the window open; steps back otherwise.
 class BaseTakeWaterTutorialStep final : public ARowStep<AWaterStep, BaseTakeWaterRow> {
 public:
-    using Injection = Platform::Di::Interfaces<ITutorialStep>;
-
-    // The queue's first slot, which claims what it holds.
-    static inline const std::string ClaimButton = "Root.UniqueStation.Panel.BlueprintQueueContainer.0";
-
     using ARowStep::ARowStep;
 
-    const std::string& Button() const override { return ClaimButton; }
     EPathProcessResult Execute() override;
 };
 
@@ -494,13 +497,10 @@ class BaseClosePanelAfterCraftWaterTutorialStep final
     : public ARowStep<AClosePanelTutorialStep, BaseClosePanelAfterCraftWaterRow> {
 public:
     static inline const std::string Panel = "Root.Hud";
-    static inline const std::string Close = "Root.UniqueStation.Panel.CloseButton";
 
     using ARowStep::ARowStep;
 
-    std::vector<std::string> PointsAt() const override { return {Close}; }
     const std::string& OpenOrClosedPanel() const override { return Panel; }
-    const std::string* CloseButton() const override { return &Close; }
 };
 
 } // namespace Ecs::Duderos::Tutorial::WaterCatcher::CraftWater

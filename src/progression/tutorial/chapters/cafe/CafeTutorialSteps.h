@@ -26,7 +26,7 @@ class MapContextProvider;
 
 namespace Ecs::Duderos::Tutorial::Cafe {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow CafeOpenBarricadeRow{1010, "CafeOpenBarricade"};
 inline const StepRow CafeWaitCompleteQuest16Row{1020, "CafeWaitCompleteQuest16"};
 inline const StepRow CafeWaitCompleteQuest17Row{1030, "CafeWaitCompleteQuest17"};

@@ -31,7 +31,7 @@ class LocationNavigator;
 
 namespace Ecs::Tutorial::City {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow CitySendStartTutorialAnalyticsRow{5, "CitySendStartTutorialAnalytics"};
 inline const StepRow CityCreateFirstQuestRow{6, "CityCreateFirstQuest"};
 inline const StepRow CityGoToEllieHoldJoystickRow{8, "CityGoToEllieHoldJoystick"};
@@ -39,7 +39,7 @@ inline const StepRow CityPlayerEnterInFirstTriggerRow{9, "CityPlayerEnterInFirst
 inline const StepRow CityEllieMoveToStartPointRow{10, "CityEllieMoveToStartPoint"};
 inline const StepRow CityGoToEllieRow{20, "CityGoToEllie"};
 inline const StepRow CityActivateFirstCameraRow{30, "CityActivateFirstCamera"};
-inline const StepRow CityPauseFirstDialogueWithEllieRow{40, "CityPauseFirstDialogueWithEllie"};
+inline const StepRow CityPauseFirstDialogueWithEllieRow{40, "CityPauseFirstDialogueWithEllie", {}, {}, 1.0f};
 inline const StepRow CityWaitCloseDialogueRow{50, "CityWaitCloseDialogue"};
 
 using Duderos::EPathProcessResult;
@@ -198,8 +198,6 @@ class CityPauseFirstDialogueWithEllieTutorialStep final
     : public ARowStep<Duderos::Tutorial::APauseTutorialStep, CityPauseFirstDialogueWithEllieRow> {
 public:
     using ARowStep::ARowStep;
-
-    float Pause() const override { return 1.0f; }
 };
 
 // Until the first dialogue is closed and the HUD is back.

@@ -33,7 +33,7 @@ class IStatistics;
 
 namespace Ecs::Tutorial::City {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow CityMakeAggressiveZombies1Row{5015, "CityMakeAggressiveZombies1"};
 inline const StepRow CityMakeAggressiveZombies2Row{5035, "CityMakeAggressiveZombies2"};
 inline const StepRow CityMakeAggressiveZombies3Row{5055, "CityMakeAggressiveZombies3"};

@@ -32,7 +32,7 @@ class NpcDatabase;
 
 namespace Ecs::Tutorial::City {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow CityEvaFollowToPlayerRow{3010, "CityEvaFollowToPlayer"};
 inline const StepRow CityEllieMoveToPointRow{3020, "CityEllieMoveToPoint"};
 inline const StepRow CityActivateEllieCameraRow{3024, "CityActivateEllieCamera"};

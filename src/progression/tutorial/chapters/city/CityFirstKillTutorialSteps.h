@@ -38,15 +38,16 @@ class IEquipmentProvider;
 
 namespace Ecs::Tutorial::City {
 
-// The steps below, one row each: Index and Id.
-inline const StepRow CityTakeWeaponRow{1020, "CityTakeWeapon"};
+// The steps below, one row each.
+inline const StepRow CityTakeWeaponRow{1020, "CityTakeWeapon", "Root.Hud.ActionsHudPanel.PrimaryButton"};
 inline const StepRow CityShowStealthAttackInfoWaitEnterTriggerRow{1024, "CityShowStealthAttackInfoWaitEnterTrigger"};
-inline const StepRow CityShowStealthAttackInfoMessageRow{1025, "CityShowStealthAttackInfoMessage"};
+inline const StepRow CityShowStealthAttackInfoMessageRow{
+    1025, "CityShowStealthAttackInfoMessage", {}, "Message.CanStealthAttack", 99999.0f};
 inline const StepRow CityOpenHudRow{1027, "CityOpenHud"};
-inline const StepRow CitySelectCrouchRow{1030, "CitySelectCrouch"};
+inline const StepRow CitySelectCrouchRow{1030, "CitySelectCrouch", "Root.Hud.ActionsHudPanel.CrouchButton"};
 inline const StepRow CityGoToEnemyRow{1040, "CityGoToEnemy"};
-inline const StepRow CitySelectWeaponRow{1045, "CitySelectWeapon"};
-inline const StepRow CityKillFirstEnemyRow{1050, "CityKillFirstEnemy"};
+inline const StepRow CitySelectWeaponRow{1045, "CitySelectWeapon", "Root.Hud.ChangeWeaponPanel.ActionButton"};
+inline const StepRow CityKillFirstEnemyRow{1050, "CityKillFirstEnemy", "Root.Hud.ActionsHudPanel.AttackButton"};
 inline const StepRow CityDialogueAfterFirstKillRow{1060, "CityDialogueAfterFirstKill"};
 
 using Duderos::EPathProcessResult;
@@ -57,11 +58,10 @@ class CityTakeWeaponTutorialStep final : public ARowStep<AUseStructureTutorialSt
 public:
     static inline const std::string Structure = "Outdoor.ZombieCorpse";
     static inline const std::string Action = "Outdoor.ZombieCorpse#PickUpFloor";
-    static inline const std::string Element = "Root.Hud.ActionsHudPanel.PrimaryButton";
+    static inline const std::string& Element = CityTakeWeaponRow.target;
 
     using ARowStep::ARowStep;
 
-    std::vector<std::string> PointsAt() const override { return {Element}; }
     const std::string& LootStructure() const override { return Structure; }
     const std::string& LootAction() const override { return Action; }
     const std::string& DuderoElement() const override { return Element; }
@@ -103,8 +103,8 @@ class CityShowStealthAttackInfoMessageTutorialStep final
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string Message = "Message.CanStealthAttack";
-    static constexpr float Duration = 99999.0f;
+    static inline const std::string& Message = CityShowStealthAttackInfoMessageRow.message;
+    static inline const float& Duration = CityShowStealthAttackInfoMessageRow.duration;
 
     using Keeps::Keeps;
 
@@ -146,7 +146,7 @@ class CitySelectCrouchTutorialStep final : public ARowStep<Interfaces::ADuderoSe
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string Button = "Root.Hud.ActionsHudPanel.CrouchButton";
+    static inline const std::string& Button = CitySelectCrouchRow.target;
     static inline const std::string Hud = "Root.Hud";
     // How long a shortened message still shows, in seconds.
     static constexpr float MessageRest = 1.0f;
@@ -155,7 +155,6 @@ public:
                                  const CitySelectCrouchTutorialStepNeeds& own)
         : ARowStep(needs), Platform::Di::Keeps<CitySelectCrouchTutorialStepNeeds>(own) {}
 
-    std::vector<std::string> PointsAt() const override { return {Button}; }
     const std::string& Name() const override { return Button; }
     const std::string& Window() const override { return Hud; }
     // Throws "No CrazyTutorial" in a City without its first enemy.
@@ -208,14 +207,13 @@ class CitySelectWeaponTutorialStep final : public ARowStep<ITutorialStep, CitySe
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
+    static inline const std::string& Name = CitySelectWeaponRow.target;
     static inline const std::string _item = "Weapon.Machete";
     static inline const std::string Window = "Root.Inventory";
-    static inline const std::string Name = "Root.Hud.ChangeWeaponPanel.ActionButton";
     static inline const std::string EquipButtonName = "Root.Inventory.ContextMenu.EquipButton";
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {Name}; }
     void Enter() override {}
     void Exit() override;
     EPathProcessResult Execute() override;
@@ -238,11 +236,10 @@ class CityKillFirstEnemyTutorialStep final : public ARowStep<ITutorialStep, City
 public:
     using Injection = Platform::Di::Interfaces<ITutorialStep>;
 
-    static inline const std::string Button = "Root.Hud.ActionsHudPanel.AttackButton";
+    static inline const std::string& Button = CityKillFirstEnemyRow.target;
 
     using Keeps::Keeps;
 
-    std::vector<std::string> PointsAt() const override { return {Button}; }
     void Enter() override;
     void Exit() override;
     EPathProcessResult Execute() override;

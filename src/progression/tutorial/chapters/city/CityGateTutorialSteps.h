@@ -29,10 +29,10 @@ class IBuffFactory;
 
 namespace Ecs::Tutorial::City {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow CityGotoGateWaitJoystickRow{2004, "CityGotoGateWaitJoystick"};
 inline const StepRow CityGotoGateRow{2005, "CityGotoGate"};
-inline const StepRow CityOpenGateRow{2010, "CityOpenGate"};
+inline const StepRow CityOpenGateRow{2010, "CityOpenGate", {}, {}, 1.0f};
 inline const StepRow CityKillGateRow{2011, "CityKillGate"};
 inline const StepRow CityLockExperienceRow{2015, "CityLockExperience"};
 inline const StepRow CityEvaMoveToPointRow{2020, "CityEvaMoveToPoint"};
@@ -99,7 +99,6 @@ public:
                              const CityOpenGateTutorialStepNeeds& own)
         : ARowStep(needs), Platform::Di::Keeps<CityOpenGateTutorialStepNeeds>(own) {}
 
-    float Pause() const override { return 1.0f; }
     const std::string& Name() const { return Gates; }
     void Enter() override;
     void Exit() override;

@@ -21,7 +21,7 @@ class IStackCellsManipulator;
 
 namespace Ecs::Tutorial::City {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow CityRemoveStartingItemsStepRow{5120, "RemoveStartingItems"};
 
 // What CityRemoveStartingItemsStep keeps.

@@ -15,7 +15,7 @@
 
 namespace Ecs::Tutorial::City {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow CityOpenDialogueAfterFollowToEllieRow{3050, "CityOpenDialogueAfterFollowToEllie"};
 inline const StepRow CityWaitCloseDialogue3Row{3060, "CityWaitCloseDialogue3"};
 inline const StepRow CityEllieMoveToHelicopterRow{3070, "CityEllieMoveToHelicopter"};

@@ -29,7 +29,7 @@ class TurretHudPanelPresenter;
 
 namespace Ecs::Tutorial::City {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow CityWaitJoystick2Row{4009, "CityWaitJoystick2"};
 inline const StepRow CityWaitJoystick3Row{4039, "CityWaitJoystick3"};
 inline const StepRow CityGoToTurretRow{4010, "CityGoToTurret"};

@@ -64,7 +64,7 @@ struct ForestNames final {
 
 namespace Ecs::Duderos::Tutorial {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow TakeRopeRow{375, "BaseTakeRope"};
 inline const StepRow FindNearestTreeRow{1003, "FindNearestTree"};
 inline const StepRow ForestGoToTentRow{1004, "ForestGoToTent"};
@@ -220,7 +220,7 @@ public:
 
 namespace Ecs::Tutorial::Forest {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow ForestWaitCompleteQuest7Row{1010, "ForestWaitCompleteQuest7"};
 inline const StepRow ForestGotoMapPressRow{1020, "ForestGotoMapPress"};
 inline const StepRow ForestGoHomePressRow{1030, "ForestGoHomePress"};

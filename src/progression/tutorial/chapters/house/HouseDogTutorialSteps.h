@@ -26,7 +26,7 @@ class IStatistics;
 
 namespace Ecs::Tutorial::House {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow HouseCloseDialogueAfterShowDogRow{3020, "HouseCloseDialogueAfterShowDog"};
 inline const StepRow HouseGoToDogRow{3060, "HouseGoToDog"};
 inline const StepRow HouseOpenDogDialogue2Row{3070, "HouseOpenDogDialogue2"};
@@ -47,7 +47,6 @@ public:
     using ARowStep::ARowStep;
 
     const std::string& OpenOrClosedPanel() const override { return DialogueWindow; }
-    const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return false; }
 };
 
@@ -117,7 +116,6 @@ public:
         : ARowStep(needs), Platform::Di::Keeps<HouseCloseDialogueAfterHealDogTutorialStepNeeds>(own) {}
 
     const std::string& OpenOrClosedPanel() const override { return DialogueWindow; }
-    const std::string* CloseButton() const override { return nullptr; }
     bool IsWaitOpen() const override { return false; }
     EPathProcessResult Execute() override;
 };

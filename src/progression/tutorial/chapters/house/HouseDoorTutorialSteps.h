@@ -22,7 +22,7 @@ class ITime;
 
 namespace Ecs::Tutorial::House::GoToDoorSteps {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow HouseWaitHudAfterShowCarRow{1010, "HouseWaitHudAfterShowCar"};
 inline const StepRow HouseShowNeedGetIntoHouseRow{1020, "HouseShowNeedGetIntoHouse"};
 inline const StepRow HouseGoToFirstHouseRow{1030, "HouseGoToFirstHouse"};

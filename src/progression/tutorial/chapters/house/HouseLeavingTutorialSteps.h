@@ -26,14 +26,14 @@ class IStatistics;
 
 namespace Ecs::Tutorial::House {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow HousePressAutoGotoMapRow{4010, "HousePressAutoGotoMap"};
 inline const StepRow HouseGotoMapRow{4020, "HouseGotoMap"};
 inline const StepRow HouseGotoMapPressRow{4030, "HouseGotoMapPress"};
 inline const StepRow HouseGoHomePressRow{4040, "HouseGoHomePress"};
 inline const StepRow HouseEmptyRow{5000, "EmptyTutorial"};
-inline const StepRow HousePauseBeforeGoToBaseRow{8004, "HousePauseBeforeGoToBase"};
-inline const StepRow HouseGoToBaseRow{8005, "HouseGoToBase"};
+inline const StepRow HousePauseBeforeGoToBaseRow{8004, "HousePauseBeforeGoToBase", {}, {}, 2.0f};
+inline const StepRow HouseGoToBaseRow{8005, "HouseGoToBase", {}, {}, 1.0f};
 
 using Duderos::EPathProcessResult;
 using Duderos::Tutorial::ITutorialStep;
@@ -128,8 +128,6 @@ class HousePauseBeforeGoToBaseTutorialStep final
     : public ARowStep<Duderos::Tutorial::APauseTutorialStep, HousePauseBeforeGoToBaseRow> {
 public:
     using ARowStep::ARowStep;
-
-    float Pause() const override { return 2.0f; }
 };
 
 // What HouseGoToBaseTutorialStep keeps.
@@ -150,7 +148,6 @@ public:
                               const HouseGoToBaseTutorialStepNeeds& own)
         : ARowStep(needs), Platform::Di::Keeps<HouseGoToBaseTutorialStepNeeds>(own) {}
 
-    float Pause() const override { return 1.0f; }
     void Enter() override;
     // The player leaves for the base.
     void OnLoadLocation();

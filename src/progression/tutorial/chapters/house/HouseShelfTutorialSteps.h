@@ -13,7 +13,7 @@
 
 namespace Ecs::Tutorial::House {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow HouseGoToSecondShelfRow{90, "HouseGoToSecondShelf"};
 inline const StepRow HouseOpenSecondShelfRow{100, "HouseOpenSecondShelf"};
 inline const StepRow HousePickUpAllSecondShelfRow{110, "HousePickUpAllSecondShelf"};

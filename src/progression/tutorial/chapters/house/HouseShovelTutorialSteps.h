@@ -25,7 +25,7 @@ class IStructureBuilder;
 
 namespace Ecs::Tutorial::House {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow HouseGoToShovelRow{2010, "HouseGotoShovel"};
 inline const StepRow HousePickUpShovelRow{2020, "HousePickUpShovel"};
 inline const StepRow HouseGoToFirstBarricadeRow{2030, "HouseGoToFirstBarricade"};

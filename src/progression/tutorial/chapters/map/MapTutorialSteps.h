@@ -36,7 +36,7 @@ class IStatistics;
 
 namespace Ecs::Tutorial::MapWorld {
 
-// The steps below, one row each: Index and Id.
+// The steps below, one row each.
 inline const StepRow MapPressBaseRow{1010, "MapPressBase"};
 inline const StepRow MapWaitStartQuest7Row{1010, "MapWaitStartQuest7"};
 inline const StepRow MapPressForestRow{1020, "MapPressForest"};
