@@ -40,12 +40,14 @@ TEST(InsertionOrderedMapAllocation, AReservedMapTakesItsFirstKeysWithoutAllocati
         EXPECT_EQ(map.Count(), 0u);
         const auto held = static_cast<std::int32_t>(c.reserved);
         const Support::Counting::Scope counted;
-        // Rounds of keys that come and go: each round's keys replace the last round's one by one.
+        // Rounds of keys that come and go: each round's keys take the last round's places one by one.
         for (std::int32_t round = 0; round < 6; ++round) {
             for (std::int32_t i = 0; i < held; ++i) {
                 const std::int32_t key = c.firstKey + round * held + i;
+                if (round > 0) {
+                    EXPECT_TRUE(map.Erase(key - held));
+                }
                 EXPECT_TRUE(map.Insert(key, static_cast<float>(key)));
-                if (round > 0) EXPECT_TRUE(map.Erase(key - held));
             }
         }
         EXPECT_EQ(counted.Count(), 0u) << "reserved " << c.reserved;
