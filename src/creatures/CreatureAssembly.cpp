@@ -71,11 +71,14 @@ GameEntity& GameContextExtensions::CreateSensors(GameEntity& agent, const Npc::N
     agent.AddVisionList({});
     agent.visionList().List.reserve(PerceptionListCapacity);
     agent.AddVisionWariness(0.0f, {});
+    // Made with the creature, so that its first sight of someone does not grow the map in that frame.
+    agent.visionWariness().List.Reserve(PerceptionListCapacity);
     agent.AddHearing(parameters.HearingDistance, parameters.HearingType, parameters.HearingReactionTime,
                      parameters.HearingCooldown);
     agent.AddHearingList({});
     agent.hearingList().List.reserve(PerceptionListCapacity);
     agent.AddHearingWariness(0.0f, {});
+    agent.hearingWariness().List.Reserve(PerceptionListCapacity);
     agent.AddLoudness(0.0f, 1.0f);
     agent.isVigilant(false);
     agent.isVisible(true);

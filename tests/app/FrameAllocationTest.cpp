@@ -1,12 +1,14 @@
 // The main job's frames allocate nothing once the game is warm: two runs that differ only in the
 // number of frames played make the same allocations, so the extra frames made none. The scripted
 // runs (the loop, from home) are measured too, at the base and in the City: only they attach the
-// interface to the frame loop.
+// interface to the frame loop. The City with a hundred creatures of its spawner is played by the
+// game's session in this process, its warm frames counted one by one.
 
 #include "HomeChain.h"
 #include "SuiteHome.h"
 #include "app/GameApplication.h"
 #include "core/ids/InstanceIdGenerator.h"
+#include "support/app/CitySpawnerGame.h"
 #include "support/core/CountingScope.h"
 #include "support/engine/TempFolder.h"
 
@@ -176,6 +178,37 @@ TEST(MainJobFrames, ScriptedFramesInTheCityAllocateNothing) {
 // the window's model keeps ticking and its panel keeps its listeners.
 TEST(MainJobFrames, ScriptedFramesAfterThePlayTimeWindowAllocateNothing) {
     ExpectScriptedFramesAllocateNothing("save-and-quit", "ok: wait-until element Root.PlayTimeReward inactive");
+}
+
+// A new game in the City with a hundred creatures of its spawner, crowded at its points (where blows
+// land on the player) and spread over the walkable mesh: once every creature has moved, sensed and
+// fought a while, its frames allocate nothing.
+// Disabled while these frames still allocate: the damage numbers' texts, the status panel's tweens,
+// the command index's keys and each creature's first path, clip and pursuit grow storage in them.
+TEST(MainJobFrames, DISABLED_CityFramesWithAHundredCreaturesAllocateNothing) {
+    constexpr int Creatures = 100;
+    constexpr int WarmFrames = 120;
+    constexpr int CountedFrames = 60;
+    for (const Support::App::ECityLayout layout :
+         {Support::App::ECityLayout::Crowd, Support::App::ECityLayout::Spread}) {
+        const char* name = layout == Support::App::ECityLayout::Crowd ? "crowd" : "spread";
+        const Support::Engine::TempFolder folder;
+        Support::App::CitySpawnerGame game(Support::App::CitySpawner::ContentCopy(folder.Path(), Creatures, layout),
+                                           folder.Path() / "data");
+        ASSERT_TRUE(game.Error().empty()) << name << ": " << game.Error();
+        ASSERT_TRUE(game.Spawn(Creatures)) << name << ": " << game.Error();
+        for (int i = 0; i < WarmFrames; ++i) ASSERT_TRUE(game.Frame()) << name << ": " << game.Error();
+        std::size_t allocations = 0;
+        {
+            const Support::Counting::Scope counted;
+            for (int i = 0; i < CountedFrames && game.Frame(); ++i) {
+            }
+            allocations = counted.Count();
+        }
+        ASSERT_TRUE(game.Error().empty()) << name << ": " << game.Error();
+        EXPECT_EQ(allocations, 0u) << name << ": " << CountedFrames << " warm frames made " << allocations
+                                   << " allocations";
+    }
 }
 
 } // namespace

@@ -8,15 +8,26 @@
 #include "platform/ecs/EntityIndex.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
 namespace Ecs::Fsm {
 
+namespace {
+
+// The trigger words a brain's list has room for from the start.
+constexpr std::size_t TriggersPerUpdate = 4;
+
+} // namespace
+
 FsmEntity& FsmContextExtensions::Create(FsmContext& context) {
     FsmEntity& fsm = *context.CreateEntity();
     fsm.AddId(Gaming::InstanceIdGenerator::GetNext());
     fsm.AddTransitionTriggers(std::vector<std::string>{});
+    // Room for the words one update queues (a state's outcome, a hit taken), made with the machine:
+    // its first fight then queues them without growing the list in the frame of the fight.
+    fsm.transitionTriggers().List.reserve(TriggersPerUpdate);
     return fsm;
 }
 

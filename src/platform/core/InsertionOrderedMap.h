@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -162,6 +163,24 @@ public:
         _spare.push_back(_index.extract(found));
         if (_slots.size() - _index.size() > _index.size()) Squeeze();
         return true;
+    }
+
+    // Room for `count` keys made now: the slots (with the room removed keys hold until a squeeze),
+    // the index's buckets and as many spare index nodes. A map made with its owner then takes its
+    // first keys, and keys that come and go up to that many, without allocating.
+    void Reserve(std::size_t count) {
+        _slots.reserve(2 * count);
+        _index.reserve(count);
+        _spare.reserve(count);
+        if constexpr (std::is_default_constructible_v<TKey>) {
+            // Nodes come only out of the index: each is made under a key taken straight back out,
+            // one no entry holds.
+            const TKey unused{};
+            if (_index.contains(unused)) return;
+            while (_index.size() + _spare.size() < count) {
+                _spare.push_back(_index.extract(_index.try_emplace(unused, 0).first));
+            }
+        }
     }
 
     void Clear() {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +25,61 @@ TEST(InsertionOrderedMapAllocation, KeysThatComeAndGoAllocateNothingOnceWarm) {
     const Support::Counting::Scope counted;
     for (std::int32_t i = 4; i < 40; ++i) frame(i * 7);
     EXPECT_EQ(counted.Count(), 0u);
+}
+
+// A map reserved for n keys when its owner is made takes its first keys, and keys that come and go
+// up to n at once, without allocating; a key that is the key type's default still goes in and out.
+TEST(InsertionOrderedMapAllocation, AReservedMapTakesItsFirstKeysWithoutAllocating) {
+    struct Case {
+        std::size_t reserved;
+        std::int32_t firstKey;
+    };
+    for (const Case c : {Case{1, 5}, Case{3, 5}, Case{3, 0}, Case{40, 1}}) {
+        Platform::InsertionOrderedMap<std::int32_t, float> map;
+        map.Reserve(c.reserved);
+        EXPECT_EQ(map.Count(), 0u);
+        const auto held = static_cast<std::int32_t>(c.reserved);
+        const Support::Counting::Scope counted;
+        // Rounds of keys that come and go: each round's keys take the last round's places one by one.
+        for (std::int32_t round = 0; round < 6; ++round) {
+            for (std::int32_t i = 0; i < held; ++i) {
+                const std::int32_t key = c.firstKey + round * held + i;
+                if (round > 0) {
+                    EXPECT_TRUE(map.Erase(key - held));
+                }
+                EXPECT_TRUE(map.Insert(key, static_cast<float>(key)));
+            }
+        }
+        EXPECT_EQ(counted.Count(), 0u) << "reserved " << c.reserved;
+        EXPECT_EQ(map.Count(), c.reserved);
+        std::vector<std::int32_t> keys;
+        for (const auto& [key, value] : map.Entries()) {
+            keys.push_back(key);
+            EXPECT_EQ(value, static_cast<float>(key));
+        }
+        std::vector<std::int32_t> expected;
+        for (std::int32_t i = 0; i < held; ++i) expected.push_back(c.firstKey + 5 * held + i);
+        EXPECT_EQ(keys, expected) << "reserved " << c.reserved;
+        // Reserving left no key behind: the default key went in and out as any other.
+        EXPECT_FALSE(map.Contains(0));
+    }
+}
+
+// Reserving a map that holds keys, the default one among them, keeps its entries and their order.
+TEST(InsertionOrderedMapAllocation, ReservingAFilledMapKeepsItsEntries) {
+    for (const std::vector<std::int32_t>& held :
+         {std::vector<std::int32_t>{7, 0, 3}, std::vector<std::int32_t>{7, 3}}) {
+        Platform::InsertionOrderedMap<std::int32_t, float> map;
+        for (const std::int32_t key : held) map.Insert(key, static_cast<float>(key) + 0.5f);
+        map.Reserve(8);
+        std::vector<std::int32_t> keys;
+        for (const auto& [key, value] : map.Entries()) {
+            keys.push_back(key);
+            EXPECT_EQ(value, static_cast<float>(key) + 0.5f);
+        }
+        EXPECT_EQ(keys, held);
+        EXPECT_EQ(map.Count(), held.size());
+    }
 }
 
 } // namespace

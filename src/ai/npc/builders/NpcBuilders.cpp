@@ -56,6 +56,8 @@ void FillCharacterNpcBuilder::Build(const NpcEntry& entry, const NpcParameters&,
 
 void TargetPointsBuilder::Build(const NpcEntry& entry, const NpcParameters&, GameEntity& agent, UmpireEntity&) {
     agent.AddTargetPoints({});
+    // Room for the marker over its one target, so that its first fight does not grow the map.
+    agent.targetPoints().Points.Reserve(1);
     agent.AddTargetPointType(entry.TargetPointType);
 }
 

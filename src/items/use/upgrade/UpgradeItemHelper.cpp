@@ -36,19 +36,21 @@ bool UpgradeItemHelper::CanUpgrade(const ItemsEntity& item) {
 void UpgradeItemHelper::SetCanUpgrade() {
     GameEntity* player = _game.playerEntity();
     if (player == nullptr) return;
+    bool canUpgrade = false;
     if (player->hasId()) {
         // A copy: nothing here changes owners, but the set must not be walked while it could.
         const auto& owned = GetEntitiesWithOwner(_items, player->id().Value);
-        std::vector<ItemsEntity*> items;
-        for (ItemsEntity* item : owned) items.push_back(item);
-        for (ItemsEntity* item : items) {
+        for (ItemsEntity* item : owned) _owned.push_back(item);
+        for (ItemsEntity* item : _owned) {
             if (item != nullptr && CanUpgrade(*item)) {
-                _items.isCanUpgradeEquipped(true);
-                return;
+                canUpgrade = true;
+                break;
             }
         }
+        _owned.clear();
     }
-    _items.isCanUpgradeEquipped(false);
+    // Set once the copy is let go: the flag's listeners may ask again.
+    _items.isCanUpgradeEquipped(canUpgrade);
 }
 
 bool UpgradeItemHelper::CellAccepts(const ItemsEntity& item, const Zelk::Storekeeper::ItemId& result) const {

@@ -7,6 +7,8 @@
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
 
+#include <vector>
+
 namespace Blueprints {
 class IBlueprintCraft;
 class IBlueprintDatabase;
@@ -47,6 +49,10 @@ public:
     // A container with a put rule (a weapon slot, the garments, the belt...) takes only an item of
     // the old item's kind; a blocked one nothing.
     bool CellAccepts(const ItemsEntity& item, const Zelk::Storekeeper::ItemId& result) const override;
+
+private:
+    // The player's items, copied out of the live set for each check and kept for the next one.
+    std::vector<ItemsEntity*> _owned;
 };
 
 } // namespace Ui::UpgradeItems

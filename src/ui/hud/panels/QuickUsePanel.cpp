@@ -46,9 +46,11 @@ void QuickUsePanelModel::OnUse() {
 
 QuickUsePanel::~QuickUsePanel() { Dispose(); }
 
-std::string QuickUsePanel::ElementName() const {
+// Read on every refresh of the panel, which a fight makes often: the element's own name, not a copy.
+const std::string& QuickUsePanel::ElementName() const {
+    static const std::string none;
     const DuderoEntity* element = UiElement();
-    return element != nullptr ? element->name().Value : std::string();
+    return element != nullptr ? element->name().Value : none;
 }
 
 DuderoEntity* QuickUsePanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
@@ -86,7 +88,7 @@ void QuickUsePanel::ShowCount(const std::int32_t& count) {
 }
 
 void QuickUsePanel::ShowEquipped(const bool& equipped) {
-    const std::string name = ElementName();
+    const std::string& name = ElementName();
     for (const char* child : {"CounterFrame", "ItemIcon"}) {
         if (DuderoEntity* element = HudElements::Child(*_context, name, child)) element->isVisible(equipped);
     }

@@ -86,7 +86,7 @@ protected:
     void BindModels() override;
 
 private:
-    std::string ElementName() const;
+    const std::string& ElementName() const;
     void ShowIcon(const std::string& icon);
     void ShowCount(const std::int32_t& count);
     void ShowEquipped(const bool& equipped);
