@@ -6,6 +6,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include <array>
+
 namespace Platform::Physics {
 
 inline ACollider& ColliderOf(const btCollisionObject* object) {
@@ -46,6 +48,10 @@ struct PhysicsWorld::Bullet {
     btBoxShape queryBox{btVector3(0.5, 0.5, 0.5)};
     btCollisionObject queryObject;
     btAlignedObjectArray<const btDbvtNode*> stack;
+    // Beside the broad phase, which holds every layer in one tree, a tree per layer of the same
+    // colliders for the rays: a ray walks only the trees of its mask's layers, so a wall ray never
+    // visits the creatures of a crowd. Leaves hold the collision objects.
+    std::array<btDbvt, LayerTable::MaxLayers> rayTrees;
 };
 
 } // namespace Platform::Physics

@@ -10,6 +10,7 @@
 
 class btCollisionObject;
 class btConvexShape;
+struct btDbvtNode;
 
 namespace Platform::Physics {
 
@@ -85,9 +86,11 @@ private:
     mutable WorldShape _geometry;
     mutable std::uint64_t _geometryVersion = ~std::uint64_t{0};
     mutable bool _shapeDirty = true;
-    bool _queued = false;   // in the world's re-sync list
-    bool _watching = false; // registered as a watcher of its object
-    bool _inWorld = false;  // in the collision library's world
+    bool _queued = false;           // in the world's re-sync list
+    bool _watching = false;         // registered as a watcher of its object
+    bool _inWorld = false;          // in the collision library's world
+    btDbvtNode* _rayLeaf = nullptr; // in the ray tree of its layer while in the library's world
+    std::size_t _rayTree = 0;
     bool _filterDirty = true;
     bool _withdrawn = false;
     int _layer = 0;

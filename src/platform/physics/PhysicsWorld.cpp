@@ -15,6 +15,19 @@ constexpr float MaxCastDistance = 100000.0f;
 // Nearest-hit casts let hits this close behind the best one through, so equal distances are
 // decided by collider id rather than by the order the broad phase visits them.
 constexpr btScalar TieSlack = btScalar(1e-5);
+// A ray tree's leaf is this much larger than its collider's bounds, so small moves keep it.
+constexpr btScalar RayLeafSlack = btScalar(0.05);
+
+// The object's leaf in the broad phase. A ray reaches an object's test only through it, and the
+// leaf is not the object's bounds (it is padded as the object moves), so ray answers depend on it.
+const btDbvtVolume& BroadphaseLeaf(const btCollisionObject& object) {
+    return static_cast<const btDbvtProxy*>(object.getBroadphaseHandle())->leaf->volume;
+}
+
+std::size_t RayTreeOf(int layer) {
+    // The layer filter shifts the mask by the layer, which keeps its low five bits.
+    return static_cast<std::uint32_t>(layer) % LayerTable::MaxLayers;
+}
 
 btVector3 ToBullet(const Vector3& v) { return {v.x, v.y, v.z}; }
 btQuaternion ToBullet(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
@@ -142,6 +155,52 @@ struct PhysicsWorld::SweepCollector final : btCollisionWorld::ConvexResultCallba
     bool nearestOnly;
     std::size_t written;
     std::size_t found = 0;
+};
+
+// One ray through the ray trees, set up and tested object by object as the library's world ray test
+// does it through its broad phase, so each object answers exactly as it would there.
+struct PhysicsWorld::LayerRay final : btDbvt::ICollide {
+    LayerRay(const btVector3& rayFrom, const btVector3& rayTo, btCollisionWorld::RayResultCallback& target)
+        : from(rayFrom), to(rayTo), callback(target) {
+        fromTransform.setIdentity();
+        fromTransform.setOrigin(from);
+        toTransform.setIdentity();
+        toTransform.setOrigin(to);
+        btVector3 direction = to - from;
+        direction.normalize();
+        for (int axis = 0; axis < 3; ++axis) {
+            inverse[axis] = direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
+            signs[axis] = inverse[axis] < btScalar(0) ? 1u : 0u;
+        }
+        lambdaMax = direction.dot(to - from);
+    }
+
+    void Walk(btDbvt& tree, btAlignedObjectArray<const btDbvtNode*>& stack) {
+        if (tree.m_root == nullptr) return;
+        const btVector3 point(0, 0, 0);
+        tree.rayTestInternal(tree.m_root, from, to, inverse, signs, lambdaMax, point, point, stack, *this);
+    }
+
+    void Process(const btDbvtNode* leaf) override {
+        if (callback.m_closestHitFraction == btScalar(0)) return; // nothing can come nearer
+        auto* object = static_cast<btCollisionObject*>(leaf->data);
+        // A ray tree's leaf holds the broad phase's one: test that one, as the broad phase would.
+        btVector3 bounds[2] = {BroadphaseLeaf(*object).Mins(), BroadphaseLeaf(*object).Maxs()};
+        btScalar enter = 1;
+        if (!btRayAabb2(from, inverse, signs, bounds, enter, btScalar(0), lambdaMax)) return;
+        if (!callback.needsCollision(object->getBroadphaseHandle())) return;
+        btCollisionWorld::rayTestSingle(fromTransform, toTransform, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), callback);
+    }
+
+    btVector3 from;
+    btVector3 to;
+    btTransform fromTransform;
+    btTransform toTransform;
+    btVector3 inverse;
+    unsigned int signs[3] = {};
+    btScalar lambdaMax = 0;
+    btCollisionWorld::RayResultCallback& callback;
 };
 
 template <typename Sink>
@@ -341,18 +400,33 @@ void PhysicsWorld::SyncCollider(ACollider& collider) {
         AddToBullet(collider);
     } else {
         _bullet->world.updateSingleAabb(collider._object.get());
+        FitRayLeaf(collider);
     }
     collider._filterDirty = false;
 }
 
 void PhysicsWorld::AddToBullet(ACollider& collider) {
-    _bullet->world.addCollisionObject(collider._object.get());
+    btCollisionObject* object = collider._object.get();
+    _bullet->world.addCollisionObject(object);
     collider._inWorld = true;
+    btDbvtVolume volume = BroadphaseLeaf(*object);
+    volume.Expand(btVector3(RayLeafSlack, RayLeafSlack, RayLeafSlack));
+    collider._rayTree = RayTreeOf(collider._layer);
+    collider._rayLeaf = _bullet->rayTrees[collider._rayTree].insert(volume, object);
 }
 
 void PhysicsWorld::RemoveFromBullet(ACollider& collider) {
+    _bullet->rayTrees[collider._rayTree].remove(collider._rayLeaf);
+    collider._rayLeaf = nullptr;
     _bullet->world.removeCollisionObject(collider._object.get());
     collider._inWorld = false;
+}
+
+// The broad phase's leaf only ever grows to a new one here or shrinks inside its old one in the
+// contact step, so a ray leaf kept around it holds it.
+void PhysicsWorld::FitRayLeaf(ACollider& collider) {
+    btDbvtVolume volume = BroadphaseLeaf(*collider._object);
+    _bullet->rayTrees[collider._rayTree].update(collider._rayLeaf, volume, RayLeafSlack);
 }
 
 bool PhysicsWorld::Touching(const btCollisionObject& first, const btCollisionObject& second) {
@@ -415,7 +489,11 @@ QueryCount PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction
     if (!IsFinite(origin) || !IsFinite(unit) || unit == Vector3::Zero() || !(maxDistance > 0.0f)) return {};
     const float length = std::min(maxDistance, MaxCastDistance);
     RayCollector collector(filter, origin, unit, length, hits, nearestOnly);
-    _bullet->world.rayTest(ToBullet(origin), ToBullet(origin + unit * length), collector);
+    // Hits sort by distance and id, so the order the trees are walked in changes nothing.
+    LayerRay ray(ToBullet(origin), ToBullet(origin + unit * length), collector);
+    for (std::size_t tree = 0; tree < _bullet->rayTrees.size(); ++tree) {
+        if ((filter.mask >> tree) & 1u) ray.Walk(_bullet->rayTrees[tree], _bullet->stack);
+    }
     return {collector.written, collector.found};
 }
 

@@ -76,6 +76,7 @@ private:
     struct Filter;
     struct PairFilter;
     struct RayCollector;
+    struct LayerRay;
     struct SweepCollector;
     template <typename Sink>
     struct OverlapCollector;
@@ -116,6 +117,7 @@ private:
     void LayerChanged(int layer) { ++_layerChanges[static_cast<std::size_t>(layer) % _layerChanges.size()]; }
     void AddToBullet(ACollider& collider);
     void RemoveFromBullet(ACollider& collider);
+    void FitRayLeaf(ACollider& collider);
     void KeepAliveForExit(ACollider& collider);
 
     static bool IsContactCandidate(const ACollider& first, const ACollider& second, const LayerTable& layers);
