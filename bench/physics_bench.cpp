@@ -243,6 +243,120 @@ void Bare_ContactStep(benchmark::State& state) {
     }
 }
 
+// A crowd packed in a walled square, as at the City spawner: each frame the crowd moves, then 20 of
+// its creatures cast their vision fans of wall rays (45 rays of 10 m, walls only) from inside it. The reference is the
+// same fan in the library's single broad-phase tree with the walls picked out at the leaves by
+// filter groups, which is how a layer mask worked over it.
+constexpr int CrowdWalls = 24;
+constexpr float Square = 12.0f;
+constexpr std::size_t FanLookers = 20;
+
+struct CrowdLayout {
+    std::vector<std::pair<Vector3, Vector3>> walls; // from, to
+    std::vector<Vector3> bodies;
+};
+
+CrowdLayout MakeCrowd(int bodies) {
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> inside(-Square * 0.5f, Square * 0.5f);
+    CrowdLayout layout;
+    for (int i = 0; i < CrowdWalls; ++i) {
+        const float side = static_cast<float>(i % 4);
+        const float along = -Square + (Square * 2.0f) * static_cast<float>(i / 4) / (CrowdWalls / 4.0f);
+        const float out = Square * 0.75f;
+        Vector3 from{along, 0, -out};
+        Vector3 to{along + 3.0f, 0, -out};
+        if (side == 1) from = {along, 0, out}, to = {along + 3.0f, 0, out};
+        if (side == 2) from = {-out, 0, along}, to = {-out, 0, along + 3.0f};
+        if (side == 3) from = {out, 0, along}, to = {out, 0, along + 3.0f};
+        layout.walls.emplace_back(from, to);
+    }
+    for (int i = 0; i < bodies; ++i) layout.bodies.push_back({inside(random), 0.0f, inside(random)});
+    return layout;
+}
+
+Vector3 CrowdStep(const Vector3& at, int frame, std::size_t i) {
+    const float phase = static_cast<float>(frame) * 0.05f + static_cast<float>(i);
+    return {at.x + std::sin(phase) * 0.3f, at.y, at.z + std::cos(phase) * 0.3f};
+}
+
+Vector3 FanDirection(int ray) {
+    const float angle = (-45.0f + 2.0f * static_cast<float>(ray)) * Platform::Mathf::Deg2Rad;
+    return {std::sin(angle), 0, std::cos(angle)};
+}
+
+void Ours_WallFanInACrowd(benchmark::State& state) {
+    const CrowdLayout layout = MakeCrowd(static_cast<int>(state.range(0)));
+    TestWorld t;
+    for (std::size_t i = 0; i < layout.walls.size(); ++i) t.Wall("Wall", layout.walls[i].first, layout.walls[i].second);
+    std::vector<Physics::CapsuleCollider*> bodies;
+    for (const Vector3& at : layout.bodies) bodies.push_back(&t.Creature("Npc", at));
+    t.Physics().SyncTransforms();
+    const Physics::QueryOptions walls{t.Physics().Layers().GetMask({"Buildings"})};
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            bodies[i]->Owner().LocalPosition(CrowdStep(layout.bodies[i], frame, i));
+        for (std::size_t looker = 0; looker < FanLookers; ++looker) {
+            const Vector3& eye = layout.bodies[looker];
+            const Vector3 from{eye.x, 1.6f, eye.z};
+            for (int ray = 0; ray < 45; ++ray)
+                benchmark::DoNotOptimize(t.Physics().Raycast(from, FanDirection(ray), 10, walls));
+        }
+    }
+}
+
+void Bare_WallFanInACrowd(benchmark::State& state) {
+    const CrowdLayout layout = MakeCrowd(static_cast<int>(state.range(0)));
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher(&configuration);
+    btDbvtBroadphase broadphase;
+    btCollisionWorld world(&dispatcher, &broadphase, &configuration);
+    world.setForceUpdateAllAabbs(false);
+    btBoxShape wall(btVector3(0.1f, 1.5f, 1.5f));
+    btCapsuleShape capsule(0.35f, 1.1f);
+    std::vector<std::unique_ptr<btCollisionObject>> objects;
+    constexpr int WallGroup = 1 << 8;
+    constexpr int CrowdGroup = 1 << 12;
+    for (const auto& [from, to] : layout.walls) {
+        objects.push_back(std::make_unique<btCollisionObject>());
+        objects.back()->setCollisionShape(&wall);
+        const float yaw = std::atan2(to.x - from.x, to.z - from.z);
+        objects.back()->setWorldTransform(btTransform(btQuaternion(btVector3(0, 1, 0), yaw),
+                                                      btVector3((from.x + to.x) * 0.5f, 1.5f, (from.z + to.z) * 0.5f)));
+        world.addCollisionObject(objects.back().get(), WallGroup, -1);
+    }
+    std::vector<btCollisionObject*> bodies;
+    for (const Vector3& at : layout.bodies) {
+        objects.push_back(std::make_unique<btCollisionObject>());
+        objects.back()->setCollisionShape(&capsule);
+        objects.back()->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, 0.9f, at.z)));
+        world.addCollisionObject(objects.back().get(), CrowdGroup, -1);
+        bodies.push_back(objects.back().get());
+    }
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            const Vector3 at = CrowdStep(layout.bodies[i], frame, i);
+            bodies[i]->setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(at.x, 0.9f, at.z)));
+            world.updateSingleAabb(bodies[i]);
+        }
+        for (std::size_t looker = 0; looker < FanLookers; ++looker) {
+            const btVector3 a(layout.bodies[looker].x, 1.6f, layout.bodies[looker].z);
+            for (int ray = 0; ray < 45; ++ray) {
+                const Vector3 direction = FanDirection(ray);
+                const btVector3 b = a + btVector3(direction.x, direction.y, direction.z) * 10;
+                btCollisionWorld::ClosestRayResultCallback callback(a, b);
+                callback.m_collisionFilterMask = WallGroup;
+                world.rayTest(a, b, callback);
+                benchmark::DoNotOptimize(callback.m_closestHitFraction);
+            }
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(Ours_SightLine)->Arg(500)->Arg(5000);
@@ -255,3 +369,5 @@ BENCHMARK(Ours_OverlapBox8)->Arg(500)->Arg(5000);
 BENCHMARK(Bare_OverlapBox8)->Arg(500)->Arg(5000);
 BENCHMARK(Ours_ContactStep)->Arg(500)->Arg(5000);
 BENCHMARK(Bare_ContactStep)->Arg(500)->Arg(5000);
+BENCHMARK(Ours_WallFanInACrowd)->Arg(50)->Arg(200)->Arg(400);
+BENCHMARK(Bare_WallFanInACrowd)->Arg(50)->Arg(200)->Arg(400);

@@ -52,6 +52,7 @@ struct PhysicsWorld::Bullet {
     // colliders for the rays: a ray walks only the trees of its mask's layers, so a wall ray never
     // visits the creatures of a crowd. Leaves hold the collision objects.
     std::array<btDbvt, LayerTable::MaxLayers> rayTrees;
+    LayerMask occupiedRayTrees = 0; // the ray trees holding a leaf
 };
 
 } // namespace Platform::Physics

@@ -4,6 +4,7 @@
 #include "platform/physics/BulletWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Platform::Physics {
@@ -413,10 +414,13 @@ void PhysicsWorld::AddToBullet(ACollider& collider) {
     volume.Expand(btVector3(RayLeafSlack, RayLeafSlack, RayLeafSlack));
     collider._rayTree = RayTreeOf(collider._layer);
     collider._rayLeaf = _bullet->rayTrees[collider._rayTree].insert(volume, object);
+    _bullet->occupiedRayTrees |= LayerMask{1} << collider._rayTree;
 }
 
 void PhysicsWorld::RemoveFromBullet(ACollider& collider) {
-    _bullet->rayTrees[collider._rayTree].remove(collider._rayLeaf);
+    btDbvt& tree = _bullet->rayTrees[collider._rayTree];
+    tree.remove(collider._rayLeaf);
+    if (tree.m_root == nullptr) _bullet->occupiedRayTrees &= ~(LayerMask{1} << collider._rayTree);
     collider._rayLeaf = nullptr;
     _bullet->world.removeCollisionObject(collider._object.get());
     collider._inWorld = false;
@@ -487,12 +491,21 @@ QueryCount PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction
     SyncTransforms();
     const Vector3 unit = direction.Normalized();
     if (!IsFinite(origin) || !IsFinite(unit) || unit == Vector3::Zero() || !(maxDistance > 0.0f)) return {};
+    const LayerMask occupied = _bullet->occupiedRayTrees;
+    const LayerMask walked = filter.mask & occupied;
+    if (walked == 0) return {}; // nothing on the mask's layers
     const float length = std::min(maxDistance, MaxCastDistance);
     RayCollector collector(filter, origin, unit, length, hits, nearestOnly);
-    // Hits sort by distance and id, so the order the trees are walked in changes nothing.
-    LayerRay ray(ToBullet(origin), ToBullet(origin + unit * length), collector);
-    for (std::size_t tree = 0; tree < _bullet->rayTrees.size(); ++tree) {
-        if ((filter.mask >> tree) & 1u) ray.Walk(_bullet->rayTrees[tree], _bullet->stack);
+    const btVector3 from = ToBullet(origin);
+    const btVector3 to = ToBullet(origin + unit * length);
+    if (walked == occupied) {
+        // Nothing to leave out: the one tree of the broad phase is walked a little faster.
+        _bullet->world.rayTest(from, to, collector);
+    } else {
+        // Hits sort by distance and id, so the order the trees are walked in changes nothing.
+        LayerRay ray(from, to, collector);
+        for (LayerMask rest = walked; rest != 0; rest &= rest - 1)
+            ray.Walk(_bullet->rayTrees[static_cast<std::size_t>(std::countr_zero(rest))], _bullet->stack);
     }
     return {collector.written, collector.found};
 }
