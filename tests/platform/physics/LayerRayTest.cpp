@@ -157,7 +157,7 @@ struct Street {
     static constexpr int Walls = 40;
     static constexpr int Crowd = 80;
 
-    Street(bool walls, bool crowd) {
+    Street(bool walls, bool crowd, bool farCrate = false) {
         std::mt19937 random(11);
         std::uniform_real_distribution<float> place(-20.0f, 20.0f);
         for (int i = 0; i < Walls; ++i) {
@@ -171,6 +171,9 @@ struct Street {
             if (crowd) bodies.push_back(&t.Creature("Npc" + std::to_string(i), at));
         }
         if (walls && crowd) t.Zone("Square", {0, 1, 0}, {10, 2, 10});
+        // On a layer of its own, out of every ray's reach: a mask that leaves it out walks the
+        // ray trees, one that leaves nothing out walks the broad phase.
+        if (farCrate) t.Box("FarCrate", {500, 1, 500}, {1, 1, 1}, "InteriorTrigger");
     }
 
     // Small steps and the odd long jump, so leaves both stay and move.
@@ -214,6 +217,28 @@ void ExpectSameHits(std::span<const Physics::RaycastHit> got, std::span<const Ph
         EXPECT_EQ(got[i].point, want[i].point) << where << " hit " << i;
         EXPECT_EQ(got[i].normal, want[i].normal) << where << " hit " << i;
     }
+}
+
+TEST(StreetRayTest, TheRayTreesAnswerExactlyAsTheBroadPhase) {
+    Street broad(true, true);
+    Street trees(true, true, true);
+    const auto mask = broad.t.Physics().Layers().GetMask({"Default", "Buildings", "Creatures"});
+    std::size_t hits = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        broad.Walk(frame);
+        trees.Walk(frame);
+        for (const Ray& ray : FanRays(frame)) {
+            const std::string where = "frame " + std::to_string(frame);
+            std::array<Physics::RaycastHit, 64> got{};
+            std::array<Physics::RaycastHit, 64> want{};
+            const auto gotCount = trees.t.Physics().RaycastAll(ray.origin, ray.direction, 30, got, {mask});
+            const auto wantCount = broad.t.Physics().RaycastAll(ray.origin, ray.direction, 30, want, {mask});
+            EXPECT_EQ(gotCount.found, wantCount.found) << where;
+            ExpectSameHits(std::span(got).first(gotCount.written), std::span(want).first(wantCount.written), where);
+            hits += wantCount.found;
+        }
+    }
+    EXPECT_GT(hits, 200u);
 }
 
 TEST(StreetRayTest, RaysAnswerInTheCrowdExactlyAsInTheWorldOfTheirLayersAlone) {
