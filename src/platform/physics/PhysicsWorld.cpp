@@ -489,11 +489,11 @@ void PhysicsWorld::SetQueryBox(const Vector3& center, const Vector3& halfExtents
 QueryCount PhysicsWorld::CastRay(const Vector3& origin, const Vector3& direction, float maxDistance,
                                  std::span<RaycastHit> hits, const Filter& filter, bool nearestOnly) {
     SyncTransforms();
-    const Vector3 unit = direction.Normalized();
-    if (!IsFinite(origin) || !IsFinite(unit) || unit == Vector3::Zero() || !(maxDistance > 0.0f)) return {};
     const LayerMask occupied = _bullet->occupiedRayTrees;
     const LayerMask walked = filter.mask & occupied;
     if (walked == 0) return {}; // nothing on the mask's layers
+    const Vector3 unit = direction.Normalized();
+    if (!IsFinite(origin) || !IsFinite(unit) || unit == Vector3::Zero() || !(maxDistance > 0.0f)) return {};
     const float length = std::min(maxDistance, MaxCastDistance);
     RayCollector collector(filter, origin, unit, length, hits, nearestOnly);
     const btVector3 from = ToBullet(origin);
