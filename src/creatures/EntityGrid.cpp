@@ -49,22 +49,34 @@ EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members,
     using Platform::Ecs::Entity;
     using Platform::Ecs::GroupBase;
     using Platform::Ecs::IComponent;
-    _tokens.push_back(_group.OnEntityAdded.Subscribe(
-        [this](GroupBase&, Entity* entity, int, IComponent*) { Join(*static_cast<GameEntity*>(entity)); }));
+    // A join of a member already filed is a replace announced as a leave and a join: its update
+    // follows. A leave is one only when the group no longer holds the entity.
+    _tokens.push_back(_group.OnEntityAdded.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
+        auto& joined = *static_cast<GameEntity*>(entity);
+        if (Find(joined) == nullptr) Join(joined);
+    }));
     _tokens.push_back(_group.OnEntityRemoved.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
-        // A replace leaves and joins again at once, and the entity stays a member: nothing left.
         if (!_group.ContainsEntity(entity)) Leave(*static_cast<GameEntity*>(entity));
     }));
+    _tokens.push_back(
+        _group.OnEntityUpdated.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*, IComponent*) {
+            Reach(*static_cast<GameEntity*>(entity));
+        }));
     _tokens.push_back(_placed.OnEntityAdded.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
-        auto& placed = *static_cast<GameEntity*>(entity);
-        if (Find(placed) != nullptr) Place(placed);
+        Member* member = Find(*static_cast<GameEntity*>(entity));
+        if (member != nullptr && member->cell < 0) Place(*static_cast<GameEntity*>(entity));
     }));
     _tokens.push_back(_placed.OnEntityRemoved.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
         if (_placed.ContainsEntity(entity)) return;
         if (Member* member = Find(*static_cast<GameEntity*>(entity))) Unplace(*member);
     }));
-    // A kind changes as one of its components comes, goes or is replaced; the replace's leaving
-    // half is skipped, its joining half files the member by what it holds now.
+    _tokens.push_back(
+        _placed.OnEntityUpdated.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*, IComponent*) {
+            auto& moved = *static_cast<GameEntity*>(entity);
+            if (Find(moved) != nullptr) Place(moved);
+        }));
+    // A kind changes as one of its components comes, goes or is replaced; a replace's leaving
+    // half is skipped, the rest file the member by what it holds now (a compare when it kept its kind).
     for (const Platform::Ecs::Matcher* matcher :
          {&GameMatcher::Team(), &GameMatcher::HostileTeams(), &GameMatcher::NoiseSource()}) {
         Platform::Ecs::Group<GameEntity>& group = game.GetGroup(*matcher);
@@ -74,6 +86,10 @@ EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members,
         _tokens.push_back(group.OnEntityRemoved.Subscribe([this](GroupBase& from, Entity* entity, int, IComponent*) {
             if (!from.ContainsEntity(entity)) Rekind(*static_cast<GameEntity*>(entity));
         }));
+        _tokens.push_back(
+            group.OnEntityUpdated.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*, IComponent*) {
+                Rekind(*static_cast<GameEntity*>(entity));
+            }));
     }
     for (GameEntity* entity : _group) Join(*entity);
 }
@@ -81,11 +97,14 @@ EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members,
 EntityGrid::~EntityGrid() {
     _group.OnEntityAdded.Unsubscribe(_tokens[0]);
     _group.OnEntityRemoved.Unsubscribe(_tokens[1]);
-    _placed.OnEntityAdded.Unsubscribe(_tokens[2]);
-    _placed.OnEntityRemoved.Unsubscribe(_tokens[3]);
+    _group.OnEntityUpdated.Unsubscribe(_tokens[2]);
+    _placed.OnEntityAdded.Unsubscribe(_tokens[3]);
+    _placed.OnEntityRemoved.Unsubscribe(_tokens[4]);
+    _placed.OnEntityUpdated.Unsubscribe(_tokens[5]);
     for (std::size_t i = 0; i < _kindGroups.size(); ++i) {
-        _kindGroups[i]->OnEntityAdded.Unsubscribe(_tokens[4 + 2 * i]);
-        _kindGroups[i]->OnEntityRemoved.Unsubscribe(_tokens[5 + 2 * i]);
+        _kindGroups[i]->OnEntityAdded.Unsubscribe(_tokens[6 + 3 * i]);
+        _kindGroups[i]->OnEntityRemoved.Unsubscribe(_tokens[7 + 3 * i]);
+        _kindGroups[i]->OnEntityUpdated.Unsubscribe(_tokens[8 + 3 * i]);
     }
 }
 
@@ -165,20 +184,30 @@ void EntityGrid::Place(GameEntity& entity) {
     Member& member = _members[entity.entitySlot()];
     member.x = position.x;
     member.z = position.z;
-    // A step that stays in its cell changes nothing else.
+    // A step that stays in its cell changes only the place its cell lists.
+    const auto moveInCell = [&] {
+        Entry& entry = _kinds[member.kind].cells[static_cast<std::size_t>(member.cell)][member.place];
+        entry.x = member.x;
+        entry.z = member.z;
+    };
     if (member.cell > Far && std::floor(position.x * _inverseCellSize) == static_cast<float>(member.cx) &&
-        std::floor(position.z * _inverseCellSize) == static_cast<float>(member.cz))
+        std::floor(position.z * _inverseCellSize) == static_cast<float>(member.cz)) {
+        moveInCell();
         return;
+    }
     // Growing the covered area files the member again, by the place just set.
     const std::int32_t cell = CellOf(position.x, position.z);
-    if (member.cell == cell) return;
+    if (member.cell == cell) {
+        moveInCell();
+        return;
+    }
     Unplace(member);
     Insert(entity.entitySlot(), member, cell);
 }
 
 void EntityGrid::Insert(std::uint32_t slot, Member& member, std::int32_t cell) {
     KindCells& kind = _kinds[member.kind];
-    std::vector<std::uint32_t>& list = kind.cells[static_cast<std::size_t>(cell)];
+    std::vector<Entry>& list = kind.cells[static_cast<std::size_t>(cell)];
     member.cell = cell;
     member.place = static_cast<std::uint32_t>(list.size());
     if (cell > Far) {
@@ -186,7 +215,7 @@ void EntityGrid::Insert(std::uint32_t slot, Member& member, std::int32_t cell) {
         member.cx = static_cast<std::int32_t>(_originX + at % _width);
         member.cz = static_cast<std::int32_t>(_originZ + at / _width);
     }
-    list.push_back(slot);
+    list.push_back({member.entity, member.rank, member.x, member.z, slot});
     member.listed = static_cast<std::uint32_t>(kind.all.size());
     kind.all.push_back(slot);
     ++kind.placed;
@@ -196,10 +225,10 @@ void EntityGrid::Insert(std::uint32_t slot, Member& member, std::int32_t cell) {
 void EntityGrid::Unplace(Member& member) {
     if (member.cell < 0) return;
     KindCells& kind = _kinds[member.kind];
-    std::vector<std::uint32_t>& list = kind.cells[static_cast<std::size_t>(member.cell)];
-    const std::uint32_t last = list.back();
+    std::vector<Entry>& list = kind.cells[static_cast<std::size_t>(member.cell)];
+    const Entry last = list.back();
     list[member.place] = last;
-    _members[last].place = member.place;
+    _members[last.slot].place = member.place;
     list.pop_back();
     const std::uint32_t lastListed = kind.all.back();
     kind.all[member.listed] = lastListed;
@@ -254,8 +283,9 @@ void EntityGrid::Cover(std::int64_t cx, std::int64_t cz) {
         kind.all.clear();
         _placedCount -= kind.placed;
         kind.placed = 0;
-        for (std::vector<std::uint32_t>& list : _regrid) {
-            for (const std::uint32_t slot : list) {
+        for (std::vector<Entry>& list : _regrid) {
+            for (const Entry& entry : list) {
+                const std::uint32_t slot = entry.slot;
                 Member& member = _members[slot];
                 Insert(slot, member,
                        CellAt(std::floor(member.x * _inverseCellSize), std::floor(member.z * _inverseCellSize)));
@@ -266,26 +296,23 @@ void EntityGrid::Cover(std::int64_t cx, std::int64_t cz) {
 }
 
 // `radiusSqr` infinite takes the whole cell: the far list, or a cell the circle covers.
-void EntityGrid::CollectCell(const std::vector<std::uint32_t>& cell, const Query& query, float radiusSqr,
-                             std::vector<Hit>& out) const {
-    for (const std::uint32_t slot : cell) {
-        const Member& member = _members[slot];
-        const float dx = member.x - query.x;
-        const float dz = member.z - query.z;
-        // Not-a-number places (the far list's) stay in: the test fails only when it is made.
+void EntityGrid::CollectCell(const std::vector<Entry>& cell, const Query& query, float radiusSqr,
+                             std::vector<Hit>& out) {
+    if (radiusSqr == std::numeric_limits<float>::infinity()) {
+        for (const Entry& entry : cell) out.push_back({entry.rank, entry.entity});
+        return;
+    }
+    for (const Entry& entry : cell) {
+        const float dx = entry.x - query.x;
+        const float dz = entry.z - query.z;
         if (dx * dx + dz * dz > radiusSqr) continue;
-        out.push_back({member.rank, member.entity});
+        out.push_back({entry.rank, entry.entity});
     }
 }
 
-bool EntityGrid::Frame(const Platform::Vector3& centre, float radius, Query& query, std::vector<Hit>& out) {
+bool EntityGrid::Frame(const Platform::Vector3& centre, float radius, Query& query) const {
     const bool bounded = std::isfinite(radius) && std::isfinite(centre.x) && std::isfinite(centre.z);
-    if (_walk == EWalk::All || !bounded) {
-        for (GameEntity* entity : _group)
-            if (entity->hasPosition()) out.push_back({_members[entity->entitySlot()].rank, entity});
-        return false;
-    }
-    if (_placedCount == 0) return false;
+    if (_walk == EWalk::All || !bounded) return false;
     query.x = centre.x;
     query.z = centre.z;
     // Widened a little so that no rounding of the callers' own sums can leave out one they take.
@@ -307,6 +334,14 @@ bool EntityGrid::Frame(const Platform::Vector3& centre, float radius, Query& que
     query.toZ = clamp(z1 + 1.0f, _originZ, _originZ + _depth);
     query.cells = (query.toX - query.fromX) * (query.toZ - query.fromZ);
     return true;
+}
+
+void EntityGrid::WalkAll(std::vector<Hit>& out, const void* take,
+                         bool (*accepts)(const void* take, const Kind& kind)) const {
+    for (GameEntity* entity : _group) {
+        if (entity->hasPosition() && accepts(take, Kind::Of(*entity)))
+            out.push_back({_members[entity->entitySlot()].rank, entity});
+    }
 }
 
 void EntityGrid::Collect(const KindCells& kind, const Query& query, std::vector<Hit>& out) const {
