@@ -146,6 +146,8 @@ void EntityGrid::Join(GameEntity& entity) {
         member.kind = KindIndex(entity);
         ++_kinds[member.kind].members;
         ++_count;
+        ReserveChunks();
+        ReserveListed(_kinds[member.kind]);
         if (entity.hasPosition()) Place(entity);
     }
     Reach(entity);
@@ -169,6 +171,7 @@ void EntityGrid::Rekind(GameEntity& entity) {
     const std::uint32_t kind = KindIndex(entity);
     member->kind = kind;
     ++_kinds[kind].members;
+    ReserveListed(_kinds[kind]);
     if (placed) Place(entity);
 }
 
@@ -186,7 +189,7 @@ void EntityGrid::Place(GameEntity& entity) {
     member.z = position.z;
     // A step that stays in its cell changes only the place its cell lists.
     const auto moveInCell = [&] {
-        Entry& entry = _kinds[member.kind].cells[static_cast<std::size_t>(member.cell)][member.place];
+        Entry& entry = _chunks[static_cast<std::size_t>(member.chunk)].entries[member.at];
         entry.x = member.x;
         entry.z = member.z;
     };
@@ -207,15 +210,23 @@ void EntityGrid::Place(GameEntity& entity) {
 
 void EntityGrid::Insert(std::uint32_t slot, Member& member, std::int32_t cell) {
     KindCells& kind = _kinds[member.kind];
-    std::vector<Entry>& list = kind.cells[static_cast<std::size_t>(cell)];
-    member.cell = cell;
-    member.place = static_cast<std::uint32_t>(list.size());
-    if (cell > Far) {
-        const std::int64_t at = cell - 1;
-        member.cx = static_cast<std::int32_t>(_originX + at % _width);
-        member.cz = static_cast<std::int32_t>(_originZ + at / _width);
+    CellList& list = kind.cells[static_cast<std::size_t>(cell)];
+    const std::uint32_t at = list.count % ChunkSize;
+    if (at == 0) {
+        const std::int32_t chunk = TakeChunk();
+        _chunks[static_cast<std::size_t>(chunk)].next = list.first;
+        list.first = chunk;
     }
-    list.push_back({member.entity, member.rank, member.x, member.z, slot});
+    _chunks[static_cast<std::size_t>(list.first)].entries[at] = {member.entity, member.rank, member.x, member.z, slot};
+    ++list.count;
+    member.chunk = list.first;
+    member.at = at;
+    member.cell = cell;
+    if (cell > Far) {
+        const std::int64_t index = cell - 1;
+        member.cx = static_cast<std::int32_t>(_originX + index % _width);
+        member.cz = static_cast<std::int32_t>(_originZ + index / _width);
+    }
     member.listed = static_cast<std::uint32_t>(kind.all.size());
     kind.all.push_back(slot);
     ++kind.placed;
@@ -225,11 +236,21 @@ void EntityGrid::Insert(std::uint32_t slot, Member& member, std::int32_t cell) {
 void EntityGrid::Unplace(Member& member) {
     if (member.cell < 0) return;
     KindCells& kind = _kinds[member.kind];
-    std::vector<Entry>& list = kind.cells[static_cast<std::size_t>(member.cell)];
-    const Entry last = list.back();
-    list[member.place] = last;
-    _members[last.slot].place = member.place;
-    list.pop_back();
+    CellList& list = kind.cells[static_cast<std::size_t>(member.cell)];
+    // The cell's latest entry takes the leaver's place.
+    Chunk& first = _chunks[static_cast<std::size_t>(list.first)];
+    const std::uint32_t lastAt = (list.count - 1) % ChunkSize;
+    const Entry last = first.entries[lastAt];
+    _chunks[static_cast<std::size_t>(member.chunk)].entries[member.at] = last;
+    _members[last.slot].chunk = member.chunk;
+    _members[last.slot].at = member.at;
+    --list.count;
+    if (lastAt == 0) {
+        const std::int32_t freed = list.first;
+        list.first = first.next;
+        first.next = _freeChunk;
+        _freeChunk = freed;
+    }
     const std::uint32_t lastListed = kind.all.back();
     kind.all[member.listed] = lastListed;
     _members[lastListed].listed = member.listed;
@@ -276,37 +297,63 @@ void EntityGrid::Cover(std::int64_t cx, std::int64_t cz) {
     _originZ = minZ;
     _width = maxX - minX;
     _depth = maxZ - minZ;
+    // Every chunk is free again, then every kind's placed members are filed anew.
+    _freeChunk = -1;
+    for (std::size_t chunk = _chunks.size(); chunk-- > 0;) {
+        _chunks[chunk].next = _freeChunk;
+        _freeChunk = static_cast<std::int32_t>(chunk);
+    }
     for (KindCells& kind : _kinds) {
-        _regrid.swap(kind.cells);
-        kind.cells.clear();
-        kind.cells.resize(static_cast<std::size_t>(1 + _width * _depth));
+        kind.cells.assign(static_cast<std::size_t>(1 + _width * _depth), CellList{});
+        _regrid.swap(kind.all);
         kind.all.clear();
+        ReserveListed(kind);
         _placedCount -= kind.placed;
         kind.placed = 0;
-        for (std::vector<Entry>& list : _regrid) {
-            for (const Entry& entry : list) {
-                const std::uint32_t slot = entry.slot;
-                Member& member = _members[slot];
-                Insert(slot, member,
-                       CellAt(std::floor(member.x * _inverseCellSize), std::floor(member.z * _inverseCellSize)));
-            }
+        for (const std::uint32_t slot : _regrid) {
+            Member& member = _members[slot];
+            Insert(slot, member,
+                   CellAt(std::floor(member.x * _inverseCellSize), std::floor(member.z * _inverseCellSize)));
         }
         _regrid.clear();
     }
 }
 
-// `radiusSqr` infinite takes the whole cell: the far list, or a cell the circle covers.
-void EntityGrid::CollectCell(const std::vector<Entry>& cell, const Query& query, float radiusSqr,
-                             std::vector<Hit>& out) {
-    if (radiusSqr == std::numeric_limits<float>::infinity()) {
-        for (const Entry& entry : cell) out.push_back({entry.rank, entry.entity});
-        return;
+std::int32_t EntityGrid::TakeChunk() {
+    if (_freeChunk < 0) {
+        // Within the capacity reserved for the members: no allocation.
+        _chunks.emplace_back();
+        _chunks.back().next = -1;
+        _freeChunk = static_cast<std::int32_t>(_chunks.size() - 1);
     }
-    for (const Entry& entry : cell) {
-        const float dx = entry.x - query.x;
-        const float dz = entry.z - query.z;
-        if (dx * dx + dz * dz > radiusSqr) continue;
-        out.push_back({entry.rank, entry.entity});
+    const std::int32_t chunk = _freeChunk;
+    _freeChunk = _chunks[static_cast<std::size_t>(chunk)].next;
+    return chunk;
+}
+
+void EntityGrid::ReserveChunks() {
+    if (_chunks.capacity() < _count) _chunks.reserve(std::max<std::size_t>(16, 2 * static_cast<std::size_t>(_count)));
+}
+
+void EntityGrid::ReserveListed(KindCells& kind) {
+    if (kind.all.capacity() < kind.members)
+        kind.all.reserve(std::max<std::size_t>(16, 2 * static_cast<std::size_t>(kind.members)));
+}
+
+// `radiusSqr` infinite takes the whole cell: the far list, or a cell the circle covers.
+void EntityGrid::CollectCell(const CellList& cell, const Query& query, float radiusSqr, std::vector<Hit>& out) const {
+    const bool whole = radiusSqr == std::numeric_limits<float>::infinity();
+    // The first chunk holds what is beyond the full ones.
+    std::uint32_t held = cell.count == 0 ? 0 : (cell.count - 1) % ChunkSize + 1;
+    for (std::int32_t at = cell.first; at >= 0; held = ChunkSize) {
+        const Chunk& chunk = _chunks[static_cast<std::size_t>(at)];
+        for (std::uint32_t i = 0; i < held; ++i) {
+            const Entry& entry = chunk.entries[i];
+            const float dx = entry.x - query.x;
+            const float dz = entry.z - query.z;
+            if (whole || dx * dx + dz * dz <= radiusSqr) out.push_back({entry.rank, entry.entity});
+        }
+        at = chunk.next;
     }
 }
 

@@ -16,9 +16,11 @@
 // need not test a hit's kind again. Teams, hostile lists and noise sources change by replacing
 // their components, as they do; a replace that keeps the kind costs a compare.
 //
-// A cell's list holds each member's place, rank and entity side by side, so a cell the circle
-// cuts is measured in one pass over its list without reading the members' records; that pass is
-// cheap enough that finer cells do not pay in a crowd (bench/city_senses_bench.cpp, BM_CrowdQuery).
+// A cell's list holds each member's place, rank and entity side by side, in chunks of a few
+// taken from one pool, so a cell the circle cuts is measured in a pass over its chunks without
+// reading the members' records; that pass is cheap enough that finer cells do not pay in a crowd
+// (bench/city_senses_bench.cpp, BM_CrowdQuery). The pool holds a chunk a member (a cell's chunks
+// are never more than its members), grown as members join, so moving allocates nothing.
 //
 // The grid follows the groups' events: a member joins on `OnEntityAdded` and leaves on
 // `OnEntityRemoved` once the group no longer holds it; a replace (of the position, of a component
@@ -128,6 +130,17 @@ private:
         std::uint32_t slot;
     };
 
+    static constexpr std::uint32_t ChunkSize = 8;
+    // A piece of a cell's list; a cell's first chunk holds its latest entries, the others are full.
+    struct Chunk {
+        Entry entries[ChunkSize];
+        std::int32_t next; // the chunk after it, or the next free one; -1: none
+    };
+    struct CellList {
+        std::int32_t first = -1; // -1: empty
+        std::uint32_t count = 0;
+    };
+
     // The members of one kind, filed in cells of their own.
     struct KindCells {
         bool hasTeam = false;
@@ -138,7 +151,7 @@ private:
         std::uint32_t members = 0; // placed or not
         std::uint32_t placed = 0;
         // Cell lists: [0] is Far, then the covered area row by row along x.
-        std::vector<std::vector<Entry>> cells;
+        std::vector<CellList> cells;
         // Every placed member's slot, for a query over more cells than there are members.
         std::vector<std::uint32_t> all;
 
@@ -151,8 +164,9 @@ private:
         std::uint64_t rank = 0;       // rises with each joining, so it sorts as the group does
         float x = 0.0f;
         float z = 0.0f;
-        std::int32_t cell = -1;  // -1: not placed (no Position)
-        std::uint32_t place = 0; // index within the cell's list
+        std::int32_t cell = -1; // -1: not placed (no Position)
+        std::int32_t chunk = 0; // where the cell's list holds it
+        std::uint32_t at = 0;
         // The cell's coordinates, kept while it is one of the covered area (cell > Far).
         std::int32_t cx = 0;
         std::int32_t cz = 0;
@@ -177,7 +191,12 @@ private:
     // Every member with a place whose kind `accepts` takes, in group order.
     void WalkAll(std::vector<Hit>& out, const void* take, bool (*accepts)(const void* take, const Kind& kind)) const;
     void Collect(const KindCells& kind, const Query& query, std::vector<Hit>& out) const;
-    static void CollectCell(const std::vector<Entry>& cell, const Query& query, float radiusSqr, std::vector<Hit>& out);
+    void CollectCell(const CellList& cell, const Query& query, float radiusSqr, std::vector<Hit>& out) const;
+    std::int32_t TakeChunk();
+    // Every member has a chunk in the pool, free or not, from its join on.
+    void ReserveChunks();
+    // Room in the kind's `all` for every member of the kind.
+    static void ReserveListed(KindCells& kind);
     void Insert(std::uint32_t slot, Member& member, std::int32_t cell);
     // The covered area's cell of cell coordinates, Far outside it.
     std::int32_t CellAt(float fx, float fz) const;
@@ -211,7 +230,9 @@ private:
     // The groups whose changes may change a member's kind.
     std::vector<Platform::Ecs::Group<GameEntity>*> _kindGroups;
     std::vector<Hit> _hits;
-    std::vector<std::vector<Entry>> _regrid;
+    std::vector<Chunk> _chunks;
+    std::int32_t _freeChunk = -1;
+    std::vector<std::uint32_t> _regrid;
 };
 
 } // namespace Ecs::Games
