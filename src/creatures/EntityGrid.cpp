@@ -413,9 +413,11 @@ void EntityGrid::Collect(const KindCells& kind, const Query& query, std::vector<
         const std::int64_t row = 1 + (cz - _originZ) * _width - _originX;
         const float dz = farthest(query.z, cz);
         for (std::int64_t cx = query.fromX; cx < query.toX; ++cx) {
+            // Most of a wide circle's cells are empty around a crowd: they cost a look.
+            const CellList& cell = kind.cells[static_cast<std::size_t>(row + cx)];
+            if (cell.count == 0) continue;
             const float dx = farthest(query.x, cx);
-            CollectCell(kind.cells[static_cast<std::size_t>(row + cx)], query,
-                        dx * dx + dz * dz <= query.reachSqr ? Whole : query.reachSqr, out);
+            CollectCell(cell, query, dx * dx + dz * dz <= query.reachSqr ? Whole : query.reachSqr, out);
         }
     }
 }
