@@ -8,6 +8,7 @@
 // program: with the senses asking the grid for what is near (linear:0) and with the walk over every
 // creature (linear:1), which gives the same lists. "per_creature" is the frame's time over the
 // creatures in it; flat means the grid keeps the cost of one creature from growing with the crowd.
+// BM_CrowdQuery times the grid's query alone in a crowd against the plain scan of the group.
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "ai/npc/perception/NpcVisionSystem.h"
 #include "ai/npc/perception/WarinessSystems.h"
@@ -275,3 +276,57 @@ BENCHMARK(BM_CitySensesPart)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// One query per creature of a crowd in one 12 m square, two sides mixed, each asking for the other
+// side within a radius and keeping those within it exactly, as the senses do: range(1) the radius
+// in decimetres (18, an enemy finder's damage range; 120, a walker's sight); range(2) 0 the grid of
+// 4 m cells, 1 the grid of 2 m cells, 2 the plain scan of the group in the same run (the reference).
+void BM_CrowdQuery(benchmark::State& state) {
+    const auto creatures = static_cast<int>(state.range(0));
+    const float radius = static_cast<float>(state.range(1)) / 10.0f;
+    const auto way = state.range(2);
+    ::Contexts contexts;
+    GameContext& game = contexts.game();
+    Platform::Engine::SeededRandom random{7};
+    std::vector<GameEntity*> crowd;
+    for (int i = 0; i < creatures; ++i) {
+        GameEntity& entity = *game.CreateEntity();
+        entity.AddPosition({random.Range(0.0f, CrowdSide), 0.0f, random.Range(0.0f, CrowdSide)});
+        entity.AddTeam(i % 2 == 0 ? ETeam::Mutants : ETeam::Bravo);
+        crowd.push_back(&entity);
+    }
+    EntityGrid grid(game, GameMatcher::Team(), EntityGrid::EWalk::Cells, nullptr, way == 1 ? 2.0f : 4.0f);
+    Platform::Ecs::Group<GameEntity>& teams = game.GetGroup(GameMatcher::Team());
+    std::vector<EntityGrid::Hit> hits;
+    std::vector<GameEntity*> found;
+    const float radiusSqr = radius * radius;
+    std::size_t total = 0;
+    for (auto _ : state) {
+        for (GameEntity* asker : crowd) {
+            const Vector3 at = asker->position().Vector;
+            const ETeam other = asker->team().Value == ETeam::Mutants ? ETeam::Bravo : ETeam::Mutants;
+            found.clear();
+            if (way == 2) {
+                for (GameEntity* entity : teams) {
+                    if (entity->hasPosition() && entity->team().Value == other &&
+                        (entity->position().Vector - at).SqrMagnitude() <= radiusSqr)
+                        found.push_back(entity);
+                }
+            } else {
+                grid.Within(at, radius, hits, [other](const EntityGrid::Kind& kind) { return kind.team == other; });
+                for (const EntityGrid::Hit& hit : hits)
+                    if ((hit.entity->position().Vector - at).SqrMagnitude() <= radiusSqr) found.push_back(hit.entity);
+            }
+            total += found.size();
+            benchmark::DoNotOptimize(found.data());
+        }
+    }
+    state.counters["found/query"] = static_cast<double>(total) / static_cast<double>(state.iterations()) /
+                                    static_cast<double>(std::max(1, creatures));
+    state.counters["per_query"] = benchmark::Counter(
+        static_cast<double>(creatures), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CrowdQuery)
+    ->ArgNames({"creatures", "radius_dm", "way"})
+    ->ArgsProduct({{200, 400}, {18, 120}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);

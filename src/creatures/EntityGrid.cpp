@@ -49,22 +49,34 @@ EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members,
     using Platform::Ecs::Entity;
     using Platform::Ecs::GroupBase;
     using Platform::Ecs::IComponent;
-    _tokens.push_back(_group.OnEntityAdded.Subscribe(
-        [this](GroupBase&, Entity* entity, int, IComponent*) { Join(*static_cast<GameEntity*>(entity)); }));
+    // A join of a member already filed is a replace announced as a leave and a join: its update
+    // follows. A leave is one only when the group no longer holds the entity.
+    _tokens.push_back(_group.OnEntityAdded.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
+        auto& joined = *static_cast<GameEntity*>(entity);
+        if (Find(joined) == nullptr) Join(joined);
+    }));
     _tokens.push_back(_group.OnEntityRemoved.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
-        // A replace leaves and joins again at once, and the entity stays a member: nothing left.
         if (!_group.ContainsEntity(entity)) Leave(*static_cast<GameEntity*>(entity));
     }));
+    _tokens.push_back(
+        _group.OnEntityUpdated.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*, IComponent*) {
+            Reach(*static_cast<GameEntity*>(entity));
+        }));
     _tokens.push_back(_placed.OnEntityAdded.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
-        auto& placed = *static_cast<GameEntity*>(entity);
-        if (Find(placed) != nullptr) Place(placed);
+        Member* member = Find(*static_cast<GameEntity*>(entity));
+        if (member != nullptr && member->cell < 0) Place(*static_cast<GameEntity*>(entity));
     }));
     _tokens.push_back(_placed.OnEntityRemoved.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
         if (_placed.ContainsEntity(entity)) return;
         if (Member* member = Find(*static_cast<GameEntity*>(entity))) Unplace(*member);
     }));
-    // A kind changes as one of its components comes, goes or is replaced; the replace's leaving
-    // half is skipped, its joining half files the member by what it holds now.
+    _tokens.push_back(
+        _placed.OnEntityUpdated.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*, IComponent*) {
+            auto& moved = *static_cast<GameEntity*>(entity);
+            if (Find(moved) != nullptr) Place(moved);
+        }));
+    // A kind changes as one of its components comes, goes or is replaced; a replace's leaving
+    // half is skipped, the rest file the member by what it holds now (a compare when it kept its kind).
     for (const Platform::Ecs::Matcher* matcher :
          {&GameMatcher::Team(), &GameMatcher::HostileTeams(), &GameMatcher::NoiseSource()}) {
         Platform::Ecs::Group<GameEntity>& group = game.GetGroup(*matcher);
@@ -74,6 +86,10 @@ EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members,
         _tokens.push_back(group.OnEntityRemoved.Subscribe([this](GroupBase& from, Entity* entity, int, IComponent*) {
             if (!from.ContainsEntity(entity)) Rekind(*static_cast<GameEntity*>(entity));
         }));
+        _tokens.push_back(
+            group.OnEntityUpdated.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*, IComponent*) {
+                Rekind(*static_cast<GameEntity*>(entity));
+            }));
     }
     for (GameEntity* entity : _group) Join(*entity);
 }
@@ -81,11 +97,14 @@ EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members,
 EntityGrid::~EntityGrid() {
     _group.OnEntityAdded.Unsubscribe(_tokens[0]);
     _group.OnEntityRemoved.Unsubscribe(_tokens[1]);
-    _placed.OnEntityAdded.Unsubscribe(_tokens[2]);
-    _placed.OnEntityRemoved.Unsubscribe(_tokens[3]);
+    _group.OnEntityUpdated.Unsubscribe(_tokens[2]);
+    _placed.OnEntityAdded.Unsubscribe(_tokens[3]);
+    _placed.OnEntityRemoved.Unsubscribe(_tokens[4]);
+    _placed.OnEntityUpdated.Unsubscribe(_tokens[5]);
     for (std::size_t i = 0; i < _kindGroups.size(); ++i) {
-        _kindGroups[i]->OnEntityAdded.Unsubscribe(_tokens[4 + 2 * i]);
-        _kindGroups[i]->OnEntityRemoved.Unsubscribe(_tokens[5 + 2 * i]);
+        _kindGroups[i]->OnEntityAdded.Unsubscribe(_tokens[6 + 3 * i]);
+        _kindGroups[i]->OnEntityRemoved.Unsubscribe(_tokens[7 + 3 * i]);
+        _kindGroups[i]->OnEntityUpdated.Unsubscribe(_tokens[8 + 3 * i]);
     }
 }
 
@@ -127,6 +146,8 @@ void EntityGrid::Join(GameEntity& entity) {
         member.kind = KindIndex(entity);
         ++_kinds[member.kind].members;
         ++_count;
+        ReserveChunks();
+        ReserveListed(_kinds[member.kind]);
         if (entity.hasPosition()) Place(entity);
     }
     Reach(entity);
@@ -150,6 +171,7 @@ void EntityGrid::Rekind(GameEntity& entity) {
     const std::uint32_t kind = KindIndex(entity);
     member->kind = kind;
     ++_kinds[kind].members;
+    ReserveListed(_kinds[kind]);
     if (placed) Place(entity);
 }
 
@@ -165,28 +187,46 @@ void EntityGrid::Place(GameEntity& entity) {
     Member& member = _members[entity.entitySlot()];
     member.x = position.x;
     member.z = position.z;
-    // A step that stays in its cell changes nothing else.
+    // A step that stays in its cell changes only the place its cell lists.
+    const auto moveInCell = [&] {
+        Entry& entry = _chunks[static_cast<std::size_t>(member.chunk)].entries[member.at];
+        entry.x = member.x;
+        entry.z = member.z;
+    };
     if (member.cell > Far && std::floor(position.x * _inverseCellSize) == static_cast<float>(member.cx) &&
-        std::floor(position.z * _inverseCellSize) == static_cast<float>(member.cz))
+        std::floor(position.z * _inverseCellSize) == static_cast<float>(member.cz)) {
+        moveInCell();
         return;
+    }
     // Growing the covered area files the member again, by the place just set.
     const std::int32_t cell = CellOf(position.x, position.z);
-    if (member.cell == cell) return;
+    if (member.cell == cell) {
+        moveInCell();
+        return;
+    }
     Unplace(member);
     Insert(entity.entitySlot(), member, cell);
 }
 
 void EntityGrid::Insert(std::uint32_t slot, Member& member, std::int32_t cell) {
     KindCells& kind = _kinds[member.kind];
-    std::vector<std::uint32_t>& list = kind.cells[static_cast<std::size_t>(cell)];
-    member.cell = cell;
-    member.place = static_cast<std::uint32_t>(list.size());
-    if (cell > Far) {
-        const std::int64_t at = cell - 1;
-        member.cx = static_cast<std::int32_t>(_originX + at % _width);
-        member.cz = static_cast<std::int32_t>(_originZ + at / _width);
+    CellList& list = kind.cells[static_cast<std::size_t>(cell)];
+    const std::uint32_t at = list.count % ChunkSize;
+    if (at == 0) {
+        const std::int32_t chunk = TakeChunk();
+        _chunks[static_cast<std::size_t>(chunk)].next = list.first;
+        list.first = chunk;
     }
-    list.push_back(slot);
+    _chunks[static_cast<std::size_t>(list.first)].entries[at] = {member.entity, member.rank, member.x, member.z, slot};
+    ++list.count;
+    member.chunk = list.first;
+    member.at = at;
+    member.cell = cell;
+    if (cell > Far) {
+        const std::int64_t index = cell - 1;
+        member.cx = static_cast<std::int32_t>(_originX + index % _width);
+        member.cz = static_cast<std::int32_t>(_originZ + index / _width);
+    }
     member.listed = static_cast<std::uint32_t>(kind.all.size());
     kind.all.push_back(slot);
     ++kind.placed;
@@ -196,11 +236,21 @@ void EntityGrid::Insert(std::uint32_t slot, Member& member, std::int32_t cell) {
 void EntityGrid::Unplace(Member& member) {
     if (member.cell < 0) return;
     KindCells& kind = _kinds[member.kind];
-    std::vector<std::uint32_t>& list = kind.cells[static_cast<std::size_t>(member.cell)];
-    const std::uint32_t last = list.back();
-    list[member.place] = last;
-    _members[last].place = member.place;
-    list.pop_back();
+    CellList& list = kind.cells[static_cast<std::size_t>(member.cell)];
+    // The cell's latest entry takes the leaver's place.
+    Chunk& first = _chunks[static_cast<std::size_t>(list.first)];
+    const std::uint32_t lastAt = (list.count - 1) % ChunkSize;
+    const Entry last = first.entries[lastAt];
+    _chunks[static_cast<std::size_t>(member.chunk)].entries[member.at] = last;
+    _members[last.slot].chunk = member.chunk;
+    _members[last.slot].at = member.at;
+    --list.count;
+    if (lastAt == 0) {
+        const std::int32_t freed = list.first;
+        list.first = first.next;
+        first.next = _freeChunk;
+        _freeChunk = freed;
+    }
     const std::uint32_t lastListed = kind.all.back();
     kind.all[member.listed] = lastListed;
     _members[lastListed].listed = member.listed;
@@ -247,45 +297,69 @@ void EntityGrid::Cover(std::int64_t cx, std::int64_t cz) {
     _originZ = minZ;
     _width = maxX - minX;
     _depth = maxZ - minZ;
+    // Every chunk is free again, then every kind's placed members are filed anew.
+    _freeChunk = -1;
+    for (std::size_t chunk = _chunks.size(); chunk-- > 0;) {
+        _chunks[chunk].next = _freeChunk;
+        _freeChunk = static_cast<std::int32_t>(chunk);
+    }
     for (KindCells& kind : _kinds) {
-        _regrid.swap(kind.cells);
-        kind.cells.clear();
-        kind.cells.resize(static_cast<std::size_t>(1 + _width * _depth));
+        kind.cells.assign(static_cast<std::size_t>(1 + _width * _depth), CellList{});
+        _regrid.swap(kind.all);
         kind.all.clear();
+        ReserveListed(kind);
         _placedCount -= kind.placed;
         kind.placed = 0;
-        for (std::vector<std::uint32_t>& list : _regrid) {
-            for (const std::uint32_t slot : list) {
-                Member& member = _members[slot];
-                Insert(slot, member,
-                       CellAt(std::floor(member.x * _inverseCellSize), std::floor(member.z * _inverseCellSize)));
-            }
+        for (const std::uint32_t slot : _regrid) {
+            Member& member = _members[slot];
+            Insert(slot, member,
+                   CellAt(std::floor(member.x * _inverseCellSize), std::floor(member.z * _inverseCellSize)));
         }
         _regrid.clear();
     }
 }
 
+std::int32_t EntityGrid::TakeChunk() {
+    if (_freeChunk < 0) {
+        // Within the capacity reserved for the members: no allocation.
+        _chunks.emplace_back();
+        _chunks.back().next = -1;
+        _freeChunk = static_cast<std::int32_t>(_chunks.size() - 1);
+    }
+    const std::int32_t chunk = _freeChunk;
+    _freeChunk = _chunks[static_cast<std::size_t>(chunk)].next;
+    return chunk;
+}
+
+void EntityGrid::ReserveChunks() {
+    if (_chunks.capacity() < _count) _chunks.reserve(std::max<std::size_t>(16, 2 * static_cast<std::size_t>(_count)));
+}
+
+void EntityGrid::ReserveListed(KindCells& kind) {
+    if (kind.all.capacity() < kind.members)
+        kind.all.reserve(std::max<std::size_t>(16, 2 * static_cast<std::size_t>(kind.members)));
+}
+
 // `radiusSqr` infinite takes the whole cell: the far list, or a cell the circle covers.
-void EntityGrid::CollectCell(const std::vector<std::uint32_t>& cell, const Query& query, float radiusSqr,
-                             std::vector<Hit>& out) const {
-    for (const std::uint32_t slot : cell) {
-        const Member& member = _members[slot];
-        const float dx = member.x - query.x;
-        const float dz = member.z - query.z;
-        // Not-a-number places (the far list's) stay in: the test fails only when it is made.
-        if (dx * dx + dz * dz > radiusSqr) continue;
-        out.push_back({member.rank, member.entity});
+void EntityGrid::CollectCell(const CellList& cell, const Query& query, float radiusSqr, std::vector<Hit>& out) const {
+    const bool whole = radiusSqr == std::numeric_limits<float>::infinity();
+    // The first chunk holds what is beyond the full ones.
+    std::uint32_t held = cell.count == 0 ? 0 : (cell.count - 1) % ChunkSize + 1;
+    for (std::int32_t at = cell.first; at >= 0; held = ChunkSize) {
+        const Chunk& chunk = _chunks[static_cast<std::size_t>(at)];
+        for (std::uint32_t i = 0; i < held; ++i) {
+            const Entry& entry = chunk.entries[i];
+            const float dx = entry.x - query.x;
+            const float dz = entry.z - query.z;
+            if (whole || dx * dx + dz * dz <= radiusSqr) out.push_back({entry.rank, entry.entity});
+        }
+        at = chunk.next;
     }
 }
 
-bool EntityGrid::Frame(const Platform::Vector3& centre, float radius, Query& query, std::vector<Hit>& out) {
+bool EntityGrid::Frame(const Platform::Vector3& centre, float radius, Query& query) const {
     const bool bounded = std::isfinite(radius) && std::isfinite(centre.x) && std::isfinite(centre.z);
-    if (_walk == EWalk::All || !bounded) {
-        for (GameEntity* entity : _group)
-            if (entity->hasPosition()) out.push_back({_members[entity->entitySlot()].rank, entity});
-        return false;
-    }
-    if (_placedCount == 0) return false;
+    if (_walk == EWalk::All || !bounded) return false;
     query.x = centre.x;
     query.z = centre.z;
     // Widened a little so that no rounding of the callers' own sums can leave out one they take.
@@ -307,6 +381,14 @@ bool EntityGrid::Frame(const Platform::Vector3& centre, float radius, Query& que
     query.toZ = clamp(z1 + 1.0f, _originZ, _originZ + _depth);
     query.cells = (query.toX - query.fromX) * (query.toZ - query.fromZ);
     return true;
+}
+
+void EntityGrid::WalkAll(std::vector<Hit>& out, const void* take,
+                         bool (*accepts)(const void* take, const Kind& kind)) const {
+    for (GameEntity* entity : _group) {
+        if (entity->hasPosition() && accepts(take, Kind::Of(*entity)))
+            out.push_back({_members[entity->entitySlot()].rank, entity});
+    }
 }
 
 void EntityGrid::Collect(const KindCells& kind, const Query& query, std::vector<Hit>& out) const {
@@ -331,9 +413,11 @@ void EntityGrid::Collect(const KindCells& kind, const Query& query, std::vector<
         const std::int64_t row = 1 + (cz - _originZ) * _width - _originX;
         const float dz = farthest(query.z, cz);
         for (std::int64_t cx = query.fromX; cx < query.toX; ++cx) {
+            // Most of a wide circle's cells are empty around a crowd: they cost a look.
+            const CellList& cell = kind.cells[static_cast<std::size_t>(row + cx)];
+            if (cell.count == 0) continue;
             const float dx = farthest(query.x, cx);
-            CollectCell(kind.cells[static_cast<std::size_t>(row + cx)], query,
-                        dx * dx + dz * dz <= query.reachSqr ? Whole : query.reachSqr, out);
+            CollectCell(cell, query, dx * dx + dz * dz <= query.reachSqr ? Whole : query.reachSqr, out);
         }
     }
 }

@@ -12,8 +12,20 @@
 // The members are filed by kind as well: their team, the teams they are hostile to and whether
 // they are a noise source, which is all that decides whether one creature may see, hear or fight
 // another. A query may name the kinds it takes, so a creature in a crowd of its own side does not
-// look at its friends at all. Teams, hostile lists and noise sources change by replacing their
-// components, as they do; a replace that keeps the kind costs a compare.
+// look at its friends at all; what it gives is only of those kinds, on every walk, so a caller
+// need not test a hit's kind again. Teams, hostile lists and noise sources change by replacing
+// their components, as they do; a replace that keeps the kind costs a compare.
+//
+// A cell's list holds each member's place, rank and entity side by side, in chunks of a few
+// taken from one pool, so a cell the circle cuts is measured in a pass over its chunks without
+// reading the members' records; that pass is cheap enough that finer cells do not pay in a crowd
+// (bench/city_senses_bench.cpp, BM_CrowdQuery). The pool holds a chunk a member (a cell's chunks
+// are never more than its members), grown as members join, so moving allocates nothing.
+//
+// The grid follows the groups' events: a member joins on `OnEntityAdded` and leaves on
+// `OnEntityRemoved` once the group no longer holds it; a replace (of the position, of a component
+// of the matcher or of a kind) is read from `OnEntityUpdated`. A group that also announces a
+// replace as a leave and a join costs a compare: a join of a member already filed is skipped.
 
 #include "combat/keys/Umpire/ETeam.h"
 #include "ecs/Game/GameFwd.h"
@@ -22,6 +34,7 @@
 #include "platform/math/Vector3.h"
 
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace Ecs::Games {
@@ -79,13 +92,20 @@ public:
     void Within(const Platform::Vector3& centre, float radius, std::vector<Hit>& out) {
         Within(centre, radius, out, [](const Kind&) { return true; });
     }
-    // Only the members of the kinds `accept` takes (`bool(const Kind&)`, asked once per kind).
-    // The walk over every member and an unbounded query ask no kind: they give every member.
+    // Only the members of the kinds `accept` takes (`bool(const Kind&)`): asked once per kind on
+    // the cells, once per member on the walk over every member and on an unbounded query.
     template <class TAccept>
     void Within(const Platform::Vector3& centre, float radius, std::vector<Hit>& out, TAccept&& accept) {
         out.clear();
+        if (_placedCount == 0) return;
         Query query;
-        if (!Frame(centre, radius, query, out)) return;
+        if (!Frame(centre, radius, query)) {
+            using Accept = std::remove_reference_t<TAccept>;
+            WalkAll(out, &accept, [](const void* take, const Kind& kind) {
+                return static_cast<bool>((*static_cast<const Accept*>(take))(kind));
+            });
+            return;
+        }
         for (std::uint32_t kind = 0; kind < _kinds.size(); ++kind) {
             if (_kinds[kind].placed > 0 && accept(_kinds[kind].View())) Collect(_kinds[kind], query, out);
         }
@@ -101,6 +121,26 @@ private:
         std::int64_t cells = 0;
     };
 
+    // A placed member as a cell lists it.
+    struct Entry {
+        GameEntity* entity;
+        std::uint64_t rank;
+        float x;
+        float z;
+        std::uint32_t slot;
+    };
+
+    static constexpr std::uint32_t ChunkSize = 8;
+    // A piece of a cell's list; a cell's first chunk holds its latest entries, the others are full.
+    struct Chunk {
+        Entry entries[ChunkSize];
+        std::int32_t next; // the chunk after it, or the next free one; -1: none
+    };
+    struct CellList {
+        std::int32_t first = -1; // -1: empty
+        std::uint32_t count = 0;
+    };
+
     // The members of one kind, filed in cells of their own.
     struct KindCells {
         bool hasTeam = false;
@@ -110,8 +150,8 @@ private:
         bool noiseSource = false;
         std::uint32_t members = 0; // placed or not
         std::uint32_t placed = 0;
-        // Cell lists of entity slots: [0] is Far, then the covered area row by row along x.
-        std::vector<std::vector<std::uint32_t>> cells;
+        // Cell lists: [0] is Far, then the covered area row by row along x.
+        std::vector<CellList> cells;
         // Every placed member's slot, for a query over more cells than there are members.
         std::vector<std::uint32_t> all;
 
@@ -124,8 +164,9 @@ private:
         std::uint64_t rank = 0;       // rises with each joining, so it sorts as the group does
         float x = 0.0f;
         float z = 0.0f;
-        std::int32_t cell = -1;  // -1: not placed (no Position)
-        std::uint32_t place = 0; // index within the cell's list
+        std::int32_t cell = -1; // -1: not placed (no Position)
+        std::int32_t chunk = 0; // where the cell's list holds it
+        std::uint32_t at = 0;
         // The cell's coordinates, kept while it is one of the covered area (cell > Far).
         std::int32_t cx = 0;
         std::int32_t cz = 0;
@@ -145,11 +186,17 @@ private:
     // The cell of a point, growing the covered area when needed; Far for points beyond it.
     std::int32_t CellOf(float x, float z);
     void Cover(std::int64_t cx, std::int64_t cz);
-    // Fills the query's cells; false when there is nothing more to do (`out` holds the answer).
-    bool Frame(const Platform::Vector3& centre, float radius, Query& query, std::vector<Hit>& out);
+    // Fills the query's cells; false when the query takes the walk over every member.
+    bool Frame(const Platform::Vector3& centre, float radius, Query& query) const;
+    // Every member with a place whose kind `accepts` takes, in group order.
+    void WalkAll(std::vector<Hit>& out, const void* take, bool (*accepts)(const void* take, const Kind& kind)) const;
     void Collect(const KindCells& kind, const Query& query, std::vector<Hit>& out) const;
-    void CollectCell(const std::vector<std::uint32_t>& cell, const Query& query, float radiusSqr,
-                     std::vector<Hit>& out) const;
+    void CollectCell(const CellList& cell, const Query& query, float radiusSqr, std::vector<Hit>& out) const;
+    std::int32_t TakeChunk();
+    // Every member has a chunk in the pool, free or not, from its join on.
+    void ReserveChunks();
+    // Room in the kind's `all` for every member of the kind.
+    static void ReserveListed(KindCells& kind);
     void Insert(std::uint32_t slot, Member& member, std::int32_t cell);
     // The covered area's cell of cell coordinates, Far outside it.
     std::int32_t CellAt(float fx, float fz) const;
@@ -183,7 +230,9 @@ private:
     // The groups whose changes may change a member's kind.
     std::vector<Platform::Ecs::Group<GameEntity>*> _kindGroups;
     std::vector<Hit> _hits;
-    std::vector<std::vector<std::uint32_t>> _regrid;
+    std::vector<Chunk> _chunks;
+    std::int32_t _freeChunk = -1;
+    std::vector<std::uint32_t> _regrid;
 };
 
 } // namespace Ecs::Games

@@ -359,3 +359,96 @@ TEST(EntityGrid, TheLargestReachIsKeptUntilTheGridStandsEmpty) {
 }
 
 } // namespace
+
+// A crowd as a spawner leaves it, two sides mixed in a 12 m square, on grids of several cell sizes:
+// every query, of every kind or of one side, gives within its radius what a scan over the whole
+// group gives, in group order, at the edge cases a crowd meets.
+TEST(EntityGrid, ACrowdQueryGivesWhatAScanOfTheGroupGivesOnCellsOfAnySize) {
+    using Ecs::Umpire::ETeam;
+    const auto anyKind = [](const EntityGrid::Kind&) { return true; };
+    const auto mutants = [](const EntityGrid::Kind& k) { return k.hasTeam && k.team == ETeam::Mutants; };
+    for (const float cellSize : {4.0f, 2.0f, 0.5f}) {
+        SCOPED_TRACE("cells of " + std::to_string(cellSize));
+        SeededWorld world(11);
+        std::vector<GameEntity*> crowd;
+        for (int i = 0; i < 200; ++i) {
+            GameEntity& entity = world.Loud({world.random.Range(-6.0f, 6.0f), 0.0f, world.random.Range(-6.0f, 6.0f)});
+            entity.AddTeam(i % 2 == 0 ? ETeam::Mutants : ETeam::Bravo);
+            crowd.push_back(&entity);
+        }
+        EntityGrid grid(world.game, GameMatcher::Loudness(), EntityGrid::EWalk::Cells, &Radius, cellSize);
+        EntityGrid all(world.game, GameMatcher::Loudness(), EntityGrid::EWalk::All, &Radius, cellSize);
+        // Some on cell borders and corners of every grid here.
+        crowd[0]->ReplacePosition({4.0f, 0.0f, 2.0f});
+        crowd[1]->ReplacePosition({0.0f, 0.0f, 0.0f});
+        crowd[2]->ReplacePosition({-2.0f, 0.0f, -4.0f});
+
+        struct Change {
+            const char* name;
+            void (*apply)(std::vector<GameEntity*>& crowd);
+        };
+        const Change changes[] = {
+            {"as they stand", [](std::vector<GameEntity*>&) {}},
+            {"one loses its place", [](std::vector<GameEntity*>& c) { c[10]->RemovePosition(); }},
+            {"one leaves the group", [](std::vector<GameEntity*>& c) { c[11]->RemoveLoudness(); }},
+            {"one changes side", [](std::vector<GameEntity*>& c) { c[21]->ReplaceTeam(ETeam::Mutants); }},
+            {"some are destroyed",
+             [](std::vector<GameEntity*>& c) {
+                 for (int i : {13, 14, 15}) c[static_cast<std::size_t>(i)]->Destroy();
+                 c.erase(c.begin() + 13, c.begin() + 16);
+             }},
+            {"one steps over a border",
+             [](std::vector<GameEntity*>& c) {
+                 c[0]->ReplacePosition({3.999f, 0.0f, 2.0f});
+             }},
+            {"one walks off the covered area",
+             [](std::vector<GameEntity*>& c) {
+                 c[16]->ReplacePosition({5.0e8f, 0.0f, 0.0f});
+             }},
+            {"the crowd steps",
+             [](std::vector<GameEntity*>& c) {
+                 for (std::size_t i = 20; i < c.size(); ++i)
+                     c[i]->ReplacePosition(c[i]->position().Vector + Vector3{0.3f, 0.0f, -0.2f});
+             }},
+            {"the lost place comes back",
+             [](std::vector<GameEntity*>& c) {
+                 c[10]->AddPosition({1.0f, 0.0f, 1.0f});
+             }},
+        };
+        struct Ask {
+            Vector3 centre;
+            float radius;
+        };
+        const Ask asks[] = {
+            {{0.0f, 0.0f, 0.0f}, 0.0f},   // radius 0 on a member
+            {{4.0f, 0.0f, 2.0f}, 0.0f},   // radius 0 on a border
+            {{4.0f, 0.0f, 0.0f}, 1.8f},   // a damage range centred on a border
+            {{-2.0f, 0.0f, -4.0f}, 2.0f}, // a circle reaching cell edges exactly
+            {{1.3f, 0.0f, -0.7f}, 3.7f},  // cut cells all round
+            {{0.0f, 0.0f, 0.0f}, 12.0f},  // a sight that takes the whole crowd
+            {{30.0f, 0.0f, 30.0f}, 1.0f}, // where nobody stands
+            {{5.0e8f, 0.0f, 0.0f}, 1.0f}, // off the covered area
+        };
+        std::vector<EntityGrid::Hit> hits;
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.name);
+            change.apply(crowd);
+            for (const Ask& ask : asks) {
+                SCOPED_TRACE("radius " + std::to_string(ask.radius) + " at " + std::to_string(ask.centre.x) + ", " +
+                             std::to_string(ask.centre.z));
+                const std::vector<GameEntity*> everyone = Within(world.game, ask.centre, ask.radius);
+                std::vector<GameEntity*> ofMutants;
+                for (GameEntity* entity : everyone)
+                    if (mutants(EntityGrid::Kind::Of(*entity))) ofMutants.push_back(entity);
+                for (EntityGrid* walk : {&grid, &all}) {
+                    walk->Within(ask.centre, ask.radius, hits, anyKind);
+                    ASSERT_EQ(Names(KeepWithin(ByRank(hits), ask.centre, ask.radius)), Names(everyone));
+                    walk->Within(ask.centre, ask.radius, hits, mutants);
+                    // Only the side asked for, on either walk: callers do not test it again.
+                    for (const EntityGrid::Hit& hit : hits) ASSERT_TRUE(mutants(EntityGrid::Kind::Of(*hit.entity)));
+                    ASSERT_EQ(Names(KeepWithin(ByRank(hits), ask.centre, ask.radius)), Names(ofMutants));
+                }
+            }
+        }
+    }
+}

@@ -34,10 +34,10 @@ FindEnemiesProcessor::FindEnemiesProcessor(Platform::Di::ByHand, const FindEnemi
                                            EntityGrid::EWalk walk)
     : Keeps(needs), _teams(needs._game, GameMatcher::Team(), walk), _sight(needs._physics, needs._layers) {}
 
+// The grid gives only the agent's enemies, each with a place.
 bool FindEnemiesProcessor::IsCandidate(const GameEntity& agent, const GameEntity& other, float reachSqr,
                                        float& distanceSqr) const {
-    if (&other == &agent || !other.hasPosition()) return false;
-    if (!AreEnemies(EntityGrid::Kind::Of(agent), EntityGrid::Kind::Of(other))) return false;
+    if (&other == &agent) return false;
     distanceSqr = (other.position().Vector - agent.position().Vector).SqrMagnitude();
     if (distanceSqr > reachSqr || other.isDead()) return false;
     return !GameContextExtensions::IsVisionObstructed(_sight, agent, other);

@@ -94,16 +94,14 @@ void NpcVisionSystem::See(GameEntity& seer, const Games::VisionComponent& vision
     if (!seer.hasVisionList() || !seer.hasPosition() || !seer.hasRotation()) return;
     const Platform::Vector3 origin = seer.position().Vector;
     const float rangeSqr = vision.Distance * vision.Distance;
-    // Only the kinds the seer may see: a crowd of its own side is not looked at.
+    // Only the kinds the seer may see, all with a place: a crowd of its own side is not looked at.
     _seeable.Within(origin, vision.Distance, _near,
                     [&seer](const Games::EntityGrid::Kind& kind) { return IsSeeableBy(seer, kind); });
-    // The cheap tests first: identity, death, side and range.
+    // The cheap tests first: identity, death and range.
     bool measured = true;
     for (std::size_t i = 0; i < _near.size(); ++i) {
         const GameEntity* other = _near[i].entity;
-        if (other == &seer || other->isDead() || !other->hasPosition() ||
-            !IsSeeableBy(seer, Games::EntityGrid::Kind::Of(*other)))
-            continue;
+        if (other == &seer || other->isDead()) continue;
         const float distanceSqr = (other->position().Vector - origin).SqrMagnitude();
         if (distanceSqr > rangeSqr) continue;
         measured = measured && !std::isnan(distanceSqr);
