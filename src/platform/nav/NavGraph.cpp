@@ -17,6 +17,12 @@ namespace Platform::Nav {
 namespace {
 
 constexpr float ClearEpsilon = 1e-4f;
+// Node bounds are widened by this, so a closest point Detour rounds a little past a corner still
+// lies inside them and a bound never claims more distance than there is.
+constexpr float IndexSlack = 0.01f;
+// Cells per indexed node: a few nodes per cell keeps both the ring walk and the cells short.
+constexpr float NodesPerCell = 1.0f;
+constexpr std::int32_t MaxGridSide = 4096;
 
 Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
 
@@ -223,6 +229,112 @@ void NavGraph::Resize() {
         if (_query && dtStatusSucceed(_query->init(_mesh.get(), nodes))) _queryNodes = nodes;
     }
     _castPath.resize(std::max<std::size_t>(_polygonCount, 1));
+    Reindex();
+}
+
+void NavGraph::Reindex() {
+    _indexed.clear();
+    _cellStarts.clear();
+    _cellNodes.clear();
+    _columns = _rows = 0;
+    const dtNavMesh& mesh = *_mesh;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (!tile->header) continue;
+        const dtPolyRef base = mesh.getPolyRefBase(tile);
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            const dtPolyRef ref = base | static_cast<dtPolyRef>(p);
+            // What a box query can never return is no answer here either (the filter's test, which
+            // Detour keeps out of its library).
+            const bool passes =
+                (poly.flags & _filter->getIncludeFlags()) != 0 && (poly.flags & _filter->getExcludeFlags()) == 0;
+            if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION || !passes) continue;
+            IndexedNode node;
+            node.low = {FLT_MAX, FLT_MAX, FLT_MAX};
+            node.high = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
+            auto widen = [&node](const float* v) {
+                for (std::size_t c = 0; c < 3; ++c) {
+                    node.low[c] = std::min(node.low[c], v[c]);
+                    node.high[c] = std::max(node.high[c], v[c]);
+                }
+            };
+            for (int k = 0; k < poly.vertCount; ++k) widen(&tile->verts[poly.verts[k] * 3]);
+            // The closest point takes its height from the detail surface, which may bulge past
+            // the polygon's corners.
+            if (tile->detailMeshes) {
+                const dtPolyDetail& detail = tile->detailMeshes[p];
+                for (unsigned int k = 0; k < detail.vertCount; ++k)
+                    widen(&tile->detailVerts[(detail.vertBase + k) * 3]);
+            }
+            for (std::size_t c = 0; c < 3; ++c) {
+                node.low[c] -= IndexSlack;
+                node.high[c] += IndexSlack;
+            }
+            node.ref = ref;
+            node.mesh = tile;
+            node.poly = &poly;
+            node.tile = static_cast<std::uint32_t>(i);
+            node.polygon = static_cast<std::uint32_t>(p);
+            node.order = Order(ref);
+            _indexed.push_back(node);
+        }
+    }
+    _visited.assign(_indexed.size(), 0u);
+    _stamp = 0;
+    _ranked.clear();
+    _ranked.reserve(_indexed.size());
+    if (_indexed.empty()) return;
+
+    float lowX = FLT_MAX;
+    float lowZ = FLT_MAX;
+    float highX = -FLT_MAX;
+    float highZ = -FLT_MAX;
+    for (const IndexedNode& node : _indexed) {
+        lowX = std::min(lowX, node.low[0]);
+        lowZ = std::min(lowZ, node.low[2]);
+        highX = std::max(highX, node.high[0]);
+        highZ = std::max(highZ, node.high[2]);
+    }
+    const float width = std::max(highX - lowX, IndexSlack);
+    const float depth = std::max(highZ - lowZ, IndexSlack);
+    const float cells = std::max(1.0f, static_cast<float>(_indexed.size()) / NodesPerCell);
+    _cellSize = std::max({std::sqrt(width * depth / cells), width / MaxGridSide, depth / MaxGridSide, IndexSlack});
+    _gridX = lowX;
+    _gridZ = lowZ;
+    _columns = std::clamp(static_cast<std::int32_t>(width / _cellSize) + 1, 1, MaxGridSide);
+    _rows = std::clamp(static_cast<std::int32_t>(depth / _cellSize) + 1, 1, MaxGridSide);
+
+    auto cellRange = [this](const IndexedNode& node) {
+        auto column = [this](float x) {
+            return std::clamp(static_cast<std::int32_t>(std::floor((x - _gridX) / _cellSize)), 0, _columns - 1);
+        };
+        auto row = [this](float z) {
+            return std::clamp(static_cast<std::int32_t>(std::floor((z - _gridZ) / _cellSize)), 0, _rows - 1);
+        };
+        return std::array<std::int32_t, 4>{column(node.low[0]), row(node.low[2]), column(node.high[0]),
+                                           row(node.high[2])};
+    };
+    // Counted first, then filled: one flat list of nodes per cell.
+    const auto cellCount = static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
+    _cellStarts.assign(cellCount + 1, 0u);
+    for (const IndexedNode& node : _indexed) {
+        const auto r = cellRange(node);
+        for (std::int32_t z = r[1]; z <= r[3]; ++z)
+            for (std::int32_t x = r[0]; x <= r[2]; ++x)
+                ++_cellStarts[static_cast<std::size_t>(z) * static_cast<std::size_t>(_columns) +
+                              static_cast<std::size_t>(x) + 1];
+    }
+    for (std::size_t c = 0; c < cellCount; ++c) _cellStarts[c + 1] += _cellStarts[c];
+    _cellNodes.assign(_cellStarts.back(), 0u);
+    std::vector<std::uint32_t> fill(_cellStarts.begin(), _cellStarts.end() - 1);
+    for (std::size_t n = 0; n < _indexed.size(); ++n) {
+        const auto r = cellRange(_indexed[n]);
+        for (std::int32_t z = r[1]; z <= r[3]; ++z)
+            for (std::int32_t x = r[0]; x <= r[2]; ++x)
+                _cellNodes[fill[static_cast<std::size_t>(z) * static_cast<std::size_t>(_columns) +
+                                static_cast<std::size_t>(x)]++] = static_cast<std::uint32_t>(n);
+    }
 }
 
 void NavGraph::RecomputeAreas() {
@@ -318,6 +430,119 @@ void NavGraph::Nearest(const Vector3& point, float extent, const NNConstraint& c
             best = {node, candidate, distance};
             bestOrder = order;
         }
+    }
+}
+
+float NavGraph::Gap(std::uint32_t index, const float* point) const {
+    const IndexedNode& node = _indexed[index];
+    float gap = 0.0f;
+    for (std::size_t c = 0; c < 3; ++c) {
+        const float p = point[c];
+        const float d = p < node.low[c] ? node.low[c] - p : (p > node.high[c] ? p - node.high[c] : 0.0f);
+        gap += d * d;
+    }
+    return std::sqrt(gap);
+}
+
+float NavGraph::FootprintGap(std::uint32_t index, const float* point) const {
+    // The closest point lies on the polygon seen from above, at a height within the bounds.
+    const IndexedNode& node = _indexed[index];
+    const dtPoly& poly = *node.poly;
+    float corners[DT_VERTS_PER_POLYGON * 3];
+    for (int i = 0; i < poly.vertCount; ++i) dtVcopy(&corners[i * 3], &node.mesh->verts[poly.verts[i] * 3]);
+    float flat = 0.0f;
+    if (!dtPointInPolygon(point, corners, poly.vertCount)) {
+        float nearest = FLT_MAX;
+        for (int i = 0, j = poly.vertCount - 1; i < poly.vertCount; j = i++) {
+            float t = 0.0f;
+            nearest = std::min(nearest, dtDistancePtSegSqr2D(point, &corners[j * 3], &corners[i * 3], t));
+        }
+        flat = std::max(std::sqrt(nearest) - IndexSlack, 0.0f);
+    }
+    const float y = point[1];
+    const float up = y < node.low[1] ? node.low[1] - y : (y > node.high[1] ? y - node.high[1] : 0.0f);
+    return std::sqrt(flat * flat + up * up);
+}
+
+void NavGraph::Consider(std::uint32_t index, const Vector3& point, const NNConstraint& constraint, NNInfo& best,
+                        std::uint64_t& bestOrder) const {
+    const IndexedNode& node = _indexed[index];
+    if (constraint.constrainArea && _areas[node.tile][node.polygon] != constraint.area) return;
+    const float center[3] = {point.x, point.y, point.z};
+    float closest[3];
+    if (dtStatusFailed(_query->closestPointOnPoly(node.ref, center, closest, nullptr))) return;
+    const Vector3 candidate = ToVector(closest);
+    const float distance = (candidate - point).Magnitude();
+    if (distance < best.distance || (distance == best.distance && node.order < bestOrder)) {
+        best = {Handle(node.ref), candidate, distance};
+        bestOrder = node.order;
+    }
+}
+
+void NavGraph::NearestWithin(const Vector3& point, float limit, const NNConstraint& constraint, NNInfo& best,
+                             std::uint64_t& bestOrder) const {
+    if (!_mesh || !_query || _polygonCount == 0 || _indexed.empty()) return;
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return;
+    if (++_stamp == 0) {
+        std::fill(_visited.begin(), _visited.end(), 0u);
+        _stamp = 1;
+    }
+    // Rings of cells around the point's cell, nearest first; ring r lies at least r - 1 cells away.
+    const double cellX = std::floor((static_cast<double>(point.x) - _gridX) / _cellSize);
+    const double cellZ = std::floor((static_cast<double>(point.z) - _gridZ) / _cellSize);
+    const double outside = std::max({0.0, -cellX, cellX - (_columns - 1), -cellZ, cellZ - (_rows - 1)});
+    // Also keeps the cell numbers below far within range.
+    if (outside > 1e9 || (outside - 1.0) * _cellSize > static_cast<double>(limit) + IndexSlack) return;
+    const auto cx = static_cast<std::int64_t>(cellX);
+    const auto cz = static_cast<std::int64_t>(cellZ);
+    auto inColumns = [this](std::int64_t x) { return x >= 0 && x < _columns; };
+    auto inRows = [this](std::int64_t z) { return z >= 0 && z < _rows; };
+    const float center[3] = {point.x, point.y, point.z};
+    // The nodes of a ring that may beat the best, measured nearest bound first: Detour's closest
+    // point is the dear part, and the first near node rules most others out.
+    auto visitCell = [&](std::int64_t x, std::int64_t z) {
+        // A cell whose every point lies farther than the best holds nothing better.
+        const float left = _gridX + static_cast<float>(x) * _cellSize;
+        const float front = _gridZ + static_cast<float>(z) * _cellSize;
+        const float dx = std::max({left - point.x, point.x - (left + _cellSize), 0.0f});
+        const float dz = std::max({front - point.z, point.z - (front + _cellSize), 0.0f});
+        const float away = std::sqrt(dx * dx + dz * dz) - IndexSlack;
+        if (away > best.distance || away > limit) return;
+        const std::size_t cell =
+            static_cast<std::size_t>(z) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(x);
+        for (std::uint32_t k = _cellStarts[cell]; k < _cellStarts[cell + 1]; ++k) {
+            const std::uint32_t node = _cellNodes[k];
+            if (_visited[node] == _stamp) continue; // a node over several cells
+            _visited[node] = _stamp;
+            const float gap = Gap(node, center);
+            // A tie with the best may still win on order, so only a node surely farther is left.
+            if (gap <= best.distance && gap <= limit) _ranked.push_back({gap, node});
+        }
+    };
+    for (auto r = static_cast<std::int64_t>(outside);; ++r) {
+        const float nearest = static_cast<float>(r - 1) * _cellSize - IndexSlack;
+        if (r > 0 && (nearest > best.distance || nearest > limit)) break;
+        const std::int64_t x0 = std::max<std::int64_t>(cx - r, 0);
+        const std::int64_t x1 = std::min<std::int64_t>(cx + r, _columns - 1);
+        if (inRows(cz - r))
+            for (std::int64_t x = x0; x <= x1; ++x) visitCell(x, cz - r);
+        if (r > 0 && inRows(cz + r))
+            for (std::int64_t x = x0; x <= x1; ++x) visitCell(x, cz + r);
+        const std::int64_t z0 = std::max<std::int64_t>(cz - r + 1, 0);
+        const std::int64_t z1 = std::min<std::int64_t>(cz + r - 1, _rows - 1);
+        for (std::int64_t z = z0; z <= z1; ++z) {
+            if (inColumns(cx - r)) visitCell(cx - r, z);
+            if (r > 0 && inColumns(cx + r)) visitCell(cx + r, z);
+        }
+        std::sort(_ranked.begin(), _ranked.end());
+        for (const auto& [gap, node] : _ranked) {
+            if (gap > best.distance) break;
+            if (FootprintGap(node, center) > best.distance) continue;
+            Consider(node, point, constraint, best, bestOrder);
+        }
+        _ranked.clear();
+        // Every cell seen.
+        if (cx - r <= 0 && cz - r <= 0 && cx + r >= _columns - 1 && cz + r >= _rows - 1) break;
     }
 }
 

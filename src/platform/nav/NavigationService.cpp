@@ -14,8 +14,6 @@ namespace Platform::Nav {
 
 namespace {
 
-constexpr float FirstSearchExtent = 1.0f;
-
 void LogError(const std::string& text) { LogSink::Instance().Write(ELogLevel::Error, text); }
 
 } // namespace
@@ -368,19 +366,24 @@ NavGraph* NavigationService::GraphFor(const NodeHandle& node) const {
 
 NNInfo NavigationService::GetNearest(const Vector3& position, const NNConstraint& constraint) {
     ++_counters.nearestQueries;
+    // The answer is the best node in a box grown around the position until the box holds it. Any
+    // box that reaches the nearest node holds every node as near, so within the largest box that
+    // is the nearest node of all, which the graphs' indices find directly.
+    constexpr float Limit = NNConstraint::MaxNearestNodeDistance;
     NNInfo best;
-    // Grow the box until the best node lies inside it: no node outside can then be nearer.
-    for (float extent = FirstSearchExtent;; extent = std::min(extent * 2.0f, NNConstraint::MaxNearestNodeDistance)) {
+    std::uint64_t order = std::numeric_limits<std::uint64_t>::max();
+    for (const auto& graph : _graphs) {
+        if (constraint.Suitable(graph->Index())) graph->NearestWithin(position, Limit, constraint, best, order);
+    }
+    if (!best.Found() || !(best.distance <= Limit)) {
+        // Nothing that near: the best node that touches the largest box.
         best = NNInfo{};
-        std::uint64_t order = std::numeric_limits<std::uint64_t>::max();
+        order = std::numeric_limits<std::uint64_t>::max();
         for (const auto& graph : _graphs) {
-            if (constraint.Suitable(graph->Index())) graph->Nearest(position, extent, constraint, best, order);
+            if (constraint.Suitable(graph->Index())) graph->Nearest(position, Limit, constraint, best, order);
         }
-        if ((best.Found() && best.distance <= extent) || extent >= NNConstraint::MaxNearestNodeDistance) break;
     }
-    if (best.Found() && constraint.constrainDistance && best.distance > NNConstraint::MaxNearestNodeDistance) {
-        return {};
-    }
+    if (best.Found() && constraint.constrainDistance && best.distance > Limit) return {};
     return best;
 }
 

@@ -77,6 +77,9 @@ public:
     // Search iterations per step; 0 runs every search to its end.
     void SearchBudget(std::int32_t iterations) { _searchBudget = iterations < 0 ? 0 : iterations; }
 
+    // Grows with every step that changed the graphs: every query answers as it did while it stays.
+    std::uint64_t Version() const { return _epoch; }
+
     // Queries.
     virtual NNInfo GetNearest(const Vector3& position, const NNConstraint& constraint = NNConstraint::Default());
     bool IsValid(const NodeHandle& node) const;
