@@ -19,7 +19,7 @@ namespace {
 constexpr float ClearEpsilon = 1e-4f;
 // Node bounds are widened by this, so a closest point Detour rounds a little past a corner still
 // lies inside them and a bound never claims more distance than there is.
-constexpr float IndexSlack = 0.01f;
+constexpr float IndexSlack = 1e-3f;
 // Cells per indexed node: a few nodes per cell keeps both the ring walk and the cells short.
 constexpr float NodesPerCell = 1.0f;
 constexpr std::int32_t MaxGridSide = 4096;
@@ -259,7 +259,12 @@ void NavGraph::Reindex() {
                     node.high[c] = std::max(node.high[c], v[c]);
                 }
             };
-            for (int k = 0; k < poly.vertCount; ++k) widen(&tile->verts[poly.verts[k] * 3]);
+            for (int k = 0; k < poly.vertCount; ++k) {
+                const float* v = &tile->verts[poly.verts[k] * 3];
+                widen(v);
+                node.outline[static_cast<std::size_t>(k)] = {v[0], v[2]};
+            }
+            node.corners = poly.vertCount;
             // The closest point takes its height from the detail surface, which may bulge past
             // the polygon's corners.
             if (tile->detailMeshes) {
@@ -272,8 +277,6 @@ void NavGraph::Reindex() {
                 node.high[c] += IndexSlack;
             }
             node.ref = ref;
-            node.mesh = tile;
-            node.poly = &poly;
             node.tile = static_cast<std::uint32_t>(i);
             node.polygon = static_cast<std::uint32_t>(p);
             node.order = Order(ref);
@@ -433,7 +436,7 @@ void NavGraph::Nearest(const Vector3& point, float extent, const NNConstraint& c
     }
 }
 
-float NavGraph::Gap(std::uint32_t index, const float* point) const {
+float NavGraph::GapSquared(std::uint32_t index, const float* point) const {
     const IndexedNode& node = _indexed[index];
     float gap = 0.0f;
     for (std::size_t c = 0; c < 3; ++c) {
@@ -441,27 +444,39 @@ float NavGraph::Gap(std::uint32_t index, const float* point) const {
         const float d = p < node.low[c] ? node.low[c] - p : (p > node.high[c] ? p - node.high[c] : 0.0f);
         gap += d * d;
     }
-    return std::sqrt(gap);
+    return gap;
 }
 
-float NavGraph::FootprintGap(std::uint32_t index, const float* point) const {
+float NavGraph::FootprintGapSquared(std::uint32_t index, const float* point) const {
     // The closest point lies on the polygon seen from above, at a height within the bounds.
     const IndexedNode& node = _indexed[index];
-    const dtPoly& poly = *node.poly;
-    float corners[DT_VERTS_PER_POLYGON * 3];
-    for (int i = 0; i < poly.vertCount; ++i) dtVcopy(&corners[i * 3], &node.mesh->verts[poly.verts[i] * 3]);
-    float flat = 0.0f;
-    if (!dtPointInPolygon(point, corners, poly.vertCount)) {
-        float nearest = FLT_MAX;
-        for (int i = 0, j = poly.vertCount - 1; i < poly.vertCount; j = i++) {
-            float t = 0.0f;
-            nearest = std::min(nearest, dtDistancePtSegSqr2D(point, &corners[j * 3], &corners[i * 3], t));
-        }
-        flat = std::max(std::sqrt(nearest) - IndexSlack, 0.0f);
+    const float px = point[0];
+    const float pz = point[2];
+    // Inside a convex outline the point sits on one side of every edge. Near an edge the test may
+    // go either way, and then the edge's own distance is as small as the slack.
+    bool left = true;
+    bool right = true;
+    float nearest = FLT_MAX;
+    for (std::size_t i = 0, j = node.corners - 1u; i < node.corners; j = i++) {
+        const float ax = node.outline[j][0];
+        const float az = node.outline[j][1];
+        const float ex = node.outline[i][0] - ax;
+        const float ez = node.outline[i][1] - az;
+        const float wx = px - ax;
+        const float wz = pz - az;
+        const float side = ex * wz - ez * wx;
+        left = left && side >= 0.0f;
+        right = right && side <= 0.0f;
+        const float length = ex * ex + ez * ez;
+        const float t = length > 0.0f ? std::clamp((wx * ex + wz * ez) / length, 0.0f, 1.0f) : 0.0f;
+        const float dx = wx - ex * t;
+        const float dz = wz - ez * t;
+        nearest = std::min(nearest, dx * dx + dz * dz);
     }
+    const float flat = left || right ? 0.0f : std::max(std::sqrt(nearest) - IndexSlack, 0.0f);
     const float y = point[1];
     const float up = y < node.low[1] ? node.low[1] - y : (y > node.high[1] ? y - node.high[1] : 0.0f);
-    return std::sqrt(flat * flat + up * up);
+    return flat * flat + up * up;
 }
 
 void NavGraph::Consider(std::uint32_t index, const Vector3& point, const NNConstraint& constraint, NNInfo& best,
@@ -487,62 +502,70 @@ void NavGraph::NearestWithin(const Vector3& point, float limit, const NNConstrai
         std::fill(_visited.begin(), _visited.end(), 0u);
         _stamp = 1;
     }
-    // Rings of cells around the point's cell, nearest first; ring r lies at least r - 1 cells away.
-    const double cellX = std::floor((static_cast<double>(point.x) - _gridX) / _cellSize);
-    const double cellZ = std::floor((static_cast<double>(point.z) - _gridZ) / _cellSize);
+    auto cellOf = [this](double v, float origin) { return std::floor((v - origin) / _cellSize); };
+    const double cellX = cellOf(point.x, _gridX);
+    const double cellZ = cellOf(point.z, _gridZ);
     const double outside = std::max({0.0, -cellX, cellX - (_columns - 1), -cellZ, cellZ - (_rows - 1)});
-    // Also keeps the cell numbers below far within range.
+    // Ring r lies at least r - 1 cells away. Also keeps the cell numbers below far within range.
     if (outside > 1e9 || (outside - 1.0) * _cellSize > static_cast<double>(limit) + IndexSlack) return;
     const auto cx = static_cast<std::int64_t>(cellX);
     const auto cz = static_cast<std::int64_t>(cellZ);
-    auto inColumns = [this](std::int64_t x) { return x >= 0 && x < _columns; };
-    auto inRows = [this](std::int64_t z) { return z >= 0 && z < _rows; };
+    // The cells a node nearer than the best (and the limit) can lie in: the square of that reach.
+    std::array<std::int64_t, 4> window{};
+    auto reachable = [&] {
+        const double reach = std::min({static_cast<double>(best.distance), static_cast<double>(limit), 1e9}) +
+                             static_cast<double>(IndexSlack);
+        window = {std::max<std::int64_t>(static_cast<std::int64_t>(cellOf(point.x - reach, _gridX)), 0),
+                  std::max<std::int64_t>(static_cast<std::int64_t>(cellOf(point.z - reach, _gridZ)), 0),
+                  std::min<std::int64_t>(static_cast<std::int64_t>(cellOf(point.x + reach, _gridX)), _columns - 1),
+                  std::min<std::int64_t>(static_cast<std::int64_t>(cellOf(point.z + reach, _gridZ)), _rows - 1)};
+    };
     const float center[3] = {point.x, point.y, point.z};
-    // The nodes of a ring that may beat the best, measured nearest bound first: Detour's closest
-    // point is the dear part, and the first near node rules most others out.
     auto visitCell = [&](std::int64_t x, std::int64_t z) {
-        // A cell whose every point lies farther than the best holds nothing better.
-        const float left = _gridX + static_cast<float>(x) * _cellSize;
-        const float front = _gridZ + static_cast<float>(z) * _cellSize;
-        const float dx = std::max({left - point.x, point.x - (left + _cellSize), 0.0f});
-        const float dz = std::max({front - point.z, point.z - (front + _cellSize), 0.0f});
-        const float away = std::sqrt(dx * dx + dz * dz) - IndexSlack;
-        if (away > best.distance || away > limit) return;
         const std::size_t cell =
             static_cast<std::size_t>(z) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(x);
+        const float bestSquared = best.distance * best.distance;
         for (std::uint32_t k = _cellStarts[cell]; k < _cellStarts[cell + 1]; ++k) {
             const std::uint32_t node = _cellNodes[k];
             if (_visited[node] == _stamp) continue; // a node over several cells
             _visited[node] = _stamp;
-            const float gap = Gap(node, center);
+            const float gap = GapSquared(node, center);
             // A tie with the best may still win on order, so only a node surely farther is left.
-            if (gap <= best.distance && gap <= limit) _ranked.push_back({gap, node});
+            if (gap <= bestSquared) _ranked.push_back({gap, node});
         }
     };
+    // Rings of cells around the point's cell, nearest first, each cut to the window; a ring's
+    // nodes are measured nearest bound first: Detour's closest point is the dear part, and the
+    // first near node rules most others out.
     for (auto r = static_cast<std::int64_t>(outside);; ++r) {
-        const float nearest = static_cast<float>(r - 1) * _cellSize - IndexSlack;
-        if (r > 0 && (nearest > best.distance || nearest > limit)) break;
-        const std::int64_t x0 = std::max<std::int64_t>(cx - r, 0);
-        const std::int64_t x1 = std::min<std::int64_t>(cx + r, _columns - 1);
-        if (inRows(cz - r))
-            for (std::int64_t x = x0; x <= x1; ++x) visitCell(x, cz - r);
-        if (r > 0 && inRows(cz + r))
-            for (std::int64_t x = x0; x <= x1; ++x) visitCell(x, cz + r);
-        const std::int64_t z0 = std::max<std::int64_t>(cz - r + 1, 0);
-        const std::int64_t z1 = std::min<std::int64_t>(cz + r - 1, _rows - 1);
-        for (std::int64_t z = z0; z <= z1; ++z) {
-            if (inColumns(cx - r)) visitCell(cx - r, z);
-            if (r > 0 && inColumns(cx + r)) visitCell(cx + r, z);
+        reachable();
+        const auto [x0, z0, x1, z1] = window;
+        // The ring runs outside the window all around: so do all the rings after it.
+        if (cx - r < x0 && cz - r < z0 && cx + r > x1 && cz + r > z1) break;
+        auto row = [&](std::int64_t z) {
+            if (z < z0 || z > z1) return;
+            for (std::int64_t x = std::max(cx - r, x0); x <= std::min(cx + r, x1); ++x) visitCell(x, z);
+        };
+        auto column = [&](std::int64_t x) {
+            if (x < x0 || x > x1) return;
+            for (std::int64_t z = std::max(cz - r + 1, z0); z <= std::min(cz + r - 1, z1); ++z) visitCell(x, z);
+        };
+        row(cz - r);
+        if (r > 0) {
+            row(cz + r);
+            column(cx - r);
+            column(cx + r);
         }
         std::sort(_ranked.begin(), _ranked.end());
         for (const auto& [gap, node] : _ranked) {
-            if (gap > best.distance) break;
-            if (FootprintGap(node, center) > best.distance) continue;
+            if (gap > best.distance * best.distance) break;
+            if (best.Found() && FootprintGapSquared(node, center) > best.distance * best.distance) continue;
             Consider(node, point, constraint, best, bestOrder);
         }
         _ranked.clear();
-        // Every cell seen.
-        if (cx - r <= 0 && cz - r <= 0 && cx + r >= _columns - 1 && cz + r >= _rows - 1) break;
+        // Every cell of the window seen.
+        reachable();
+        if (cx - r <= window[0] && cz - r <= window[1] && cx + r >= window[2] && cz + r >= window[3]) break;
     }
 }
 

@@ -15,8 +15,6 @@
 #include <utility>
 #include <vector>
 
-struct dtMeshTile;
-struct dtPoly;
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
@@ -92,10 +90,11 @@ private:
     // The node index: every polygon a box query can return, bounded with its detail surface and
     // bucketed in a grid seen from above. Rebuilt whenever the mesh changes.
     void Reindex();
-    // How far point lies from the indexed node's bounds: never more than from the node.
-    float Gap(std::uint32_t index, const float* point) const;
+    // The square of how far point lies from the indexed node's bounds: never more than from the
+    // node itself.
+    float GapSquared(std::uint32_t index, const float* point) const;
     // The same, closer: from the polygon's own outline.
-    float FootprintGap(std::uint32_t index, const float* point) const;
+    float FootprintGapSquared(std::uint32_t index, const float* point) const;
     void Consider(std::uint32_t index, const Vector3& point, const NNConstraint& constraint, NNInfo& best,
                   std::uint64_t& bestOrder) const;
 
@@ -116,9 +115,9 @@ private:
     struct IndexedNode {
         std::array<float, 3> low;
         std::array<float, 3> high;
+        std::array<std::array<float, 2>, 6> outline{}; // the corners seen from above (x, z)
+        std::uint8_t corners = 0;
         std::uint32_t ref = 0;
-        const dtMeshTile* mesh = nullptr; // valid until the mesh changes, when the index is made again
-        const dtPoly* poly = nullptr;
         std::uint32_t tile = 0;
         std::uint32_t polygon = 0;
         std::uint64_t order = 0;
@@ -133,7 +132,7 @@ private:
     std::int32_t _rows = 0;
     mutable std::vector<std::uint32_t> _visited; // per indexed node, the stamp of the last query that saw it
     mutable std::uint32_t _stamp = 0;
-    mutable std::vector<std::pair<float, std::uint32_t>> _ranked; // a ring's nodes by their gap
+    mutable std::vector<std::pair<float, std::uint32_t>> _ranked; // a ring's nodes by their squared gap
 };
 
 } // namespace Platform::Nav
