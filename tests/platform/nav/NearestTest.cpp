@@ -37,6 +37,7 @@ void ExpectAsBefore(Nav::NavigationService& service, const Vector3& at,
                     const Nav::NNConstraint& constraint = Nav::NNConstraint::Default()) {
     const Nav::NNInfo answer = service.GetNearest(at, constraint);
     ExpectSame(answer, GrownBoxNearest(service, at, constraint), at);
+    ExpectSame(service.GetNearest(at, constraint), answer, at); // asked again
     const Nav::NNInfo linear = LinearNearest(service, at, constraint);
     if (linear.Found() && linear.distance <= Limit) ExpectSame(answer, linear, at);
 }
@@ -85,14 +86,20 @@ TEST_F(NearestFixture, HardPointsAnswerAsTheFullScan) {
         {"only a corner of the largest box", {104.0f, 0.0f, 104.0f}},
         {"beyond every box", {400.0f, 0.0f, 5.0f}},
     };
+    Nav::NNConstraint onlyFirst = Nav::NNConstraint::None();
+    onlyFirst.graphMask = 1u;
     Nav::NNConstraint onlySecond = Nav::NNConstraint::None();
     onlySecond.graphMask = 1u << static_cast<unsigned>(second);
     Nav::NNConstraint onIsland = Nav::NNConstraint::None();
     onIsland.constrainArea = true;
     onIsland.area = service.Area(service.GetNearest({32.0f, 0.0f, 2.0f}).node);
     ASSERT_NE(onIsland.area, 0u);
-    const Nav::NNConstraint constraints[] = {Nav::NNConstraint::Default(), Nav::NNConstraint::None(), onlySecond,
-                                             onIsland};
+    Nav::NNConstraint onSquare = onIsland;
+    onSquare.area = service.Area(inside.node);
+    ASSERT_NE(onSquare.area, onIsland.area);
+    // In turn at each point, so an answer remembered for one constraint must not pass for another.
+    const Nav::NNConstraint constraints[] = {
+        Nav::NNConstraint::Default(), onlyFirst, Nav::NNConstraint::None(), onlySecond, onIsland, onSquare};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const Nav::NNConstraint& constraint : constraints) ExpectAsBefore(service, c.point, constraint);
