@@ -1,14 +1,18 @@
 // Navigation on an authored base (60 x 60 m, walls) and an outdoor location (200 x 200 m), each
-// query beside the bare Detour call it stands on.
+// query beside the bare Detour call it stands on; and the nearest-node query over the City's
+// shipped mesh beside the plain scans it replaces.
 #include "platform/nav/NavigationService.h"
 #include "platform/nav/WalkableSurfaceBehaviour.h"
+#include "support/nav/NearestScans.h"
 #include "support/physics/PhysicsWorlds.h"
 
 #include <benchmark/benchmark.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <cstdlib>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -75,6 +79,67 @@ void BM_BareNearest(benchmark::State& state) {
         i = i > l.size - 8.0f ? 0.0f : i + 1.37f;
         benchmark::DoNotOptimize(BareNearest(l.Graph(), {4.0f + i, 0.3f, 3.0f + i * 0.5f}, at));
     }
+}
+
+// The City as its navigation cache ships, and query points: on the walkable mesh (0) or anywhere
+// over and around it (1), as creatures, their targets and their senses ask.
+struct City {
+    Support::Physics::TestWorld world;
+    std::unique_ptr<Nav::NavigationService> service;
+    std::vector<Vector3> onMesh;
+    std::vector<Vector3> around;
+
+    City() : service(std::make_unique<Nav::NavigationService>(world.host, world.Physics().Layers())) {
+        if (!service->LoadCacheFile(std::string(VARNHOLT_CONTENT_DIR) + "/locations/City/City.navcache.json")) {
+            std::abort();
+        }
+        service->Step();
+        std::mt19937 random(3);
+        std::uniform_real_distribution<float> x(-110.0f, 22.0f);
+        std::uniform_real_distribution<float> y(-1.0f, 1.0f);
+        std::uniform_real_distribution<float> z(-18.0f, 26.0f);
+        for (int i = 0; i < 1024; ++i) {
+            const Vector3 p{x(random), y(random), z(random)};
+            around.push_back(p);
+            onMesh.push_back(service->GetNearest(p, Nav::NNConstraint::None()).position);
+        }
+    }
+    ~City() { service.reset(); }
+    const std::vector<Vector3>& Points(const benchmark::State& state) const {
+        return state.range(0) == 0 ? onMesh : around;
+    }
+};
+
+City& TheCity() {
+    static City city;
+    return city;
+}
+
+template <typename Query>
+void CityNearest(benchmark::State& state, Query query) {
+    City& city = TheCity();
+    const std::vector<Vector3>& points = city.Points(state);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(query(*city.service, points[i]));
+        i = (i + 1) % points.size();
+    }
+    state.counters["polygons"] = static_cast<double>(city.service->Graph(0).PolygonCount());
+}
+void BM_CityNearest(benchmark::State& state) {
+    CityNearest(state, [](Nav::NavigationService& s, const Vector3& p) { return s.GetNearest(p); });
+}
+// The box grown around the point until it holds the best node.
+void BM_CityNearestGrownBox(benchmark::State& state) {
+    CityNearest(state, [](Nav::NavigationService& s, const Vector3& p) {
+        return Support::Nav::GrownBoxNearest(s, p, Nav::NNConstraint::Default());
+    });
+}
+// Every polygon measured.
+void BM_CityNearestLinear(benchmark::State& state) {
+    CityNearest(state, [](Nav::NavigationService& s, const Vector3& p) {
+        return Support::Nav::LinearNearest(s, p, Nav::NNConstraint::Default());
+    });
 }
 
 void BM_Cast(benchmark::State& state) {
@@ -173,6 +238,10 @@ void BM_Rescan(benchmark::State& state) {
 // Arguments: location (0 base, 1 outdoor), then a length where it matters (0: corner to corner).
 BENCHMARK(BM_Nearest)->Arg(0)->Arg(1);
 BENCHMARK(BM_BareNearest)->Arg(0)->Arg(1);
+// Argument: 0 points on the mesh, 1 points anywhere around it.
+BENCHMARK(BM_CityNearest)->Arg(0)->Arg(1);
+BENCHMARK(BM_CityNearestGrownBox)->Arg(0)->Arg(1);
+BENCHMARK(BM_CityNearestLinear)->Arg(0)->Arg(1);
 BENCHMARK(BM_Cast)->Args({0, 5})->Args({0, 20})->Args({1, 5})->Args({1, 20});
 BENCHMARK(BM_BareCast)->Args({0, 5})->Args({0, 20})->Args({1, 5})->Args({1, 20});
 BENCHMARK(BM_RootMotion100)->Arg(0)->Arg(1);

@@ -5,8 +5,11 @@
 #include "creatures/CreatureMath.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Game/GameMatcher.h"
+#include "platform/nav/NavigationService.h"
 #include "platform/tween/Rotation.h"
 #include "ui/controls/MoveDoubleAxis.h"
+
+#include <bit>
 
 namespace Ecs::Games::Agents {
 
@@ -106,9 +109,27 @@ void AgentTranslateByRootMotionSystem::Translate(GameEntity& agent) {
     const Vector3 p = agent.position().Vector;
     const Vector2 d = agent.movementDesire().Direction.Normalized();
     Vector3 next = p + Vector3{d.x, 0.0f, d.y} * speed.Value();
-    next = CastOverWall(p, next);
-    const Vector3 snapped = _navigation.ClosestPointOnNavmesh(_active.Service(), next);
+    const Vector3 snapped = CastAndSnap(p, next);
     if (!Same(snapped, p)) agent.ReplacePosition(snapped);
+}
+
+Vector3 AgentTranslateByRootMotionSystem::CastAndSnap(const Vector3& previous, const Vector3& next) {
+    Platform::Nav::NavigationService* service = _active.Service();
+    // Without a service both answers are the points themselves, at no cost.
+    if (service == nullptr) return _navigation.ClosestPointOnNavmesh(service, CastOverWall(previous, next));
+    const std::array<std::uint32_t, 6> points{
+        std::bit_cast<std::uint32_t>(previous.x), std::bit_cast<std::uint32_t>(previous.y),
+        std::bit_cast<std::uint32_t>(previous.z), std::bit_cast<std::uint32_t>(next.x),
+        std::bit_cast<std::uint32_t>(next.y),     std::bit_cast<std::uint32_t>(next.z)};
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull;
+    for (std::uint32_t bits : points) hash = (hash ^ bits) * 0xBF58476D1CE4E5B9ull;
+    Snap& slot = _snaps[(hash >> 32) % SnapSlots];
+    const std::uint64_t serial = _active.Serial();
+    const std::uint64_t version = service->Version();
+    if (slot.serial == serial && slot.version == version && slot.points == points) return slot.snapped;
+    const Vector3 snapped = _navigation.ClosestPointOnNavmesh(service, CastOverWall(previous, next));
+    slot = {serial, version, points, snapped};
+    return snapped;
 }
 
 Vector3 AgentTranslateByRootMotionSystem::CastOverWall(const Vector3& previous, Vector3 next) {

@@ -10,6 +10,8 @@
 #include "platform/math/Vector3.h"
 #include "platform/nav/ActiveNavigation.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Extensions {
@@ -95,10 +97,23 @@ public:
     Platform::Vector3 CastOverWall(const Platform::Vector3& previous, Platform::Vector3 next);
 
 private:
+    // A step cast over the walls and snapped onto the mesh, for its inputs. The answer is a pure
+    // function of the service, its graphs' version and the two points, so a creature that stands
+    // or walks on the spot asks the mesh once.
+    struct Snap {
+        std::uint64_t serial = 0; // of the active service; 0 while the slot is empty
+        std::uint64_t version = 0;
+        std::array<std::uint32_t, 6> points{}; // the start and the unsnapped end, bit by bit
+        Platform::Vector3 snapped;
+    };
+    static constexpr std::size_t SnapSlots = 1024;
+
     void Translate(GameEntity& agent);
+    Platform::Vector3 CastAndSnap(const Platform::Vector3& previous, const Platform::Vector3& next);
 
     Platform::Ecs::Group<GameEntity>& _agents;
     std::vector<GameEntity*> _buffer;
+    std::vector<Snap> _snaps = std::vector<Snap>(SnapSlots); // by a hash of the points
 };
 
 } // namespace Ecs::Games::Agents

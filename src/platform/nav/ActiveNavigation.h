@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Platform::Nav {
 
 class NavigationService;
@@ -9,10 +11,17 @@ class NavigationService;
 class ActiveNavigation {
 public:
     NavigationService* Service() const { return _service; }
-    void Service(NavigationService* service) { _service = service; }
+    void Service(NavigationService* service) {
+        _service = service;
+        ++_serial;
+    }
+    // Grows with every service set, so answers remembered from one service never pass for those
+    // of the next, even one made where the last one was.
+    std::uint64_t Serial() const { return _serial; }
 
 private:
     NavigationService* _service = nullptr;
+    std::uint64_t _serial = 0;
 };
 
 } // namespace Platform::Nav

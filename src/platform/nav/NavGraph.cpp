@@ -17,6 +17,12 @@ namespace Platform::Nav {
 namespace {
 
 constexpr float ClearEpsilon = 1e-4f;
+// Node bounds are widened by this, so a closest point Detour rounds a little past a corner still
+// lies inside them and a bound never claims more distance than there is.
+constexpr float IndexSlack = 1e-3f;
+// Cells per indexed node: a few nodes per cell keeps both the ring walk and the cells short.
+constexpr float NodesPerCell = 1.0f;
+constexpr std::int32_t MaxGridSide = 4096;
 
 Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
 
@@ -223,6 +229,115 @@ void NavGraph::Resize() {
         if (_query && dtStatusSucceed(_query->init(_mesh.get(), nodes))) _queryNodes = nodes;
     }
     _castPath.resize(std::max<std::size_t>(_polygonCount, 1));
+    Reindex();
+}
+
+void NavGraph::Reindex() {
+    _indexed.clear();
+    _cellStarts.clear();
+    _cellNodes.clear();
+    _columns = _rows = 0;
+    const dtNavMesh& mesh = *_mesh;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (!tile->header) continue;
+        const dtPolyRef base = mesh.getPolyRefBase(tile);
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            const dtPolyRef ref = base | static_cast<dtPolyRef>(p);
+            // What a box query can never return is no answer here either (the filter's test, which
+            // Detour keeps out of its library).
+            const bool passes =
+                (poly.flags & _filter->getIncludeFlags()) != 0 && (poly.flags & _filter->getExcludeFlags()) == 0;
+            if (poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION || !passes) continue;
+            IndexedNode node;
+            node.low = {FLT_MAX, FLT_MAX, FLT_MAX};
+            node.high = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
+            auto widen = [&node](const float* v) {
+                for (std::size_t c = 0; c < 3; ++c) {
+                    node.low[c] = std::min(node.low[c], v[c]);
+                    node.high[c] = std::max(node.high[c], v[c]);
+                }
+            };
+            for (int k = 0; k < poly.vertCount; ++k) {
+                const float* v = &tile->verts[poly.verts[k] * 3];
+                widen(v);
+                node.outline[static_cast<std::size_t>(k)] = {v[0], v[2]};
+            }
+            node.corners = poly.vertCount;
+            // The closest point takes its height from the detail surface, which may bulge past
+            // the polygon's corners.
+            if (tile->detailMeshes) {
+                const dtPolyDetail& detail = tile->detailMeshes[p];
+                for (unsigned int k = 0; k < detail.vertCount; ++k)
+                    widen(&tile->detailVerts[(detail.vertBase + k) * 3]);
+            }
+            for (std::size_t c = 0; c < 3; ++c) {
+                node.low[c] -= IndexSlack;
+                node.high[c] += IndexSlack;
+            }
+            node.ref = ref;
+            node.tile = static_cast<std::uint32_t>(i);
+            node.polygon = static_cast<std::uint32_t>(p);
+            node.order = Order(ref);
+            _indexed.push_back(node);
+        }
+    }
+    _visited.assign(_indexed.size(), 0u);
+    _stamp = 0;
+    _ranked.clear();
+    _ranked.reserve(_indexed.size());
+    if (_indexed.empty()) return;
+
+    float lowX = FLT_MAX;
+    float lowZ = FLT_MAX;
+    float highX = -FLT_MAX;
+    float highZ = -FLT_MAX;
+    for (const IndexedNode& node : _indexed) {
+        lowX = std::min(lowX, node.low[0]);
+        lowZ = std::min(lowZ, node.low[2]);
+        highX = std::max(highX, node.high[0]);
+        highZ = std::max(highZ, node.high[2]);
+    }
+    const float width = std::max(highX - lowX, IndexSlack);
+    const float depth = std::max(highZ - lowZ, IndexSlack);
+    const float cells = std::max(1.0f, static_cast<float>(_indexed.size()) / NodesPerCell);
+    _cellSize = std::max({std::sqrt(width * depth / cells), width / MaxGridSide, depth / MaxGridSide, IndexSlack});
+    _gridX = lowX;
+    _gridZ = lowZ;
+    _columns = std::clamp(static_cast<std::int32_t>(width / _cellSize) + 1, 1, MaxGridSide);
+    _rows = std::clamp(static_cast<std::int32_t>(depth / _cellSize) + 1, 1, MaxGridSide);
+
+    auto cellRange = [this](const IndexedNode& node) {
+        auto column = [this](float x) {
+            return std::clamp(static_cast<std::int32_t>(std::floor((x - _gridX) / _cellSize)), 0, _columns - 1);
+        };
+        auto row = [this](float z) {
+            return std::clamp(static_cast<std::int32_t>(std::floor((z - _gridZ) / _cellSize)), 0, _rows - 1);
+        };
+        return std::array<std::int32_t, 4>{column(node.low[0]), row(node.low[2]), column(node.high[0]),
+                                           row(node.high[2])};
+    };
+    // Counted first, then filled: one flat list of nodes per cell.
+    const auto cellCount = static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows);
+    _cellStarts.assign(cellCount + 1, 0u);
+    for (const IndexedNode& node : _indexed) {
+        const auto r = cellRange(node);
+        for (std::int32_t z = r[1]; z <= r[3]; ++z)
+            for (std::int32_t x = r[0]; x <= r[2]; ++x)
+                ++_cellStarts[static_cast<std::size_t>(z) * static_cast<std::size_t>(_columns) +
+                              static_cast<std::size_t>(x) + 1];
+    }
+    for (std::size_t c = 0; c < cellCount; ++c) _cellStarts[c + 1] += _cellStarts[c];
+    _cellNodes.assign(_cellStarts.back(), 0u);
+    std::vector<std::uint32_t> fill(_cellStarts.begin(), _cellStarts.end() - 1);
+    for (std::size_t n = 0; n < _indexed.size(); ++n) {
+        const auto r = cellRange(_indexed[n]);
+        for (std::int32_t z = r[1]; z <= r[3]; ++z)
+            for (std::int32_t x = r[0]; x <= r[2]; ++x)
+                _cellNodes[fill[static_cast<std::size_t>(z) * static_cast<std::size_t>(_columns) +
+                                static_cast<std::size_t>(x)]++] = static_cast<std::uint32_t>(n);
+    }
 }
 
 void NavGraph::RecomputeAreas() {
@@ -318,6 +433,139 @@ void NavGraph::Nearest(const Vector3& point, float extent, const NNConstraint& c
             best = {node, candidate, distance};
             bestOrder = order;
         }
+    }
+}
+
+float NavGraph::GapSquared(std::uint32_t index, const float* point) const {
+    const IndexedNode& node = _indexed[index];
+    float gap = 0.0f;
+    for (std::size_t c = 0; c < 3; ++c) {
+        const float p = point[c];
+        const float d = p < node.low[c] ? node.low[c] - p : (p > node.high[c] ? p - node.high[c] : 0.0f);
+        gap += d * d;
+    }
+    return gap;
+}
+
+float NavGraph::FootprintGapSquared(std::uint32_t index, const float* point) const {
+    // The closest point lies on the polygon seen from above, at a height within the bounds.
+    const IndexedNode& node = _indexed[index];
+    const float px = point[0];
+    const float pz = point[2];
+    // Inside a convex outline the point sits on one side of every edge. Near an edge the test may
+    // go either way, and then the edge's own distance is as small as the slack.
+    bool left = true;
+    bool right = true;
+    float nearest = FLT_MAX;
+    for (std::size_t i = 0, j = node.corners - 1u; i < node.corners; j = i++) {
+        const float ax = node.outline[j][0];
+        const float az = node.outline[j][1];
+        const float ex = node.outline[i][0] - ax;
+        const float ez = node.outline[i][1] - az;
+        const float wx = px - ax;
+        const float wz = pz - az;
+        const float side = ex * wz - ez * wx;
+        left = left && side >= 0.0f;
+        right = right && side <= 0.0f;
+        const float length = ex * ex + ez * ez;
+        const float t = length > 0.0f ? std::clamp((wx * ex + wz * ez) / length, 0.0f, 1.0f) : 0.0f;
+        const float dx = wx - ex * t;
+        const float dz = wz - ez * t;
+        nearest = std::min(nearest, dx * dx + dz * dz);
+    }
+    const float flat = left || right ? 0.0f : std::max(std::sqrt(nearest) - IndexSlack, 0.0f);
+    const float y = point[1];
+    const float up = y < node.low[1] ? node.low[1] - y : (y > node.high[1] ? y - node.high[1] : 0.0f);
+    return flat * flat + up * up;
+}
+
+void NavGraph::Consider(std::uint32_t index, const Vector3& point, const NNConstraint& constraint, NNInfo& best,
+                        std::uint64_t& bestOrder) const {
+    const IndexedNode& node = _indexed[index];
+    if (constraint.constrainArea && _areas[node.tile][node.polygon] != constraint.area) return;
+    const float center[3] = {point.x, point.y, point.z};
+    float closest[3];
+    if (dtStatusFailed(_query->closestPointOnPoly(node.ref, center, closest, nullptr))) return;
+    const Vector3 candidate = ToVector(closest);
+    const float distance = (candidate - point).Magnitude();
+    if (distance < best.distance || (distance == best.distance && node.order < bestOrder)) {
+        best = {Handle(node.ref), candidate, distance};
+        bestOrder = node.order;
+    }
+}
+
+void NavGraph::NearestWithin(const Vector3& point, float limit, const NNConstraint& constraint, NNInfo& best,
+                             std::uint64_t& bestOrder) const {
+    if (!_mesh || !_query || _polygonCount == 0 || _indexed.empty()) return;
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) return;
+    if (++_stamp == 0) {
+        std::fill(_visited.begin(), _visited.end(), 0u);
+        _stamp = 1;
+    }
+    auto cellOf = [this](double v, float origin) { return std::floor((v - origin) / _cellSize); };
+    const double cellX = cellOf(point.x, _gridX);
+    const double cellZ = cellOf(point.z, _gridZ);
+    const double outside = std::max({0.0, -cellX, cellX - (_columns - 1), -cellZ, cellZ - (_rows - 1)});
+    // Ring r lies at least r - 1 cells away. Also keeps the cell numbers below far within range.
+    if (outside > 1e9 || (outside - 1.0) * _cellSize > static_cast<double>(limit) + IndexSlack) return;
+    const auto cx = static_cast<std::int64_t>(cellX);
+    const auto cz = static_cast<std::int64_t>(cellZ);
+    // The cells a node nearer than the best (and the limit) can lie in: the square of that reach.
+    std::array<std::int64_t, 4> window{};
+    auto reachable = [&] {
+        const double reach = std::min({static_cast<double>(best.distance), static_cast<double>(limit), 1e9}) +
+                             static_cast<double>(IndexSlack);
+        window = {std::max<std::int64_t>(static_cast<std::int64_t>(cellOf(point.x - reach, _gridX)), 0),
+                  std::max<std::int64_t>(static_cast<std::int64_t>(cellOf(point.z - reach, _gridZ)), 0),
+                  std::min<std::int64_t>(static_cast<std::int64_t>(cellOf(point.x + reach, _gridX)), _columns - 1),
+                  std::min<std::int64_t>(static_cast<std::int64_t>(cellOf(point.z + reach, _gridZ)), _rows - 1)};
+    };
+    const float center[3] = {point.x, point.y, point.z};
+    auto visitCell = [&](std::int64_t x, std::int64_t z) {
+        const std::size_t cell =
+            static_cast<std::size_t>(z) * static_cast<std::size_t>(_columns) + static_cast<std::size_t>(x);
+        const float bestSquared = best.distance * best.distance;
+        for (std::uint32_t k = _cellStarts[cell]; k < _cellStarts[cell + 1]; ++k) {
+            const std::uint32_t node = _cellNodes[k];
+            if (_visited[node] == _stamp) continue; // a node over several cells
+            _visited[node] = _stamp;
+            const float gap = GapSquared(node, center);
+            // A tie with the best may still win on order, so only a node surely farther is left.
+            if (gap <= bestSquared) _ranked.push_back({gap, node});
+        }
+    };
+    // Rings of cells around the point's cell, nearest first, each cut to the window; a ring's
+    // nodes are measured nearest bound first: Detour's closest point is the dear part, and the
+    // first near node rules most others out.
+    for (auto r = static_cast<std::int64_t>(outside);; ++r) {
+        reachable();
+        const auto [x0, z0, x1, z1] = window;
+        // The ring runs outside the window all around: so do all the rings after it.
+        if (cx - r < x0 && cz - r < z0 && cx + r > x1 && cz + r > z1) break;
+        auto row = [&](std::int64_t z) {
+            if (z < z0 || z > z1) return;
+            for (std::int64_t x = std::max(cx - r, x0); x <= std::min(cx + r, x1); ++x) visitCell(x, z);
+        };
+        auto column = [&](std::int64_t x) {
+            if (x < x0 || x > x1) return;
+            for (std::int64_t z = std::max(cz - r + 1, z0); z <= std::min(cz + r - 1, z1); ++z) visitCell(x, z);
+        };
+        row(cz - r);
+        if (r > 0) {
+            row(cz + r);
+            column(cx - r);
+            column(cx + r);
+        }
+        std::sort(_ranked.begin(), _ranked.end());
+        for (const auto& [gap, node] : _ranked) {
+            if (gap > best.distance * best.distance) break;
+            if (best.Found() && FootprintGapSquared(node, center) > best.distance * best.distance) continue;
+            Consider(node, point, constraint, best, bestOrder);
+        }
+        _ranked.clear();
+        // Every cell of the window seen.
+        reachable();
+        if (cx - r <= window[0] && cz - r <= window[1] && cx + r >= window[2] && cz + r >= window[3]) break;
     }
 }
 

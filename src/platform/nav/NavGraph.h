@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class dtNavMesh;
@@ -63,6 +64,11 @@ public:
     // overlap the box of half size extent around it.
     void Nearest(const Vector3& point, float extent, const NNConstraint& constraint, NNInfo& best,
                  std::uint64_t& bestOrder) const;
+    // Improves best with the nearest node of the whole graph, when it lies within limit of point,
+    // by the node index. Nodes are measured and ordered as Nearest does, so for a nearest node
+    // within an extent both give the same answer. A node beyond limit may be left out.
+    void NearestWithin(const Vector3& point, float limit, const NNConstraint& constraint, NNInfo& best,
+                       std::uint64_t& bestOrder) const;
     // Every node of an area, for a nearest answer beyond the search box.
     void NearestInArea(const Vector3& point, std::uint32_t area, NNInfo& best, std::uint64_t& bestOrder) const;
 
@@ -81,6 +87,16 @@ private:
     Platform::Result<> Rebuild(const std::vector<std::array<std::int32_t, 2>>& tiles, const NavSources& live);
     void TileRange(const Physics::Bounds& box, std::array<std::int32_t, 4>& range) const;
     void Resize();
+    // The node index: every polygon a box query can return, bounded with its detail surface and
+    // bucketed in a grid seen from above. Rebuilt whenever the mesh changes.
+    void Reindex();
+    // The square of how far point lies from the indexed node's bounds: never more than from the
+    // node itself.
+    float GapSquared(std::uint32_t index, const float* point) const;
+    // The same, closer: from the polygon's own outline.
+    float FootprintGapSquared(std::uint32_t index, const float* point) const;
+    void Consider(std::uint32_t index, const Vector3& point, const NNConstraint& constraint, NNInfo& best,
+                  std::uint64_t& bestOrder) const;
 
     std::int32_t _index;
     NavSettings _settings;
@@ -95,6 +111,28 @@ private:
     std::vector<std::vector<std::uint32_t>> _areas; // per tile slot, per polygon
     mutable std::vector<std::uint32_t> _castPath;   // polygons a line cast visits
     mutable std::vector<std::uint32_t> _candidates; // polygons in a nearest-node box
+
+    struct IndexedNode {
+        std::array<float, 3> low;
+        std::array<float, 3> high;
+        std::array<std::array<float, 2>, 6> outline{}; // the corners seen from above (x, z)
+        std::uint8_t corners = 0;
+        std::uint32_t ref = 0;
+        std::uint32_t tile = 0;
+        std::uint32_t polygon = 0;
+        std::uint64_t order = 0;
+    };
+    std::vector<IndexedNode> _indexed;
+    std::vector<std::uint32_t> _cellStarts; // per cell, row by row, and one past the last
+    std::vector<std::uint32_t> _cellNodes;  // indices into _indexed
+    float _gridX = 0.0f;
+    float _gridZ = 0.0f;
+    float _cellSize = 1.0f;
+    std::int32_t _columns = 0;
+    std::int32_t _rows = 0;
+    mutable std::vector<std::uint32_t> _visited; // per indexed node, the stamp of the last query that saw it
+    mutable std::uint32_t _stamp = 0;
+    mutable std::vector<std::pair<float, std::uint32_t>> _ranked; // a ring's nodes by their squared gap
 };
 
 } // namespace Platform::Nav

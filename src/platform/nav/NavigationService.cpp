@@ -7,14 +7,13 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <limits>
 
 namespace Platform::Nav {
 
 namespace {
-
-constexpr float FirstSearchExtent = 1.0f;
 
 void LogError(const std::string& text) { LogSink::Instance().Write(ELogLevel::Error, text); }
 
@@ -368,19 +367,44 @@ NavGraph* NavigationService::GraphFor(const NodeHandle& node) const {
 
 NNInfo NavigationService::GetNearest(const Vector3& position, const NNConstraint& constraint) {
     ++_counters.nearestQueries;
+    // Only what decides the answer: the bits of the point and the graphs that may answer.
+    RememberedNearest asked;
+    asked.epoch = _epoch;
+    asked.position = {std::bit_cast<std::uint32_t>(position.x), std::bit_cast<std::uint32_t>(position.y),
+                      std::bit_cast<std::uint32_t>(position.z)};
+    const std::uint32_t graphs = _graphs.size() >= 32 ? ~0u : (1u << _graphs.size()) - 1u;
+    asked.graphs = constraint.graphMask & graphs;
+    asked.constrainDistance = constraint.constrainDistance;
+    asked.constrainArea = constraint.constrainArea;
+    asked.area = constraint.constrainArea ? constraint.area : 0u;
+    for (const RememberedNearest& remembered : _nearest) {
+        if (remembered.SameQuestion(asked)) return remembered.answer;
+    }
+    asked.answer = FindNearest(position, constraint);
+    _nearest[_nextNearest] = asked;
+    _nextNearest = (_nextNearest + 1) % _nearest.size();
+    return asked.answer;
+}
+
+NNInfo NavigationService::FindNearest(const Vector3& position, const NNConstraint& constraint) const {
+    // The answer is the best node in a box grown around the position until the box holds it. Any
+    // box that reaches the nearest node holds every node as near, so within the largest box that
+    // is the nearest node of all, which the graphs' indices find directly.
+    constexpr float Limit = NNConstraint::MaxNearestNodeDistance;
     NNInfo best;
-    // Grow the box until the best node lies inside it: no node outside can then be nearer.
-    for (float extent = FirstSearchExtent;; extent = std::min(extent * 2.0f, NNConstraint::MaxNearestNodeDistance)) {
+    std::uint64_t order = std::numeric_limits<std::uint64_t>::max();
+    for (const auto& graph : _graphs) {
+        if (constraint.Suitable(graph->Index())) graph->NearestWithin(position, Limit, constraint, best, order);
+    }
+    if (!best.Found() || !(best.distance <= Limit)) {
+        // Nothing that near: the best node that touches the largest box.
         best = NNInfo{};
-        std::uint64_t order = std::numeric_limits<std::uint64_t>::max();
+        order = std::numeric_limits<std::uint64_t>::max();
         for (const auto& graph : _graphs) {
-            if (constraint.Suitable(graph->Index())) graph->Nearest(position, extent, constraint, best, order);
+            if (constraint.Suitable(graph->Index())) graph->Nearest(position, Limit, constraint, best, order);
         }
-        if ((best.Found() && best.distance <= extent) || extent >= NNConstraint::MaxNearestNodeDistance) break;
     }
-    if (best.Found() && constraint.constrainDistance && best.distance > NNConstraint::MaxNearestNodeDistance) {
-        return {};
-    }
+    if (best.Found() && constraint.constrainDistance && best.distance > Limit) return {};
     return best;
 }
 

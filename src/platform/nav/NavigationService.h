@@ -77,6 +77,9 @@ public:
     // Search iterations per step; 0 runs every search to its end.
     void SearchBudget(std::int32_t iterations) { _searchBudget = iterations < 0 ? 0 : iterations; }
 
+    // Grows with every step that changed the graphs: every query answers as it did while it stays.
+    std::uint64_t Version() const { return _epoch; }
+
     // Queries.
     virtual NNInfo GetNearest(const Vector3& position, const NNConstraint& constraint = NNConstraint::Default());
     bool IsValid(const NodeHandle& node) const;
@@ -129,6 +132,25 @@ private:
         std::shared_ptr<NavCacheData> cache;
     };
 
+    // A nearest-node answer with its question, while the graphs stay as they were (epoch; 0 for
+    // none yet).
+    struct RememberedNearest {
+        std::uint64_t epoch = 0;
+        std::array<std::uint32_t, 3> position{}; // bit by bit
+        std::uint32_t graphs = 0;                // of those there are, the ones that may answer
+        bool constrainDistance = false;
+        bool constrainArea = false;
+        std::uint32_t area = 0;
+        NNInfo answer;
+
+        bool SameQuestion(const RememberedNearest& other) const {
+            return epoch == other.epoch && position == other.position && graphs == other.graphs &&
+                   constrainDistance == other.constrainDistance && constrainArea == other.constrainArea &&
+                   area == other.area;
+        }
+    };
+
+    NNInfo FindNearest(const Vector3& position, const NNConstraint& constraint) const;
     [[nodiscard]] bool QueueLoad(Platform::Result<NavCacheData> data);
     void ApplyChanges();
     void CollectSources(const NavGraph& graph, NavSources& out) const;
@@ -153,6 +175,11 @@ private:
     std::uint64_t _epoch = 1;        // grows with every applied change
     NavPath* _running = nullptr;     // the search that holds the query's sliced state
     std::uint64_t _runningEpoch = 0; // epoch the running search started in
+    // The last few answers: callers ask again about a point they just asked about (a wall cast's
+    // start for every slide, the snap after a clear cast), and every answer is a pure function of
+    // the question and the graphs.
+    std::array<RememberedNearest, 4> _nearest{};
+    std::size_t _nextNearest = 0;
 };
 
 } // namespace Platform::Nav

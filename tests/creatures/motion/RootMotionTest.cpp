@@ -8,6 +8,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/engine/DebugRecorders.h"
+#include "platform/nav/NavCutBehaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,58 @@ TEST_F(RootMotion, AZeroDesireStillSnapsOntoTheMeshAndWritesOnlyAChange) {
     moved->ClearCollectedEntities();
     translate.Execute();
     EXPECT_EQ(moved->count(), 0u) << "a snap that lands where the creature stands writes nothing";
+}
+
+// A creature that stands still asks the mesh once; whatever could change the answer asks again.
+TEST_F(RootMotion, ARememberedSnapHoldsOnlyWhileItsInputsAndTheGraphsStay) {
+    Floor(0.0f, 0.0f, 10, 10);
+    GameEntity& agent = Walker({5.0f, 0.5f, 5.0f}, false);
+    translate.Execute(); // snapped onto the mesh
+    const Vector3 standing = agent.position().Vector;
+    ASSERT_EQ(navigation.ClosestPointOnNavmesh(service.get(), standing), standing);
+    translate.Execute(); // from where it stands now
+    const auto asked = [this] { return service->Counters().nearestQueries + service->Counters().linecasts; };
+    std::uint64_t before = asked();
+    translate.Execute();
+    EXPECT_EQ(asked(), before) << "the same inputs on the same graphs";
+
+    // Moved: the new place is snapped.
+    agent.ReplacePosition(Vector3{7.0f, 0.5f, 3.0f});
+    translate.Execute();
+    EXPECT_EQ(agent.position().Vector, navigation.ClosestPointOnNavmesh(service.get(), {7.0f, 0.5f, 3.0f}));
+    agent.ReplacePosition(standing);
+    translate.Execute();
+    EXPECT_EQ(agent.position().Vector, standing);
+
+    // The floor under it carved away: the graphs' version moved on, and the snap with it.
+    Platform::Nav::CutShape hole;
+    hole.size = {3.0f, 2.0f, 3.0f};
+    world.Object("Hole", {5.0f, 0.0f, 5.0f}).AddBehaviour<Platform::Nav::NavCutBehaviour>(*service, hole);
+    service->Step();
+    const Vector3 beside = navigation.ClosestPointOnNavmesh(service.get(), standing);
+    ASSERT_GT((beside - standing).Magnitude(), 1.0f);
+    before = asked();
+    translate.Execute();
+    EXPECT_GT(asked(), before);
+    EXPECT_EQ(agent.position().Vector, beside);
+
+    // Another service, even with the same graphs' version: its own answer.
+    Support::Physics::TestWorld other;
+    Platform::Nav::WalkableSurfaceBehaviour::AddGrid(other.Object("High", {0.0f, 2.0f, 0.0f}), 10, 10, 1.0f, {}, 0);
+    Support::Nav::FakeNavigationService otherService(other.host, other.Physics().Layers());
+    otherService.Scan();
+    otherService.Step();
+    while (otherService.Version() < service->Version()) {
+        otherService.UpdateGraphs({{5.0f, 2.0f, 5.0f}, {1.0f, 1.0f, 1.0f}});
+        otherService.Step();
+    }
+    ASSERT_EQ(otherService.Version(), service->Version());
+    translate.Execute(); // remembered on the first service
+    active.Service(&otherService);
+    translate.Execute();
+    EXPECT_EQ(agent.position().Vector, navigation.ClosestPointOnNavmesh(&otherService, beside));
+    EXPECT_GT(agent.position().Vector.y, 1.5f);
+    active.Service(service.get());
 }
 
 TEST_F(RootMotion, AStructuresBodyStaysOnItsMountWhereACreatureIsSnappedOntoTheMesh) {
