@@ -186,11 +186,26 @@ void EntityGrid::Insert(std::uint32_t slot, Member& member, std::int32_t cell) {
         member.cx = static_cast<std::int32_t>(_originX + at % _width);
         member.cz = static_cast<std::int32_t>(_originZ + at / _width);
     }
+    if (list.size() == list.capacity()) Room(kind, list);
     list.push_back(slot);
     member.listed = static_cast<std::uint32_t>(kind.all.size());
     kind.all.push_back(slot);
     ++kind.placed;
     ++_placedCount;
+}
+
+// A cell holds no more than its kind's members, so a list grows to that at once; an empty one
+// takes a list another cell left first.
+void EntityGrid::Room(KindCells& kind, std::vector<std::uint32_t>& list) {
+    if (list.empty() && !kind.spare.empty()) {
+        list.swap(kind.spare.back());
+        kind.spare.pop_back();
+        if (list.capacity() >= kind.members) return;
+    }
+    const bool made = list.capacity() == 0;
+    list.reserve(std::max<std::size_t>(kind.members, list.size() + 1));
+    // So that every list can be left behind without growing the spares.
+    if (made) kind.spare.reserve(++kind.lists);
 }
 
 void EntityGrid::Unplace(Member& member) {
@@ -201,6 +216,7 @@ void EntityGrid::Unplace(Member& member) {
     list[member.place] = last;
     _members[last].place = member.place;
     list.pop_back();
+    if (list.empty()) kind.spare.emplace_back().swap(list);
     const std::uint32_t lastListed = kind.all.back();
     kind.all[member.listed] = lastListed;
     _members[lastListed].listed = member.listed;
@@ -259,6 +275,10 @@ void EntityGrid::Cover(std::int64_t cx, std::int64_t cz) {
                 Member& member = _members[slot];
                 Insert(slot, member,
                        CellAt(std::floor(member.x * _inverseCellSize), std::floor(member.z * _inverseCellSize)));
+            }
+            if (list.capacity() > 0) {
+                list.clear();
+                kind.spare.emplace_back().swap(list);
             }
         }
         _regrid.clear();

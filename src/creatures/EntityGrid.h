@@ -114,6 +114,10 @@ private:
         std::vector<std::vector<std::uint32_t>> cells;
         // Every placed member's slot, for a query over more cells than there are members.
         std::vector<std::uint32_t> all;
+        // The storage of cell lists left empty, handed to the next cell that needs room: members
+        // moving on to cells they never stood in take what they left behind.
+        std::vector<std::vector<std::uint32_t>> spare;
+        std::size_t lists = 0; // cell lists with storage: the most `spare` holds
 
         Kind View() const { return {hasTeam, team, hasHostileTeams ? &hostileTeams : nullptr, noiseSource}; }
         bool Is(const Kind& kind) const;
@@ -151,6 +155,8 @@ private:
     void CollectCell(const std::vector<std::uint32_t>& cell, const Query& query, float radiusSqr,
                      std::vector<Hit>& out) const;
     void Insert(std::uint32_t slot, Member& member, std::int32_t cell);
+    // Room for one more in a full cell list.
+    static void Room(KindCells& kind, std::vector<std::uint32_t>& list);
     // The covered area's cell of cell coordinates, Far outside it.
     std::int32_t CellAt(float fx, float fz) const;
 
