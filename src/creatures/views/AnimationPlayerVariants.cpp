@@ -2,6 +2,8 @@
 
 #include "ecs/Game/GameEntity.h"
 
+#include <memory>
+
 namespace Ecs::Games::Behaviours {
 
 using Platform::Anim::AnimationState;
@@ -16,10 +18,10 @@ void PlayerAnimationPlayerBehaviour::Create() {
     _handsLayer->Mask(_handsMask);
     _handsLayer->IsAdditive(false);
     _handsLayer->Weight(0.0f);
-    _onHandsComplete = Bound([this] {
+    _onHandsComplete = std::make_shared<const Action>(Bound([this] {
         if (Platform::Anim::AnimationPlayer* owner = Player()) _handsLayer->FadeTo(0.0f, owner->DefaultFade());
         BackToMovement();
-    });
+    }));
     AddHitReactionLayer(_upperBodyMask);
 }
 

@@ -28,7 +28,7 @@ public:
 
 private:
     Platform::Anim::AnimationLayer* _handsLayer = nullptr;
-    Action _onHandsComplete;
+    KeptAction _onHandsComplete;
 };
 
 // Animals: a whole-body hit reaction. Layers: 0 base, 1 spawn, 2 hit reaction.

@@ -100,7 +100,7 @@ void CharacterAnimationPlayerBehaviour::SetAnimationTransitions() {
     _state = _isDead ? player->GetOrCreateState(_walkMixer) : player->Play(_walkMixer);
     _currentStance = _walkMixer;
 
-    _backToMovement = Bound<&CharacterAnimationPlayerBehaviour::BackToMovement>();
+    _backToMovement = Kept<&CharacterAnimationPlayerBehaviour::BackToMovement>();
     _stop = Bound<&CharacterAnimationPlayerBehaviour::StopToMovement>();
     _hitComplete = Bound<&CharacterAnimationPlayerBehaviour::HitComplete>();
     _spawnComplete = Bound<&CharacterAnimationPlayerBehaviour::SpawnComplete>();
@@ -112,7 +112,7 @@ void CharacterAnimationPlayerBehaviour::SetAnimationTransitions() {
     _getSpawn = _isDead ? _spawnLayer->GetOrCreateState(_spawning) : _spawnLayer->Play(_spawning, ClipFade);
     SetOnEnd(_getSpawn, _spawnComplete);
 
-    _toLoop = Bound<&CharacterAnimationPlayerBehaviour::ToLoop>();
+    _toLoop = Kept<&CharacterAnimationPlayerBehaviour::ToLoop>();
     _toDeath = Bound<&CharacterAnimationPlayerBehaviour::ToDeath>();
     _crouchStance = _crouchMixer;
     PlayStance(_currentStance);
@@ -191,18 +191,14 @@ AnimationState* CharacterAnimationPlayerBehaviour::SetOnEnd(AnimationState* stat
     return state;
 }
 
-// A stored completion set again on the same state is not copied again: each attack's clip would
-// otherwise copy its bound completion.
-void CharacterAnimationPlayerBehaviour::SetKeptOnEnd(AnimationState* state, const Action& stored) {
-    if (state == nullptr) return;
-    if (stored)
-        state->OnEndKept(stored);
-    else
-        state->OnEnd(nullptr);
+// A stored completion is shared with the state, not copied: each attack's clip would otherwise
+// copy its bound completion.
+void CharacterAnimationPlayerBehaviour::SetKeptOnEnd(AnimationState* state, const KeptAction& stored) {
+    if (state != nullptr) state->OnEndKept(stored && *stored ? stored : nullptr);
 }
 
 AnimationState* CharacterAnimationPlayerBehaviour::Play(const AnimationClipRef& clip, float fade,
-                                                        const Action& completed) {
+                                                        const KeptAction& completed) {
     Platform::Anim::AnimationPlayer* player = Player();
     AnimationState* state = player != nullptr && clip != nullptr ? player->Play(clip, fade) : nullptr;
     if (state != nullptr) state->Time(0.0f);
@@ -213,7 +209,7 @@ AnimationState* CharacterAnimationPlayerBehaviour::Play(const AnimationClipRef& 
         Platform::LogSink::Instance().Write(Platform::ELogLevel::Error,
                                             "[CharacterAnimationPlayerBehaviour] \"" + Owner().Name() +
                                                 "\": a clip request without a clip ends at once");
-        if (completed) completed();
+        if (completed && *completed) (*completed)();
         SetStatus(EStateStatus::Success);
     }
     return state;
@@ -221,7 +217,7 @@ AnimationState* CharacterAnimationPlayerBehaviour::Play(const AnimationClipRef& 
 
 AnimationState* CharacterAnimationPlayerBehaviour::Play(Platform::Anim::AnimationLayer& layer,
                                                         const AnimationClipRef& clip, float fade,
-                                                        const Action& completed) {
+                                                        const KeptAction& completed) {
     AnimationState* state = layer.Play(clip, fade);
     SetKeptOnEnd(state, completed);
     SetStatus(EStateStatus::Running);
@@ -386,7 +382,7 @@ void CharacterAnimationPlayerBehaviour::OnAnimationClipLoopChanged(GameEntity& e
     const auto& request = entity.animationClipLoop();
     _loopClip = request.Loop;
     if (request.Enter == request.Loop) {
-        if (_toLoop) _toLoop();
+        if (_toLoop) (*_toLoop)();
         return;
     }
     Play(request.Enter, LongFade, _toLoop);
@@ -434,7 +430,7 @@ AnimationState* CharacterAnimationPlayerBehaviour::PlayRevive(const AnimationCli
     if (!_isDead) return nullptr;
     if (!AnimationPlayerExtensions::IsNullOrEmpty(_deathMixer)) {
         _isDead = false;
-        if (_backToMovement) _backToMovement();
+        if (_backToMovement) (*_backToMovement)();
         return nullptr;
     }
     if (Platform::Anim::AnimationPlayer* player = Player()) player->Unpause();

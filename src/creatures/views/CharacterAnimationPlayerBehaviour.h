@@ -27,6 +27,9 @@ class MainThreadScheduler;
 namespace Ecs::Games::Behaviours {
 
 using Action = std::function<void()>;
+// A completion the behaviour keeps and shares with the states it plays, so handing it to a state
+// copies nothing.
+using KeptAction = std::shared_ptr<const Action>;
 
 // A transition that is missing or holds no animation.
 struct AnimationPlayerExtensions {
@@ -108,12 +111,12 @@ public:
     virtual Platform::Anim::AnimationState* PlayRevive(const AnimationClipRef& clip);
 
     void SetTransitions(const TransitionsByGender& transitions);
-    // `completed` is one of the behaviour's stored completions, or empty.
-    Platform::Anim::AnimationState* Play(const AnimationClipRef& clip, float fade, const Action& completed);
+    // `completed` is one of the behaviour's stored completions, or null.
+    Platform::Anim::AnimationState* Play(const AnimationClipRef& clip, float fade, const KeptAction& completed);
     Platform::Anim::AnimationState* Play(Platform::Anim::AnimationLayer& layer, const AnimationClipRef& clip,
-                                         float fade, const Action& completed);
+                                         float fade, const KeptAction& completed);
     static Platform::Anim::AnimationState* SetOnEnd(Platform::Anim::AnimationState* state, const Action& action);
-    static void SetKeptOnEnd(Platform::Anim::AnimationState* state, const Action& stored);
+    static void SetKeptOnEnd(Platform::Anim::AnimationState* state, const KeptAction& stored);
     void PlaySpawn();
     void PlayStance(const LinearMixerTransitionRef& transition);
     bool CanChangeStance() const;
@@ -144,6 +147,10 @@ protected:
     // Calls the method while this behaviour lives, nothing once it is gone.
     template <void (CharacterAnimationPlayerBehaviour::*Method)()>
     Action Bound() const;
+    template <void (CharacterAnimationPlayerBehaviour::*Method)()>
+    KeptAction Kept() const {
+        return std::make_shared<const Action>(Bound<Method>());
+    }
     Action Bound(Action action) const {
         return [self = _self, action = std::move(action)] {
             if (*self != nullptr) action();
@@ -183,11 +190,11 @@ private:
     Platform::Anim::AnimationState* _deathState = nullptr;
     Platform::Anim::AnimationLayer* _spawnLayer = nullptr;
     AnimationClipRef _loopClip;
-    Action _backToMovement;
+    KeptAction _backToMovement;
     Action _stop;
     Action _hitComplete;
     Action _spawnComplete;
-    Action _toLoop;
+    KeptAction _toLoop;
     Action _toDeath;
     bool _created = false;
     bool _isCrouch = false;

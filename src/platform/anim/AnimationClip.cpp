@@ -34,6 +34,11 @@ AnimationClip::AnimationClip(AnimationClipData data) : _data(std::move(data)) {
     }
     std::stable_sort(_data.events.begin(), _data.events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    _schedule.reserve(_data.events.size());
+    for (std::size_t i = 0; i < _data.events.size(); ++i) {
+        _schedule.push_back(
+            {static_cast<double>(_data.events[i].time) / _data.length, 0, static_cast<std::uint32_t>(i)});
+    }
 }
 
 LinearMixerTransition::LinearMixerTransition(std::string name, std::vector<MixerChild> children, float fadeDuration)
@@ -46,6 +51,14 @@ LinearMixerTransition::LinearMixerTransition(std::string name, std::vector<Mixer
             Bad(_name, "the thresholds must rise from child to child");
         }
     }
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        for (ScheduledEvent event : _children[i].clip->Schedule()) {
+            event.child = static_cast<std::uint32_t>(i);
+            _schedule.push_back(event);
+        }
+    }
+    std::stable_sort(_schedule.begin(), _schedule.end(),
+                     [](const ScheduledEvent& a, const ScheduledEvent& b) { return a.at < b.at; });
 }
 
 void LinearMixerTransition::Weights(float parameter, std::span<float> out) const {

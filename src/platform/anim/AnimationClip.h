@@ -2,6 +2,7 @@
 
 #include "platform/math/Vector3.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -15,6 +16,15 @@ struct AnimationEvent {
     float time = 0.0f; // seconds from the clip's start
     std::string functionName;
     std::string stringParameter;
+};
+
+// An event at its place in one pass of a clip or mixer, in normalized time (0..1): the child clip
+// it belongs to (0 for a clip) and its index among that clip's events. Worked out once with the
+// asset, so that the states playing it share one schedule.
+struct ScheduledEvent {
+    double at = 0.0;
+    std::uint32_t child = 0;
+    std::uint32_t event = 0;
 };
 
 // What a clip is made of, before its checks.
@@ -39,10 +49,13 @@ public:
     float Length() const { return _data.length; }
     bool IsLooping() const { return _data.isLooping; }
     std::span<const AnimationEvent> Events() const { return _data.events; }
+    // The events in time order, each at its time over the length.
+    std::span<const ScheduledEvent> Schedule() const { return _schedule; }
     const Vector3& RootMotionVelocity() const { return _data.rootMotionVelocity; }
 
 private:
     AnimationClipData _data;
+    std::vector<ScheduledEvent> _schedule;
 };
 
 using AnimationClipPtr = std::shared_ptr<const AnimationClip>;
@@ -71,11 +84,14 @@ public:
     // The weight of each child at parameter (out.size() == child count): linear between the two
     // neighbouring thresholds, the first or last child alone outside them.
     void Weights(float parameter, std::span<float> out) const;
+    // The children's events merged by normalized time (ties in child order): children run in step.
+    std::span<const ScheduledEvent> Schedule() const { return _schedule; }
 
 private:
     std::string _name;
     std::vector<MixerChild> _children;
     float _fadeDuration;
+    std::vector<ScheduledEvent> _schedule;
 };
 
 using LinearMixerTransitionPtr = std::shared_ptr<const LinearMixerTransition>;

@@ -33,7 +33,7 @@ float MoveToward(float value, float target, float step) {
 AnimationState::AnimationState(AnimationLayer& layer, AnimationClipPtr clip) : _layer(layer), _clip(std::move(clip)) {
     _looping = _clip->IsLooping();
     _length = _clip->Length();
-    Schedule();
+    _schedule = _clip->Schedule();
 }
 
 AnimationState::AnimationState(AnimationLayer& layer, LinearMixerTransitionPtr mixer)
@@ -43,24 +43,7 @@ AnimationState::AnimationState(AnimationLayer& layer, LinearMixerTransitionPtr m
     _looping = !children.empty() &&
                std::all_of(children.begin(), children.end(), [](const MixerChild& c) { return c.clip->IsLooping(); });
     RefreshMixer();
-    Schedule();
-}
-
-void AnimationState::Schedule() {
-    auto add = [this](const AnimationClip& clip, std::uint32_t child) {
-        for (const AnimationEvent& event : clip.Events()) {
-            _schedule.push_back({static_cast<double>(event.time) / clip.Length(), child, &event});
-        }
-    };
-    if (_clip) {
-        add(*_clip, 0);
-    } else {
-        const auto children = _mixer->Children();
-        for (std::uint32_t i = 0; i < children.size(); ++i) add(*children[i].clip, i);
-        // Children run in step by normalized time, so their events merge on it.
-        std::stable_sort(_schedule.begin(), _schedule.end(),
-                         [](const ScheduledEvent& a, const ScheduledEvent& b) { return a.at < b.at; });
-    }
+    _schedule = _mixer->Schedule();
 }
 
 void AnimationState::RefreshMixer() {
@@ -194,12 +177,18 @@ void AnimationState::FireDue(AnimationPlayer& player) {
             if (at < from || (at == from && !includeStart)) continue;
             if (_mixer && _childWeights[scheduled.child] <= 0.0f) continue;
             const AnimationClip& clip = _clip ? *_clip : *_mixer->Children()[scheduled.child].clip;
-            player.Dispatch(clip, *scheduled.event, _mixer ? _weight * _childWeights[scheduled.child] : _weight);
+            player.Dispatch(clip, clip.Events()[scheduled.event],
+                            _mixer ? _weight * _childWeights[scheduled.child] : _weight);
             if (!stillDue()) return;
         }
         const double end = pass + 1.0;
         if (end > from && end <= to) {
-            if (_onEnd) {
+            if (_onEndShared) {
+                // Held while it runs, since it may replace or clear itself.
+                const std::shared_ptr<const EndCallback> kept = _onEndShared;
+                if (*kept) (*kept)();
+                if (!stillDue()) return;
+            } else if (_onEnd) {
                 // Moved out while it runs, since it may replace or clear itself; put back otherwise.
                 const std::uint64_t version = _onEndVersion;
                 EndCallback callback = std::move(_onEnd);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -66,16 +67,17 @@ public:
     // the caller (empty clears it); playing the state again keeps it.
     void OnEnd(EndCallback callback) {
         _onEnd = std::move(callback);
+        _onEndShared.reset();
         ++_onEndVersion;
     }
-    const EndCallback& OnEnd() const { return _onEnd; }
-    // Sets a callback its caller keeps (a member living as long as the state), known by its address:
-    // handed again while it is still the state's, nothing is copied.
-    void OnEndKept(const EndCallback& kept) {
-        if (_onEndKept == &kept && _onEndKeptVersion == _onEndVersion) return;
-        OnEnd(kept);
-        _onEndKept = &kept;
-        _onEndKeptVersion = _onEndVersion;
+    const EndCallback& OnEnd() const { return _onEndShared ? *_onEndShared : _onEnd; }
+    // Sets a callback its caller keeps and shares with the state, so that nothing is copied: handed
+    // again while it is still the state's, nothing changes. A null one clears the callback.
+    void OnEndKept(std::shared_ptr<const EndCallback> kept) {
+        if (kept && kept == _onEndShared) return;
+        _onEnd = nullptr;
+        _onEndShared = std::move(kept);
+        ++_onEndVersion;
     }
     // Further end listeners, kept beside the callback; cleared only by ClearEndListeners.
     void AddEndListener(EndCallback callback) { _endListeners.push_back(std::move(callback)); }
@@ -88,13 +90,6 @@ private:
     friend class AnimationLayer;
     friend class AnimationPlayer;
 
-    struct ScheduledEvent {
-        double at = 0.0; // normalized, 0..1
-        std::uint32_t child = 0;
-        const AnimationEvent* event = nullptr;
-    };
-
-    void Schedule();
     void RefreshMixer();
     void Touch() { ++_generation; }
     // One update's time and fade step.
@@ -107,9 +102,10 @@ private:
     AnimationClipPtr _clip;
     LinearMixerTransitionPtr _mixer;
     std::vector<float> _childWeights;
-    std::vector<ScheduledEvent> _schedule;
+    std::span<const ScheduledEvent> _schedule; // the clip's or mixer's, which the state holds
     std::vector<EndCallback> _endListeners;
     EndCallback _onEnd;
+    std::shared_ptr<const EndCallback> _onEndShared; // set instead of _onEnd by OnEndKept
     double _normalized = 0.0;
     double _previous = 0.0;    // normalized time before the last Advance
     bool _includeStart = true; // the last Advance started at a time that was set, not passed
@@ -123,9 +119,6 @@ private:
     float _parameter = 0.0f;
     std::uint64_t _generation = 0;
     std::uint64_t _onEndVersion = 0;
-    // Compared, never read through.
-    const EndCallback* _onEndKept = nullptr;
-    std::uint64_t _onEndKeptVersion = 0;
 };
 
 } // namespace Platform::Anim

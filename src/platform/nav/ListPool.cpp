@@ -2,6 +2,8 @@
 
 #include "platform/core/LogSink.h"
 
+#include <algorithm>
+
 namespace Platform::Nav {
 
 std::vector<Vector3>& ListPool::Claim(std::size_t capacity) {
@@ -31,7 +33,8 @@ std::vector<Vector3>& ListPool::Claim(std::size_t capacity) {
     Entry& entry = _lists[index];
     entry.out = true;
     entry.list->clear();
-    entry.list->reserve(capacity);
+    _longest = std::max(_longest, capacity);
+    if (entry.list->capacity() < capacity) entry.list->reserve(_longest);
     return *entry.list;
 }
 

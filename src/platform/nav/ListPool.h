@@ -9,7 +9,9 @@
 namespace Platform::Nav {
 
 // Lists of points shared by paths and their modifiers. A list goes out once until it comes back;
-// a list released twice, or one the pool never gave, is refused and logged.
+// a list released twice, or one the pool never gave, is refused and logged. A list that has to grow
+// (a new one too) grows at once to the longest any list of the pool has been asked for, so that the
+// pool's lists soon each hold any path the creatures walk and later claims allocate nothing.
 class ListPool {
 public:
     ListPool() = default;
@@ -33,6 +35,7 @@ private:
 
     std::vector<Entry> _lists;      // in creation order
     std::vector<std::size_t> _free; // entries not out
+    std::size_t _longest = 0;       // the largest capacity asked for
 };
 
 } // namespace Platform::Nav

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 namespace NavTests {
 namespace {
 
@@ -36,6 +39,30 @@ TEST(NavAllocationTest, RequestsCastsAndSnapsAllocateNothingAfterWarmUp) {
     Support::Counting::Scope scope;
     for (int i = 0; i < 10; ++i) Frame(*nav.service, pool, 0.1f * static_cast<float>(i % 5));
     EXPECT_EQ(scope.Count(), 0u);
+}
+
+// Once the pool has handed out a long list, every list it makes or grows takes that room: many paths
+// of that length out at once then need no list to grow, whichever lists they are given.
+TEST(NavAllocationTest, ListsTakeTheRoomOfTheLongestClaimedOnce) {
+    Nav::ListPool lists;
+    std::array<std::vector<Vector3>*, 10> out{};
+    const auto claimAll = [&lists, &out](std::size_t count, std::size_t points) {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] = &lists.Claim(points);
+            out[i]->assign(points, Vector3{static_cast<float>(i), 0.0f, 0.0f});
+        }
+        for (std::size_t i = 0; i < count; ++i) EXPECT_TRUE(lists.Release(*out[i]));
+    };
+    claimAll(1, 100); // one long path
+    claimAll(10, 4);  // then many short ones out at once: the pool makes nine more lists
+    ASSERT_EQ(lists.TotalCreated(), 10u);
+    {
+        const Support::Counting::Scope counted;
+        claimAll(10, 100);
+        claimAll(10, 60);
+        EXPECT_EQ(counted.Count(), 0u);
+    }
+    EXPECT_EQ(lists.TotalCreated(), 10u);
 }
 
 } // namespace
