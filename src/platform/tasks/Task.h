@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/core/Exception.h"
+#include "platform/core/RecyclingAllocator.h"
+#include "platform/core/SizeClassRecycler.h"
 #include "platform/tasks/Cancellation.h"
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -36,23 +39,46 @@ struct TaskStateBase {
         if (status == ETaskStatus::Faulted && !observed) ReportUnobserved(exception);
     }
 
-    void RunFailureHooks() {
-        for (auto& hook : failureHooks) {
-            try {
-                hook(exception);
-            } catch (...) {
-                ReportHookFailure(std::current_exception());
-            }
+    using FailureHook = std::function<void(std::exception_ptr)>;
+
+    bool HasFailureHooks() const { return hasFirstHook; }
+    void AddFailureHook(FailureHook hook) {
+        if (!hasFirstHook) {
+            firstHook = std::move(hook);
+            hasFirstHook = true;
+        } else {
+            moreHooks.push_back(std::move(hook));
         }
-        failureHooks.clear();
+    }
+
+    void RunFailureHooks() {
+        if (!hasFirstHook) return;
+        RunFailureHook(firstHook);
+        for (auto& hook : moreHooks) RunFailureHook(hook);
+        firstHook = nullptr;
+        hasFirstHook = false;
+        moreHooks.clear();
     }
 
     ETaskStatus status = ETaskStatus::Running;
     std::exception_ptr exception;
     std::coroutine_handle<> continuation; // the coroutine awaiting this one
     PromiseBase* promise = nullptr;       // while the coroutine exists
-    std::vector<std::function<void(std::exception_ptr)>> failureHooks;
+    // In the order they came; a task mostly has one, kept in place so that attaching it allocates
+    // nothing.
+    FailureHook firstHook;
+    bool hasFirstHook = false;
+    std::vector<FailureHook> moreHooks;
     bool observed = false;
+
+private:
+    void RunFailureHook(FailureHook& hook) {
+        try {
+            hook(exception);
+        } catch (...) {
+            ReportHookFailure(std::current_exception());
+        }
+    }
 };
 
 template <typename T>
@@ -96,7 +122,7 @@ struct PromiseBase {
             std::shared_ptr<TaskStateBase> state = handle.promise().base; // outlives the frame
             const std::coroutine_handle<> continuation = std::exchange(state->continuation, nullptr);
             if (state->status == ETaskStatus::Faulted) {
-                if (!state->failureHooks.empty()) state->observed = true;
+                if (state->HasFailureHooks()) state->observed = true;
                 state->RunFailureHooks();
             }
             handle.destroy();
@@ -140,8 +166,13 @@ public:
     };
 
     struct promise_type : std::conditional_t<std::is_void_v<T>, PromiseVoid, PromiseValue> {
+        // Tasks start and end all through play: their frames and states come back from free lists,
+        // so a task made again allocates nothing.
+        static void* operator new(std::size_t size) { return SizeClassRecycler::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { SizeClassRecycler::Free(frame, size); }
+
         Task get_return_object() {
-            auto state = std::make_shared<State>();
+            auto state = std::allocate_shared<State>(RecyclingAllocator<State>{});
             state->promise = this;
             this->base = state;
             return Task(std::move(state));
@@ -179,7 +210,7 @@ public:
                 Detail::ReportHookFailure(std::current_exception());
             }
         } else if (state.status == ETaskStatus::Running) {
-            state.failureHooks.push_back(std::move(hook));
+            state.AddFailureHook(std::move(hook));
         }
         return *this;
     }

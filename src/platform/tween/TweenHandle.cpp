@@ -115,20 +115,20 @@ TweenHandle& TweenHandle::SetTarget(TweenKey target) {
 
 TweenHandle& TweenHandle::SetLink(const TweenLifetime& lifetime) {
     std::weak_ptr<const void> watch = lifetime.Watch();
-    return SetLink(std::function<bool()>([watch] { return !watch.expired(); }));
+    return SetLink(TweenFunction<bool()>([watch] { return !watch.expired(); }));
 }
 
-TweenHandle& TweenHandle::SetLink(std::function<bool()> alive) {
+TweenHandle& TweenHandle::SetLink(TweenFunction<bool()> alive) {
     if (Detail::ANode* node = Node()) node->alive = std::move(alive);
     return *this;
 }
 
-TweenHandle& TweenHandle::OnComplete(std::function<void()> callback) {
+TweenHandle& TweenHandle::OnComplete(TweenFunction<void()> callback) {
     if (Detail::ANode* node = Node()) node->onComplete = std::move(callback);
     return *this;
 }
 
-TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) {
+TweenHandle& TweenHandle::OnUpdate(TweenFunction<void()> callback) {
     if (Detail::ANode* node = Node()) node->onUpdate = std::move(callback);
     return *this;
 }
@@ -279,17 +279,17 @@ SequenceHandle& SequenceHandle::PrependInterval(float seconds) {
     return *this;
 }
 
-SequenceHandle& SequenceHandle::AppendCallback(std::function<void()> callback) {
+SequenceHandle& SequenceHandle::AppendCallback(TweenFunction<void()> callback) {
     if (Detail::SequenceNode* sequence = Sequence(false))
         sequence->InsertCallback(sequence->duration, std::move(callback));
     return *this;
 }
 
-SequenceHandle& SequenceHandle::PrependCallback(std::function<void()> callback) {
+SequenceHandle& SequenceHandle::PrependCallback(TweenFunction<void()> callback) {
     return InsertCallback(0.0f, std::move(callback));
 }
 
-SequenceHandle& SequenceHandle::InsertCallback(float atSeconds, std::function<void()> callback) {
+SequenceHandle& SequenceHandle::InsertCallback(float atSeconds, TweenFunction<void()> callback) {
     CheckSeconds(atSeconds, "A place in a sequence");
     Detail::SequenceNode* sequence = Sequence(false);
     if (!sequence) return *this;

@@ -54,13 +54,13 @@ public:
     // The tween stops, without callbacks, once the scene object or behaviour is destroyed.
     template <typename T>
     TweenHandle& SetLink(const Engine::Ref<T>& ref) {
-        return SetLink(std::function<bool()>([ref] { return ref.IsAlive(); }));
+        return SetLink(TweenFunction<bool()>([ref] { return ref.IsAlive(); }));
     }
     TweenHandle& SetLink(const TweenLifetime& lifetime);
-    TweenHandle& SetLink(std::function<bool()> alive);
+    TweenHandle& SetLink(TweenFunction<bool()> alive);
     // Callbacks may be set on tweens inside sequences too.
-    TweenHandle& OnComplete(std::function<void()> callback);
-    TweenHandle& OnUpdate(std::function<void()> callback);
+    TweenHandle& OnComplete(TweenFunction<void()> callback);
+    TweenHandle& OnUpdate(TweenFunction<void()> callback);
 
     // A start value, written to the target at once; the tween then runs from it. Fails when the
     // tween is of another type.
@@ -118,9 +118,9 @@ public:
     SequenceHandle& AppendInterval(float seconds);
     // Moves everything added so far later by seconds.
     SequenceHandle& PrependInterval(float seconds);
-    SequenceHandle& AppendCallback(std::function<void()> callback);
-    SequenceHandle& PrependCallback(std::function<void()> callback);
-    SequenceHandle& InsertCallback(float atSeconds, std::function<void()> callback);
+    SequenceHandle& AppendCallback(TweenFunction<void()> callback);
+    SequenceHandle& PrependCallback(TweenFunction<void()> callback);
+    SequenceHandle& InsertCallback(float atSeconds, TweenFunction<void()> callback);
 
 private:
     friend class TweenManager;

@@ -43,38 +43,38 @@ Handle TweenManager::Add(std::unique_ptr<Detail::ANode> node, float duration, EE
 }
 
 template <typename T>
-TweenHandle TweenManager::To(std::type_identity_t<std::function<T()>> getter,
-                             std::type_identity_t<std::function<void(const T&)>> setter, const T& end, float duration) {
+TweenHandle TweenManager::To(std::type_identity_t<TweenFunction<T()>> getter,
+                             std::type_identity_t<TweenFunction<void(const T&)>> setter, const T& end, float duration) {
     return Add<TweenHandle>(std::make_unique<Detail::ValueNode<T>>(std::move(getter), std::move(setter), end), duration,
                             _defaultEase);
 }
 
-template TweenHandle TweenManager::To<float>(std::function<float()>, std::function<void(const float&)>, const float&,
+template TweenHandle TweenManager::To<float>(TweenFunction<float()>, TweenFunction<void(const float&)>, const float&,
                                              float);
-template TweenHandle TweenManager::To<Vector2>(std::function<Vector2()>, std::function<void(const Vector2&)>,
+template TweenHandle TweenManager::To<Vector2>(TweenFunction<Vector2()>, TweenFunction<void(const Vector2&)>,
                                                const Vector2&, float);
-template TweenHandle TweenManager::To<Vector3>(std::function<Vector3()>, std::function<void(const Vector3&)>,
+template TweenHandle TweenManager::To<Vector3>(TweenFunction<Vector3()>, TweenFunction<void(const Vector3&)>,
                                                const Vector3&, float);
-template TweenHandle TweenManager::To<Color>(std::function<Color()>, std::function<void(const Color&)>, const Color&,
+template TweenHandle TweenManager::To<Color>(TweenFunction<Color()>, TweenFunction<void(const Color&)>, const Color&,
                                              float);
 
-TweenHandle TweenManager::ToRotation(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
+TweenHandle TweenManager::ToRotation(TweenFunction<Quaternion()> getter, TweenFunction<void(const Quaternion&)> setter,
                                      const Quaternion& end, float duration) {
     return Add<TweenHandle>(std::make_unique<Detail::RotationNode>(std::move(getter), std::move(setter), end), duration,
                             _defaultEase);
 }
 
-TweenHandle TweenManager::ToEuler(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
+TweenHandle TweenManager::ToEuler(TweenFunction<Quaternion()> getter, TweenFunction<void(const Quaternion&)> setter,
                                   const Vector3& end, float duration, ERotateMode mode) {
     return Add<TweenHandle>(std::make_unique<Detail::RotationNode>(std::move(getter), std::move(setter), end, mode),
                             duration, _defaultEase);
 }
 
-TweenHandle TweenManager::ToAlpha(std::function<Color()> getter, std::function<void(const Color&)> setter, float end,
+TweenHandle TweenManager::ToAlpha(TweenFunction<Color()> getter, TweenFunction<void(const Color&)> setter, float end,
                                   float duration) {
-    std::function<float()> readAlpha;
+    TweenFunction<float()> readAlpha;
     if (getter) readAlpha = [getter] { return getter().a; };
-    std::function<void(const float&)> writeAlpha;
+    TweenFunction<void(const float&)> writeAlpha;
     if (setter) {
         writeAlpha = [getter, setter](const float& alpha) {
             Color color = getter ? getter() : Color{};
@@ -85,7 +85,7 @@ TweenHandle TweenManager::ToAlpha(std::function<Color()> getter, std::function<v
     return To<float>(std::move(readAlpha), std::move(writeAlpha), end, duration);
 }
 
-TweenHandle TweenManager::DelayedCall(float delay, std::function<void()> callback, bool unscaledTime) {
+TweenHandle TweenManager::DelayedCall(float delay, TweenFunction<void()> callback, bool unscaledTime) {
     TweenHandle handle = Add<TweenHandle>(std::make_unique<Detail::WaitNode>(), delay, EEase::Linear);
     Detail::ANode* node = handle.Node();
     node->onComplete = std::move(callback);

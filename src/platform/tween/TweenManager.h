@@ -26,19 +26,19 @@ public:
     // A value of type float, Vector2, Vector3 or Color moved to end over duration seconds.
     // An empty getter reads the default value, an empty setter writes nothing (no target).
     template <typename T>
-    TweenHandle To(std::type_identity_t<std::function<T()>> getter,
-                   std::type_identity_t<std::function<void(const T&)>> setter, const T& end, float duration);
+    TweenHandle To(std::type_identity_t<TweenFunction<T()>> getter,
+                   std::type_identity_t<TweenFunction<void(const T&)>> setter, const T& end, float duration);
     // The rotation the shortest way to end.
-    TweenHandle ToRotation(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
+    TweenHandle ToRotation(TweenFunction<Quaternion()> getter, TweenFunction<void(const Quaternion&)> setter,
                            const Quaternion& end, float duration);
     // The rotation to the Euler angles end (degrees).
-    TweenHandle ToEuler(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
+    TweenHandle ToEuler(TweenFunction<Quaternion()> getter, TweenFunction<void(const Quaternion&)> setter,
                         const Vector3& end, float duration, ERotateMode mode = ERotateMode::Fast);
     // Only the alpha of a colour; red, green and blue stay as the target has them.
-    TweenHandle ToAlpha(std::function<Color()> getter, std::function<void(const Color&)> setter, float end,
+    TweenHandle ToAlpha(TweenFunction<Color()> getter, TweenFunction<void(const Color&)> setter, float end,
                         float duration);
     // Calls back after delay seconds; in unscaled time unless told otherwise.
-    TweenHandle DelayedCall(float delay, std::function<void()> callback, bool unscaledTime = true);
+    TweenHandle DelayedCall(float delay, TweenFunction<void()> callback, bool unscaledTime = true);
     SequenceHandle Sequence();
 
     // Kill the running tweens (not those inside sequences) of a target or an id; with complete,
@@ -89,13 +89,13 @@ private:
     int _stepping = 0;
 };
 
-extern template TweenHandle TweenManager::To<float>(std::function<float()>, std::function<void(const float&)>,
+extern template TweenHandle TweenManager::To<float>(TweenFunction<float()>, TweenFunction<void(const float&)>,
                                                     const float&, float);
-extern template TweenHandle TweenManager::To<Vector2>(std::function<Vector2()>, std::function<void(const Vector2&)>,
+extern template TweenHandle TweenManager::To<Vector2>(TweenFunction<Vector2()>, TweenFunction<void(const Vector2&)>,
                                                       const Vector2&, float);
-extern template TweenHandle TweenManager::To<Vector3>(std::function<Vector3()>, std::function<void(const Vector3&)>,
+extern template TweenHandle TweenManager::To<Vector3>(TweenFunction<Vector3()>, TweenFunction<void(const Vector3&)>,
                                                       const Vector3&, float);
-extern template TweenHandle TweenManager::To<Color>(std::function<Color()>, std::function<void(const Color&)>,
+extern template TweenHandle TweenManager::To<Color>(TweenFunction<Color()>, TweenFunction<void(const Color&)>,
                                                     const Color&, float);
 
 } // namespace Platform::Tween

@@ -148,11 +148,11 @@ template class ValueNode<Vector2>;
 template class ValueNode<Vector3>;
 template class ValueNode<Color>;
 
-RotationNode::RotationNode(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
+RotationNode::RotationNode(TweenFunction<Quaternion()> getter, TweenFunction<void(const Quaternion&)> setter,
                            const Quaternion& endRotation)
     : _getter(std::move(getter)), _setter(std::move(setter)), _endRotation(endRotation) {}
 
-RotationNode::RotationNode(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
+RotationNode::RotationNode(TweenFunction<Quaternion()> getter, TweenFunction<void(const Quaternion&)> setter,
                            const Vector3& endEuler, ERotateMode mode)
     : _getter(std::move(getter)), _setter(std::move(setter)), _mode(mode), _byEuler(true), _endEuler(endEuler) {}
 
@@ -219,7 +219,7 @@ void SequenceNode::Insert(double start, ANode& child) {
     duration = std::max(duration, static_cast<float>(start + child.FullDuration()));
 }
 
-void SequenceNode::InsertCallback(double at, std::function<void()> callback) {
+void SequenceNode::InsertCallback(double at, TweenFunction<void()> callback) {
     InsertItem(Item{at, nullptr, std::move(callback)});
     duration = std::max(duration, static_cast<float>(at));
 }

@@ -3,6 +3,7 @@
 // The running parts behind the handles: value tweens, rotation tweens, waits and sequences.
 // Used by the manager and the handles only.
 
+#include "platform/core/SizeClassRecycler.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
@@ -11,6 +12,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +30,11 @@ class ANode {
 public:
     virtual ~ANode() = default;
 
+    // Nodes come and go with every tween: their blocks are recycled by size, so steady play makes
+    // its tweens without allocating.
+    static void* operator new(std::size_t size) { return SizeClassRecycler::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { SizeClassRecycler::Free(block, size); }
+
     // Settings, fixed once the node has started.
     float delay = 0.0f;
     float duration = 0.0f;
@@ -42,9 +49,9 @@ public:
     bool paused = false;
     TweenKey id;
     TweenKey target;
-    std::function<bool()> alive; // false: the target is gone
-    std::function<void()> onComplete;
-    std::function<void()> onUpdate;
+    TweenFunction<bool()> alive; // false: the target is gone
+    TweenFunction<void()> onComplete;
+    TweenFunction<void()> onUpdate;
 
     // Bookkeeping of the manager.
     SequenceNode* parent = nullptr;
@@ -102,7 +109,7 @@ protected:
 template <typename T>
 class ValueNode final : public ANode {
 public:
-    ValueNode(std::function<T()> getter, std::function<void(const T&)> setter, const T& endValue)
+    ValueNode(TweenFunction<T()> getter, TweenFunction<void(const T&)> setter, const T& endValue)
         : _getter(std::move(getter)), _setter(std::move(setter)), _endValue(endValue) {}
 
     // Fixes the start value and writes it to the target now.
@@ -113,8 +120,8 @@ protected:
     void RenderLoop(int loop, double u, double prevU, bool fire, int net) override;
 
 private:
-    std::function<T()> _getter;
-    std::function<void(const T&)> _setter;
+    TweenFunction<T()> _getter;
+    TweenFunction<void(const T&)> _setter;
     T _endValue;
     T _start{};
     T _end{};
@@ -129,9 +136,9 @@ extern template class ValueNode<Color>;
 // A rotation: by the shortest way between rotations, or through the Euler angles.
 class RotationNode final : public ANode {
 public:
-    RotationNode(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
+    RotationNode(TweenFunction<Quaternion()> getter, TweenFunction<void(const Quaternion&)> setter,
                  const Quaternion& endRotation);
-    RotationNode(std::function<Quaternion()> getter, std::function<void(const Quaternion&)> setter,
+    RotationNode(TweenFunction<Quaternion()> getter, TweenFunction<void(const Quaternion&)> setter,
                  const Vector3& endEuler, ERotateMode mode);
 
     void From(const Quaternion& rotation);
@@ -146,8 +153,8 @@ private:
         return _byEuler && (_mode == ERotateMode::WorldAxisAdd || _mode == ERotateMode::LocalAxisAdd);
     }
 
-    std::function<Quaternion()> _getter;
-    std::function<void(const Quaternion&)> _setter;
+    TweenFunction<Quaternion()> _getter;
+    TweenFunction<void(const Quaternion&)> _setter;
     ERotateMode _mode = ERotateMode::Fast;
     bool _byEuler = false;
     Quaternion _endRotation;
@@ -170,7 +177,7 @@ public:
 
     // Places child at start (seconds into the sequence); the sequence grows to hold it.
     void Insert(double start, ANode& child);
-    void InsertCallback(double at, std::function<void()> callback);
+    void InsertCallback(double at, TweenFunction<void()> callback);
     // Moves everything later by seconds.
     void ShiftAll(double seconds);
     void Grow(double seconds) { duration += static_cast<float>(seconds); }
@@ -193,7 +200,7 @@ private:
     struct Item {
         double start = 0.0;
         ANode* node = nullptr; // owned by the manager
-        std::function<void()> callback;
+        TweenFunction<void()> callback;
     };
 
     double TimeAt(double u, int loop) const;

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "platform/core/SmallFunction.h"
+
 #include <cstdint>
 #include <memory>
 
 namespace Platform::Tween {
+
+// What tweens call back through: getters, setters, links and callbacks. A lambda holding a handle
+// or two is kept in place, so making a tween allocates nothing for it.
+template <typename Signature>
+using TweenFunction = SmallFunction<Signature>;
 
 // How each loop starts: from the beginning, back and forth, or on from where the last one ended.
 enum class ELoopType : std::int32_t { Restart = 0, Yoyo = 1, Incremental = 2 };

@@ -7,14 +7,14 @@ namespace Platform::Ui {
 void Label::Text(std::string value) {
     if (value == _text) return;
     _text = std::move(value);
-    _visible.reset();
+    _visibleFresh = false;
     SetVerticesDirty();
 }
 
 void Label::SetCharArray(std::string_view characters) {
     if (characters == _text) return;
     _text.assign(characters);
-    _visible.reset();
+    _visibleFresh = false;
     SetVerticesDirty();
 }
 
@@ -54,8 +54,11 @@ void Label::Alignment(ETextAnchor value) {
 }
 
 const VisibleText& Label::Visible() const {
-    if (!_visible) _visible = StripTags(_text);
-    return *_visible;
+    if (!_visibleFresh) {
+        StripTags(_text, _visible);
+        _visibleFresh = true;
+    }
+    return _visible;
 }
 
 TextSettings Label::Settings(float size) const {
@@ -82,7 +85,8 @@ std::string Label::VisibleTextString() const { return ToUtf8(Visible().character
 
 std::size_t Label::LineCount() const {
     if (Visible().characters.empty()) return 0;
-    return LayoutLines(Visible(), Settings(static_cast<float>(FittedSize()))).size();
+    LayoutLines(Visible(), Settings(static_cast<float>(FittedSize())), _lines);
+    return _lines.size();
 }
 
 Vector2 Label::PreferredSize() const {
@@ -105,12 +109,12 @@ void Label::PopulateMesh(VertexHelper& mesh) {
     if (visible.characters.empty()) return;
     const auto settings = Settings(static_cast<float>(FittedSize()));
     const Rect rect = GetRectTransform().GetRect();
-    const auto lines = LayoutLines(visible, settings);
+    LayoutLines(visible, settings, _lines);
     const Rect bounds = Ui::TextBounds(visible, settings, {rect.x, rect.y});
     const float advance = settings.size * settings.advanceRatio;
     const float lineHeight = settings.size * settings.lineSpacing;
     float top = bounds.YMax();
-    for (const auto& line : lines) {
+    for (const auto& line : _lines) {
         const int column = static_cast<int>(settings.alignment) % 3;
         float x = rect.x + (settings.width - line.width) * 0.5f * static_cast<float>(column);
         for (std::size_t i = line.begin; i < line.end; ++i, x += advance) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform::Ui {
 
@@ -68,7 +69,11 @@ private:
     EFontStyle _fontStyle = EFontStyle::Normal;
     bool _wordWrap = true;
     ETextAnchor _alignment = ETextAnchor::UpperLeft;
-    mutable std::optional<VisibleText> _visible;
+    // The visible text and the drawn lines are rebuilt in place, so their storage stays with the
+    // label from one text to the next.
+    mutable VisibleText _visible;
+    mutable bool _visibleFresh = false;
+    mutable std::vector<TextLine> _lines;
 };
 
 } // namespace Platform::Ui

@@ -13,7 +13,18 @@ enum class ECase { None, Upper, Lower };
 constexpr std::array<std::string_view, 12> KnownTags{"b",    "i",         "u",         "s",       "color",     "size",
                                                      "link", "uppercase", "lowercase", "allcaps", "smallcaps", "font"};
 
-bool IsKnown(std::string_view name) { return std::find(KnownTags.begin(), KnownTags.end(), name) != KnownTags.end(); }
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The known tag a name is, its letters compared without case; empty when it is none. Compared in
+// place, so a long unknown name costs no copy.
+std::string_view KnownTag(std::string_view name) {
+    for (const std::string_view known : KnownTags) {
+        if (known.size() == name.size() &&
+            std::equal(known.begin(), known.end(), name.begin(), [](char k, char c) { return k == LowerAscii(c); }))
+            return known;
+    }
+    return {};
+}
 
 // The colour shorthand "<#RRGGBB>" (or #RGB, #RGBA, #RRGGBBAA), which the text styles write and
 // "</color>" closes.
@@ -24,12 +35,6 @@ bool IsColorShorthand(std::string_view body) {
     return std::all_of(body.begin() + 1, body.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
     });
-}
-
-std::string Lower(std::string_view text) {
-    std::string result(text);
-    for (auto& c : result) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return result;
 }
 
 // One UTF-8 code point at i; a broken sequence reads as one replacement character per byte.
@@ -60,6 +65,14 @@ float LineHeight(const TextSettings& settings) { return settings.size * settings
 
 VisibleText StripTags(std::string_view richText) {
     VisibleText result;
+    StripTags(richText, result);
+    return result;
+}
+
+void StripTags(std::string_view richText, VisibleText& result) {
+    result.characters.clear();
+    result.linkOf.clear();
+    result.linkIds.clear();
     std::vector<std::int32_t> links;
     std::vector<ECase> cases;
     std::size_t i = 0;
@@ -75,8 +88,8 @@ VisibleText StripTags(std::string_view richText) {
                 const bool closer = !body.empty() && body.front() == '/';
                 if (closer) body.remove_prefix(1);
                 const auto nameEnd = body.find_first_of("= ");
-                const std::string name = Lower(body.substr(0, nameEnd));
-                if (IsKnown(name)) {
+                const std::string_view name = KnownTag(body.substr(0, nameEnd));
+                if (!name.empty()) {
                     if (name == "link") {
                         if (closer) {
                             if (!links.empty()) links.pop_back();
@@ -111,7 +124,6 @@ VisibleText StripTags(std::string_view richText) {
         result.characters.push_back(c);
         result.linkOf.push_back(links.empty() ? -1 : links.back());
     }
-    return result;
 }
 
 std::string ToUtf8(const std::vector<char32_t>& characters) {
@@ -136,8 +148,11 @@ std::string ToUtf8(const std::vector<char32_t>& characters) {
     return out;
 }
 
-std::vector<TextLine> LayoutLines(const VisibleText& text, const TextSettings& settings) {
-    std::vector<TextLine> lines;
+namespace {
+
+// Hands each laid-out line to visit in order, storing none: measuring a label builds no list.
+template <typename Visit>
+void ForEachLine(const VisibleText& text, const TextSettings& settings, Visit&& visit) {
     const auto& chars = text.characters;
     const float advance = Advance(settings);
     std::size_t start = 0;
@@ -150,7 +165,7 @@ std::vector<TextLine> LayoutLines(const VisibleText& text, const TextSettings& s
         while (true) {
             const float fullWidth = static_cast<float>(end - lineStart) * advance;
             if (!settings.wrap || fullWidth <= settings.width + 1e-4f) {
-                lines.push_back({lineStart, end, fullWidth});
+                visit(TextLine{lineStart, end, fullWidth});
                 break;
             }
             // The last space that lets the line fit; else the first space after the long word.
@@ -171,27 +186,45 @@ std::vector<TextLine> LayoutLines(const VisibleText& text, const TextSettings& s
                 }
             }
             if (breakAt == std::string::npos || breakAt <= lineStart) {
-                lines.push_back({lineStart, end, fullWidth});
+                visit(TextLine{lineStart, end, fullWidth});
                 break;
             }
-            lines.push_back({lineStart, breakAt, static_cast<float>(breakAt - lineStart) * advance});
+            visit(TextLine{lineStart, breakAt, static_cast<float>(breakAt - lineStart) * advance});
             lineStart = breakAt + 1; // the space the line broke at is not drawn
         }
         start = end + 1;
     }
+}
+
+} // namespace
+
+std::vector<TextLine> LayoutLines(const VisibleText& text, const TextSettings& settings) {
+    std::vector<TextLine> lines;
+    LayoutLines(text, settings, lines);
     return lines;
 }
 
-Vector2 PreferredSize(const VisibleText& text, const TextSettings& settings) {
-    TextSettings unwrapped = settings;
-    unwrapped.wrap = false;
-    float width = 0.0f;
-    for (const auto& line : LayoutLines(text, unwrapped)) width = std::max(width, line.width);
-    const auto lines = LayoutLines(text, settings);
-    return {width, static_cast<float>(lines.size()) * LineHeight(settings)};
+void LayoutLines(const VisibleText& text, const TextSettings& settings, std::vector<TextLine>& lines) {
+    lines.clear();
+    ForEachLine(text, settings, [&lines](const TextLine& line) { lines.push_back(line); });
 }
 
 namespace {
+
+// The widest line and how many lines there are, as laid out.
+struct LineSpan {
+    float widest = 0.0f;
+    std::size_t count = 0;
+};
+
+LineSpan MeasureLines(const VisibleText& text, const TextSettings& settings) {
+    LineSpan span;
+    ForEachLine(text, settings, [&span](const TextLine& line) {
+        span.widest = std::max(span.widest, line.width);
+        ++span.count;
+    });
+    return span;
+}
 
 float LineX(const TextLine& line, const TextSettings& settings, float originX) {
     const int column = static_cast<int>(settings.alignment) % 3;
@@ -206,17 +239,25 @@ float TopY(std::size_t lineCount, const TextSettings& settings, float originY) {
 
 } // namespace
 
+Vector2 PreferredSize(const VisibleText& text, const TextSettings& settings) {
+    TextSettings unwrapped = settings;
+    unwrapped.wrap = false;
+    const float width = MeasureLines(text, unwrapped).widest;
+    return {width, static_cast<float>(MeasureLines(text, settings).count) * LineHeight(settings)};
+}
+
 Rect TextBounds(const VisibleText& text, const TextSettings& settings, const Vector2& origin) {
-    const auto lines = LayoutLines(text, settings);
     if (text.characters.empty()) return {origin.x, origin.y, 0.0f, 0.0f};
     float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-    for (const auto& line : lines) {
+    std::size_t count = 0;
+    ForEachLine(text, settings, [&](const TextLine& line) {
         const float x = LineX(line, settings, origin.x);
         left = std::min(left, x);
         right = std::max(right, x + line.width);
-    }
-    const float top = TopY(lines.size(), settings, origin.y);
-    const float height = static_cast<float>(lines.size()) * LineHeight(settings);
+        ++count;
+    });
+    const float top = TopY(count, settings, origin.y);
+    const float height = static_cast<float>(count) * LineHeight(settings);
     return {left, top - height, right - left, height};
 }
 
@@ -224,24 +265,26 @@ int BestFitSize(const VisibleText& text, TextSettings settings, int minSize, int
     if (maxSize < minSize) maxSize = minSize;
     for (int size = maxSize; size > minSize; --size) {
         settings.size = static_cast<float>(size);
-        const auto lines = LayoutLines(text, settings);
-        float widest = 0.0f;
-        for (const auto& line : lines) widest = std::max(widest, line.width);
-        const float height = static_cast<float>(lines.size()) * LineHeight(settings);
-        if (widest <= settings.width + 1e-4f && height <= settings.height + 1e-4f) return size;
+        const LineSpan span = MeasureLines(text, settings);
+        const float height = static_cast<float>(span.count) * LineHeight(settings);
+        if (span.widest <= settings.width + 1e-4f && height <= settings.height + 1e-4f) return size;
     }
     return minSize;
 }
 
 std::optional<std::string> LinkAt(const VisibleText& text, const TextSettings& settings, const Vector2& origin,
                                   const Vector2& point) {
-    const auto lines = LayoutLines(text, settings);
-    const float top = TopY(lines.size(), settings, origin.y);
+    const std::size_t count = MeasureLines(text, settings).count;
+    const float top = TopY(count, settings, origin.y);
     const float lineHeight = LineHeight(settings);
     if (point.y > top || lineHeight <= 0.0f) return std::nullopt;
     const auto row = static_cast<std::size_t>((top - point.y) / lineHeight);
-    if (row >= lines.size()) return std::nullopt;
-    const auto& line = lines[row];
+    if (row >= count) return std::nullopt;
+    TextLine line;
+    std::size_t at = 0;
+    ForEachLine(text, settings, [&](const TextLine& each) {
+        if (at++ == row) line = each;
+    });
     const float x = point.x - LineX(line, settings, origin.x);
     const float advance = Advance(settings);
     if (x < 0.0f || advance <= 0.0f) return std::nullopt;

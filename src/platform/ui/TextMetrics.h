@@ -40,6 +40,9 @@ struct VisibleText {
     std::vector<std::string> linkIds;
 };
 VisibleText StripTags(std::string_view richText);
+// The same into text's own storage, which keeps its capacity: a label rewritten with texts of the
+// same length allocates nothing.
+void StripTags(std::string_view richText, VisibleText& text);
 std::string ToUtf8(const std::vector<char32_t>& characters);
 
 // One laid-out line: the range of visible characters it shows.
@@ -62,6 +65,8 @@ struct TextSettings {
 // Breaks at new lines and, when wrapping, at the last space that lets a line fit; a word longer
 // than the width keeps its own line.
 std::vector<TextLine> LayoutLines(const VisibleText& text, const TextSettings& settings);
+// The same into lines, emptied first and keeping its capacity. The measures below store no lines.
+void LayoutLines(const VisibleText& text, const TextSettings& settings, std::vector<TextLine>& lines);
 // The width of the widest unwrapped line and the height of the wrapped lines.
 Vector2 PreferredSize(const VisibleText& text, const TextSettings& settings);
 // The rectangle the lines cover inside a rectangle of the settings' size whose lower-left corner is origin.

@@ -1,6 +1,9 @@
 // Running tweens allocate nothing per frame once warmed up.
 #include "platform/tween/TweenManager.h"
 
+#include "platform/engine/SceneObject.h"
+#include "platform/math/Color.h"
+
 #include "support/core/CountingScope.h"
 #include "support/engine/HeadlessEngine.h"
 
@@ -48,6 +51,61 @@ TEST(TweenAllocation, FramesOfRunningTweensAndSequencesAllocateNothing) {
     EXPECT_EQ(counting.Count(), 0u);
     EXPECT_GT(callbacks, 0);
     EXPECT_EQ(tweens.PlayingCount(), 400u);
+}
+
+class Icon final : public Platform::Engine::ABehaviour {
+public:
+    void Set(float value, const Platform::Color& colour) {
+        shown = value;
+        tint = colour;
+    }
+    float shown = 0.0f;
+    Platform::Color tint;
+};
+
+// A bar that rolls its value anew on every change: each roll's setter holds the icon's handle and
+// the colour, and the roll is linked to the icon. Once the manager has had as many at once, making
+// and ending them allocates nothing.
+TEST(TweenAllocation, TweensMadeAndEndedAgainWithHandlesInTheirCallbacksAllocateNothing) {
+    Support::Engine::HeadlessEngine engine(1.0 / 60.0);
+    Platform::Tween::TweenManager tweens(engine.time);
+    engine.loop.Tweens(&tweens);
+    Platform::Engine::SceneObject& object = engine.host.CreateObject("Bar");
+    Icon& icon = object.AddBehaviour<Icon>();
+    const Platform::Engine::Ref<Icon> iconRef = object.GetBehaviourRefTo(icon);
+    int ended = 0;
+    const auto roll = [&](float to) {
+        const Platform::Color colour{to, 0.5f, 0.25f, 1.0f};
+        tweens
+            .To<float>([] { return 0.0f; },
+                       [iconRef, colour](const float& value) {
+                           if (Icon* live = iconRef.Get()) live->Set(value, colour);
+                       },
+                       to, 0.2f)
+            .From(icon.shown)
+            .SetLink(iconRef)
+            .OnComplete([&ended] { ++ended; });
+    };
+    // Four rolls every third frame, each 12 frames long: at most 16 run at once.
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame % 3 == 0) {
+                for (int need = 0; need < 4; ++need) roll(static_cast<float>((frame + need) % 10) / 10.0f);
+            }
+            engine.loop.RunFrames(1);
+        }
+    };
+    play(60);
+    std::size_t allocations = 0;
+    {
+        const Support::Counting::Scope counting;
+        play(120);
+        allocations = counting.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    engine.loop.RunFrames(30);
+    EXPECT_EQ(ended, 240) << "every roll ran to its end";
+    EXPECT_EQ(tweens.PlayingCount(), 0u);
 }
 
 } // namespace

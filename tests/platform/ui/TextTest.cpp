@@ -89,6 +89,37 @@ TEST_F(TextTest, TheLinkUnderAPointGivesItsId) {
     EXPECT_EQ(bounds.height, 12);
 }
 
+TEST_F(TextTest, TagNamesAreReadInAnyCaseAndUnknownOnesStayText) {
+    const struct Case {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"<B>a</b><COLOR=#fff>b</Color>", "ab"},
+        {"<UpperCase>c</UPPERCASE>d", "Cd"},
+        {"<Size=20>e</SIZE>", "e"},
+        {"<averyveryverylongtagname>f", "<averyveryverylongtagname>f"},
+        {"<bold>g</bold>", "<bold>g</bold>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MakeLabel(c.text, 1000, 100).VisibleTextString(), c.shown) << c.text;
+}
+
+// The label keeps its measured text between texts: a rewrite leaves nothing of the last one.
+TEST_F(TextTest, ARewrittenLabelKeepsNothingOfItsLastText) {
+    auto& label = MakeLabel("first line\nsee <link=two>this</link>", 1000, 100);
+    const Platform::Rect rect = label.GetRectTransform().GetRect();
+    const float secondLine = rect.YMax() - 12 - 5;
+    EXPECT_EQ(label.FindLinkAt({rect.x + 4 * 5 + 2, secondLine}), std::optional<std::string>("two"));
+    EXPECT_EQ(label.FindLinkAt({rect.x + 4 * 5 + 2, rect.YMax() - 5}), std::nullopt) << "the first line has none";
+    label.SetCharArray("plain\nplain words");
+    EXPECT_EQ(label.VisibleTextString(), "plain\nplain words");
+    EXPECT_EQ(label.FindLinkAt({rect.x + 4 * 5 + 2, secondLine}), std::nullopt);
+    EXPECT_EQ(label.LineCount(), 2u);
+    label.Text("<link=one>x</link>");
+    EXPECT_EQ(label.FindLinkAt({rect.x + 2, rect.YMax() - 5}), std::optional<std::string>("one"));
+    EXPECT_EQ(label.LineCount(), 1u);
+    EXPECT_EQ(label.TextBounds().width, 5);
+}
+
 } // namespace
 
 } // namespace TextTest

@@ -12,6 +12,8 @@
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/listeners/ListenerSystems.h"
 
+#include "support/core/CountingScope.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -158,6 +160,24 @@ TEST_F(BloodSystem, ACreaturesHitOrAnEmptyListShowsNothing) {
     EXPECT_TRUE(random.ranges.empty());
     EXPECT_EQ(element->float_().Value, 0.0f);
     EXPECT_EQ(view->Current(), 0.0f);
+}
+
+TEST_F(BloodSystem, AHitOnThePlayerAsksForItsFlashWithoutAllocating) {
+    UmpireEntity& player = Creature(true);
+    random.values = {0.5f, 0.6f};
+    Hit(player, 1);
+    system.Execute();
+    Hit(player, 2);
+    random.ranges.reserve(4); // the stand-in's own notes
+    std::size_t allocations = 0;
+    {
+        const Support::Counting::Scope counted;
+        system.Execute();
+        allocations = counted.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    floats.Execute();
+    EXPECT_FLOAT_EQ(element->float_().Value, 0.6f);
 }
 
 } // namespace

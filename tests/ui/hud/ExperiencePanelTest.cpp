@@ -17,6 +17,8 @@
 #include "ui/hud/tracking/HudTrackingPresenter.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 
+#include "support/core/CountingScope.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -236,6 +238,26 @@ TEST_F(ExperiencePanelToggles, AToggleWhosePanelEndedNeverWritesAgain) {
 TEST_F(ExperiencePanelToggles, TheButtonOpensTheLevelUpWindow) {
     model.OnOpenLevelUp();
     EXPECT_EQ(opener.opened, (std::vector<std::string>{"level-up"}));
+}
+
+// The feed writes the progress and the level on every change: once written, neither allocates.
+TEST_F(ExperiencePanelScene, TheProgressAndTheLevelWrittenAgainAllocateNothing) {
+    Player(3, 10.0f, 50.0f);
+    hud.Open<Ui::Hud::HudWindow>();
+    Presenter().ExperienceProgress.Value(0.1f);
+    Presenter().Level.Value(4);
+    std::size_t allocations = 0;
+    {
+        const Support::Counting::Scope counted;
+        for (int i = 0; i < 10; ++i) {
+            Presenter().ExperienceProgress.Value(static_cast<float>(i) / 10.0f);
+            Presenter().Level.Value(3 + i % 2);
+        }
+        allocations = counted.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(hud.String("Root.Hud.ExperiencePanel.LevelLabel"), "4");
+    EXPECT_FLOAT_EQ(hud.Find("Root.Hud.ExperiencePanel.ExperienceBar")->float_().Value, 0.9f);
 }
 
 } // namespace

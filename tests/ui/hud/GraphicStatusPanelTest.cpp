@@ -14,6 +14,8 @@
 #include "ui/hud/HudWindow.h"
 #include "ui/hud/widgets/StatusWidgets.h"
 
+#include "support/core/CountingScope.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -156,6 +158,30 @@ TEST_F(GraphicStatus, ItMovesWithTheLocationResultAndBackLikeTheOtherMovablePane
     hud.Finish(hud.controller.OnRoot());
     EXPECT_EQ(hud.statusView->Container->AnchorMin(), (Platform::Vector2{0.0f, 1.0f}));
     EXPECT_EQ(hud.statusView->Container->AnchoredPosition(), (Platform::Vector2{0.0f, 0.0f}));
+}
+
+// Every status change rolls the four needs anew, however often it comes: once the rolls have run
+// as many at once, a refresh and the frames that roll it allocate nothing.
+TEST_F(GraphicStatus, RefreshesWhileRollsRunAllocateNothingOnceWarm) {
+    hud.Open<HudWindow>();
+    hud.scene.Frames(6);
+    const auto refreshes = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            player.ReplaceHunger(static_cast<float>(20 + (i * 13) % 60));
+            Panel().OnStatus(player);
+            hud.scene.Frames(2);
+        }
+        hud.scene.Frames(6);
+    };
+    refreshes(6);
+    std::size_t allocations = 0;
+    {
+        const Support::Counting::Scope counted;
+        refreshes(6);
+        allocations = counted.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(Hunger().Text(), std::to_string(20 + (5 * 13) % 60));
 }
 
 } // namespace

@@ -204,6 +204,12 @@ void PlacePositions(ParserState& state) {
 } // namespace
 
 BbCodeText BbCodeParser::Parse(std::string_view raw) {
+    BbCodeText code;
+    Parse(raw, code);
+    return code;
+}
+
+void BbCodeParser::Parse(std::string_view raw, BbCodeText& code) {
     Detail::BusyScope busy;
     ParserState& state = State();
     if (!state.Parts.empty() || state.LastIndex != 0) {
@@ -225,7 +231,12 @@ BbCodeText BbCodeParser::Parse(std::string_view raw) {
         i += step.Bytes;
         position += step.Units;
     }
-    if (state.Parts.empty()) return BbCodeText{std::string(raw), std::string(raw), {}};
+    if (state.Parts.empty()) {
+        code.Raw.assign(raw);
+        code.Text.assign(raw);
+        code.Tags.clear();
+        return;
+    }
 
     // Containers take their slot when they open, so the tags stay in the order of their "[".
     for (std::size_t index = 0; index < state.Parts.size(); ++index) {
@@ -263,9 +274,11 @@ BbCodeText BbCodeParser::Parse(std::string_view raw) {
     state.Builder.append(raw, state.LastByte);
     PlacePositions(state);
 
-    BbCodeText result{std::string(raw), state.Builder, state.Tags};
+    // Copied over what code held, which keeps the storage of its strings and tags.
+    code.Raw.assign(raw);
+    code.Text.assign(state.Builder);
+    code.Tags = state.Tags;
     state.Clear();
-    return result;
 }
 
 } // namespace Orvantis::Languages::BbCode

@@ -20,6 +20,8 @@ public:
     static constexpr int SearchLimit = 1000;
 
     static BbCodeText Parse(std::string_view raw);
+    // The same into code, whose strings and tags keep their storage.
+    static void Parse(std::string_view raw, BbCodeText& code);
 };
 
 } // namespace Orvantis::Languages::BbCode

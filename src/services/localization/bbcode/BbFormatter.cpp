@@ -37,7 +37,16 @@ struct ClearOnExit {
 } // namespace
 
 std::string BbFormatter::Format(const BbCodeText& code, IBbFormatProvider& format) {
-    if (code.Tags.empty()) return code.Text;
+    std::string text;
+    Format(code, format, text);
+    return text;
+}
+
+void BbFormatter::Format(const BbCodeText& code, IBbFormatProvider& format, std::string& into) {
+    if (code.Tags.empty()) {
+        into.assign(code.Text);
+        return;
+    }
     Detail::BusyScope busy;
     FormatterState& state = SharedFormatterState();
     state.Builder.clear();
@@ -89,7 +98,7 @@ std::string BbFormatter::Format(const BbCodeText& code, IBbFormatProvider& forma
         format.Close(code, builder, *stack.back());
         stack.pop_back();
     }
-    return builder;
+    into.assign(builder);
 }
 
 void NoFormatProvider::Open(const BbCodeText&, std::string& builder, const BbTag& tag) {

@@ -25,6 +25,8 @@ public:
         "BBCodeParsingError: Endless loop or too long text (mote than 1024)";
 
     static std::string Format(const BbCodeText& code, IBbFormatProvider& format);
+    // The same written over into, which keeps its storage.
+    static void Format(const BbCodeText& code, IBbFormatProvider& format, std::string& into);
 };
 
 // Writes the tags back as bracket markup, without their arguments.

@@ -61,18 +61,24 @@ void BbCodeFormatProvider::Void(const BbCodeText& code, std::string& builder, co
 }
 
 std::string BbCodeFormatter::Parse(std::string_view value) {
+    std::string text;
+    ParseInto(value, text);
+    return text;
+}
+
+void BbCodeFormatter::ParseInto(std::string_view value, std::string& into) {
     try {
-        const Markup::BbCodeText code = Markup::BbCodeParser::Parse(value);
-        return Markup::BbFormatter::Format(code, _format);
+        Markup::BbCodeParser::Parse(value, _code);
+        Markup::BbFormatter::Format(_code, _format, into);
     } catch (const Markup::BbCodeParsingException& error) {
         Platform::LogSink::Instance().Write(Platform::ELogLevel::Error, std::string(error.what()) + std::string(value));
-        return std::string(value);
+        into.assign(value);
     } catch (const Markup::BbCodeStepLimitException& error) {
         // An over-long text is shown raw rather than ending the run.
         const std::string_view shown = value.substr(0, Markup::Utf16::PrefixBytes(value, LoggedLength));
         Platform::LogSink::Instance().Write(Platform::ELogLevel::Error,
                                             std::string(error.what()) + " " + std::string(shown));
-        return std::string(value);
+        into.assign(value);
     }
 }
 

@@ -50,8 +50,13 @@ public:
     using Keeps::Keeps;
 
     std::string Parse(std::string_view value) override;
+    void ParseInto(std::string_view value, std::string& into) override;
     std::string Localize(std::string_view domainKey) override;
     std::string Localize(std::string_view domain, std::string_view key) override;
+
+private:
+    // The parsed text of the last in-place parse, kept for its storage.
+    Orvantis::Languages::BbCode::BbCodeText _code;
 };
 
 } // namespace Zelk::BbCode

@@ -11,6 +11,7 @@
 #include "ui/framework/windows/common/PanelParts.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Ui::Hud {
 
@@ -80,8 +81,10 @@ bool BloodPanelSystem::Filter(UmpireEntity* entity) {
 }
 
 void BloodPanelSystem::React(std::vector<UmpireEntity*>& entities) {
+    // The look-up takes a string: made once, not on every hit.
+    static const std::string name = ElementName;
     for (std::size_t i = 0; i < entities.size(); ++i) {
-        DuderoEntity* overlay = Ecs::Duderos::DuderoContextExtensions::Find(_dudero, ElementName);
+        DuderoEntity* overlay = Ecs::Duderos::DuderoContextExtensions::Find(_dudero, name);
         if (overlay != nullptr) overlay->ReplaceFloat(_random.Range(0.25f, 1.0f));
     }
 }

@@ -109,9 +109,10 @@ void ExperiencePanelModel::OnOpenLevelUp() {
 
 ExperiencePanel::~ExperiencePanel() { Dispose(); }
 
-std::string ExperiencePanel::ElementName() const {
+const std::string& ExperiencePanel::ElementName() const {
+    static const std::string none;
     const DuderoEntity* element = UiElement();
-    return element != nullptr ? element->name().Value : std::string();
+    return element != nullptr ? element->name().Value : none;
 }
 
 DuderoEntity* ExperiencePanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {

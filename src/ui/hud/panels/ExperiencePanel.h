@@ -128,7 +128,8 @@ protected:
     void OnShowBegin() override;
 
 private:
-    std::string ElementName() const;
+    // The element's own name, read in place: the bar writes through it on every change.
+    const std::string& ElementName() const;
     void ShowProgress(const float& progress);
     void ShowLevel(const std::int32_t& level);
     void ShowLevelChanged();

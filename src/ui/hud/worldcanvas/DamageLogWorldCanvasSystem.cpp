@@ -20,6 +20,7 @@ DamageLogWorldCanvasSystem::DamageLogWorldCanvasSystem(const DamageLogWorldCanva
       _recycled(needs._worldCanvas.GetGroup(WorldCanvasMatcher::Recycle())) {
     _buffer.reserve(BufferCapacity);
     _text.reserve(TextCapacity);
+    _label.reserve(LabelCapacity);
 }
 
 Platform::Vector3 DamageLogWorldCanvasSystem::Direction(const Platform::Vector3& attacker,
@@ -75,7 +76,8 @@ void DamageLogWorldCanvasSystem::React(std::vector<UmpireEntity*>& entities) {
         _text.append("[").append(tag).append("]");
         Logging::AppendFixed(_text, static_cast<double>(hit.Damage), 0);
         _text.append("[/").append(tag).append("]");
-        message.ReplaceLabel(_formatter.Parse(_text));
+        _formatter.ParseInto(_text, _label);
+        message.ReplaceLabel(_label);
         _text.clear();
 
         std::shared_ptr<std::vector<double>> numbers = message.hasNumbers() ? message.numbers().Values : nullptr;

@@ -41,6 +41,8 @@ public:
     static constexpr float Aside = 0.25f;
     static constexpr std::size_t BufferCapacity = 5;
     static constexpr std::size_t TextCapacity = 24;
+    // Room for the widest style's rich text around a number.
+    static constexpr std::size_t LabelCapacity = 64;
 
     DamageLogWorldCanvasSystem(const DamageLogWorldCanvasSystemNeeds& needs, UmpireContext& umpire);
 
@@ -57,6 +59,8 @@ private:
     Platform::Ecs::Group<WorldCanvasEntity>& _recycled;
     std::vector<WorldCanvasEntity*> _buffer;
     std::string _text;
+    // The formatted number, copied into each message's label in place.
+    std::string _label;
 };
 
 } // namespace Ecs::WorldCanvas

@@ -47,6 +47,7 @@ SpeakWorldCanvasSystem::SpeakWorldCanvasSystem(const SpeakWorldCanvasSystemNeeds
     _deferred.reserve(BufferCapacity);
     _entities.reserve(BufferCapacity);
     _builder.reserve(BuilderCapacity);
+    _text.reserve(BuilderCapacity);
 }
 
 void SpeakWorldCanvasSystem::Initialize() { TakeElement(_lootMessage).isRecycle(true); }
@@ -104,13 +105,8 @@ void SpeakWorldCanvasSystem::SpeechStep(GameEntity& creature, std::int32_t order
     auto& messages = creature.speak().Messages;
     for (const SpeakMessage& message : messages) {
         const std::int32_t slot = FreeSlot(id, false);
-        std::string text;
-        if (message.Localized) {
-            text = Wrap(message.Type, message.Value);
-        } else {
-            const std::string body = _formatter.Localize(message.Value);
-            text = Wrap(message.Type, body);
-        }
+        const std::string& text = message.Localized ? Wrap(message.Type, message.Value)
+                                                    : Wrap(message.Type, _formatter.Localize(message.Value));
         const float height = GetEntitiesWithActionTarget(_actions, id).Empty() ? Height : HeightWithActions;
 
         WorldCanvasEntity& line = TakeElement(_speakMessage);
@@ -177,7 +173,7 @@ bool SpeakWorldCanvasSystem::HudShown() {
     return hud != nullptr && hud->isActive();
 }
 
-std::string SpeakWorldCanvasSystem::Wrap(EMessageType type, std::string_view body) {
+const std::string& SpeakWorldCanvasSystem::Wrap(EMessageType type, std::string_view body) {
     const std::string_view name = MessageTypeName(type);
     std::array<char, 12> number{};
     std::string_view tag = name;
@@ -189,9 +185,9 @@ std::string SpeakWorldCanvasSystem::Wrap(EMessageType type, std::string_view bod
     }
     _builder.clear();
     _builder.append("[").append(tag).append("]").append(body).append("[/").append(tag).append("]");
-    std::string text = _formatter.Parse(_builder);
+    _formatter.ParseInto(_builder, _text);
     _builder.clear();
-    return text;
+    return _text;
 }
 
 const std::string& SpeakWorldCanvasSystem::LootTarget(const SpeakLootMessage& message) const {

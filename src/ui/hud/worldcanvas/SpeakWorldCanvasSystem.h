@@ -72,8 +72,9 @@ private:
     std::int32_t FreeSlot(InstanceId creature, bool lootSide);
     WorldCanvasEntity& TakeElement(const std::string& prefab);
     bool HudShown();
-    // "[" + type + "]" + body + "[/" + type + "]" in the builder, as the formatter writes it.
-    std::string Wrap(Ecs::Games::EMessageType type, std::string_view body);
+    // "[" + type + "]" + body + "[/" + type + "]" in the builder, as the formatter writes it; the
+    // text stays in the system's own buffer until the next line.
+    const std::string& Wrap(Ecs::Games::EMessageType type, std::string_view body);
     const std::string& LootTarget(const Ecs::Games::SpeakLootMessage& message) const;
 
     Platform::Ecs::Group<WorldCanvasEntity>& _recycled;
@@ -83,6 +84,7 @@ private:
     std::vector<Ecs::Games::SpeakLootMessage> _deferred;
     std::vector<GameEntity*> _entities;
     std::string _builder;
+    std::string _text;
     const std::string _speakMessage = "SpeakMessage";
     const std::string _lootMessage = "LootMessage";
     const std::string _hud = "Root.Hud";

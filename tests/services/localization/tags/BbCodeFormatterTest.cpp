@@ -104,6 +104,30 @@ TEST(BbCodeFormatter, BrokenOrOverlongTextsAreShownRawWithOneErrorLine) {
               "BBCodeParsingError: Endless loop or too long text (mote than 1024) [b]x[/b]" + std::string(32, 'a'));
 }
 
+// Formatting into a string that held another text leaves nothing of it, whichever way the new one
+// goes: tagged, plain, shorter or broken.
+TEST(BbCodeFormatter, FormattingIntoAStringReplacesWhatItHeld) {
+    Tags tags;
+    Platform::LogCapture capture;
+    const std::vector<TagCase> cases = {
+        {"[b]a long first text[/b]", "<b>a long first text</b>"},
+        {"plain", "plain"},
+        {"[u]x[/u]", "<u>x</u>"},
+        {"", ""},
+        {"[b]y", "[b]y"},
+        {"[Title]7[/Title]", "<#FFAA00><b><size=40>7</color></b></size>"},
+        {"no tags left", "no tags left"},
+    };
+    std::string into = "what the string held before";
+    for (const TagCase& c : cases) {
+        SCOPED_TRACE(c.raw);
+        tags.formatter.ParseInto(c.raw, into);
+        EXPECT_EQ(into, c.rich);
+        EXPECT_EQ(tags.formatter.Parse(c.raw), c.rich) << "as a new string";
+    }
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 2u) << "the broken text, once per call";
+}
+
 TEST(BbCodeFormatter, LocalizeFormatsTheTextOfAKey) {
     Tags tags;
     tags.texts.texts["Ui.Greeting"] = "Hello [Player:Name/]";

@@ -1,7 +1,7 @@
 // Damage numbers: which hit shows and in which tag, the number's text, where it starts and which
 // way it drifts (the zero way too), the immune structures, reuse of the elements, and the view's
 // flight on game time until its tween ends. A frame of three hits on reused elements allocates
-// nothing but the formatter's own texts and the labels' measuring of them.
+// nothing.
 
 #include "ui/hud/worldcanvas/DamageLogWorldCanvasSystem.h"
 
@@ -22,7 +22,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <deque>
 #include <memory>
 #include <string>
@@ -47,18 +46,13 @@ struct IndexedWorldCanvas : WorldCanvasContext {
     IndexedWorldCanvas() { InitializeEntityIndices(); }
 };
 
-// Hands the markup back as it stands; counts what making that text allocated.
+// Hands the markup back as it stands, in place when asked to, as the game's formatter does.
 class PlainMarkup final : public Zelk::BbCode::IBbCodeFormatter {
 public:
-    std::string Parse(std::string_view value) override {
-        const std::size_t before = Support::Counting::allocations;
-        std::string text(value);
-        allocations += Support::Counting::allocations - before;
-        return text;
-    }
+    std::string Parse(std::string_view value) override { return std::string(value); }
+    void ParseInto(std::string_view value, std::string& into) override { into.assign(value); }
     std::string Localize(std::string_view key) override { return std::string(key); }
     std::string Localize(std::string_view, std::string_view key) override { return std::string(key); }
-    std::size_t allocations = 0;
 };
 
 // Answers each range with the next queued value (the middle of the range once they run out) and
@@ -359,7 +353,7 @@ TEST_F(DamageView, AnElementGoneLeavesTheViewWithNothingToMove) {
 
 // ---- allocation
 
-TEST(DamageNumbersAllocation, AFrameOfThreeHitsOnReusedNumbersAllocatesOnlyTheirTextsAndTheirMeasuring) {
+TEST(DamageNumbersAllocation, AFrameOfThreeHitsOnReusedNumbersAllocatesNothing) {
     Support::Engine::HeadlessEngine engine{0.05};
     engine.host.AddScene("Numbers");
     IndexedGame game;
@@ -383,8 +377,6 @@ TEST(DamageNumbersAllocation, AFrameOfThreeHitsOnReusedNumbersAllocatesOnlyTheir
         sheet.AddAppliedDamage(std::make_shared<std::vector<DamageApplied>>());
         sheets.push_back(&sheet);
     }
-    // What the platform's label allocates to measure a new text, the views' background width.
-    std::size_t labelAllocations = 0;
     const auto frame = [&](float damage) {
         for (UmpireEntity* sheet : sheets) {
             DamageApplied hit;
@@ -397,9 +389,7 @@ TEST(DamageNumbersAllocation, AFrameOfThreeHitsOnReusedNumbersAllocatesOnlyTheir
             sheet->ReplaceAppliedDamage(list);
         }
         system.Execute();
-        const std::size_t before = Support::Counting::allocations;
         labels.Execute();
-        labelAllocations += Support::Counting::allocations - before;
         numbers.Execute();
         engine.loop.RunFrames(1);
     };
@@ -419,35 +409,21 @@ TEST(DamageNumbersAllocation, AFrameOfThreeHitsOnReusedNumbersAllocatesOnlyTheir
     }
     engine.loop.RunFrames(static_cast<int>(WC::DamageMessageDuration / 0.05f) + 2);
 
-    // The same texts measured by a label of their own: the layout's allocations are the label's.
-    Platform::Engine::SceneObject& reference = engine.host.CreateObject("Reference");
-    reference.AddBehaviour<Platform::Ui::RectTransform>();
-    Platform::Ui::Label& label = reference.AddBehaviour<Platform::Ui::Label>();
-    label.FontSize(22);
-    std::size_t measuring = 0;
-    for (const char* text : {"[DamageEnemy]2345[/DamageEnemy]", "[DamageEnemy]1234[/DamageEnemy]"}) {
-        label.SetCharArray(text);
-        const std::size_t before = Support::Counting::allocations;
-        label.SetCharArray(text[13] == '2' ? "[DamageEnemy]1234[/DamageEnemy]" : "[DamageEnemy]2345[/DamageEnemy]");
-        static_cast<void>(label.PreferredSize());
-        measuring = Support::Counting::allocations - before;
+    // A number of as many digits, on every reused element: its text, label and background width
+    // are written over the storage they already have.
+    std::size_t counted = 0;
+    {
+        const Support::Counting::Scope scope;
+        frame(2345.0f);
+        counted = scope.Count();
     }
-
-    markup.allocations = 0;
-    labelAllocations = 0;
-    Support::Counting::Scope scope;
-    frame(2345.0f);
-    const std::size_t counted = scope.Count();
     EXPECT_EQ(worldCanvas.GetEntities().size(), 3u) << "the free numbers were taken again";
     for (WorldCanvasEntity* element : worldCanvas.GetEntities()) EXPECT_FALSE(element->isRecycle());
-    EXPECT_EQ(labelAllocations, 3 * measuring) << "the views add nothing to the label's own measuring";
-    EXPECT_EQ(counted - markup.allocations - labelAllocations, 0u) << "beyond the formatter's texts";
-    // The formatter hands back a new text each time, and the label measures each new text; those
-    // are the frame's only allocations.
-    RecordProperty("FormatterAllocations", static_cast<int>(markup.allocations));
-    RecordProperty("LabelMeasuringAllocations", static_cast<int>(labelAllocations));
-    std::printf("[ damage numbers ] the formatter's texts allocated %zu times, the labels' measuring %zu\n",
-                markup.allocations, labelAllocations);
+    for (const WC::DamageLogBehaviour* view : views) {
+        ASSERT_NE(view->_text.Get(), nullptr);
+        EXPECT_EQ(view->_text.Get()->Text(), "[DamageEnemy]2345[/DamageEnemy]");
+    }
+    EXPECT_EQ(counted, 0u);
 }
 
 } // namespace

@@ -1,31 +1,26 @@
-// After warm-up a frame that shows three speech lines on reused elements allocates no element,
-// buffer or text builder. The formatter hands back a new text for each line: those allocations are
-// counted apart and reported.
+// After warm-up a frame that shows three speech lines on reused elements allocates nothing: no
+// element, buffer or text builder, and the formatter writes each line into the system's own text.
 
 #include "support/core/CountingScope.h"
 #include "support/ui/hud/SpeechScene.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
 using Ecs::Games::EMessageType;
 
-// Counts what its Parse allocates, apart from the rest of the frame.
+// Hands the markup back as it stands, in place when asked to, as the game's formatter does.
 class CountedFormatter final : public Zelk::BbCode::IBbCodeFormatter {
 public:
-    std::string Parse(std::string_view value) override {
-        const std::size_t before = Support::Counting::allocations;
-        std::string text(value);
-        allocations += Support::Counting::allocations - before;
-        return text;
-    }
+    std::string Parse(std::string_view value) override { return std::string(value); }
+    void ParseInto(std::string_view value, std::string& into) override { into.assign(value); }
     std::string Localize(std::string_view domainKey) override { return Parse(domainKey); }
     std::string Localize(std::string_view, std::string_view key) override { return Parse(key); }
-    std::size_t allocations = 0;
 };
 
 struct CountedScene : Support::WorldCanvas::SpeechScene {
@@ -33,7 +28,7 @@ struct CountedScene : Support::WorldCanvas::SpeechScene {
     Ecs::WorldCanvas::SpeakWorldCanvasSystem countedSystem{{counted, icons, actions, dudero, game, worldCanvas}};
 };
 
-TEST(SpeakAllocation, ThreeLinesOnReusedElementsAllocateNothingButTheFormattersTexts) {
+TEST(SpeakAllocation, ThreeLinesOnReusedElementsAllocateNothing) {
     CountedScene scene;
     GameEntity& creature = scene.Creature();
     const auto show = [&] {
@@ -55,7 +50,6 @@ TEST(SpeakAllocation, ThreeLinesOnReusedElementsAllocateNothingButTheFormattersT
     }
     ASSERT_EQ(scene.OfTemplate("SpeakMessage").size(), 3u);
 
-    scene.counted.allocations = 0;
     std::size_t all = 0;
     {
         Support::Counting::Scope scope;
@@ -64,9 +58,12 @@ TEST(SpeakAllocation, ThreeLinesOnReusedElementsAllocateNothingButTheFormattersT
     }
     EXPECT_EQ(scene.OfTemplate("SpeakMessage").size(), 3u) << "no element made";
     EXPECT_EQ(scene.Lines(creature).size(), 3u) << "all three show";
-    std::cout << "[ formatter ] " << scene.counted.allocations << " allocations in Parse for 3 lines\n";
-    RecordProperty("ParseAllocations", static_cast<int>(scene.counted.allocations));
-    EXPECT_EQ(all - scene.counted.allocations, 0u) << "only the formatter's texts allocate";
+    std::vector<std::string> labels;
+    for (const WorldCanvasEntity* line : scene.Lines(creature)) labels.push_back(line->label().Value);
+    std::sort(labels.begin(), labels.end());
+    EXPECT_EQ(labels, (std::vector<std::string>{"[Dialogue]Ha[/Dialogue]", "[Dialogue]Hm[/Dialogue]",
+                                                "[Dialogue]Ho[/Dialogue]"}));
+    EXPECT_EQ(all, 0u);
 }
 
 } // namespace
