@@ -51,29 +51,39 @@ EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members,
     using Platform::Ecs::IComponent;
     _tokens.push_back(_group.OnEntityAdded.Subscribe(
         [this](GroupBase&, Entity* entity, int, IComponent*) { Join(*static_cast<GameEntity*>(entity)); }));
-    _tokens.push_back(_group.OnEntityRemoved.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
-        // A replace leaves and joins again at once, and the entity stays a member: nothing left.
-        if (!_group.ContainsEntity(entity)) Leave(*static_cast<GameEntity*>(entity));
-    }));
-    _tokens.push_back(_placed.OnEntityAdded.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
+    _tokens.push_back(_group.OnEntityRemoved.Subscribe(
+        [this](GroupBase&, Entity* entity, int, IComponent*) { Leave(*static_cast<GameEntity*>(entity)); }));
+    // A member's replace may change its reach.
+    _tokens.push_back(
+        _group.OnEntityUpdated.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*, IComponent*) {
+            Join(*static_cast<GameEntity*>(entity));
+        }));
+    // Placed as the position comes or is replaced.
+    const auto place = [this](Entity* entity) {
         auto& placed = *static_cast<GameEntity*>(entity);
         if (Find(placed) != nullptr) Place(placed);
-    }));
+    };
+    _tokens.push_back(
+        _placed.OnEntityAdded.Subscribe([place](GroupBase&, Entity* entity, int, IComponent*) { place(entity); }));
+    _tokens.push_back(_placed.OnEntityUpdated.Subscribe(
+        [place](GroupBase&, Entity* entity, int, IComponent*, IComponent*) { place(entity); }));
     _tokens.push_back(_placed.OnEntityRemoved.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
-        if (_placed.ContainsEntity(entity)) return;
         if (Member* member = Find(*static_cast<GameEntity*>(entity))) Unplace(*member);
     }));
-    // A kind changes as one of its components comes, goes or is replaced; the replace's leaving
-    // half is skipped, its joining half files the member by what it holds now.
+    // A kind changes as one of its components comes, goes or is replaced; the member is filed by
+    // what it holds now.
     for (const Platform::Ecs::Matcher* matcher :
          {&GameMatcher::Team(), &GameMatcher::HostileTeams(), &GameMatcher::NoiseSource()}) {
         Platform::Ecs::Group<GameEntity>& group = game.GetGroup(*matcher);
         _kindGroups.push_back(&group);
         _tokens.push_back(group.OnEntityAdded.Subscribe(
             [this](GroupBase&, Entity* entity, int, IComponent*) { Rekind(*static_cast<GameEntity*>(entity)); }));
-        _tokens.push_back(group.OnEntityRemoved.Subscribe([this](GroupBase& from, Entity* entity, int, IComponent*) {
-            if (!from.ContainsEntity(entity)) Rekind(*static_cast<GameEntity*>(entity));
-        }));
+        _tokens.push_back(group.OnEntityRemoved.Subscribe(
+            [this](GroupBase&, Entity* entity, int, IComponent*) { Rekind(*static_cast<GameEntity*>(entity)); }));
+        _tokens.push_back(
+            group.OnEntityUpdated.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*, IComponent*) {
+                Rekind(*static_cast<GameEntity*>(entity));
+            }));
     }
     for (GameEntity* entity : _group) Join(*entity);
 }
@@ -81,11 +91,14 @@ EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members,
 EntityGrid::~EntityGrid() {
     _group.OnEntityAdded.Unsubscribe(_tokens[0]);
     _group.OnEntityRemoved.Unsubscribe(_tokens[1]);
-    _placed.OnEntityAdded.Unsubscribe(_tokens[2]);
-    _placed.OnEntityRemoved.Unsubscribe(_tokens[3]);
+    _group.OnEntityUpdated.Unsubscribe(_tokens[2]);
+    _placed.OnEntityAdded.Unsubscribe(_tokens[3]);
+    _placed.OnEntityUpdated.Unsubscribe(_tokens[4]);
+    _placed.OnEntityRemoved.Unsubscribe(_tokens[5]);
     for (std::size_t i = 0; i < _kindGroups.size(); ++i) {
-        _kindGroups[i]->OnEntityAdded.Unsubscribe(_tokens[4 + 2 * i]);
-        _kindGroups[i]->OnEntityRemoved.Unsubscribe(_tokens[5 + 2 * i]);
+        _kindGroups[i]->OnEntityAdded.Unsubscribe(_tokens[6 + 3 * i]);
+        _kindGroups[i]->OnEntityRemoved.Unsubscribe(_tokens[7 + 3 * i]);
+        _kindGroups[i]->OnEntityUpdated.Unsubscribe(_tokens[8 + 3 * i]);
     }
 }
 
