@@ -1,17 +1,22 @@
 // Hot paths of the entity framework.
 
+#include "platform/ecs/Collector.h"
 #include "platform/ecs/EntityIndex.h"
 #include "support/ecs/TestContext.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using namespace TestEcs;
 using Platform::Ecs::EntityIndex;
+using Platform::Ecs::GroupEvent;
 using Platform::Ecs::Matcher;
 
 void BM_CreateWithTwoComponentsAndDestroy(benchmark::State& state) {
@@ -61,6 +66,95 @@ void BM_ReplaceWithThreeGroupsAndAMultiIndex(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReplaceWithThreeGroupsAndAMultiIndex);
+
+// A moving creature's replace of its position, the creatures taken in turn: two groups follow
+// the component (the position alone, and with the owner), and in the second case a collector
+// follows the first, let go of once a round, as a reactive system's pass does. Beside it the
+// sparse-set layout: the value written where it lies, then each update listener called by
+// pointer (none, or one that keeps a set of the changed).
+constexpr int MovingCreatures = 1000;
+
+void ReplaceInTurn(benchmark::State& state, bool collected) {
+    TestContext context;
+    auto& positions = context.GetGroup(Only(Index::Position));
+    context.GetGroup(Matcher().AllOf({Index::Position, Index::Owner}));
+    std::unique_ptr<Platform::Ecs::Collector<TestEntity>> collector;
+    if (collected) collector = std::make_unique<Platform::Ecs::Collector<TestEntity>>(positions, GroupEvent::Added);
+    std::vector<TestEntity*> creatures;
+    for (int i = 0; i < MovingCreatures; ++i) {
+        creatures.push_back(context.CreateEntity());
+        creatures.back()->AddPosition(i, 0);
+        creatures.back()->AddOwner(i);
+    }
+    if (collector) collector->ClearCollectedEntities();
+    std::size_t next = 0;
+    int x = 0;
+    for (auto _ : state) {
+        creatures[next]->ReplacePosition(++x, 0);
+        if (++next == creatures.size()) {
+            next = 0;
+            if (collector) collector->ClearCollectedEntities();
+        }
+    }
+}
+void BM_ReplaceWithTwoGroups(benchmark::State& state) { ReplaceInTurn(state, false); }
+BENCHMARK(BM_ReplaceWithTwoGroups);
+void BM_ReplaceWithTwoGroupsAndACollector(benchmark::State& state) { ReplaceInTurn(state, true); }
+BENCHMARK(BM_ReplaceWithTwoGroupsAndACollector);
+
+struct SparsePositions {
+    struct Value {
+        int x, y;
+    };
+    using Listener = void (*)(void* listener, std::uint32_t entity);
+    std::vector<std::uint32_t> sparse; // by entity id: the place in dense
+    std::vector<Value> dense;
+    std::vector<std::pair<Listener, void*>> onUpdate;
+    void Replace(std::uint32_t entity, Value value) {
+        dense[sparse[entity]] = value;
+        for (const auto& [listener, data] : onUpdate) listener(data, entity);
+    }
+};
+
+struct ChangedSet {
+    std::vector<std::uint32_t> entities;
+    std::vector<bool> marked = std::vector<bool>(MovingCreatures);
+    static void OnUpdate(void* data, std::uint32_t entity) {
+        auto& set = *static_cast<ChangedSet*>(data);
+        if (set.marked[entity]) return;
+        set.marked[entity] = true;
+        set.entities.push_back(entity);
+    }
+    void Clear() {
+        for (std::uint32_t entity : entities) marked[entity] = false;
+        entities.clear();
+    }
+};
+
+void SparseSetReplaceInTurn(benchmark::State& state, bool collected) {
+    SparsePositions positions;
+    for (std::uint32_t i = 0; i < MovingCreatures; ++i) {
+        positions.sparse.push_back(i);
+        positions.dense.push_back({static_cast<int>(i), 0});
+    }
+    ChangedSet changed;
+    if (collected) positions.onUpdate.emplace_back(&ChangedSet::OnUpdate, &changed);
+    benchmark::DoNotOptimize(positions.onUpdate.data());
+    std::uint32_t next = 0;
+    int x = 0;
+    for (auto _ : state) {
+        positions.Replace(next, {++x, 0});
+        benchmark::ClobberMemory();
+        if (++next == MovingCreatures) {
+            next = 0;
+            changed.Clear();
+        }
+    }
+}
+void BM_SparseSetReplace(benchmark::State& state) { SparseSetReplaceInTurn(state, false); }
+BENCHMARK(BM_SparseSetReplace);
+void BM_SparseSetReplaceWithAListener(benchmark::State& state) { SparseSetReplaceInTurn(state, true); }
+BENCHMARK(BM_SparseSetReplaceWithAListener);
 
 // Keys that come and go for good, as ids of spent commands do: each new key takes the set its
 // predecessor emptied over, so the index neither grows nor allocates.

@@ -49,8 +49,8 @@ EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members,
     using Platform::Ecs::Entity;
     using Platform::Ecs::GroupBase;
     using Platform::Ecs::IComponent;
-    // A join of a member already filed is a replace announced as a leave and a join: its update
-    // follows. A leave is one only when the group no longer holds the entity.
+    // Groups announce a replace as an update alone; a join of a member already filed, or a leave
+    // while the group still holds it, is ignored all the same.
     _tokens.push_back(_group.OnEntityAdded.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
         auto& joined = *static_cast<GameEntity*>(entity);
         if (Find(joined) == nullptr) Join(joined);
@@ -67,7 +67,6 @@ EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members,
         if (member != nullptr && member->cell < 0) Place(*static_cast<GameEntity*>(entity));
     }));
     _tokens.push_back(_placed.OnEntityRemoved.Subscribe([this](GroupBase&, Entity* entity, int, IComponent*) {
-        if (_placed.ContainsEntity(entity)) return;
         if (Member* member = Find(*static_cast<GameEntity*>(entity))) Unplace(*member);
     }));
     _tokens.push_back(
@@ -75,8 +74,8 @@ EntityGrid::EntityGrid(GameContext& game, const Platform::Ecs::Matcher& members,
             auto& moved = *static_cast<GameEntity*>(entity);
             if (Find(moved) != nullptr) Place(moved);
         }));
-    // A kind changes as one of its components comes, goes or is replaced; a replace's leaving
-    // half is skipped, the rest file the member by what it holds now (a compare when it kept its kind).
+    // A kind changes as one of its components comes, goes or is replaced: the member is filed by
+    // what it holds now (a compare when it kept its kind).
     for (const Platform::Ecs::Matcher* matcher :
          {&GameMatcher::Team(), &GameMatcher::HostileTeams(), &GameMatcher::NoiseSource()}) {
         Platform::Ecs::Group<GameEntity>& group = game.GetGroup(*matcher);

@@ -11,8 +11,8 @@
 
 namespace Platform::Ecs {
 
-// Which group changes a collector listens to. A replace raises both removed and added in a
-// group, so it counts for every kind.
+// Which group changes a collector listens to. A replace counts as the component leaving and
+// arriving again, so it counts for every kind.
 enum class GroupEvent : std::uint8_t { Added, Removed, AddedOrRemoved };
 
 // Gathers the entities that entered or left some groups since it was last cleared, each once,

@@ -25,7 +25,8 @@ ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInf
     _pools.reserve(static_cast<std::size_t>(totalComponents));
     for (int i = 0; i < totalComponents; ++i) _pools.push_back(ComponentPool::Create());
     _groupsForIndex.resize(static_cast<std::size_t>(totalComponents));
-    _guardsForIndex.resize(static_cast<std::size_t>(totalComponents));
+    _indexStates.resize(static_cast<std::size_t>(totalComponents));
+    for (std::size_t i = 0; i < _indexStates.size(); ++i) _indexStates[i].pool = _pools[i];
 }
 
 ContextBase::~ContextBase() {
@@ -128,7 +129,7 @@ Entity* ContextBase::CreateEntityObject() {
             _madeByFactory.emplace_back(entity);
         }
         _allEntities.push_back(entity);
-        entity->Setup(this, slot, _totalComponents, record.slots, _pools.data());
+        entity->Setup(this, slot, _totalComponents, record.slots, _indexStates.data());
     }
     entity->Reactivate(_creationIndex++);
     entity->Retain(this);
@@ -215,7 +216,11 @@ GroupBase& ContextBase::GetGroupObject(const Matcher& matcher, const GroupMaker&
 
 void ContextBase::GuardsChanged(const GroupBase& group, int delta) {
     _guards += delta;
-    for (int index : group.matcher().indices()) _guardsForIndex[static_cast<std::size_t>(index)] += delta;
+    for (int index : group.matcher().indices()) _indexStates[static_cast<std::size_t>(index)].guards += delta;
+}
+
+void ContextBase::ReplaceHeardChanged(const GroupBase& group, int delta) {
+    for (int index : group.matcher().indices()) _indexStates[static_cast<std::size_t>(index)].replaceHeard += delta;
 }
 
 void ContextBase::EntityDestroyed(Entity* entity) { _entities.Remove(entity); }

@@ -72,8 +72,9 @@ private:
     friend class GroupBase;
 
     bool HasGuards() const { return _guards > 0; }
-    bool HasGuardsFor(int index) const { return _guardsForIndex[static_cast<std::size_t>(index)] > 0; }
     void GuardsChanged(const GroupBase& group, int delta);
+    // A group gained its first or lost its last hearer of replaces.
+    void ReplaceHeardChanged(const GroupBase& group, int delta);
     // Lets the groups' guards refuse a change while the entity shows it and nobody has seen it.
     void CheckChange(Entity* entity, int index, IComponent* component, bool replacing) {
         for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)])
@@ -88,7 +89,10 @@ private:
     void ComponentRemoved(Entity* entity, int index, IComponent* component) {
         ComponentAdded(entity, index, component);
     }
+    // A component changed in place leaves every group as it was: only the groups someone hears
+    // are told of it.
     void ComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next) {
+        if (previous == next && _indexStates[static_cast<std::size_t>(index)].replaceHeard == 0) return;
         const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
         for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->UpdateEntity(entity, index, previous, next);
     }
@@ -126,8 +130,8 @@ private:
     EntityList _retained;
     std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> _groups;
     std::vector<std::vector<GroupBase*>> _groupsForIndex;
-    int _guards = 0;                  // of all its groups
-    std::vector<int> _guardsForIndex; // of the groups that follow each index
+    int _guards = 0;                               // of all its groups
+    std::vector<ComponentIndexState> _indexStates; // what the entities ask per index; never resized
     std::unordered_map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;
     std::vector<IEntityIndex*> _entityIndexOrder;
 };

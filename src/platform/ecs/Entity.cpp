@@ -21,16 +21,14 @@ struct ReleaseOnExit {
 
 Entity::~Entity() = default;
 
-bool Entity::GuardedIndex(int index) const { return _context->HasGuardsFor(index); }
-
 const ContextInfo& Entity::contextInfo() const { return _context->contextInfo(); }
 
 void Entity::Setup(ContextBase* context, std::uint32_t slot, int totalComponents, IComponent** components,
-                   ComponentPool* const* pools) {
+                   const ComponentIndexState* indices) {
     _context = context;
     _slot = slot;
     _totalComponents = totalComponents;
-    _pools = pools;
+    _indices = indices;
     _components = components;
 }
 
@@ -136,11 +134,12 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
     if (_events) _events->componentReplaced.Fire(this, index, previous, component);
 }
 
-void Entity::AnnounceAssigned(int index, IComponent* component) {
-    VARNHOLT_ASSERT(_components[index] == component && _isEnabled && !GuardedIndex(index),
-                    "Only a component ComponentToAssign gave is announced as assigned");
+void Entity::AnnounceToGroups(int index, IComponent* component) {
     _context->ComponentReplaced(this, index, component, component);
-    if (_events) _events->componentReplaced.Fire(this, index, component, component);
+}
+
+void Entity::FireReplaced(int index, IComponent* previous, IComponent* component) {
+    _events->componentReplaced.Fire(this, index, previous, component);
 }
 
 void Entity::ThrowNoComponent(int index) const {
@@ -183,7 +182,7 @@ std::vector<int> Entity::GetComponentIndices() const {
 
 ComponentPool& Entity::GetComponentPool(int index) const {
     CheckIndex(index);
-    return *_pools[index];
+    return *_indices[index].pool;
 }
 
 void Entity::RemoveAllComponents() {

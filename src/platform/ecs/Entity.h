@@ -18,6 +18,15 @@ namespace Platform::Ecs {
 
 class ContextBase;
 
+// What a context keeps per component index that an entity's changes ask first: the index's pool,
+// how many guards the groups that follow it have, and how many of those groups have someone who
+// hears a replace (a collector or a subscriber of their update).
+struct ComponentIndexState {
+    ComponentPool* pool = nullptr;
+    int guards = 0;
+    int replaceHeard = 0;
+};
+
 // An entity: a creation index, an enabled flag and one component slot per component index of its
 // context. Entities are made and reused by their context; owners (the context, collectors,
 // indices, systems) retain and release them, and a destroyed entity stays valid while any owner
@@ -73,7 +82,7 @@ public:
     template <typename T>
     T* CreateComponent(int index) {
         CheckIndex(index);
-        return _pools[index]->Acquire<T>();
+        return _indices[index].pool->Acquire<T>();
     }
     ComponentPool& GetComponentPool(int index) const;
 
@@ -111,8 +120,13 @@ protected:
     }
     // Announces the component ComponentToAssign gave, with its new values, as replaced by itself.
     // What ReplaceComponent would check holds already: the entity holds it (so it is not
-    // destroyed) and no guard follows the index.
-    void AnnounceAssigned(int index, IComponent* component);
+    // destroyed) and no guard follows the index. A group nobody hears has nothing to do for it.
+    void AnnounceAssigned(int index, IComponent* component) {
+        VARNHOLT_ASSERT(_components[index] == component && _isEnabled && !GuardedIndex(index),
+                        "Only a component ComponentToAssign gave is announced as assigned");
+        if (_indices[index].replaceHeard > 0) AnnounceToGroups(index, component);
+        if (_events) FireReplaced(index, component, component);
+    }
 
 private:
     friend class ContextBase;
@@ -129,7 +143,9 @@ private:
     };
 
     void Setup(ContextBase* context, std::uint32_t slot, int totalComponents, IComponent** components,
-               ComponentPool* const* pools);
+               const ComponentIndexState* indices);
+    void AnnounceToGroups(int index, IComponent* component);
+    void FireReplaced(int index, IComponent* previous, IComponent* component);
     void Reactivate(int creationIndex);
     // For owners that have just tested that they do not retain it yet.
     void RetainNew(EntityOwner* owner) {
@@ -144,7 +160,7 @@ private:
         --from->_retainedEntities;
         ++to->_retainedEntities;
     }
-    bool GuardedIndex(int index) const;
+    bool GuardedIndex(int index) const { return _indices[index].guards > 0; }
     EventLists& Events();
     void CheckIndex(int index) const {
         if (static_cast<unsigned>(index) >= static_cast<unsigned>(_totalComponents)) [[unlikely]]
@@ -178,7 +194,7 @@ private:
     std::uint32_t _slot = 0;
     bool _isEnabled = false;
     OwnerList _owners;
-    ComponentPool* const* _pools = nullptr;
+    const ComponentIndexState* _indices = nullptr; // the context's, one per component index
     int _creationIndex = 0;
 };
 

@@ -39,6 +39,12 @@ public:
         });
         _removed = _group.OnEntityRemoved.Subscribe(
             [this](GroupBase&, Entity* entity, int, IComponent*) { Remove(static_cast<TEntity*>(entity)); });
+        // A replace unfiles under the old key and files under the new one.
+        _updated = _group.OnEntityUpdated.Subscribe(
+            [this](GroupBase&, Entity* entity, int, IComponent*, IComponent* component) {
+                Remove(static_cast<TEntity*>(entity));
+                Add(static_cast<TEntity*>(entity), component);
+            });
         const int keyIndex = KeyComponentIndex();
         for (TEntity* entity : _group) {
             Add(entity, keyIndex >= 0 ? entity->TryGetComponent(keyIndex) : nullptr);
@@ -50,6 +56,7 @@ public:
         _active = false;
         _group.OnEntityAdded.Unsubscribe(_added);
         _group.OnEntityRemoved.Unsubscribe(_removed);
+        _group.OnEntityUpdated.Unsubscribe(_updated);
         Clear();
     }
 
@@ -81,6 +88,7 @@ private:
     KeyReader _getKey;
     GroupBase::ChangeEvent::Token _added = 0;
     GroupBase::ChangeEvent::Token _removed = 0;
+    GroupBase::UpdateEvent::Token _updated = 0;
     bool _active = false;
 };
 

@@ -8,6 +8,32 @@
 
 namespace Platform::Ecs {
 
+GroupUpdateEvent::Token GroupUpdateEvent::Subscribe(Handler handler) {
+    const Token token = Base::Subscribe(std::move(handler));
+    _group.ReplaceHeardChanged();
+    return token;
+}
+
+bool GroupUpdateEvent::Unsubscribe(Token token) {
+    const bool found = Base::Unsubscribe(token);
+    _group.ReplaceHeardChanged();
+    return found;
+}
+
+void GroupUpdateEvent::Clear() {
+    Base::Clear();
+    _group.ReplaceHeardChanged();
+}
+
+// A subscription dropped while the event fires stays counted until the next change: the group
+// then hears one replace too many, never one too few.
+void GroupBase::ReplaceHeardChanged() {
+    const bool heard = !_collectorsAdded.empty() || !_collectorsRemoved.empty() || !OnEntityUpdated.Empty();
+    if (heard == _replaceHeard) return;
+    _replaceHeard = heard;
+    if (_context) _context->ReplaceHeardChanged(*this, heard ? 1 : -1);
+}
+
 void GroupBase::AddGuard(IGroupGuard* guard) {
     _guards.push_back(guard);
     if (_context) _context->GuardsChanged(*this, 1);
@@ -21,11 +47,13 @@ void GroupBase::RemoveGuard(IGroupGuard* guard) {
 void GroupBase::AttachCollector(CollectorBase* collector, bool onAdded, bool onRemoved) {
     if (onAdded) _collectorsAdded.push_back(collector);
     if (onRemoved) _collectorsRemoved.push_back(collector);
+    ReplaceHeardChanged();
 }
 
 void GroupBase::DetachCollector(CollectorBase* collector) {
     std::erase(_collectorsAdded, collector);
     std::erase(_collectorsRemoved, collector);
+    ReplaceHeardChanged();
 }
 
 // Collecting calls nothing outside the framework, so the collector lists cannot change while
@@ -51,10 +79,10 @@ void GroupBase::HandleEntitySilently(Entity* entity) {
 }
 
 void GroupBase::NotifyUpdated(Entity* entity, int index, IComponent* previous, IComponent* next) {
-    // Removed with the old component first, so indices unfile under the old key before they
-    // file under the new one.
-    if (!_collectorsRemoved.empty() || !OnEntityRemoved.Empty()) NotifyRemoved(entity, index, previous);
-    if (!_collectorsAdded.empty() || !OnEntityAdded.Empty()) NotifyAdded(entity, index, next);
+    // To a collector a replace is the component leaving and arriving again; the subscribers hear
+    // it as the one event, the membership being as it was.
+    for (CollectorBase* collector : _collectorsRemoved) collector->Collect(entity);
+    for (CollectorBase* collector : _collectorsAdded) collector->Collect(entity);
     if (!OnEntityUpdated.Empty()) OnEntityUpdated.Fire(*this, entity, index, previous, next);
 }
 

@@ -17,6 +17,22 @@ namespace Platform::Ecs {
 
 class CollectorBase;
 class ContextBase;
+class GroupBase;
+
+// The event a group raises when a member replaces a component. Subscribing and unsubscribing tell
+// the group, so that a component changed in place that nobody hears passes the group by.
+class GroupUpdateEvent : public Event<GroupBase&, Entity*, int, IComponent*, IComponent*> {
+    using Base = Event<GroupBase&, Entity*, int, IComponent*, IComponent*>;
+
+public:
+    explicit GroupUpdateEvent(GroupBase& group) : _group(group) {}
+    Token Subscribe(Handler handler);
+    bool Unsubscribe(Token token);
+    void Clear();
+
+private:
+    GroupBase& _group;
+};
 
 // A check that may refuse an entity joining a group, or a member replacing a component, before
 // any group or listener has seen the change (a primary index refusing a second holder of a key).
@@ -33,10 +49,11 @@ public:
 class GroupBase {
 public:
     using ChangeEvent = Event<GroupBase&, Entity*, int, IComponent*>;
-    using UpdateEvent = Event<GroupBase&, Entity*, int, IComponent*, IComponent*>;
+    using UpdateEvent = GroupUpdateEvent;
 
     // A member's components of the all-of indices are kept in the group's own rows.
-    explicit GroupBase(Matcher matcher) : _matcher(std::move(matcher)), _entities(_matcher.allOfIndices()) {}
+    explicit GroupBase(Matcher matcher)
+        : OnEntityUpdated(*this), _matcher(std::move(matcher)), _entities(_matcher.allOfIndices()) {}
     GroupBase(const GroupBase&) = delete;
     GroupBase& operator=(const GroupBase&) = delete;
     virtual ~GroupBase() = default;
@@ -49,7 +66,9 @@ public:
     ChangeEvent OnEntityAdded;
     // Raised with the entity, the index and the component whose removal made it leave.
     ChangeEvent OnEntityRemoved;
-    // Raised with the previous and the new component when a member replaces one.
+    // Raised with the previous and the new component when a member replaces one. A replace
+    // leaves the membership as it was, so it raises neither of the two above; the collectors still
+    // count it as the component leaving and arriving again.
     UpdateEvent OnEntityUpdated;
 
     // "Group(AllOf(...))".
@@ -86,12 +105,13 @@ public:
             if (!_collectorsRemoved.empty() || !OnEntityRemoved.Empty()) NotifyRemoved(entity, index, component);
         }
     }
+    // A replace: the member's row follows a swapped object, and whoever hears replaces is told.
+    // A component changed in place that nobody hears leaves the group untouched.
     void UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next) {
+        if (!_replaceHeard && previous == next) return;
         if (!_entities.Contains(entity)) return;
         if (previous != next) _entities.ComponentChanged(entity, index, next);
-        if (!_collectorsAdded.empty() || !_collectorsRemoved.empty() || !OnEntityAdded.Empty() ||
-            !OnEntityRemoved.Empty() || !OnEntityUpdated.Empty())
-            NotifyUpdated(entity, index, previous, next);
+        if (_replaceHeard) NotifyUpdated(entity, index, previous, next);
     }
 
 protected:
@@ -99,6 +119,9 @@ protected:
 
 private:
     friend class ContextBase;
+    friend class GroupUpdateEvent;
+    // Whether a collector or a subscriber of the update hears replaces, told to the context.
+    void ReplaceHeardChanged();
     void NotifyAdded(Entity* entity, int index, IComponent* component);
     void NotifyRemoved(Entity* entity, int index, IComponent* component);
     void NotifyUpdated(Entity* entity, int index, IComponent* previous, IComponent* next);
@@ -106,6 +129,7 @@ private:
     ContextBase* _context = nullptr;
     std::vector<CollectorBase*> _collectorsAdded;
     std::vector<CollectorBase*> _collectorsRemoved;
+    bool _replaceHeard = false;
 
 protected:
     // The column of `index` in the rows, checked to hold `type`; throws when it is none.

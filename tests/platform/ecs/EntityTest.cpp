@@ -119,7 +119,7 @@ TEST(Entity, ReplaceWithItselfNotifiesAndDoesNotPool) {
     entity->position().X = 5; // changed in place, then announced
     entity->ReplaceComponent(Index::Position, held);
 
-    EXPECT_EQ(events, (std::vector<std::string>{"removed 5", "added 5", "updated same"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"updated same"})); // a member stays a member
     EXPECT_EQ(entity->GetComponent(Index::Position), held);
     EXPECT_EQ(held->refCount(), 1);
     EXPECT_EQ(context.GetComponentPool(Index::Position).FreeCount(), 0u);

@@ -1,9 +1,11 @@
+#include "support/ecs/EventCounter.h"
 #include "support/ecs/TestContext.h"
 
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -70,6 +72,110 @@ TEST(Group, AllAnyNoneMembershipFollowsComponentChanges) {
         EXPECT_EQ(group.ContainsEntity(e), s.member) << "step " << step;
         ++step;
     }
+}
+
+// A replace leaves the membership as it was: the subscribers hear it once, as an update with the
+// old and the new object, never as a leave and a join; every kind of collector still counts it;
+// a replace of a non-member is heard by nobody. The same whether the values go into the held
+// object or a shared one is swapped for a new object.
+TEST(Group, AReplaceIsHeardAsOneUpdateAndCollectedByEveryKind) {
+    using Platform::Ecs::GroupEvent;
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "swapped" : "in place");
+        TestContext context;
+        const Matcher living = Matcher().AllOf({Index::Position}).NoneOf({Index::Dead});
+        auto& group = context.GetGroup(living);
+        TestEntity* member = context.CreateEntity();
+        member->AddPosition(1, 0);
+        TestEntity* outsider = context.CreateEntity();
+        outsider->isDead(true);
+        if (shared) {
+            outsider->AddComponent(Index::Position, member->GetComponent(Index::Position));
+        } else {
+            outsider->AddPosition(2, 0);
+        }
+        auto added = context.CreateCollector(living, GroupEvent::Added);
+        auto removed = context.CreateCollector(living, GroupEvent::Removed);
+        auto either = context.CreateCollector(living, GroupEvent::AddedOrRemoved);
+        std::vector<std::string> heard;
+        const auto x = [](IComponent* c) { return std::to_string(static_cast<PositionComponent*>(c)->X); };
+        group.OnEntityAdded.Subscribe(
+            [&](auto&, auto*, int index, IComponent*) { heard.push_back("added by " + std::to_string(index)); });
+        group.OnEntityRemoved.Subscribe(
+            [&](auto&, auto*, int index, IComponent*) { heard.push_back("removed by " + std::to_string(index)); });
+        group.OnEntityUpdated.Subscribe([&](auto&, Platform::Ecs::Entity* e, int index, IComponent* p, IComponent* n) {
+            EXPECT_EQ(e, member);
+            EXPECT_EQ(index, Index::Position);
+            heard.push_back("updated " + x(p) + " to " + x(n) + (p == n ? " in place" : " swapped"));
+        });
+        IComponent* const held = member->GetComponent(Index::Position);
+
+        member->ReplacePosition(5, 0);
+        outsider->ReplacePosition(9, 0);
+
+        EXPECT_EQ(heard, (std::vector<std::string>{shared ? "updated 1 to 5 swapped" : "updated 5 to 5 in place"}));
+        EXPECT_EQ(member->GetComponent(Index::Position) == held, !shared);
+        for (const auto* collector : {added.get(), removed.get(), either.get()}) {
+            EXPECT_EQ(collector->count(), 1);
+            EXPECT_TRUE(member->IsRetainedBy(collector));
+            EXPECT_FALSE(outsider->IsRetainedBy(collector));
+        }
+        EXPECT_TRUE(group.ContainsEntity(member));
+        EXPECT_EQ(Xs(group), (std::vector<int>{5}));
+        for (auto [entity, position] : group.Each<PositionComponent>(Index::Position)) EXPECT_EQ(position.X, 5);
+
+        // Leaving and joining are still heard as such.
+        heard.clear();
+        member->isDead(true);
+        member->isDead(false);
+        const std::string dead = std::to_string(Index::Dead);
+        EXPECT_EQ(heard, (std::vector<std::string>{"removed by " + dead, "added by " + dead}));
+    }
+}
+
+// A component changed in place passes by the groups nobody hears, so who hears must be kept
+// right as subscribers and collectors come and go; the entity's own event hears every replace.
+TEST(Group, AnInPlaceReplaceReachesWhoeverHearsTheGroupAtTheTime) {
+    using Platform::Ecs::GroupEvent;
+    TestContext context;
+    TestEntity* e = context.CreateEntity();
+    e->AddPosition(0, 0);
+    auto& positions = context.GetGroup(Only(Index::Position));
+    auto& owned = context.GetGroup(Matcher().AllOf({Index::Position, Index::Owner}));
+    int updates = 0;
+    int ownedUpdates = 0;
+    (void)owned.OnEntityUpdated.Subscribe([&](auto&&...) { ++ownedUpdates; });
+    Support::Ecs::EventCounter entityEvents(*e);
+    Platform::Ecs::Collector<TestEntity> collector(positions, GroupEvent::Added);
+    collector.Deactivate();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int updates; // heard by the subscriber of `positions` so far
+        bool collected;
+    } steps[] = {
+        {"nobody hears", [] {}, 0, false},
+        {"a subscriber", [&] { (void)positions.OnEntityUpdated.Subscribe([&](auto&&...) { ++updates; }); }, 1, false},
+        {"the subscriber gone", [&] { positions.OnEntityUpdated.Clear(); }, 1, false},
+        {"a collector", [&] { collector.Activate(); }, 1, true},
+        {"the collector gone", [&] { collector.Deactivate(); }, 1, false},
+    };
+    int x = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        e->ReplacePosition(++x, 0);
+        EXPECT_EQ(updates, step.updates);
+        EXPECT_EQ(collector.count(), step.collected ? 1 : 0);
+        EXPECT_EQ(e->IsRetainedBy(&collector), step.collected);
+        EXPECT_EQ(entityEvents.replaced, x);
+        EXPECT_EQ(Xs(positions), (std::vector<int>{x}));
+        collector.ClearCollectedEntities();
+    }
+    EXPECT_EQ(ownedUpdates, 0); // not a member
+    e->AddOwner(1);
+    e->ReplacePosition(++x, 0);
+    EXPECT_EQ(ownedUpdates, 1);
 }
 
 TEST(Group, KeepsInsertionOrderAfterRemovals) {
