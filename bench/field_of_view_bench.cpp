@@ -1,8 +1,10 @@
 // The vision cones redrawn every frame: 20 cones at the defaults in a scene of 200 boxes, the mesh
 // work beside the very same rays cast bare in a loop, and the allocations of a frame after the
-// first (counted by the counting global allocator; the aim is none).
+// first (counted by the counting global allocator; the aim is none). Apart, the fans alone made
+// from the points of those rays, beside the same fans through the general mesh code as reference.
 
 #include "creatures/views/FieldOfViewMesh.h"
+#include "platform/engine/WorldPose.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Queries.h"
 #include "support/physics/PhysicsWorlds.h"
@@ -175,5 +177,55 @@ void BM_FieldOfViewBareCasts(benchmark::State& state) {
     state.counters["rays"] = static_cast<double>(scene.recorder.rays.size());
 }
 BENCHMARK(BM_FieldOfViewBareCasts);
+
+// The world points each cone's rays stopped at, as its first frame found them.
+std::vector<std::vector<Vector3>> ConePoints(const Scene& scene) {
+    std::vector<std::vector<Vector3>> points;
+    for (const FieldOfViewMesh& cone : scene.cones) {
+        const Platform::Engine::WorldPose pose = Platform::Engine::PoseOf(*cone.Transform.Get());
+        std::vector<Vector3>& list = points.emplace_back();
+        for (std::size_t k = 1; k < cone.Mesh->vertices.size(); ++k)
+            list.push_back(pose.TransformPoint(cone.Mesh->vertices[k]));
+    }
+    return points;
+}
+
+// Only the fans of a frame, from points cast before.
+void BM_FieldOfViewFans(benchmark::State& state) {
+    Scene scene;
+    const std::vector<std::vector<Vector3>> points = ConePoints(scene);
+    std::vector<Vector3>& buffer = FieldOfViewMeshGenerator::Buffer();
+    for (auto _ : state) {
+        for (std::size_t c = 0; c < scene.cones.size(); ++c) {
+            buffer.assign(points[c].begin(), points[c].end());
+            FieldOfViewMeshGenerator::CreateMesh(scene.cones[c]);
+        }
+    }
+}
+BENCHMARK(BM_FieldOfViewFans);
+
+// The reference: the same fans through the general mesh code, each point taken into the cone's space
+// on its own, the indices set as a sub-mesh and the normals recalculated.
+void BM_FieldOfViewFansGeneral(benchmark::State& state) {
+    Scene scene;
+    const std::vector<std::vector<Vector3>> points = ConePoints(scene);
+    std::vector<std::vector<std::int32_t>> fans;
+    for (const FieldOfViewMesh& cone : scene.cones) fans.emplace_back(cone.Mesh->triangles);
+    std::vector<Vector3> vertices;
+    for (auto _ : state) {
+        for (std::size_t c = 0; c < scene.cones.size(); ++c) {
+            const FieldOfViewMesh& cone = scene.cones[c];
+            const Platform::Engine::WorldPose pose = Platform::Engine::PoseOf(*cone.Transform.Get());
+            vertices.assign(1, Vector3::Zero());
+            for (const Vector3& point : points[c]) vertices.push_back(pose.InverseTransformPoint(point));
+            Platform::Engine::Mesh& mesh = *cone.Mesh;
+            mesh.Clear();
+            mesh.vertices.assign(vertices.begin(), vertices.end());
+            mesh.SetTriangles(fans[c], 0);
+            mesh.RecalculateNormals();
+        }
+    }
+}
+BENCHMARK(BM_FieldOfViewFansGeneral);
 
 } // namespace

@@ -28,6 +28,26 @@ double RoundHalfToEven(double value) {
     return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
 }
 
+// The normals Mesh::RecalculateNormals gives a fan of triangles (0, k + 1, k + 2), to the bit: each
+// face's cross product added in triangle order onto zero, then normalised. The apex takes every face,
+// vertex k + 1 the faces k - 1 and k; the general walk's index checks and scattered adds are left out.
+void FanNormals(const std::vector<Vector3>& vertices, std::vector<Vector3>& normals) {
+    const std::size_t count = vertices.size();
+    normals.resize(count);
+    const Vector3 apex = vertices[0];
+    Vector3 apexSum{};
+    Vector3 previous{}; // the face before vertex k + 1's second one; none for vertex 1
+    for (std::size_t k = 0; k + 2 < count; ++k) {
+        const Vector3 face = Vector3::Cross(vertices[k + 1] - apex, vertices[k + 2] - apex);
+        apexSum += face;
+        normals[k + 1] = (k == 0 ? Vector3{} + face : (Vector3{} + previous) + face).Normalized();
+        previous = face;
+    }
+    // The last rim vertex closes only the last face (or none, for a lone point).
+    if (count >= 2) normals[count - 1] = (count >= 3 ? Vector3{} + previous : Vector3{}).Normalized();
+    normals[0] = apexSum.Normalized();
+}
+
 void AddRay(std::vector<Vector3>& buffer, const FieldOfViewMeshGenerator::Cast& cast) { buffer.push_back(cast.Point); }
 
 // The rays of one cone into the shared buffer, with or without the edge search between them.
@@ -98,9 +118,9 @@ std::vector<Platform::Vector3>& FieldOfViewMeshGenerator::Buffer() {
     return buffer;
 }
 
-std::map<std::size_t, FieldOfViewMeshGenerator::Arrays>& FieldOfViewMeshGenerator::BufferedArrays() {
-    static std::map<std::size_t, Arrays> arrays;
-    return arrays;
+std::map<std::size_t, std::vector<std::int32_t>>& FieldOfViewMeshGenerator::BufferedTriangles() {
+    static std::map<std::size_t, std::vector<std::int32_t>> triangles;
+    return triangles;
 }
 
 std::int32_t FieldOfViewMeshGenerator::StepCount(float angle, float resolution) {
@@ -165,26 +185,26 @@ void FieldOfViewMeshGenerator::CreateMesh(FieldOfViewMesh& mesh) {
         return;
     }
     const std::size_t points = buffer.size();
-    auto [found, added] = BufferedArrays().try_emplace(points + 1);
-    Arrays& arrays = found->second;
+    auto [found, added] = BufferedTriangles().try_emplace(points + 1);
+    std::vector<std::int32_t>& fan = found->second;
     if (added) {
-        arrays.first.resize(points + 1);
-        arrays.second.resize(3 * (points - 1));
+        fan.resize(3 * (points - 1));
         for (std::size_t k = 0; k + 1 < points; ++k) {
-            arrays.second[3 * k] = 0;
-            arrays.second[3 * k + 1] = static_cast<std::int32_t>(k + 1);
-            arrays.second[3 * k + 2] = static_cast<std::int32_t>(k + 2);
+            fan[3 * k] = 0;
+            fan[3 * k + 1] = static_cast<std::int32_t>(k + 1);
+            fan[3 * k + 2] = static_cast<std::int32_t>(k + 2);
         }
     }
     const Platform::Engine::WorldPose pose = Platform::Engine::PoseOf(*object);
-    arrays.first[0] = Platform::Vector3::Zero();
-    for (std::size_t k = 0; k < points; ++k) arrays.first[k + 1] = pose.InverseTransformPoint(buffer[k]);
-
     Platform::Engine::Mesh& target = *mesh.Mesh;
     target.Clear();
-    target.vertices.assign(arrays.first.begin(), arrays.first.end());
-    target.SetTriangles(arrays.second, 0);
-    target.RecalculateNormals();
+    std::vector<Platform::Vector3>& vertices = target.vertices;
+    vertices.resize(points + 1);
+    vertices[0] = Platform::Vector3::Zero();
+    for (std::size_t k = 0; k < points; ++k) vertices[k + 1] = pose.InverseTransformPoint(buffer[k]);
+    // Its own indices are valid by making: written directly, they are the mesh's one sub-mesh.
+    target.triangles.assign(fan.begin(), fan.end());
+    FieldOfViewMeshGeneration::FanNormals(vertices, target.normals);
     buffer.clear();
 }
 

@@ -65,7 +65,7 @@ struct FieldOfViewMesh {
     std::optional<Built> LastBuilt;
 };
 
-// Builds the cones' meshes. The point list and the arrays per vertex count are shared by every
+// Builds the cones' meshes. The point list and the indices per vertex count are shared by every
 // cone, so a frame of cones allocates nothing once each count was seen (main thread only).
 class FieldOfViewMeshGenerator {
 public:
@@ -81,7 +81,6 @@ public:
         Platform::Vector3 A;
         Platform::Vector3 B;
     };
-    using Arrays = std::pair<std::vector<Platform::Vector3>, std::vector<std::int32_t>>;
 
     static constexpr std::size_t BufferCapacity = 100;
 
@@ -107,7 +106,8 @@ public:
     static std::int32_t StepCount(float angle, float resolution);
 
     static std::vector<Platform::Vector3>& Buffer();
-    static std::map<std::size_t, Arrays>& BufferedArrays();
+    // The fan's indices per vertex count.
+    static std::map<std::size_t, std::vector<std::int32_t>>& BufferedTriangles();
 };
 
 } // namespace Behaviours

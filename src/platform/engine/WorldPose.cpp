@@ -8,18 +8,9 @@ namespace {
 
 Vector3 Multiply(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
-// A parent scaled to zero on an axis squeezes every child onto it: no local value reaches another
-// place, so that axis keeps 0 rather than becoming infinite.
-float Unscale(float value, float scale) { return scale != 0.0f ? value / scale : 0.0f; }
-
 } // namespace
 
 Vector3 WorldPose::TransformPoint(const Vector3& local) const { return position + rotation * Multiply(scale, local); }
-
-Vector3 WorldPose::InverseTransformPoint(const Vector3& world) const {
-    const Vector3 turned = Quaternion::Inverse(rotation) * (world - position);
-    return {Unscale(turned.x, scale.x), Unscale(turned.y, scale.y), Unscale(turned.z, scale.z)};
-}
 
 WorldPose PoseOf(const SceneObject& object) {
     WorldPose pose{object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
@@ -38,10 +29,7 @@ void SetWorldPosition(SceneObject& object, const Vector3& world) {
         object.LocalPosition(world);
         return;
     }
-    const WorldPose pose = PoseOf(*parent);
-    const Vector3 local = Quaternion::Inverse(pose.rotation) * (world - pose.position);
-    object.LocalPosition(
-        {Unscale(local.x, pose.scale.x), Unscale(local.y, pose.scale.y), Unscale(local.z, pose.scale.z)});
+    object.LocalPosition(PoseOf(*parent).InverseTransformPoint(world));
 }
 
 void SetWorldRotation(SceneObject& object, const Quaternion& rotation) {
@@ -59,8 +47,9 @@ void PlaceInWorld(SceneObject& object, const WorldPose& world) {
     const WorldPose parent = PoseOf(*object.Parent());
     object.LocalPosition(parent.InverseTransformPoint(world.position));
     object.LocalRotation(Quaternion::Inverse(parent.rotation) * world.rotation);
-    object.LocalScale({Unscale(world.scale.x, parent.scale.x), Unscale(world.scale.y, parent.scale.y),
-                       Unscale(world.scale.z, parent.scale.z)});
+    object.LocalScale({WorldPose::Unscale(world.scale.x, parent.scale.x),
+                       WorldPose::Unscale(world.scale.y, parent.scale.y),
+                       WorldPose::Unscale(world.scale.z, parent.scale.z)});
 }
 
 } // namespace Platform::Engine

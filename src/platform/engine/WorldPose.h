@@ -17,8 +17,16 @@ struct WorldPose {
     friend bool operator==(const WorldPose&, const WorldPose&) = default;
 
     Vector3 TransformPoint(const Vector3& local) const;
-    // The local point that TransformPoint takes to world; a zero scale axis maps to 0.
-    Vector3 InverseTransformPoint(const Vector3& world) const;
+    // The local point that TransformPoint takes to world; a zero scale axis maps to 0. Inline: the
+    // vision cones take every point of their meshes through it each frame.
+    Vector3 InverseTransformPoint(const Vector3& world) const {
+        const Vector3 turned = Quaternion::Inverse(rotation) * (world - position);
+        return {Unscale(turned.x, scale.x), Unscale(turned.y, scale.y), Unscale(turned.z, scale.z)};
+    }
+
+    // A parent scaled to zero on an axis squeezes every child onto it: no local value reaches another
+    // place, so that axis keeps 0 rather than becoming infinite.
+    static float Unscale(float value, float scale) { return scale != 0.0f ? value / scale : 0.0f; }
 };
 
 WorldPose PoseOf(const SceneObject& object);

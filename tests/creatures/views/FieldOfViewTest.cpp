@@ -1,6 +1,6 @@
 // The vision cone's fan mesh in a scene of boxes: the rays over the cone, the refined points at a
 // wall's edge and at a jump between near and far walls, a cone of no steps, two cones sharing the
-// cached arrays, a turned cone's local vertices, a cone kept while nothing it is built from changed,
+// cached indices, a turned cone's local vertices, a cone kept while nothing it is built from changed,
 // and the behaviour that redraws it each frame.
 
 #include "creatures/views/FieldOfViewBehaviour.h"
@@ -8,6 +8,7 @@
 #include "creatures/views/GameTemplates.h"
 
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/WorldPose.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "support/engine/HeadlessEngine.h"
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -166,10 +169,10 @@ TEST_F(Cone, TwoConesOfOneCountShareTheArraysAndKeepTheirOwnMeshes) {
     FieldOfViewMesh second = Make(blocked);
     FieldOfViewMeshGenerator::UpdateMesh(world.Physics(), first);
     const std::vector<Vector3> before = Vertices(first);
-    const auto* arrays = &FieldOfViewMeshGenerator::BufferedArrays().at(47);
+    const auto* arrays = &FieldOfViewMeshGenerator::BufferedTriangles().at(47);
     FieldOfViewMeshGenerator::UpdateMesh(world.Physics(), second);
 
-    EXPECT_EQ(&FieldOfViewMeshGenerator::BufferedArrays().at(47), arrays) << "one cached pair for the count";
+    EXPECT_EQ(&FieldOfViewMeshGenerator::BufferedTriangles().at(47), arrays) << "one cached index list for the count";
     EXPECT_EQ(Vertices(first), before) << "the second cone leaves the first one's mesh as it was";
     ASSERT_EQ(Vertices(second).size(), 47u);
     ExpectNear(Vertices(second)[23], Along(-1.0f, 4.0f / std::cos(1.0f * Platform::Mathf::Deg2Rad)), "on the wall");
@@ -311,6 +314,123 @@ TEST_F(Cone, AVisionConeUnderAViewStopsAtWhatBlocksSight) {
     ASSERT_NE(shown, nullptr);
     ASSERT_EQ(shown->vertices.size(), 47u);
     ExpectNear(shown->vertices[23], Along(-1.0f, 4.0f / std::cos(1.0f * Platform::Mathf::Deg2Rad)), "at the house");
+}
+
+namespace FanMesh {
+
+std::vector<std::uint32_t> Bits(const std::vector<Vector3>& points) {
+    std::vector<std::uint32_t> bits;
+    for (const Vector3& p : points)
+        bits.insert(bits.end(), {std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y),
+                                 std::bit_cast<std::uint32_t>(p.z)});
+    return bits;
+}
+
+// The fan as the general mesh code builds it from the same world points: each point taken into the
+// object's space, the indices set as its sub-mesh and the normals recalculated.
+Platform::Engine::Mesh Reference(const Platform::Engine::WorldPose& pose, const std::vector<Vector3>& points) {
+    Platform::Engine::Mesh mesh;
+    mesh.vertices.push_back(Vector3::Zero());
+    for (const Vector3& point : points) mesh.vertices.push_back(pose.InverseTransformPoint(point));
+    std::vector<std::int32_t> triangles;
+    for (std::int32_t k = 0; k + 1 < static_cast<std::int32_t>(points.size()); ++k)
+        triangles.insert(triangles.end(), {0, k + 1, k + 2});
+    mesh.SetTriangles(triangles, 0);
+    mesh.RecalculateNormals();
+    return mesh;
+}
+
+void ExpectSame(Platform::Engine::Mesh& built, Platform::Engine::Mesh& reference) {
+    EXPECT_EQ(Bits(built.vertices), Bits(reference.vertices)) << "vertices";
+    EXPECT_EQ(Bits(built.normals), Bits(reference.normals)) << "normals";
+    EXPECT_EQ(built.triangles, reference.triangles);
+    EXPECT_TRUE(built.uv.empty() && built.colors.empty() && built.tangents.empty()) << "the old mesh is cleared";
+    EXPECT_EQ(built.Bounds().center, reference.Bounds().center);
+    // Another sub-mesh set afterwards lands the same beside the fan.
+    built.SetTriangles(std::vector<std::int32_t>{0, 1, 0}, 1);
+    reference.SetTriangles(std::vector<std::int32_t>{0, 1, 0}, 1);
+    ASSERT_EQ(built.SubMeshCount(), reference.SubMeshCount());
+    for (std::size_t s = 0; s < 3; ++s) {
+        const auto a = built.GetTriangles(s);
+        const auto b = reference.GetTriangles(s);
+        EXPECT_EQ(std::vector<std::int32_t>(a.begin(), a.end()), std::vector<std::int32_t>(b.begin(), b.end())) << s;
+    }
+}
+
+} // namespace FanMesh
+
+// The fan is written straight into the mesh, its normals by the fan's own walk: bit for bit what the
+// general mesh code gives, over poses (turned, tilted, under scaled and squashed parents) and the
+// points of rays stopped by near and far walls, and over hand-made point lists (a lone point, two,
+// points in a line, negative zeros).
+TEST_F(Cone, TheFanIsBitForBitTheOneTheGeneralMeshCodeBuilds) {
+    Wall("Near", -2.0f, 0.3f, 2.0f);
+    Wall("Far", 0.3f, 3.0f, 6.0f);
+    world.Box("Post", {-4.0f, 0.0f, 3.0f}, {0.4f, 2.0f, 0.4f});
+    struct Pose {
+        const char* name;
+        Vector3 position;
+        Platform::Quaternion rotation;
+        Vector3 parentScale;
+    };
+    const Pose poses[] = {
+        {"at the origin", {}, Platform::Quaternion::Identity(), {1.0f, 1.0f, 1.0f}},
+        {"moved and turned",
+         {0.37f, 0.0f, -0.81f},
+         Platform::Quaternion::AngleAxis(37.3f, Vector3::Up()),
+         {1.0f, 1.0f, 1.0f}},
+        {"tilted",
+         {0.1f, 0.6f, 0.2f},
+         Platform::Quaternion::AngleAxis(-21.0f, Vector3::Up()) *
+             Platform::Quaternion::AngleAxis(12.0f, Vector3::Right()),
+         {1.0f, 1.0f, 1.0f}},
+        {"under a scaled parent",
+         {0.2f, 0.0f, 0.1f},
+         Platform::Quaternion::AngleAxis(3.0f, Vector3::Up()),
+         {2.0f, 0.5f, 3.0f}},
+        {"under a squashed parent",
+         {0.0f, 0.0f, 0.3f},
+         Platform::Quaternion::AngleAxis(-8.0f, Vector3::Up()),
+         {1.5f, 0.0f, 1.0f}},
+    };
+    const std::vector<std::vector<Vector3>> handMade = {
+        {{1.0f, 0.0f, 2.0f}},
+        {{1.0f, 0.0f, 2.0f}, {-1.0f, 0.0f, 2.0f}},
+        {{1.0f, 0.0f, 1.0f}, {2.0f, 0.0f, 2.0f}, {3.0f, 0.0f, 3.0f}, {-1.0f, 0.5f, 4.0f}},
+        {{-0.0f, -0.0f, 1.0f}, {-0.0f, 0.0f, 2.0f}, {1.0f, -0.0f, -0.0f}, {-0.0f, -0.0f, -0.0f}},
+    };
+    Platform::Engine::SceneObject& parent = world.Object("Parent");
+    Platform::Engine::SceneObject& eye = world.Object("Eye");
+    eye.SetParent(&parent);
+    FieldOfViewMesh cone = Make(eye);
+    for (const Pose& pose : poses) {
+        SCOPED_TRACE(pose.name);
+        parent.LocalScale(pose.parentScale);
+        eye.LocalPosition(pose.position);
+        eye.LocalRotation(pose.rotation);
+        const Platform::Engine::WorldPose placed = Platform::Engine::PoseOf(eye);
+        std::vector<std::vector<Vector3>> lists = handMade;
+        std::vector<Vector3>& cast = lists.emplace_back();
+        for (int k = 0; k <= 45; ++k)
+            cast.push_back(FieldOfViewMeshGenerator::GetCast(world.Physics(), cone, placed.position,
+                                                             -45.0f + 2.0f * static_cast<float>(k))
+                               .Point);
+        for (std::size_t list = 0; list < lists.size(); ++list) {
+            SCOPED_TRACE(list);
+            // Left from an earlier use: UVs, colours and two sub-meshes.
+            cone.Mesh->Clear();
+            cone.Mesh->vertices.assign(5, Vector3{1.0f, 1.0f, 1.0f});
+            cone.Mesh->uv.assign(5, {});
+            cone.Mesh->colors.assign(5, {});
+            cone.Mesh->SetTriangles(std::vector<std::int32_t>{0, 1, 2}, 0);
+            cone.Mesh->SetTriangles(std::vector<std::int32_t>{2, 3, 4}, 1);
+            FieldOfViewMeshGenerator::Buffer() = lists[list];
+            FieldOfViewMeshGenerator::CreateMesh(cone);
+            Platform::Engine::Mesh reference = FanMesh::Reference(placed, lists[list]);
+            FanMesh::ExpectSame(*cone.Mesh, reference);
+            EXPECT_TRUE(FieldOfViewMeshGenerator::Buffer().empty());
+        }
+    }
 }
 
 } // namespace
