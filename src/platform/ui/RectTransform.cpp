@@ -3,7 +3,9 @@
 #include "platform/engine/WorldPose.h"
 #include "platform/ui/UiCamera.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Platform::Ui {
 
@@ -14,6 +16,12 @@ Vector2 Lerp(const Vector2& a, const Vector2& b, const Vector2& t) {
 }
 
 Vector2 Xy(const Vector3& v) { return {v.x, v.y}; }
+
+// Equal to the bit, so that a signed zero is kept as it was given.
+bool SameBits(const Vector2& a, const Vector2& b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y);
+}
 
 } // namespace
 
@@ -106,6 +114,8 @@ void RectTransform::Place() {
 
 void RectTransform::Changed() {
     Attach();
+    _settled = false;
+    _placedIn = ParentRect();
     Place();
     const Vector2 size = Size();
     if (!(size == _lastSize)) {
@@ -121,6 +131,7 @@ void RectTransform::Changed() {
         if (_childRects.size() <= i) _childRects.resize(owner.ChildCount());
         if (auto* child = _childRects[i].Of(&owner.Child(i))) child->Changed();
     }
+    _settled = true;
 }
 
 void RectTransform::Refresh() { Changed(); }
@@ -145,6 +156,13 @@ void RectTransform::Pivot(const Vector2& value) {
 
 void RectTransform::AnchoredPosition(const Vector2& value) {
     Attach();
+    // Every frame the world canvas sets its icons where they already are: a rectangle placed by
+    // its last change, in the same parent's rectangle, not moved since and given the same position
+    // would be placed the same way, and so would its children (a change of the parent's rectangle
+    // places its children itself).
+    if (_settled && SameBits(value, _anchoredPosition) && Xy(Owner().LocalPosition()) == _written &&
+        Owner().Parent() == _parentSeen && ParentRect() == _placedIn)
+        return;
     _anchoredPosition = value;
     Changed();
 }

@@ -85,6 +85,9 @@ private:
     Vector2 _written;
     Vector2 _lastSize{-1.0f, -1.0f};
     bool _placing = false;
+    // Placed by a change that ran to its end (through its listeners and children).
+    bool _settled = false;
+    const RectTransform* _placedIn = nullptr;
     // The parent's rectangle and the children's, found without a cast on every move (a moved
     // rectangle asks its ancestors' sizes and places its children, every frame for the world
     // canvas's icons).

@@ -2,6 +2,8 @@
 
 #include "platform/ui/UiCamera.h"
 
+#include <cmath>
+
 namespace {
 
 using Platform::Vector2;
@@ -174,6 +176,84 @@ TEST_F(RectTransformTest, AResizedParentTellsTheChildrenItHasNow) {
     rect.Pivot({0, 0});
     EXPECT_EQ(second.LocalPosition().x, 100.0f);
     EXPECT_EQ(later.LocalPosition().y, 50.0f);
+}
+
+// A rectangle hung from its parent's top-right corner, its pivot at its own bottom-left.
+RectTransform& Cornered(Platform::Engine::SceneObject& object) {
+    auto& rect = object.AddBehaviour<RectTransform>();
+    rect.AnchorMin({1, 1});
+    rect.AnchorMax({1, 1});
+    rect.Pivot({0, 0});
+    return rect;
+}
+
+// Setting the position a rectangle already has is cheap, but it must still place the rectangle
+// anew after whatever it stands on changed since.
+TEST_F(RectTransformTest, TheSamePositionSetAgainPlacesTheRectangleAfterWhatItDependsOnChanged) {
+    struct Case {
+        const char* name;
+        void (*change)(Platform::Engine::SceneObject& child, Platform::Engine::SceneObject& other);
+        Vector2 local; // where the child must stand afterwards
+    };
+    const Case cases[] = {
+        {"nothing", [](auto&, auto&) {}, {230, 140}},
+        {"the object moved itself",
+         [](auto& child, auto&) {
+             child.LocalPosition({0, 0, 0});
+         },
+         {230, 140}},
+        {"its parent was resized",
+         [](auto& child, auto&) {
+             child.Parent()->template GetBehaviour<RectTransform>()->SizeDelta({600, 300});
+         },
+         {330, 190}},
+        {"it moved to another parent while inactive",
+         [](auto& child, auto& other) {
+             child.SetActive(false);
+             child.SetParent(&other);
+         },
+         {330, 190}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& panel = Box(*canvasObject, "Panel", 500, 500, 400, 200);
+        auto& other = Box(*canvasObject, "Other", 500, 500, 600, 300);
+        auto& child = panel.CreateChild("Child");
+        auto& rect = Cornered(child);
+        auto& fill = Stretched(child.CreateChild("Fill"));
+        rect.AnchoredPosition({30, 40});
+        rect.AnchoredPosition({30, 40});
+        c.change(child, other);
+        rect.AnchoredPosition({30, 40});
+        EXPECT_EQ(child.LocalPosition().x, c.local.x);
+        EXPECT_EQ(child.LocalPosition().y, c.local.y);
+        EXPECT_EQ(rect.AnchoredPosition(), (Vector2{30, 40}));
+        EXPECT_EQ(fill.Size(), (Vector2{100, 100}));
+        panel.Destroy();
+        other.Destroy();
+        child.Destroy();
+    }
+}
+
+TEST_F(RectTransformTest, TheSamePositionSetAgainFindsAParentRectangleGainedWhileInactive) {
+    auto& holder = canvasObject->CreateChild("Holder");
+    holder.SetActive(false);
+    auto& child = holder.CreateChild("Child");
+    auto& rect = Cornered(child);
+    rect.AnchoredPosition({30, 40});
+    EXPECT_EQ(child.LocalPosition().x, 30.0f);
+    // An inactive object's new rectangle is not enabled, so it does not place its children.
+    holder.AddBehaviour<RectTransform>();
+    rect.AnchoredPosition({30, 40});
+    EXPECT_EQ(child.LocalPosition().x, 80.0f);
+    EXPECT_EQ(child.LocalPosition().y, 90.0f);
+}
+
+TEST_F(RectTransformTest, ASignedZeroPositionIsKeptAsGiven) {
+    auto& rect = Cornered(canvasObject->CreateChild("Zero"));
+    rect.AnchoredPosition({0.0f, 0.0f});
+    rect.AnchoredPosition({-0.0f, 0.0f});
+    EXPECT_TRUE(std::signbit(rect.AnchoredPosition().x));
 }
 
 // Looks down the z axis from z = -10; one world unit a pixel, the screen centre at the origin.
