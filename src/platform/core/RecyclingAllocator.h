@@ -1,9 +1,10 @@
 #pragma once
 
 // An allocator for small objects made and dropped every few frames (the shared records of
-// handles, say): a freed block of one object goes on a per-thread free list and serves the next
-// request of the same type, so steady play allocates nothing. Blocks are never given back to the
-// system; the list is as long as the most ever alive at once.
+// handles, say): a block of one object comes from the size-class free lists, so steady play
+// allocates nothing. Blocks are never given back to the system; arrays go to it directly.
+
+#include "platform/core/SizeClassRecycler.h"
 
 #include <cstddef>
 #include <new>
@@ -20,22 +21,16 @@ public:
     RecyclingAllocator(const RecyclingAllocator<U>&) noexcept {}
 
     T* allocate(std::size_t count) {
-        if (count == 1 && Head() != nullptr) {
-            Node* node = Head();
-            Head() = node->next;
-            return reinterpret_cast<T*>(node);
-        }
-        return static_cast<T*>(::operator new(count* BlockSize()));
+        if (count == 1) return static_cast<T*>(SizeClassRecycler::Allocate(sizeof(T)));
+        return static_cast<T*>(::operator new(count * sizeof(T)));
     }
 
     void deallocate(T* block, std::size_t count) noexcept {
-        if (count != 1) {
-            ::operator delete(block);
+        if (count == 1) {
+            SizeClassRecycler::Free(block, sizeof(T));
             return;
         }
-        Node* node = reinterpret_cast<Node*>(block);
-        node->next = Head();
-        Head() = node;
+        ::operator delete(block);
     }
 
     template <typename U>
@@ -44,18 +39,7 @@ public:
     }
 
 private:
-    struct Node {
-        Node* next;
-    };
     static_assert(alignof(T) <= alignof(std::max_align_t), "over-aligned types are not recycled");
-
-    // Room for an object or a list link, whichever is larger.
-    static constexpr std::size_t BlockSize() { return sizeof(T) > sizeof(Node) ? sizeof(T) : sizeof(Node); }
-
-    static Node*& Head() {
-        thread_local Node* head = nullptr;
-        return head;
-    }
 };
 
 } // namespace Platform

@@ -15,7 +15,7 @@ struct Record {
     int b = 0;
 };
 
-TEST(RecyclingAllocator, AFreedBlockServesTheNextRequestOfItsType) {
+TEST(RecyclingAllocator, AFreedBlockServesTheNextRequestOfItsSize) {
     Platform::RecyclingAllocator<Record> records;
     Record* first = records.allocate(1);
     records.deallocate(first, 1);
