@@ -4,6 +4,7 @@
 #include "ecs/views/EntityLink.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
+#include "platform/tasks/Task.h"
 #include "services/logging/D.h"
 
 namespace Ecs {
@@ -24,15 +25,16 @@ Platform::Tasks::Task<InstancePoolProvider::ObjectRef> InstancePoolProvider::Get
         co_return free;
     }
     auto handle = _assets.InstantiateAsync(_provider.Get(name).Key);
+    ++_made[name];
     for (;;) {
         if (handle.IsDone()) {
             Platform::Engine::SceneObject* made = handle.Succeeded() ? handle.Result().Get() : nullptr;
             if (made == nullptr) {
+                --_made[name];
                 throw Platform::Exception("[InstancePoolProvider] Is not possible to create an object with the name: " +
                                           name);
             }
-            _byIds[made->InstanceId()] = made->GetRef();
-            _names[made->InstanceId()] = name;
+            Keep(name, *made);
             made->SetActive(true);
             co_return made->GetRef();
         }
@@ -40,15 +42,66 @@ Platform::Tasks::Task<InstancePoolProvider::ObjectRef> InstancePoolProvider::Get
     }
 }
 
+void InstancePoolProvider::FillAhead(std::string_view name, std::size_t count) {
+    std::size_t& made = _made.try_emplace(std::string(name), 0).first->second;
+    for (; made < count; ++made) {
+        Fill(std::string(name), _assets.InstantiateAsync(_provider.Get(name).Key))
+            .Own(_lifetime.Token())
+            .OnFailed([](std::exception_ptr error) {
+                D::Exception("[InstancePoolProvider]", Platform::Tasks::DescribeException(error));
+            });
+    }
+}
+
+Platform::Tasks::Task<> InstancePoolProvider::Fill(std::string name, Platform::Engine::AsyncHandle<ObjectRef> handle) {
+    while (!handle.IsDone()) co_await _scheduler.WaitForFrames(1, _lifetime.Token());
+    Platform::Engine::SceneObject* made = handle.Succeeded() ? handle.Result().Get() : nullptr;
+    if (made == nullptr) {
+        --_made[name];
+        D::Error("[InstancePoolProvider] Is not possible to create an object with the name: " + name);
+        co_return;
+    }
+    Keep(name, *made);
+    Park(name, *made);
+}
+
+void InstancePoolProvider::Keep(const std::string& name, Platform::Engine::SceneObject& made) {
+    _byIds[made.InstanceId()] = made.GetRef();
+    _names[made.InstanceId()] = name;
+}
+
+void InstancePoolProvider::Park(std::string_view name, Platform::Engine::SceneObject& object) {
+    auto list = _pool.find(name);
+    if (list == _pool.end()) list = _pool.emplace(std::string(name), FreeList{}).first;
+    object.SetActive(false);
+    object.SetParent(nullptr);
+    object.LocalPosition(Platform::Vector3::Zero());
+    object.LocalScale(Platform::Vector3{1.0f, 1.0f, 1.0f});
+    list->second.PushBack(object.GetRef());
+    _free[object.InstanceId()] = true;
+}
+
+InstancePoolProvider::ObjectRef InstancePoolProvider::FreeList::PopFront() {
+    ObjectRef object = std::move(_objects[_head++]);
+    if (_head == _objects.size()) {
+        _objects.clear();
+        _head = 0;
+    } else if (_head * 2 >= _objects.size()) {
+        // Taken ones ahead of the rest make room again without growing.
+        _objects.erase(_objects.begin(), _objects.begin() + static_cast<std::ptrdiff_t>(_head));
+        _head = 0;
+    }
+    return object;
+}
+
 InstancePoolProvider::ObjectRef InstancePoolProvider::TakeFree(const std::string& name) {
     const auto list = _pool.find(name);
     if (list == _pool.end()) return {};
     while (!list->second.empty()) {
-        ObjectRef object = list->second.front();
-        list->second.pop_front();
+        ObjectRef object = list->second.PopFront();
         // Gone with its scene, or destroyed by someone else while it waited here.
         if (Platform::Engine::SceneObject* alive = object.Get()) {
-            _free.erase(alive->InstanceId());
+            _free[alive->InstanceId()] = false;
             return object;
         }
     }
@@ -58,7 +111,7 @@ InstancePoolProvider::ObjectRef InstancePoolProvider::TakeFree(const std::string
 bool InstancePoolProvider::AcceptsReturn(std::string_view name, const Platform::Engine::SceneObject& object) const {
     std::string problem;
     const std::int32_t id = object.InstanceId();
-    if (_free.contains(id)) {
+    if (const auto free = _free.find(id); free != _free.end() && free->second) {
         problem = "[InstancePoolProvider] The object " + Describe(object) + " is in the pool already; returned as \"" +
                   std::string(name) + "\" again";
     } else if (const auto made = _names.find(id); made != _names.end() && made->second != name) {
@@ -73,15 +126,7 @@ bool InstancePoolProvider::AcceptsReturn(std::string_view name, const Platform::
 
 void InstancePoolProvider::Return(std::string_view name, Platform::Engine::SceneObject& object) {
     if (!AcceptsReturn(name, object)) return;
-    auto list = _pool.find(name);
-    if (list == _pool.end()) list = _pool.emplace(std::string(name), std::deque<ObjectRef>{}).first;
-
-    object.SetActive(false);
-    object.SetParent(nullptr);
-    object.LocalPosition(Platform::Vector3::Zero());
-    object.LocalScale(Platform::Vector3{1.0f, 1.0f, 1.0f});
-    list->second.push_back(object.GetRef());
-    _free.insert(object.InstanceId());
+    Park(name, object);
 
     if (auto* view = object.GetBehaviour<AEcsBehaviour>()) {
         view->DestroyEntity();

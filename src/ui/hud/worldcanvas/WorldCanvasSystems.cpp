@@ -26,12 +26,40 @@ InstantiateWorldCanvasSystem::~InstantiateWorldCanvasSystem() {
     _requests.clear();
 }
 
+void InstantiateWorldCanvasSystem::Initialize() {
+    // The world map has none of them.
+    std::size_t ahead = 0;
+    for (const FilledAhead& filled : FilledAheadTemplates) {
+        if (!_filler.Has(filled.name)) continue;
+        _filler.FillAhead(filled.name, filled.count);
+        ahead += filled.count;
+    }
+    // Their elements' requests too, so the peak that takes them makes none either.
+    _requests.reserve(ahead);
+    _spare.reserve(ahead);
+    while (_spare.size() < ahead) _spare.push_back(std::make_unique<Request>());
+}
+
+InstantiateWorldCanvasSystem::Request& InstantiateWorldCanvasSystem::NewRequest(WorldCanvasEntity& entity) {
+    std::unique_ptr<Request> request;
+    if (_spare.empty()) {
+        request = std::make_unique<Request>();
+    } else {
+        request = std::move(_spare.back());
+        _spare.pop_back();
+    }
+    request->entity.Reset(&entity);
+    request->name = entity.prefab().Name;
+    request->superseded = false;
+    return *_requests.emplace_back(std::move(request));
+}
+
 void InstantiateWorldCanvasSystem::React(std::vector<WorldCanvasEntity*>& entities) {
     for (WorldCanvasEntity* entity : entities) {
         for (const auto& earlier : _requests) {
             if (earlier->entity.Get() == entity) earlier->superseded = true;
         }
-        Request& request = *_requests.emplace_back(std::make_unique<Request>(entity, entity->prefab().Name));
+        Request& request = NewRequest(*entity);
         // May finish (and forget the request) before it returns.
         Zelk::Extensions::TaskExtensions::HandleExceptions(Fetch(request)).Own(_lifetime.Token());
     }
@@ -71,7 +99,12 @@ Platform::Tasks::Task<> InstantiateWorldCanvasSystem::Fetch(Request& request) {
 void InstantiateWorldCanvasSystem::Finish(Request& request) {
     const auto found = std::find_if(_requests.begin(), _requests.end(),
                                     [&request](const auto& held) { return held.get() == &request; });
-    if (found != _requests.end()) _requests.erase(found);
+    if (found == _requests.end()) return;
+    std::unique_ptr<Request> finished = std::move(*found);
+    _requests.erase(found);
+    finished->entity.Reset();
+    finished->name.clear();
+    _spare.push_back(std::move(finished));
 }
 
 void InstantiateWorldCanvasSystem::Link(WorldCanvasEntity& entity, Platform::Engine::SceneObject& object,

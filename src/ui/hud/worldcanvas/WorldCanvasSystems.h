@@ -13,8 +13,11 @@
 #include "platform/tasks/Task.h"
 #include "startup/pools/IInstancePool.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Platform::Tasks {
@@ -32,6 +35,7 @@ class WorldCanvasPanelPresenter;
 struct InstantiateWorldCanvasSystemNeeds {
     IInstanceProvider& _instances;
     IInstancePoolContainer& _pool;
+    IInstancePoolFiller& _filler;
     WorldCanvasPanelPresenter& _presenter;
     Platform::Tasks::MainThreadScheduler& _scheduler;
 };
@@ -45,13 +49,26 @@ struct InstantiateWorldCanvasSystemNeeds {
 // object goes back to the pool under the name it was fetched for (the element is retained meanwhile,
 // so it is never one its context reused). A recycled element is alive and still links. A Layer
 // outside the panel's layers sends the object back with one error.
-class InstantiateWorldCanvasSystem final : public ::Ecs::AReactiveSystem<WorldCanvasEntity>,
-                                           private Platform::Di::Keeps<InstantiateWorldCanvasSystemNeeds> {
+//
+// At start it has the pool make ahead the objects of the elements that come in bursts during a
+// fight (the damage numbers), as many as a crowd's fight shows at once, so that a new peak of them
+// takes free objects instead of building them in the frame of the hit.
+class InstantiateWorldCanvasSystem final
+    : public ::Ecs::AReactiveSystem<WorldCanvasEntity, Platform::Ecs::IInitializeSystem>,
+      private Platform::Di::Keeps<InstantiateWorldCanvasSystemNeeds> {
 public:
+    struct FilledAhead {
+        std::string_view name;
+        std::size_t count;
+    };
+    static constexpr std::array<FilledAhead, 1> FilledAheadTemplates{{{"DamageMessage", 24}}};
+
     InstantiateWorldCanvasSystem(const InstantiateWorldCanvasSystemNeeds& needs, WorldCanvasContext& worldCanvas);
     ~InstantiateWorldCanvasSystem() override;
     InstantiateWorldCanvasSystem(const InstantiateWorldCanvasSystem&) = delete;
     InstantiateWorldCanvasSystem& operator=(const InstantiateWorldCanvasSystem&) = delete;
+
+    void Initialize() override;
 
     // Requests still waiting for their object or for the layers.
     std::size_t PendingCount() const { return _requests.size(); }
@@ -61,10 +78,9 @@ protected:
     void React(std::vector<WorldCanvasEntity*>& entities) override;
 
 private:
+    // Kept for the next request once finished: a burst of hits asks for many at once.
     struct Request {
-        Request(WorldCanvasEntity* held, std::string wanted)
-            : entity("InstantiateWorldCanvasSystem request", held), name(std::move(wanted)) {}
-        Platform::Ecs::EntityRef<WorldCanvasEntity> entity;
+        Platform::Ecs::EntityRef<WorldCanvasEntity> entity{"InstantiateWorldCanvasSystem request"};
         std::string name;
         bool superseded = false; // a later request of the same element took over
     };
@@ -74,7 +90,11 @@ private:
     void Finish(Request& request);
     void Link(WorldCanvasEntity& entity, Platform::Engine::SceneObject& object, const std::string& name);
 
+    // A request made for an element (retaining it) and its template's name.
+    Request& NewRequest(WorldCanvasEntity& entity);
+
     std::vector<std::unique_ptr<Request>> _requests;
+    std::vector<std::unique_ptr<Request>> _spare; // finished, holding nothing
     // Requests still waiting when the system goes with its scene are not resumed.
     Platform::Tasks::CancellationSource _lifetime;
 };

@@ -62,7 +62,9 @@ struct RecordingPart final : Platform::Engine::ABehaviour, Ecs::WorldCanvas::IWo
 };
 
 // Makes each template's object after a number of frames; keeps what comes back.
-class FakeInstances final : public Ecs::IInstanceProvider, public Ecs::IInstancePoolContainer {
+class FakeInstances final : public Ecs::IInstanceProvider,
+                            public Ecs::IInstancePoolContainer,
+                            public Ecs::IInstancePoolFiller {
 public:
     FakeInstances(Platform::Engine::SceneHost& host, Platform::Tasks::MainThreadScheduler& scheduler)
         : _host(host), _scheduler(scheduler) {}
@@ -80,11 +82,14 @@ public:
         returned.emplace_back(name);
         object.SetActive(false);
     }
+    bool Has(std::string_view name) const override { return templates.find(std::string(name)) != templates.end(); }
+    void FillAhead(std::string_view name, std::size_t count) override { filled.emplace_back(name, count); }
 
     std::map<std::string, std::function<void(SceneObject&)>> templates;
     int delayFrames = 1;
     int requests = 0;
     std::vector<std::string> returned;
+    std::vector<std::pair<std::string, std::size_t>> filled;
 
 private:
     Platform::Engine::SceneHost& _host;
@@ -140,7 +145,7 @@ struct CanvasScene : ::testing::Test {
     std::vector<std::string> order;
     FakeInstances instances{host, scheduler};
     Ecs::WorldCanvas::WorldCanvasPanelPresenter presenter;
-    Ecs::WorldCanvas::InstantiateWorldCanvasSystem instantiate{{instances, instances, presenter, scheduler},
+    Ecs::WorldCanvas::InstantiateWorldCanvasSystem instantiate{{instances, instances, instances, presenter, scheduler},
                                                                worldCanvas};
 };
 
@@ -167,6 +172,49 @@ TEST_F(CanvasScene, AnElementMadeBeforeAnyPanelIsLinkedIntoItsLayerOnceOneActiva
     EXPECT_EQ(bar.iconBehaviour().Transform.Get(), object->GetBehaviour<Platform::Ui::RectTransform>());
     Frames(3);
     EXPECT_EQ(view->links, 1);
+}
+
+TEST_F(CanvasScene, AtStartThePoolMakesAheadTheDamageNumbersOfAPlaySceneOnly) {
+    instantiate.Initialize(); // the world map has no damage numbers
+    EXPECT_TRUE(instances.filled.empty());
+
+    instances.templates["DamageMessage"] = [](SceneObject& object) { object.AddBehaviour<RecordingView>(); };
+    instantiate.Initialize();
+    ASSERT_EQ(instances.filled.size(), 1u);
+    EXPECT_EQ(instances.filled[0].first, "DamageMessage");
+    EXPECT_GE(instances.filled[0].second, 16u) << "a crowd's fight shows that many numbers at once";
+}
+
+TEST_F(CanvasScene, AFinishedRequestLetsItsElementGoAndServesTheNextElement) {
+    instantiate.Initialize();
+    ActivatePanel();
+    WorldCanvasEntity& early = Element("HealthBar", ELayer::First);
+    Frames(3);
+    ASSERT_NE(ObjectOf(early), nullptr);
+    const int linkedHolds = early.retainCount();
+
+    // Requests of one frame run side by side; each holds its own element.
+    WorldCanvasEntity& bar = Element("HealthBar", ELayer::Second);
+    WorldCanvasEntity& speech = Element("SpeakMessage", ELayer::Third);
+    instantiate.Execute();
+    EXPECT_EQ(instantiate.PendingCount(), 2u);
+    EXPECT_EQ(early.retainCount(), linkedHolds);
+    Frames(3);
+    EXPECT_EQ(instantiate.PendingCount(), 0u);
+    ASSERT_NE(ObjectOf(bar), nullptr);
+    ASSERT_NE(ObjectOf(speech), nullptr);
+    EXPECT_EQ(ObjectOf(bar)->Parent(), &second);
+    EXPECT_EQ(ObjectOf(speech)->Name(), "SpeakMessage");
+    EXPECT_EQ(bar.retainCount(), linkedHolds);
+    EXPECT_EQ(speech.retainCount(), linkedHolds);
+
+    // A destroyed element is still let go by a request that was used before.
+    WorldCanvasEntity& gone = Element("HealthBar", ELayer::First);
+    instantiate.Execute();
+    gone.Destroy();
+    Frames(3);
+    EXPECT_EQ(instances.returned, std::vector<std::string>{"HealthBar"});
+    EXPECT_EQ(instantiate.PendingCount(), 0u);
 }
 
 TEST_F(CanvasScene, WithoutALayerThereIsNoViewUntilANewPrefab) {
@@ -267,7 +315,8 @@ TEST_F(CanvasScene, ATemplateThePoolCannotMakeIsLoggedAndTheElementStaysWithoutV
 
 TEST_F(CanvasScene, PendingRequestsEndWithTheSystem) {
     auto system = std::make_unique<Ecs::WorldCanvas::InstantiateWorldCanvasSystem>(
-        Ecs::WorldCanvas::InstantiateWorldCanvasSystemNeeds{instances, instances, presenter, scheduler}, worldCanvas);
+        Ecs::WorldCanvas::InstantiateWorldCanvasSystemNeeds{instances, instances, instances, presenter, scheduler},
+        worldCanvas);
     WorldCanvasEntity& element = Element("HealthBar", ELayer::Second);
     system->Execute();
     const int held = element.retainCount(); // the request holds the element while it waits
