@@ -120,9 +120,9 @@ void RectTransform::Changed() {
     const Vector2 size = Size();
     if (!(size == _lastSize)) {
         _lastSize = size;
-        for (auto* listener : Owner().GetBehaviours<IRectDimensionsListener>()) {
-            listener->OnRectTransformDimensionsChange();
-        }
+        // Without a list: a rectangle resized every frame (a number's background) allocates nothing.
+        Owner().ForEachBehaviour<IRectDimensionsListener>(
+            [](IRectDimensionsListener& listener) { listener.OnRectTransformDimensionsChange(); });
     }
     // Children hang from this rectangle's corners, so they move with any change of it.
     auto& owner = Owner();
