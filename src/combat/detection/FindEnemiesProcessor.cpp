@@ -32,7 +32,8 @@ FindEnemiesProcessor::FindEnemiesProcessor(const FindEnemiesProcessorNeeds& need
 
 FindEnemiesProcessor::FindEnemiesProcessor(Platform::Di::ByHand, const FindEnemiesProcessorNeeds& needs,
                                            EntityGrid::EWalk walk)
-    : Keeps(needs), _teams(needs._game, GameMatcher::Team(), walk), _sight(needs._physics, needs._layers) {}
+    : Keeps(needs), _teams(needs._game, GameMatcher::Team(), walk), _teamed(needs._game.GetGroup(GameMatcher::Team())),
+      _sight(needs._physics, needs._layers) {}
 
 // The grid gives only the agent's enemies, each with a place.
 bool FindEnemiesProcessor::IsCandidate(const GameEntity& agent, const GameEntity& other, float reachSqr,
@@ -51,6 +52,13 @@ void FindEnemiesProcessor::Execute(GameEntity& agent) {
     // The reach is squared: its root is the radius to ask the grid for.
     // Only the kinds it may fight: a crowd of its own side is not looked at.
     const EntityGrid::Kind agentKind = EntityGrid::Kind::Of(agent);
+    // Room for everyone with a team, made as creatures join, so a crowd closing in grows nothing.
+    const auto teamed = static_cast<std::size_t>(_teamed.count());
+    if (_ids.capacity() < teamed) {
+        _entities.reserve(teamed);
+        _distances.reserve(teamed);
+        _ids.reserve(teamed);
+    }
     _teams.Within(agent.position().Vector, std::sqrt(reachSqr), _entities,
                   [&agentKind](const EntityGrid::Kind& kind) { return AreEnemies(agentKind, kind); });
     for (const EntityGrid::Hit& hit : _entities) {
@@ -90,6 +98,8 @@ void FindEnemiesProcessor::Publish(GameEntity& agent) {
     }
     if (hasList) {
         auto& list = agent.attackTargetsInRadius().List;
+        // Grown once to the bound rather than step by step as more enemies come within reach.
+        if (list.capacity() < _ids.size()) list.reserve(_ids.capacity());
         list.assign(_ids.begin(), _ids.end());
         agent.ReplaceAttackTargetsInRadius(list);
     } else {

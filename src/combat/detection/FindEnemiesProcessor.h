@@ -56,6 +56,8 @@ private:
     void Publish(GameEntity& agent);
 
     EntityGrid _teams;
+    // Everyone with a team: no agent finds more enemies than that.
+    Platform::Ecs::Group<GameEntity>& _teamed;
     CreatureSight _sight;
     // An enemy within reach, its squared distance and its rank in the team group's order.
     struct Enemy {

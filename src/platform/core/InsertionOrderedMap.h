@@ -168,9 +168,13 @@ public:
     // Room for `count` keys made now: the slots (with the room removed keys hold until a squeeze),
     // the index's buckets and as many spare index nodes. A map made with its owner then takes its
     // first keys, and keys that come and go up to that many, without allocating.
+    // A map that holds or has room for more already keeps what it has: asking for less never
+    // rehashes it into fewer buckets.
     void Reserve(std::size_t count) {
         _slots.reserve(2 * count);
-        _index.reserve(count);
+        if (static_cast<float>(_index.bucket_count()) * _index.max_load_factor() < static_cast<float>(count)) {
+            _index.reserve(count);
+        }
         _spare.reserve(count);
         if constexpr (std::is_default_constructible_v<TKey>) {
             // Nodes come only out of the index: each is made under a key taken straight back out,

@@ -82,4 +82,19 @@ TEST(InsertionOrderedMapAllocation, ReservingAFilledMapKeepsItsEntries) {
     }
 }
 
+// A map asked again for less room than it has, as its owner does whenever the number it serves
+// changes, keeps its buckets and nodes: the call itself allocates nothing, nor do the keys after it.
+TEST(InsertionOrderedMapAllocation, ReservingLessThanItHoldsAllocatesNothing) {
+    Platform::InsertionOrderedMap<std::int32_t, float> map;
+    map.Reserve(64);
+    for (std::int32_t key = 1; key <= 40; ++key) map.Insert(key, 1.0f);
+    const Support::Counting::Scope counted;
+    for (const std::size_t smaller : {std::size_t{40}, std::size_t{8}, std::size_t{0}, std::size_t{64}}) {
+        map.Reserve(smaller);
+    }
+    for (std::int32_t key = 41; key <= 64; ++key) map.Insert(key, 1.0f);
+    EXPECT_EQ(counted.Count(), 0u);
+    EXPECT_EQ(map.Count(), 64u);
+}
+
 } // namespace

@@ -13,7 +13,21 @@ using Platform::Ecs::GroupEvent;
 NpcChangePursueWeightSystem::NpcChangePursueWeightSystem(const NpcChangePursueWeightSystemNeeds& needs)
     : AReactiveSystem(needs._game.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {GameComponentsLookup::HearingWariness, GameComponentsLookup::VisionWariness}))),
-      Keeps(needs) {}
+      Keeps(needs), _pursuers(needs._game.GetGroup(Platform::Ecs::Matcher().AnyOf(
+                        {GameComponentsLookup::HearingWariness, GameComponentsLookup::VisionWariness}))),
+      _targets(needs._game.GetGroup(Platform::Ecs::Matcher().AllOf(
+          {GameComponentsLookup::PursueWeight, GameComponentsLookup::CurrentPursueWeight}))) {}
+
+void NpcChangePursueWeightSystem::MakeRoom() {
+    // Every target's map has room for every pursuer, made when either number changes (creatures
+    // joining), so a creature that first notices someone adds its weight without allocating.
+    if (_pursuers.count() == _roomedPursuers && _targets.count() == _roomedTargets) return;
+    _roomedPursuers = _pursuers.count();
+    _roomedTargets = _targets.count();
+    for (GameEntity* target : _targets) {
+        target->currentPursueWeight().Dictionary.Reserve(static_cast<std::size_t>(_roomedPursuers));
+    }
+}
 
 void NpcChangePursueWeightSystem::Weigh(GameEntity& pursuer, GameEntity& target, float wariness) {
     // Only what can be chased holds weights; noise sources are places, not targets.
@@ -24,6 +38,7 @@ void NpcChangePursueWeightSystem::Weigh(GameEntity& pursuer, GameEntity& target,
 }
 
 void NpcChangePursueWeightSystem::React(std::vector<GameEntity*>& entities) {
+    MakeRoom();
     for (GameEntity* pursuer : entities) {
         const float wariness = WarinessExtensions::GetWarinessMaximum(*pursuer);
         const WarinessMap& heard = pursuer->hearingWariness().List;

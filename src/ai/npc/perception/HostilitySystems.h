@@ -9,6 +9,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Systems.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
 
 #include <vector>
@@ -36,7 +37,15 @@ protected:
     void React(std::vector<GameEntity*>& entities) override;
 
 private:
+    void MakeRoom();
     void Weigh(GameEntity& pursuer, GameEntity& target, float wariness);
+
+    // Everything that may weigh and everything that may be weighed, and their numbers when the
+    // maps were last given room.
+    Platform::Ecs::Group<GameEntity>& _pursuers;
+    Platform::Ecs::Group<GameEntity>& _targets;
+    int _roomedPursuers = 0;
+    int _roomedTargets = 0;
 };
 
 // What AddHostileTeamSystem keeps.

@@ -34,7 +34,7 @@ void NpcPushAwaySystem::Execute() {
     for (auto [entity, force] : _pushing.Each<Games::PushForceComponent>(GameComponentsLookup::PushForce)) {
         if (IsOutOfPlay(*entity) || entity->isIgnoreNpcPushForce() || !entity->hasPosition()) continue;
         _bodies.push_back({entity, entity->id().Value, entity->position().Vector,
-                           NpcContextExtensions::PushRadiusOf(*entity), force.Value, false, 0, 0});
+                           NpcContextExtensions::PushRadiusOf(*entity), force.Value, false, 0, NoBody, NoBody});
     }
     if (_bodies.size() >= 2 && !PushNearPairs()) PushEveryPair(0, 0);
     // Taken before the replaces, which may change who pushes.
@@ -92,18 +92,23 @@ std::uint32_t NpcPushAwaySystem::CellOf(const Platform::Vector3& position) const
 void NpcPushAwaySystem::File(std::size_t body) {
     Body& b = _bodies[body];
     b.cell = CellOf(b.position);
-    std::vector<std::uint32_t>& list = _cells[b.cell];
-    b.place = static_cast<std::uint32_t>(list.size());
-    list.push_back(static_cast<std::uint32_t>(body));
+    std::uint32_t& first = _cells[b.cell];
+    b.previous = NoBody;
+    b.next = first;
+    if (first != NoBody) _bodies[first].previous = static_cast<std::uint32_t>(body);
+    first = static_cast<std::uint32_t>(body);
 }
 
 void NpcPushAwaySystem::Unfile(std::size_t body) {
-    const Body& b = _bodies[body];
-    std::vector<std::uint32_t>& list = _cells[b.cell];
-    const std::uint32_t last = list.back();
-    list[b.place] = last;
-    _bodies[last].place = b.place;
-    list.pop_back();
+    Body& b = _bodies[body];
+    if (b.previous != NoBody) {
+        _bodies[b.previous].next = b.next;
+    } else {
+        _cells[b.cell] = b.next;
+    }
+    if (b.next != NoBody) _bodies[b.next].previous = b.previous;
+    b.previous = NoBody;
+    b.next = NoBody;
 }
 
 void NpcPushAwaySystem::Near(const Platform::Vector3& at, float reach, std::size_t after) {
@@ -112,7 +117,7 @@ void NpcPushAwaySystem::Near(const Platform::Vector3& at, float reach, std::size
     const std::uint32_t high = CellOf({at.x + reach, 0.0f, at.z + reach});
     for (std::uint32_t cz = low / _width; cz <= high / _width; ++cz) {
         for (std::uint32_t cx = low % _width; cx <= high % _width; ++cx) {
-            for (const std::uint32_t body : _cells[cz * _width + cx])
+            for (std::uint32_t body = _cells[cz * _width + cx]; body != NoBody; body = _bodies[body].next)
                 if (body > after || after == SIZE_MAX) _near.push_back(body);
         }
     }
@@ -143,9 +148,9 @@ bool NpcPushAwaySystem::PushNearPairs() {
     _inverseCellSize = 1.0f / cellSize;
     _width = static_cast<std::uint32_t>(std::min(perSide, std::floor((maxX - _minX) * _inverseCellSize)) + 1.0f);
     _depth = static_cast<std::uint32_t>(std::min(perSide, std::floor((maxZ - _minZ) * _inverseCellSize)) + 1.0f);
-    for (std::vector<std::uint32_t>& cell : _cells) cell.clear();
+    std::fill(_cells.begin(), _cells.end(), NoBody);
     if (_cells.size() < static_cast<std::size_t>(_width) * _depth)
-        _cells.resize(static_cast<std::size_t>(_width) * _depth);
+        _cells.resize(static_cast<std::size_t>(_width) * _depth, NoBody);
     for (std::size_t body = 0; body < _bodies.size(); ++body) File(body);
 
     // An agent is measured against the bodies near the place it was asked from; while the pushes

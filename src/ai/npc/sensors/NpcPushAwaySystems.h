@@ -35,6 +35,8 @@ public:
     void Execute() override;
 
 private:
+    static constexpr std::uint32_t NoBody = UINT32_MAX;
+
     struct Body {
         GameEntity* entity;
         ::InstanceId id;
@@ -43,7 +45,10 @@ private:
         float force;
         bool moved;
         std::uint32_t cell;
-        std::uint32_t place; // index within the cell's list
+        // The cell's other bodies, linked through the bodies themselves, so that refiling a body
+        // into a cell that never held so many takes no storage.
+        std::uint32_t previous;
+        std::uint32_t next;
     };
 
     // Every pair measured; true when every place, radius and force is a number.
@@ -60,7 +65,8 @@ private:
     Platform::Ecs::Group<GameEntity>& _pushing;
     std::vector<Body> _bodies;
     std::vector<std::uint32_t> _moved;
-    std::vector<std::vector<std::uint32_t>> _cells;
+    // The first body of each cell, or NoBody.
+    std::vector<std::uint32_t> _cells;
     std::vector<std::uint32_t> _near;
     float _minX = 0.0f;
     float _minZ = 0.0f;

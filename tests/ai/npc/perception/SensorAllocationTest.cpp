@@ -2,6 +2,7 @@
 // once its buffers and maps have grown.
 
 #include "PerceptionWorld.h"
+#include "ai/npc/perception/HostilitySystems.h"
 #include "ai/npc/perception/NpcVisionSystem.h"
 #include "ai/npc/perception/WarinessSystems.h"
 #include "ecs/Shared/SharedContext.h"
@@ -71,6 +72,41 @@ TEST_F(PerceptionAllocation, ASteadyFrameAllocatesNothing) {
     const Support::Counting::Scope counted;
     for (int i = 0; i < 100; ++i) Frame();
     EXPECT_EQ(counted.Count(), 0u);
+}
+
+// Creatures noticing the player and a rival one after another, long after they all joined, each
+// add their weight to the player's and the rival's maps: the maps have room for every creature,
+// so no first sighting allocates.
+TEST_F(PerceptionAllocation, FirstSightingsAddPursueWeightsWithoutAllocating) {
+    GameEntity& player = Player(1, {0, 0, 0});
+    GameEntity& rival = Creature(2, {0, 0, 4}, 0.0f, ETeam::Animals, {ETeam::Mutants});
+    constexpr int Pursuers = 60;
+    std::vector<GameEntity*> pursuers;
+    for (int i = 0; i < Pursuers; ++i) pursuers.push_back(&Seer(100 + i, {static_cast<float>(i), 0, 0}));
+    Ecs::Npc::NpcChangePursueWeightSystem weights{{game}};
+    const auto notice = [&](GameEntity& pursuer) {
+        pursuer.ReplaceComponent(GameComponentsLookup::VisionWariness, &pursuer.visionWariness());
+        weights.Execute();
+    };
+    // Every creature's wariness changes once while it perceives nobody, as each does in its first
+    // frames; then each grows wary of both.
+    for (GameEntity* pursuer : pursuers) notice(*pursuer);
+    for (GameEntity* pursuer : pursuers) {
+        pursuer->visionWariness().List.Insert(InstanceId(1), 0.5f);
+        pursuer->visionWariness().Maximum = 0.5f;
+        pursuer->hearingWariness().List.Insert(InstanceId(2), 0.25f);
+    }
+
+    const Support::Counting::Scope counted;
+    for (GameEntity* pursuer : pursuers) notice(*pursuer);
+    EXPECT_EQ(counted.Count(), 0u);
+
+    EXPECT_EQ(player.currentPursueWeight().Dictionary.Count(), static_cast<std::size_t>(Pursuers));
+    EXPECT_EQ(rival.currentPursueWeight().Dictionary.Count(), static_cast<std::size_t>(Pursuers));
+    for (const int id : {100, 100 + Pursuers - 1}) {
+        EXPECT_FLOAT_EQ(*player.currentPursueWeight().Dictionary.Find(InstanceId(id)), 0.5f);
+        EXPECT_FLOAT_EQ(*rival.currentPursueWeight().Dictionary.Find(InstanceId(id)), 0.99f * 0.5f);
+    }
 }
 
 } // namespace

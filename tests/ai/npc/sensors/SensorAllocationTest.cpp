@@ -4,8 +4,11 @@
 
 #include "ai/npc/sensors/NoiseSourceSystems.h"
 #include "ai/npc/sensors/NpcExecuteSensorSystem.h"
+#include "ai/npc/sensors/NpcPushAwaySystems.h"
 #include "ecs/Game/GameMatcher.h"
 #include "support/core/CountingScope.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,55 @@ TEST(SensorAllocation, ASensorRunOverFiftyCreaturesAndTenNoisesAllocatesNothingA
         heard += creature->hearingList().List.size();
     EXPECT_EQ(allocations, 0u);
     EXPECT_GT(heard, 50u);
+}
+
+// A crowd that gathers in a new shape packs more bodies into some cells of the pushing grid than
+// they ever held; refiling them as they push each other takes no storage.
+TEST(SensorAllocation, PushingACrowdIntoANewShapeAllocatesNothing) {
+    ::Contexts contexts;
+    GameContext& game = contexts.game();
+    Ecs::Npc::NpcPushAwaySystem crowd{{game}};
+    constexpr int Count = 80;
+    std::vector<GameEntity*> bodies;
+    for (int i = 0; i < Count; ++i) {
+        GameEntity& body = *game.CreateEntity();
+        body.AddId(InstanceId(100 + i));
+        body.AddPosition(Vector3{});
+        body.AddPushForce(0.5f);
+        body.AddPushRadius(0.5f);
+        body.isVisible(true);
+        body.isInCameraFrustum(true);
+        bodies.push_back(&body);
+    }
+    // Set in place, not replaced, so that only the pushes' own replaces run.
+    const auto place = [&](auto at) {
+        for (int i = 0; i < Count; ++i)
+            bodies[static_cast<std::size_t>(i)]->position().Vector = at(static_cast<float>(i));
+        crowd.Execute();
+    };
+    const auto spread = [&] {
+        place([](float i) { return Vector3{5.0f * std::fmod(i, 9.0f), 0, 5.0f * std::floor(i / 9.0f)}; });
+    };
+    const auto line = [&] { place([](float i) { return Vector3{0.025f * i, 0, 0}; }); };
+    const auto square = [&] {
+        place([](float i) { return Vector3{0.25f * std::fmod(i, 9.0f), 0, 0.25f * std::floor(i / 9.0f)}; });
+    };
+    spread();
+    for (int frame = 0; frame < 3; ++frame) line();
+
+    const Support::Counting::Scope counted;
+    for (int frame = 0; frame < 3; ++frame) square();
+    line();
+    spread();
+    EXPECT_EQ(counted.Count(), 0u);
+
+    square();
+    float moved = 0.0f;
+    for (int i = 0; i < Count; ++i) {
+        const Vector3 at = bodies[static_cast<std::size_t>(i)]->position().Vector;
+        moved = std::max(moved, std::abs(at.x - 0.25f * std::fmod(static_cast<float>(i), 9.0f)));
+    }
+    EXPECT_GT(moved, 0.0f) << "the packed crowd pushes itself apart";
 }
 
 } // namespace
