@@ -63,6 +63,9 @@ CharacterAnimationPlayerBehaviour::~CharacterAnimationPlayerBehaviour() {
 void CharacterAnimationPlayerBehaviour::Create() {
     Platform::Anim::AnimationPlayer* player = Player();
     if (player == nullptr) return;
+    // Its mixers, the spawn and hit layers and the clips it is asked to play take their states
+    // from room kept now, so a creature's first attack or hit allocates nothing in the frame.
+    player->ReserveStates(ReservedStates);
     player->ApplyRootMotion(true);
     Platform::Engine::SceneObject& model = player->Owner();
     AgentAnimationListenerBehaviour* listener = model.GetBehaviour<AgentAnimationListenerBehaviour>();
@@ -102,15 +105,15 @@ void CharacterAnimationPlayerBehaviour::SetAnimationTransitions() {
 
     _backToMovement = Kept<&CharacterAnimationPlayerBehaviour::BackToMovement>();
     _stop = Bound<&CharacterAnimationPlayerBehaviour::StopToMovement>();
-    _hitComplete = Bound<&CharacterAnimationPlayerBehaviour::HitComplete>();
-    _spawnComplete = Bound<&CharacterAnimationPlayerBehaviour::SpawnComplete>();
+    _hitComplete = Kept<&CharacterAnimationPlayerBehaviour::HitComplete>();
+    _spawnComplete = Kept<&CharacterAnimationPlayerBehaviour::SpawnComplete>();
 
     if (_spawnLayer == nullptr) {
         _spawnLayer = &player->AddLayer();
         _spawnLayer->IsAdditive(true);
     }
     _getSpawn = _isDead ? _spawnLayer->GetOrCreateState(_spawning) : _spawnLayer->Play(_spawning, ClipFade);
-    SetOnEnd(_getSpawn, _spawnComplete);
+    SetKeptOnEnd(_getSpawn, _spawnComplete);
 
     _toLoop = Kept<&CharacterAnimationPlayerBehaviour::ToLoop>();
     _toDeath = Bound<&CharacterAnimationPlayerBehaviour::ToDeath>();
@@ -181,7 +184,7 @@ void CharacterAnimationPlayerBehaviour::PlaySpawn() {
     _getSpawn->Weight(1.0f);
     _getSpawn->Layer().Weight(1.0f);
     _getSpawn->Parameter(0.0f);
-    SetOnEnd(_getSpawn, _spawnComplete);
+    SetKeptOnEnd(_getSpawn, _spawnComplete);
 }
 
 // Plays ----------------------------------------------------------------------------------------
@@ -231,7 +234,7 @@ void CharacterAnimationPlayerBehaviour::AddHitReactionLayer(const std::string& m
     layer.Mask(mask);
     layer.IsAdditive(true);
     _getPunch = layer.Play(_punching, HitFade);
-    SetOnEnd(_getPunch, _hitComplete);
+    SetKeptOnEnd(_getPunch, _hitComplete);
 }
 
 void CharacterAnimationPlayerBehaviour::SetStatus(EStateStatus status) {
@@ -407,7 +410,7 @@ void CharacterAnimationPlayerBehaviour::SetAttackMomentum(float angle, float pow
     _getPunch->Weight(1.0f);
     _getPunch->Layer().Weight(power);
     _getPunch->Parameter(std::fmod(angle + 36000.0f, 360.0f));
-    SetOnEnd(_getPunch, _hitComplete);
+    SetKeptOnEnd(_getPunch, _hitComplete);
 }
 
 AnimationState* CharacterAnimationPlayerBehaviour::PlayDeath(const AnimationClipRef& clip) {

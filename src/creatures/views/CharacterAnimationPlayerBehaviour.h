@@ -14,6 +14,7 @@
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,6 +90,7 @@ public:
     static constexpr float ClipFade = 0.125f;
     static constexpr float LongFade = 0.25f;
     static constexpr float HitFade = 0.1f;
+    static constexpr std::size_t ReservedStates = 16;
 
     explicit CharacterAnimationPlayerBehaviour(Platform::Tasks::MainThreadScheduler& scheduler);
     ~CharacterAnimationPlayerBehaviour() override;
@@ -192,8 +194,8 @@ private:
     AnimationClipRef _loopClip;
     KeptAction _backToMovement;
     Action _stop;
-    Action _hitComplete;
-    Action _spawnComplete;
+    KeptAction _hitComplete; // shared with the states, as every hit and spawn sets them again
+    KeptAction _spawnComplete;
     KeptAction _toLoop;
     Action _toDeath;
     bool _created = false;

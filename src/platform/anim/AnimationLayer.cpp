@@ -51,7 +51,7 @@ AnimationState& AnimationLayer::Play(AnimationState& state, float fade) {
     if (!std::isfinite(fade)) throw Exception("[AnimationLayer] Fade must be finite");
     state.IsPlaying(true);
     for (const auto& other : _states) {
-        if (other.get() == &state) continue;
+        if (other == &state) continue;
         if (fade > 0.0f) {
             if (other->_weight > 0.0f || other->_targetWeight > 0.0f) other->FadeTo(0.0f, fade);
         } else if (other->_playing || other->_weight != 0.0f) {
@@ -68,13 +68,16 @@ AnimationState* AnimationLayer::GetOrCreate(const std::shared_ptr<const Asset>& 
     if (!asset) return nullptr;
     for (const auto& state : _states) {
         if constexpr (std::is_same_v<Asset, AnimationClip>) {
-            if (state->_clip == asset) return state.get();
+            if (state->_clip == asset) return state;
         } else {
-            if (state->_mixer == asset) return state.get();
+            if (state->_mixer == asset) return state;
         }
     }
-    _states.push_back(std::make_unique<AnimationState>(*this, asset));
-    return _states.back().get();
+    // The vector grows from a first size that holds a creature's usual clips.
+    if (_states.size() == _states.capacity()) _states.reserve(std::max<std::size_t>(8, _states.size() * 2));
+    AnimationState& state = _player._stateStore.Make(*this, asset);
+    _states.push_back(&state);
+    return &state;
 }
 
 AnimationState* AnimationLayer::GetOrCreateState(const AnimationClipPtr& clip) { return GetOrCreate(clip); }

@@ -70,7 +70,7 @@ private:
     float _targetWeight = 1.0f;
     float _fadeSpeed = 0.0f;
     AnimationState* _current = nullptr;
-    std::vector<std::unique_ptr<AnimationState>> _states; // creation order
+    std::vector<AnimationState*> _states; // creation order; the player's store holds them
 };
 
 } // namespace Platform::Anim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/anim/AnimationLayer.h"
+#include "platform/anim/StateStore.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 
@@ -57,6 +58,10 @@ public:
     float DefaultFade() const { return _defaultFade; }
     void DefaultFade(float seconds);
 
+    // Room for `count` more states on any layer that their first play will not allocate: a model
+    // sets it up for the clips it is going to be asked for.
+    void ReserveStates(std::size_t count) { _stateStore.Reserve(count); }
+
     // Layer 0 is the base layer; added layers follow in order.
     std::size_t LayerCount() const { return _layers.size(); }
     AnimationLayer& Layer(std::size_t index) const;
@@ -104,6 +109,7 @@ protected:
 
 private:
     friend class AnimationClock;
+    friend class AnimationLayer;
     friend class AnimationState;
 
     // Clip events: to every receiver on the object, logged once per clip when none handles them.
@@ -113,6 +119,7 @@ private:
 
     AnimationClock* _clock; // not owned; null once either side went
     std::vector<AnimationClipPtr> _clips;
+    StateStore _stateStore; // the states of every layer; outlives the layers
     std::vector<std::unique_ptr<AnimationLayer>> _layers;
     std::vector<std::pair<const AnimationClip*, std::string_view>> _unhandledLogged;
     Vector3 _rootMotionStep;

@@ -3,6 +3,7 @@
 #include "platform/core/Assert.h"
 #include "platform/ecs/EntityOwner.h"
 #include "platform/ecs/Group.h"
+#include "platform/ecs/Growth.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,7 @@ private:
 
     void Collect(Entity* entity) {
         if (entity->IsRetainedBy(this)) return;
+        ReserveOne(_collected);
         entity->RetainNew(this);
         _collected.push_back(entity);
     }
@@ -53,6 +55,9 @@ private:
     // its hold over.
     void TakeCollected(std::vector<Entity*>& into) {
         VARNHOLT_ASSERT(into.empty(), "A reactive pass takes the collected entities into an empty list");
+        // The two lists trade storage every pass: both keep the room of the larger (exactly, or
+        // each would outgrow the other in turn).
+        if (into.capacity() < _collected.capacity()) into.reserve(_collected.capacity());
         into.swap(_collected);
     }
 

@@ -3,6 +3,7 @@
 #include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/Growth.h"
 
 #include <algorithm>
 
@@ -101,15 +102,6 @@ ContextBase::Record ContextBase::NewRecord() {
     std::byte* record = _recordSlabs.back().get() + _recordsUsed++ * _recordSize;
     return {reinterpret_cast<IComponent**>(record), _objectSize != 0 ? record + _slotsSize : nullptr};
 }
-
-namespace {
-
-template <typename T>
-void ReserveOne(std::vector<T>& list) {
-    if (list.size() == list.capacity()) list.reserve(std::max<std::size_t>(16, list.capacity() * 2));
-}
-
-} // namespace
 
 Entity* ContextBase::CreateEntityObject() {
     Entity* entity;

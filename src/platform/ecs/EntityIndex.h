@@ -7,6 +7,7 @@
 #include "platform/ecs/EntityOwner.h"
 #include "platform/ecs/FlatHashMap.h"
 #include "platform/ecs/Group.h"
+#include "platform/ecs/Growth.h"
 #include "platform/ecs/IEntityIndex.h"
 #include "platform/ecs/KeyText.h"
 
@@ -145,7 +146,7 @@ private:
         TKey key = this->ReadKey(entity, component);
         if (TEntity* const* existing = _index.Find(key)) RefuseDuplicate(key, **existing);
         const std::uint32_t slot = entity->entitySlot();
-        if (slot >= _filed.size()) _filed.resize(static_cast<std::size_t>(slot) + 1);
+        GrowTo(_filed, static_cast<std::size_t>(slot) + 1);
         entity->Retain(this);
         _index.Insert(key, entity);
         _filed[slot].key = std::move(key);
@@ -275,6 +276,8 @@ public:
 private:
     using Set = EntitySet<TEntity>;
     using Position = typename Set::Position;
+    // Most keys hold a handful of entities, and an index may hold many keys.
+    static constexpr std::size_t FirstSetSize = 4;
 
     // A set that knows its key, so an emptied one can be handed to a new key.
     struct KeyedSet final : Set {
@@ -297,6 +300,7 @@ private:
     void Emptied(KeyedSet& set) {
         if (set.listed) return;
         set.listed = true;
+        ReserveOne(_emptied);
         _emptied.push_back(&set);
     }
 
@@ -325,7 +329,8 @@ private:
         Set& set = SetOf(this->ReadKey(entity, component));
         set.CheckNotIterating();
         const std::uint32_t slot = entity->entitySlot();
-        if (slot >= _positions.size()) _positions.resize(static_cast<std::size_t>(slot) + 1);
+        GrowTo(_positions, static_cast<std::size_t>(slot) + 1);
+        ReserveOne(set._items, FirstSetSize);
         entity->Retain(this);
         _positions[slot] = Position{&set, static_cast<std::uint32_t>(set._items.size())};
         set._items.push_back(entity);

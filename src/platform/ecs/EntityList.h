@@ -2,6 +2,7 @@
 
 #include "platform/core/Assert.h"
 #include "platform/ecs/Entity.h"
+#include "platform/ecs/Growth.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -61,7 +62,10 @@ public:
     void Add(Entity* entity) {
         VARNHOLT_ASSERT(!Contains(entity), "Adding " + entity->ToString() + " to an entity list it is in already");
         const std::uint32_t slot = entity->entitySlot();
-        if (slot >= _positions.size()) _positions.resize(static_cast<std::size_t>(slot) + 1, -1);
+        GrowTo(_positions, static_cast<std::size_t>(slot) + 1, std::int32_t{-1});
+        ReserveOne(_items);
+        ReserveOne(_slots);
+        ReserveFor(_rows, _rows.size() + _columns.size());
         const std::size_t position = _items.size();
         _items.push_back(entity);
         try {

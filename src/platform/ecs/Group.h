@@ -2,6 +2,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/ecs/EntityList.h"
+#include "platform/ecs/Growth.h"
 #include "platform/ecs/Matcher.h"
 
 #include <array>
@@ -245,7 +246,7 @@ public:
     // Fills a caller's reusable list (cleared first).
     std::vector<TEntity*>& GetEntities(std::vector<TEntity*>& buffer) {
         buffer.clear();
-        buffer.reserve(_entities.Count());
+        ReserveFor(buffer, _entities.Count());
         for (TEntity* entity : *this) buffer.push_back(entity);
         return buffer;
     }

@@ -60,13 +60,16 @@ public:
 
 private:
     static constexpr std::uint32_t InlineCapacity = 3;
+    static constexpr std::uint32_t FirstHeapCapacity = 8;
 
     std::uint32_t Capacity() const { return _heap ? _heapCapacity : InlineCapacity; }
     EntityOwner** Data() { return _heap ? _heap.get() : _inline; }
     const EntityOwner* const* Data() const { return _heap ? _heap.get() : _inline; }
 
     void Grow() {
-        const std::uint32_t capacity = Capacity() * 2;
+        // An entity that outgrows its inline owners is one many things watch: room for several
+        // more at once, so a later collector or pass finds it.
+        const std::uint32_t capacity = _heap ? _heapCapacity * 2 : FirstHeapCapacity;
         auto grown = std::make_unique<EntityOwner*[]>(capacity);
         std::copy(Data(), Data() + _count, grown.get());
         _heap = std::move(grown);

@@ -2,6 +2,7 @@
 
 #include "platform/ecs/Collector.h"
 #include "platform/ecs/EntityOwner.h"
+#include "platform/ecs/Growth.h"
 #include "platform/ecs/Systems.h"
 
 #include <cstddef>
@@ -38,6 +39,7 @@ public:
             }
         } finish{*this};
         CollectorBase* const collector = _collector.get();
+        ReserveFor(_buffer, _taken.size());
         for (std::size_t i = 0; i < _taken.size(); ++i) {
             Entity* const entity = _taken[i];
             if (Filter(static_cast<TEntity*>(entity))) {

@@ -34,7 +34,7 @@ std::vector<Vector3>& ListPool::Claim(std::size_t capacity) {
     entry.out = true;
     entry.list->clear();
     _longest = std::max(_longest, capacity);
-    if (entry.list->capacity() < capacity) entry.list->reserve(_longest);
+    if (entry.list->capacity() < capacity) Fit(*entry.list, _longest);
     return *entry.list;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/math/Vector3.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -10,8 +12,9 @@ namespace Platform::Nav {
 
 // Lists of points shared by paths and their modifiers. A list goes out once until it comes back;
 // a list released twice, or one the pool never gave, is refused and logged. A list that has to grow
-// (a new one too) grows at once to the longest any list of the pool has been asked for, so that the
-// pool's lists soon each hold any path the creatures walk and later claims allocate nothing.
+// (a new one too) grows at once to the longest any list of the pool has been asked for, rounded up
+// as Fit does, so that the pool's lists soon each hold any path the creatures walk and later
+// claims allocate nothing.
 class ListPool {
 public:
     ListPool() = default;
@@ -24,6 +27,14 @@ public:
     [[nodiscard]] bool Release(std::vector<Vector3>& list);
 
     std::size_t TotalCreated() const { return _lists.size(); }
+
+    // Room for `count` items: a list that must grow takes the next power of two (at least
+    // FirstCapacity), so lengths that creep up one by one do not regrow it each time.
+    template <typename T>
+    static void Fit(std::vector<T>& list, std::size_t count) {
+        if (list.capacity() < count) list.reserve(std::max(FirstCapacity, std::bit_ceil(count)));
+    }
+    static constexpr std::size_t FirstCapacity = 32;
     std::size_t FreeCount() const { return _free.size(); }
 
 private:

@@ -331,6 +331,10 @@ void NavigationService::FinishSearch(NavPath& path, const NavGraph& graph) {
         LogError(path._errorLog);
         return;
     }
+    // Pooled paths keep their lists: room for a little more than this corridor, so the next,
+    // slightly longer one fits too.
+    ListPool::Fit(path._nodes, path._nodes.size() + static_cast<std::size_t>(count));
+    ListPool::Fit(path._points, path._points.size() + static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const NodeHandle node = graph.Handle(_pathBuffer[static_cast<std::size_t>(i)]);
         path._nodes.push_back(node);

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -109,6 +111,51 @@ TEST(AnimationAllocationTest, KeptEndCallbacksAndSchedulesAreShared) {
     kept[0].reset();
     Support::Anim::Step(player, 0.1f, 6);
     EXPECT_EQ(ends[0], kicks + 1);
+}
+
+// A model reserves room for the states of the clips it will be asked for: their first plays, on
+// any of its layers, allocate nothing. States made past the room, in blocks of their own, leave
+// the earlier ones where they were, so the references the game keeps to them stay good.
+TEST(AnimationAllocationTest, ReservedStatesAreMadeWithoutAllocating) {
+    Support::Anim::AnimWorld world(0.1);
+    Support::Anim::ClipTableBuilder builder;
+    constexpr int clipCount = 24;
+    for (int i = 0; i < clipCount; ++i) builder.Clip("Clip" + std::to_string(i), 0.5f, i % 2 == 0);
+    const auto table = builder.Clip("Idle", 1.0f, true).Clip("Aim", 1.0f, true).Build();
+    auto& player = world.Player();
+    auto& upper = player.AddLayer();
+    // The model is set up: a state on each of its layers, and room for the clips to come.
+    player.Play(table->Clip("Idle"), 0.0f);
+    upper.Play(table->Clip("Aim"), 0.0f);
+    player.ReserveStates(6);
+    std::vector<Platform::Anim::AnimationState*> made;
+    made.reserve(clipCount);
+    {
+        const Support::Counting::Scope scope;
+        for (int i = 0; i < 6; ++i) {
+            Platform::Anim::AnimationLayer& layer = i % 3 == 0 ? upper : player.BaseLayer();
+            made.push_back(layer.Play(table->Clip("Clip" + std::to_string(i)), 0.1f));
+        }
+        Support::Anim::Step(player, 0.1f, 3);
+        EXPECT_EQ(scope.Count(), 0u);
+    }
+    for (int i = 6; i < clipCount; ++i) {
+        made.push_back(player.Play(table->Clip("Clip" + std::to_string(i)), 0.0f));
+        Support::Anim::Step(player, 0.1f, 1);
+    }
+    for (int i = 0; i < clipCount; ++i) {
+        ASSERT_NE(made[static_cast<std::size_t>(i)], nullptr);
+        EXPECT_EQ(made[static_cast<std::size_t>(i)]->Clip(), table->Clip("Clip" + std::to_string(i)));
+        // Played again, a clip finds its own state.
+        Platform::Anim::AnimationLayer& layer = i % 3 == 0 && i < 6 ? upper : player.BaseLayer();
+        EXPECT_EQ(layer.GetOrCreateState(table->Clip("Clip" + std::to_string(i))), made[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(upper.StateCount(), 3u);
+    EXPECT_EQ(player.BaseLayer().StateCount(), static_cast<std::size_t>(clipCount - 1));
+    EXPECT_EQ(&upper.State(2), made[3]);
+    EXPECT_EQ(player.BaseLayer().CurrentState(), made.back());
+    EXPECT_EQ(made.back()->Weight(), 1.0f);
+    EXPECT_EQ(made.front()->Weight(), 0.0f);
 }
 
 } // namespace

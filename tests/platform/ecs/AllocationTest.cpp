@@ -113,6 +113,59 @@ TEST(Allocation, KeysThatComeAndGoForGoodAllocateNothingAfterWarmUp) {
     EXPECT_EQ(allocations.Count(), 64u); // the test's own list, one a frame
 }
 
+// Reacts to entities flagged dead and reads the flagged group into a list of its own.
+class Mourner : public Platform::Ecs::ReactiveSystem<TestEntity> {
+public:
+    explicit Mourner(TestContext& c)
+        : ReactiveSystem(c.CreateCollector(Only(Index::Dead))), _dead(c.GetGroup(Only(Index::Dead))) {}
+    int seen = 0;
+    std::size_t listed = 0;
+
+protected:
+    bool Filter(TestEntity* e) override { return e->isDead(); }
+    void React(std::vector<TestEntity*>& entities) override {
+        seen += static_cast<int>(entities.size());
+        listed += _dead.GetEntities(_list).size();
+    }
+
+private:
+    Platform::Ecs::Group<TestEntity>& _dead;
+    std::vector<TestEntity*> _list;
+};
+
+// A frame flags some entities, a reactive pass sees them and lists the group, and the flags go
+// again. The collector and the pass trade their lists every pass, so one pass at the peak must
+// leave both big enough; small groups, collectors and lists start at a size that a few entities
+// more than the warm-up had do not outgrow.
+TEST(Allocation, ReactivePassesAllocateNothingOnceWarm) {
+    struct Case {
+        const char* name;
+        int warm;
+        int counted;
+    };
+    for (const Case& c : {Case{"the same peak again", 40, 40}, Case{"a few more than the warm-up", 1, 12}}) {
+        SCOPED_TRACE(c.name);
+        TestContext context;
+        Mourner mourner(context);
+        std::vector<TestEntity*> entities;
+        for (int i = 0; i < 40; ++i) entities.push_back(context.CreateEntity());
+        auto frame = [&](int count) {
+            for (int i = 0; i < count; ++i) entities[static_cast<std::size_t>(i)]->isDead(true);
+            mourner.Execute();
+            for (int i = 0; i < count; ++i) entities[static_cast<std::size_t>(i)]->isDead(false);
+        };
+        frame(c.warm);
+        {
+            Support::Counting::Scope allocations;
+            frame(c.counted);
+            frame(c.counted);
+            EXPECT_EQ(allocations.Count(), 0u);
+        }
+        EXPECT_EQ(mourner.seen, c.warm + 2 * c.counted);
+        EXPECT_EQ(mourner.listed, static_cast<std::size_t>(c.warm + 2 * c.counted));
+    }
+}
+
 } // namespace
 
 } // namespace AllocationTest

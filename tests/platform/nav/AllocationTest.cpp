@@ -65,5 +65,30 @@ TEST(NavAllocationTest, ListsTakeTheRoomOfTheLongestClaimedOnce) {
     EXPECT_EQ(lists.TotalCreated(), 10u);
 }
 
+// Paths that get a point longer now and then must not regrow a list every time: a list that
+// grows takes the next power of two, from a first size that holds a short walk.
+TEST(NavAllocationTest, ListsThatCreepLongerRegrowOnlyAtPowersOfTwo) {
+    Nav::ListPool lists;
+    const auto claim = [&lists](std::size_t points) {
+        std::vector<Vector3>& list = lists.Claim(points);
+        list.assign(points, Vector3{1.0f, 0.0f, 0.0f});
+        EXPECT_TRUE(lists.Release(list));
+    };
+    claim(3);
+    {
+        const Support::Counting::Scope counted;
+        for (std::size_t points = 4; points <= Nav::ListPool::FirstCapacity; ++points) claim(points);
+        EXPECT_EQ(counted.Count(), 0u);
+    }
+    {
+        const Support::Counting::Scope counted;
+        for (std::size_t points = Nav::ListPool::FirstCapacity + 1; points <= 2 * Nav::ListPool::FirstCapacity;
+             ++points)
+            claim(points);
+        EXPECT_EQ(counted.Count(), 1u);
+    }
+    EXPECT_EQ(lists.TotalCreated(), 1u);
+}
+
 } // namespace
 } // namespace NavTests

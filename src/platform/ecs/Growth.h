@@ -1,0 +1,33 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace Platform::Ecs {
+
+// The framework's lists that are refilled every frame grow from a first size that most of them
+// never outgrow, and double after it, so that a warm frame finds the room its peak needs.
+inline constexpr std::size_t FirstListSize = 16;
+
+// Room for one more element.
+template <typename T>
+void ReserveOne(std::vector<T>& list, std::size_t firstSize = FirstListSize) {
+    if (list.size() == list.capacity()) list.reserve(std::max(firstSize, list.capacity() * 2));
+}
+
+// Room for `count` elements in all; grows at least to double.
+template <typename T>
+void ReserveFor(std::vector<T>& list, std::size_t count) {
+    if (count > list.capacity()) list.reserve(std::max({FirstListSize, list.capacity() * 2, count}));
+}
+
+// At least `count` elements, new ones set to `fill`: a table by entity slot.
+template <typename T>
+void GrowTo(std::vector<T>& list, std::size_t count, const T& fill = T{}) {
+    if (count <= list.size()) return;
+    ReserveFor(list, count);
+    list.resize(count, fill);
+}
+
+} // namespace Platform::Ecs
