@@ -4,6 +4,7 @@
 #include "ecs/Combat/ICombatPrefabPool.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 #include "startup/pools/IInstancePool.h"
 
@@ -34,9 +35,13 @@ public:
     Platform::Tasks::Task<ObjectRef> Spawn(std::string name) override;
     Platform::Engine::SceneObject* TakePooled(std::string_view name) override;
     void Despawn(std::string_view name, Platform::Engine::SceneObject& object) override;
+    // Objects already made of the name count, waiting or shown; an object on its way counts too.
+    void FillAhead(std::string_view name, std::size_t count) override;
 
     // The objects waiting under the name.
     std::size_t PooledCount(std::string_view name) const;
+    // The objects of the name this pool asked for, waiting, shown or on their way.
+    std::size_t MadeCount(std::string_view name) const;
 
 private:
     // The waiting objects of one name, oldest first from `head`: taking the first moves nothing, and
@@ -46,8 +51,15 @@ private:
         std::size_t head = 0;
     };
 
+    Platform::Tasks::Task<> Fill(std::string name);
+    std::size_t& Made(std::string_view name);
+
     // Found by a name's view.
     std::map<std::string, List, std::less<>> _pool;
+    std::map<std::string, std::size_t, std::less<>> _made;
+    std::vector<Platform::Tasks::Task<>> _fills;
+    // Stops the fills still on their way when the pool goes.
+    Platform::Tasks::CancellationSource _lifetime;
 };
 
 } // namespace Ecs::Combat

@@ -1,6 +1,7 @@
 #include "combat/scene/PreWarmPoolCombatSystem.h"
 
 #include "combat/projectiles/CombatContextExtensions.h"
+#include "ecs/Game/GameMatcher.h"
 #include "startup/scenes/TaskAwaiter.h"
 
 #include <algorithm>
@@ -8,11 +9,14 @@
 
 namespace Ecs::Combat {
 
-std::vector<std::string> PreWarmPoolCombatSystem::CollectNames(const ProjectileDatabase& database) {
+namespace {
+
+template <typename TTake>
+std::vector<std::string> DistinctPrefabs(const ProjectileDatabase& database, TTake take) {
     std::vector<std::string> names;
-    const auto add = [&names](const std::vector<ProjectileEffectEntry>& effects) {
+    const auto add = [&names, &take](const std::vector<ProjectileEffectEntry>& effects) {
         for (const ProjectileEffectEntry& effect : effects) {
-            if (!CombatContextExtensions::HasPrefab(effect.Type) || effect.Prefab.empty()) continue;
+            if (!take(effect) || effect.Prefab.empty()) continue;
             if (std::find(names.begin(), names.end(), effect.Prefab) == names.end()) names.push_back(effect.Prefab);
         }
     };
@@ -21,6 +25,28 @@ std::vector<std::string> PreWarmPoolCombatSystem::CollectNames(const ProjectileD
         add(entry.OnSuccessEffects);
     }
     return names;
+}
+
+} // namespace
+
+PreWarmPoolCombatSystem::PreWarmPoolCombatSystem(const PreWarmPoolCombatSystemNeeds& needs)
+    : Keeps(needs), _creatures(needs._game.GetGroup(GameMatcher::Npc())), _bloodNames(CollectBloodNames(_database)) {}
+
+std::vector<std::string> PreWarmPoolCombatSystem::CollectNames(const ProjectileDatabase& database) {
+    return DistinctPrefabs(
+        database, [](const ProjectileEffectEntry& effect) { return CombatContextExtensions::HasPrefab(effect.Type); });
+}
+
+std::vector<std::string> PreWarmPoolCombatSystem::CollectBloodNames(const ProjectileDatabase& database) {
+    return DistinctPrefabs(database,
+                           [](const ProjectileEffectEntry& effect) { return effect.Type == EProjectileEffect::Blood; });
+}
+
+void PreWarmPoolCombatSystem::Execute() {
+    const auto creatures = static_cast<std::size_t>(_creatures.count());
+    if (creatures <= _filledFor) return;
+    _filledFor = creatures;
+    for (const std::string& name : _bloodNames) _pool.FillAhead(name, creatures);
 }
 
 void PreWarmPoolCombatSystem::Initialize() {

@@ -3,6 +3,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/tasks/Task.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ public:
     virtual Platform::Engine::SceneObject* TakePooled(std::string_view /*name*/) { return nullptr; }
     // Takes an object back under the name it was spawned for.
     virtual void Despawn(std::string_view name, Platform::Engine::SceneObject& object) = 0;
+    // Starts making objects of that name until `count` of them were made, each to wait in the pool
+    // once it arrives, so that a later peak finds them instead of making one in its frame.
+    virtual void FillAhead(std::string_view /*name*/, std::size_t /*count*/) {}
 };
 
 } // namespace Ecs::Combat

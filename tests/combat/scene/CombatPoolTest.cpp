@@ -7,6 +7,9 @@
 #include "combat/scene/PrefabFactoryCombatSystem.h"
 #include "ecs/Combat/CleanupCombatSystem.h"
 #include "ecs/Combat/CombatEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "platform/core/LogSink.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +133,8 @@ TEST_F(CombatPool, PrewarmingLeavesOneObjectOfEveryNameTheTableShows) {
         {"Id": "Launcher", "OnCreateEffects": [{"Type": "Missile", "Prefab": "Blast"}, {"Type": "Trail", "Prefab": "Trail"}]}
     ])");
     EXPECT_EQ(PreWarmPoolCombatSystem::CollectNames(*database), (std::vector<std::string>{"Trail", "Blast"}));
-    PreWarmPoolCombatSystem prewarm{*database, pool, stage.scheduler};
+    GameContext game;
+    PreWarmPoolCombatSystem prewarm{{*database, pool, stage.scheduler, game}};
     prewarm.Initialize();
     stage.Frames(PreWarmPoolCombatSystem::PrewarmFrames / 2);
     EXPECT_EQ(pool.PooledCount("Blast"), 0u) << "not before its ten frames";
@@ -138,6 +142,64 @@ TEST_F(CombatPool, PrewarmingLeavesOneObjectOfEveryNameTheTableShows) {
     EXPECT_EQ(pool.PooledCount("Trail"), 1u);
     EXPECT_EQ(pool.PooledCount("Blast"), 1u);
     EXPECT_EQ(pool.PooledCount("Shake"), 0u);
+    EXPECT_EQ(instances.made, 2);
+}
+
+// A fight of many creatures shows many blood effects at once: their objects are made while the
+// creatures arrive, and the fight's effects take them without making any.
+TEST_F(CombatPool, BloodObjectsAreMadeAheadForEveryCreatureTheSceneHasHeldAtOnce) {
+    instances.templates["Splash"] = [this](SceneObject& object) { object.AddBehaviour<JournalBehaviour>(journal); };
+    const auto database = CombatTests::ReadProjectiles(R"([
+        {"Id": "Rifle", "OnCreateEffects": [{"Type": "Blood", "Prefab": "Splash"}, {"Type": "Trail", "Prefab": "Trail"}]},
+        {"Id": "Knife", "OnSuccessEffects": [{"Type": "Blood", "Prefab": "Splash"}]}
+    ])");
+    EXPECT_EQ(PreWarmPoolCombatSystem::CollectBloodNames(*database), (std::vector<std::string>{"Splash"}));
+    GameContext game;
+    PreWarmPoolCombatSystem prewarm{{*database, pool, stage.scheduler, game}};
+    const auto creatures = [&game](int count) {
+        for (int i = 0; i < count; ++i) game.CreateEntity()->AddNpc(Ecs::Npc::NpcId("Bandit"));
+    };
+
+    prewarm.Execute();
+    EXPECT_EQ(pool.MadeCount("Splash"), 0u) << "no creature, no blood";
+    creatures(3);
+    prewarm.Execute();
+    prewarm.Execute();
+    EXPECT_EQ(pool.MadeCount("Splash"), 3u) << "asked once for each creature";
+    EXPECT_EQ(pool.MadeCount("Trail"), 0u);
+    stage.Frames(instances.frames + 1);
+    EXPECT_EQ(pool.PooledCount("Splash"), 3u);
+    EXPECT_TRUE(journal.empty()) << "made ahead, never shown";
+
+    // Three effects at once take the waiting objects, under the scene's parent.
+    std::vector<CombatEntity*> splashes{&stage.Effect("Splash"), &stage.Effect("Splash"), &stage.Effect("Splash")};
+    factory.Execute();
+    for (CombatEntity* splash : splashes) {
+        ASSERT_NE(ObjectOf(*splash), nullptr);
+        EXPECT_EQ(ObjectOf(*splash)->Parent(), &parent);
+    }
+    EXPECT_EQ(instances.made, 3);
+
+    // More creatures than ever: only the difference is made; fewer again makes nothing.
+    creatures(2);
+    prewarm.Execute();
+    EXPECT_EQ(pool.MadeCount("Splash"), 5u);
+    game.GetGroup(GameMatcher::Npc()).GetEntities().front()->Destroy();
+    prewarm.Execute();
+    stage.Frames(instances.frames + 1);
+    EXPECT_EQ(instances.made, 5);
+    EXPECT_EQ(pool.PooledCount("Splash"), 2u);
+}
+
+// An object made on demand counts as made: the fill makes only what is missing.
+TEST_F(CombatPool, FillingAheadCountsTheObjectsMadeOnDemand) {
+    CombatEntity& blast = stage.Effect("Blast");
+    factory.Execute();
+    pool.FillAhead("Blast", 2);
+    EXPECT_EQ(pool.MadeCount("Blast"), 2u);
+    stage.Frames(instances.frames + 1);
+    EXPECT_TRUE(blast.hasBehaviour());
+    EXPECT_EQ(pool.PooledCount("Blast"), 1u);
     EXPECT_EQ(instances.made, 2);
 }
 
