@@ -2,6 +2,7 @@
 
 #include "platform/engine/SceneObject.h"
 
+#include <cstddef>
 #include <type_traits>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     void Dispose() { _pool.clear(); }
 
     std::size_t FreeCount() const { return _pool.size(); }
+    // Room for that many free widgets, so that taking them back allocates nothing.
+    void Reserve(std::size_t count) { _pool.reserve(count); }
 
 protected:
     explicit APrefabPool(IPrefabFactory<T>& factory) : _factory(factory) {}

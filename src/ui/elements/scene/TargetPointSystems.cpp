@@ -5,6 +5,7 @@
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/ecs/EntityIndex.h"
 
+#include <cstddef>
 #include <string>
 
 namespace Ecs::Duderos {
@@ -48,6 +49,37 @@ void TargetPoolController::Return(TargetPointBehaviour& point, ECharacterTargetP
     default:
         TargetPointSystems::RefuseType(type);
     }
+}
+
+void TargetPoolController::Prepare(ECharacterTargetPointType type, std::size_t attackers) {
+    switch (type) {
+    case ECharacterTargetPointType::PlayerTarget:
+        _playerTargetPointPool.Prepare(attackers);
+        return;
+    case ECharacterTargetPointType::NpcTarget:
+        _npcTargetPointPool.Prepare(attackers);
+        return;
+    default:
+        return;
+    }
+}
+
+TargetPointsVisibleSetter::TargetPointsVisibleSetter(const TargetPointsVisibleSetterNeeds& needs)
+    : Keeps(needs), _markers(_game.GetGroup(GameMatcher::TargetPointType())) {
+    _joined = _markers.OnEntityAdded.Subscribe(
+        [this](Platform::Ecs::GroupBase&, Platform::Ecs::Entity* entity, int, Platform::Ecs::IComponent*) {
+            PrepareFor(static_cast<GameEntity&>(*entity).targetPointType().Value);
+        });
+}
+
+TargetPointsVisibleSetter::~TargetPointsVisibleSetter() { _markers.OnEntityAdded.Unsubscribe(_joined); }
+
+void TargetPointsVisibleSetter::PrepareFor(ECharacterTargetPointType type) {
+    if (type == ECharacterTargetPointType::None) return;
+    std::size_t attackers = 0;
+    for (auto [creature, kind] : _markers.Each<Games::TargetPointTypeComponent>(GameComponentsLookup::TargetPointType))
+        if (kind.Value == type) ++attackers;
+    _pool.Prepare(type, attackers);
 }
 
 void TargetPointsVisibleSetter::SetVisibleTargetPoints(GameEntity& attacker) {

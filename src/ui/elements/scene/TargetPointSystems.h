@@ -9,6 +9,7 @@
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
 #include "startup/pools/IInstancePool.h"
 #include "ui/elements/scene/TargetPointPools.h"
 
@@ -22,9 +23,14 @@ struct TargetPointsVisibleSetterNeeds {
     ITargetPoolController& _pool;
 };
 
+// Each creature that joins showing a kind of marker has one made ahead in that kind's pool, so that
+// taking a target later only reuses markers.
 class TargetPointsVisibleSetter final : private Platform::Di::Keeps<TargetPointsVisibleSetterNeeds> {
 public:
-    using Keeps::Keeps;
+    explicit TargetPointsVisibleSetter(const TargetPointsVisibleSetterNeeds& needs);
+    TargetPointsVisibleSetter(const TargetPointsVisibleSetter&) = delete;
+    TargetPointsVisibleSetter& operator=(const TargetPointsVisibleSetter&) = delete;
+    ~TargetPointsVisibleSetter();
 
     // Markers over anyone but the current target go back; the target, awake and with a scene
     // object, gets one; the points are then set again so that their listeners hear of it.
@@ -32,7 +38,12 @@ public:
     bool IsAttackTargetSleeping(const InstanceId& targetId) const;
 
 private:
+    // Enough markers of the kind for every creature now showing it.
+    void PrepareFor(Games::ECharacterTargetPointType type);
+
     Platform::InsertionOrderedMap<InstanceId, Games::TargetPointBehaviourRef> _buffer;
+    Platform::Ecs::Group<GameEntity>& _markers;
+    Platform::Ecs::GroupBase::ChangeEvent::Token _joined = 0;
 };
 
 // What the marker systems keep.

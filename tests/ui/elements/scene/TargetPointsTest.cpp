@@ -1,6 +1,6 @@
 // Target markers: one per attacker over its current target, kept in line as the target changes,
-// sleeps and wakes; the pools that show and hide them; and the objects a creature gone for good
-// gives back.
+// sleeps and wakes; the pools that show and hide them and make them ahead as creatures join, so
+// that fights allocate nothing; and the objects a creature gone for good gives back.
 
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
@@ -12,6 +12,7 @@
 #include "platform/di/Container.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/SceneHost.h"
+#include "support/core/CountingScope.h"
 #include "ui/elements/scene/TargetPointPools.h"
 #include "ui/elements/scene/TargetPointSystems.h"
 #include "ui/elements/widgets/WidgetPanel.h"
@@ -19,9 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TargetPointsTest {
@@ -51,6 +54,9 @@ public:
         point.Owner().SetParent(nullptr);
         calls.push_back({"return", type, &point});
     }
+    void Prepare(ECharacterTargetPointType type, std::size_t attackers) override {
+        prepared.push_back({type, attackers});
+    }
 
     struct Call {
         std::string what;
@@ -58,6 +64,7 @@ public:
         const TargetPointBehaviour* point = nullptr;
     };
     std::vector<Call> calls;
+    std::vector<std::pair<ECharacterTargetPointType, std::size_t>> prepared;
 
 private:
     Platform::Engine::SceneHost& _host;
@@ -105,7 +112,7 @@ struct TargetMarkers : ::testing::Test {
     ::Contexts contexts;
     GameContext& game = contexts.game();
     RecordingPools pools{host};
-    TargetPointsVisibleSetter setter{game, pools};
+    TargetPointsVisibleSetter setter{{game, pools}};
     VisibleAgentTargetPointsSystem visible{{game, setter}};
     SleepingRemovedVisibleTargetPointsSystem woken{{game, setter}};
 };
@@ -219,6 +226,24 @@ TEST_F(TargetMarkers, AMarkerGoneWithItsTargetsObjectIsDroppedNotReturned) {
     EXPECT_NE(MarkerOver(attacker, 20), nullptr);
 }
 
+// A creature that joins showing a kind has markers of that kind made ahead, as many as creatures now
+// show it; one that stops showing it no longer counts.
+TEST_F(TargetMarkers, ACreatureThatJoinsHasTheMarkersOfItsKindPreparedForEveryoneShowingIt) {
+    using Prepared = std::vector<std::pair<ECharacterTargetPointType, std::size_t>>;
+    constexpr auto Npc = ECharacterTargetPointType::NpcTarget;
+    constexpr auto Player = ECharacterTargetPointType::PlayerTarget;
+    GameEntity& first = Attacker(Npc, 1);
+    Attacker(Player, 2);
+    Attacker(Npc, 3);
+    Attacker(ECharacterTargetPointType::None, 4);
+    EXPECT_EQ(pools.prepared, (Prepared{{Npc, 1}, {Player, 1}, {Npc, 2}}));
+
+    first.RemoveTargetPointType();
+    Attacker(Npc, 5);
+    EXPECT_EQ(pools.prepared.back(), (std::pair{Npc, std::size_t{2}}));
+    EXPECT_TRUE(pools.calls.empty());
+}
+
 // The real pools over template copies: a marker handed out shows, one taken back hides and leaves
 // its creature, and the last one taken back is the next handed out.
 struct TargetPointPools : Tests::WidgetPanel {
@@ -232,6 +257,7 @@ struct TargetPointPools : Tests::WidgetPanel {
     void Template() {
         auto binding = container.Bind<T>();
         Platform::Di::FromComponentInNewTemplate(binding, [this](SceneObject& object) {
+            ++copies;
             auto& show = object.AddBehaviour<Ecs::WorldCanvas::TweenBehaviour>(engine.time);
             auto& hide = object.AddBehaviour<Ecs::WorldCanvas::TweenBehaviour>(engine.time);
             object.AddBehaviour<T>().SetParts(object.GetRef(), object.GetBehaviourRefTo(show),
@@ -245,6 +271,7 @@ struct TargetPointPools : Tests::WidgetPanel {
         return !tweens.at(0)->IsComplete() && tweens.at(1)->IsComplete();
     }
 
+    int copies = 0; // of either template
     Platform::Di::Container container{"TargetPoints"};
     PlayerTargetPointFactory playerFactory{{container}};
     NpcTargetPointFactory npcFactory{{container}};
@@ -280,6 +307,51 @@ TEST_F(TargetPointPools, AnEmptyPoolMakesAShownMarkerAndTheLastReturnedIsReusedF
     EXPECT_EQ(playerPool.FreeCount(), 1u);
 }
 
+// Markers made ahead stand in for new copies: they go out only once no returned one is free, placed
+// as a new copy would be, and a pool makes more only for markers that no longer exist.
+TEST_F(TargetPointPools, MarkersMadeAheadAreHandedOutWhereNewCopiesWouldBeMade) {
+    constexpr auto Npc = ECharacterTargetPointType::NpcTarget;
+    controller.Prepare(Npc, 2);
+    EXPECT_EQ(copies, 2);
+    EXPECT_EQ(npcPool.ReadyCount(), 2u);
+    EXPECT_EQ(npcPool.FreeCount(), 0u);
+    EXPECT_EQ(playerPool.ReadyCount(), 0u);
+    controller.Prepare(Npc, 1);
+    controller.Prepare(Npc, 2);
+    controller.Prepare(ECharacterTargetPointType::None, 5);
+    EXPECT_EQ(copies, 2);
+
+    SceneObject& creature = engine.host.CreateObject("Creature");
+    creature.LocalPosition(Platform::Vector3(5.0f, 0.0f, 0.0f));
+    TargetPointBehaviour& first = controller.Get(&creature, Npc);
+    EXPECT_EQ(copies, 2);
+    EXPECT_EQ(npcPool.ReadyCount(), 1u);
+    EXPECT_NE(dynamic_cast<NpcTargetPointBehaviour*>(&first), nullptr);
+    EXPECT_EQ(first.Owner().Parent(), &creature);
+    EXPECT_EQ(first.Owner().LocalPosition(), Platform::Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(Shown(first));
+
+    // The one taken back goes out again before the one still waiting.
+    controller.Return(first, Npc);
+    SceneObject& doomed = engine.host.CreateObject("Doomed");
+    EXPECT_EQ(&controller.Get(&doomed, Npc), &first);
+    EXPECT_EQ(npcPool.ReadyCount(), 1u);
+    TargetPointBehaviour& second = controller.Get(&doomed, Npc);
+    EXPECT_NE(&second, &first);
+    EXPECT_EQ(npcPool.ReadyCount(), 0u);
+    EXPECT_EQ(copies, 2);
+    // With none left, a new copy as before.
+    TargetPointBehaviour& third = controller.Get(&creature, Npc);
+    EXPECT_EQ(copies, 3);
+
+    // Two went with their creature's object: two more make up the three asked for.
+    doomed.Destroy();
+    controller.Prepare(Npc, 3);
+    EXPECT_EQ(copies, 5);
+    EXPECT_EQ(npcPool.ReadyCount(), 2u);
+    EXPECT_EQ(third.Owner().Parent(), &creature);
+}
+
 TEST_F(TargetPointPools, ATypeWithoutAPoolIsRefusedNamingTheParameterAndTheValue) {
     SceneObject& creature = engine.host.CreateObject("Creature");
     TargetPointBehaviour& point = controller.Get(&creature, ECharacterTargetPointType::PlayerTarget);
@@ -303,6 +375,72 @@ TEST_F(TargetPointPools, ATypeWithoutAPoolIsRefusedNamingTheParameterAndTheValue
     }
     EXPECT_EQ(playerPool.FreeCount(), 0u);
     EXPECT_EQ(point.Owner().Parent(), &creature);
+}
+
+// The whole path over the real pools. Creatures that join have their markers made then, so that
+// their first fight with targets to stand on (taking one, changing it, dropping it) copies no
+// template and allocates nothing. The entity side is warmed first: a fight of the other kind over
+// the same targets, and one of these creatures over targets without a scene object, which gets
+// them no marker.
+struct TargetPointFights : TargetPointPools {
+    static constexpr int Count = 20;
+    static constexpr std::int32_t FirstTarget = 1000;
+    static constexpr std::int32_t FirstUnseen = 2000;
+
+    TargetPointFights() {
+        for (std::int32_t i = 0; i < Count; ++i) {
+            GameEntity& target = *game.CreateEntity();
+            target.AddId(InstanceId(FirstTarget + i));
+            SceneObject& body = engine.host.CreateObject("Target");
+            target.AddBehaviour(Ecs::Games::SceneBehaviourRef(body.GetBehaviourRefTo(body.AddBehaviour<Body>())));
+            game.CreateEntity()->AddId(InstanceId(FirstUnseen + i));
+        }
+    }
+    // As the creatures' builder makes them: room for the marker over the one target.
+    std::vector<GameEntity*> Attackers(ECharacterTargetPointType type, std::int32_t firstId) {
+        std::vector<GameEntity*> attackers;
+        for (std::int32_t i = 0; i < Count; ++i) {
+            GameEntity& attacker = *game.CreateEntity();
+            attacker.AddId(InstanceId(firstId + i));
+            attacker.AddTargetPoints({});
+            attacker.targetPoints().Points.Reserve(1);
+            attacker.AddTargetPointType(type);
+            attackers.push_back(&attacker);
+        }
+        return attackers;
+    }
+    void Fight(const std::vector<GameEntity*>& attackers, std::int32_t targets = FirstTarget) {
+        for (const std::int32_t shift : {0, 1}) {
+            for (std::size_t i = 0; i < attackers.size(); ++i)
+                attackers[i]->ReplaceAttackTarget(InstanceId(targets + (static_cast<std::int32_t>(i) + shift) % Count));
+            visible.Execute();
+        }
+        for (GameEntity* attacker : attackers) attacker->RemoveAttackTarget();
+        visible.Execute();
+    }
+
+    ::Contexts contexts;
+    GameContext& game = contexts.game();
+    TargetPointsVisibleSetter setter{{game, controller}};
+    VisibleAgentTargetPointsSystem visible{{game, setter}};
+};
+
+TEST_F(TargetPointFights, TheFirstFightOfCreaturesThatJoinedMakesNoMarkerAndAllocatesNothing) {
+    Fight(Attackers(ECharacterTargetPointType::PlayerTarget, 1));
+    const std::vector<GameEntity*> npcs = Attackers(ECharacterTargetPointType::NpcTarget, 100);
+    Fight(npcs, FirstUnseen);
+    ASSERT_EQ(npcPool.ReadyCount(), static_cast<std::size_t>(Count));
+    const int made = copies;
+    std::size_t allocations = 0;
+    {
+        const Support::Counting::Scope counted;
+        Fight(npcs);
+        allocations = counted.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(copies, made);
+    EXPECT_EQ(npcPool.ReadyCount(), 0u);
+    EXPECT_EQ(npcPool.FreeCount(), static_cast<std::size_t>(Count));
 }
 
 class RecordingInstancePool final : public Ecs::IInstanceByIdPool {
