@@ -60,15 +60,66 @@ float Repeat(float time, float length) { return time - std::floor(time / length)
 
 } // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
-    std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+AnimationCurve::AnimationCurve(const AnimationCurve& other)
+    : _preWrapMode(other._preWrapMode), _postWrapMode(other._postWrapMode) {
+    Assign(other.Data(), other._count);
+}
+
+AnimationCurve& AnimationCurve::operator=(const AnimationCurve& other) {
+    if (this != &other) {
+        Assign(other.Data(), other._count);
+        _preWrapMode = other._preWrapMode;
+        _postWrapMode = other._postWrapMode;
+    }
+    return *this;
+}
+
+AnimationCurve::AnimationCurve(AnimationCurve&& other) noexcept
+    : _inline(other._inline), _heap(std::move(other._heap)), _count(other._count), _preWrapMode(other._preWrapMode),
+      _postWrapMode(other._postWrapMode) {
+    other._heap.clear();
+    other._count = 0;
+}
+
+AnimationCurve& AnimationCurve::operator=(AnimationCurve&& other) noexcept {
+    if (this != &other) {
+        _inline = other._inline;
+        _heap = std::move(other._heap);
+        _count = other._count;
+        _preWrapMode = other._preWrapMode;
+        _postWrapMode = other._postWrapMode;
+        other._heap.clear();
+        other._count = 0;
+    }
+    return *this;
+}
+
+AnimationCurve::AnimationCurve(std::span<const Keyframe> keys) {
+    Assign(keys.data(), keys.size());
+    SortKeys();
+}
+
+void AnimationCurve::Assign(const Keyframe* keys, std::size_t count) {
+    if (OnHeap()) {
+        _heap.assign(keys, keys + count);
+    } else if (count <= InlineKeys) {
+        std::copy(keys, keys + count, _inline.begin());
+    } else {
+        _heap.assign(keys, keys + count);
+    }
+    _count = count;
+}
+
+void AnimationCurve::SortKeys() {
+    // Ordered keys (the usual case) skip the sort, whose scratch buffer would allocate.
+    const auto earlier = [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; };
+    Keyframe* first = Data();
+    if (!std::is_sorted(first, first + _count, earlier)) std::stable_sort(first, first + _count, earlier);
 }
 
 void AnimationCurve::SetKeys(const Keyframe* keys, std::size_t count) {
-    _keys.assign(keys, keys + count);
-    // Ordered keys (the usual case) skip the sort, whose scratch buffer would allocate.
-    const auto earlier = [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; };
-    if (!std::is_sorted(_keys.begin(), _keys.end(), earlier)) std::stable_sort(_keys.begin(), _keys.end(), earlier);
+    Assign(keys, count);
+    SortKeys();
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -87,25 +138,48 @@ AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float va
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {
-    auto at = std::lower_bound(_keys.begin(), _keys.end(), key.time,
-                               [](const Keyframe& existing, float time) { return existing.time < time; });
-    if (at != _keys.end() && at->time == key.time) return -1;
-    at = _keys.insert(at, key);
-    return static_cast<int>(at - _keys.begin());
+    const Keyframe* first = Data();
+    const Keyframe* at = std::lower_bound(first, first + _count, key.time,
+                                          [](const Keyframe& existing, float time) { return existing.time < time; });
+    if (at != first + _count && at->time == key.time) return -1;
+    const auto index = static_cast<std::size_t>(at - first);
+    if (!OnHeap() && _count == InlineKeys) {
+        // The inline keys are full: from now on the keys live on the heap.
+        _heap.reserve(InlineKeys * 2);
+        _heap.assign(_inline.begin(), _inline.end());
+    }
+    if (OnHeap()) {
+        _heap.insert(_heap.begin() + static_cast<std::ptrdiff_t>(index), key);
+    } else {
+        std::copy_backward(_inline.begin() + static_cast<std::ptrdiff_t>(index),
+                           _inline.begin() + static_cast<std::ptrdiff_t>(_count),
+                           _inline.begin() + static_cast<std::ptrdiff_t>(_count + 1));
+        _inline[index] = key;
+    }
+    ++_count;
+    return static_cast<int>(index);
 }
 
 int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe{time, value}); }
 
 void AnimationCurve::RemoveKey(std::size_t index) {
-    if (index >= _keys.size()) {
+    if (index >= _count) {
         throw Exception("[AnimationCurve] Key index " + std::to_string(index) + " is out of range");
     }
-    _keys.erase(_keys.begin() + static_cast<std::ptrdiff_t>(index));
+    if (OnHeap()) {
+        _heap.erase(_heap.begin() + static_cast<std::ptrdiff_t>(index));
+    } else {
+        std::copy(_inline.begin() + static_cast<std::ptrdiff_t>(index + 1),
+                  _inline.begin() + static_cast<std::ptrdiff_t>(_count),
+                  _inline.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    --_count;
 }
 
 float AnimationCurve::WrapTime(float time) const {
-    const float first = _keys.front().time;
-    const float last = _keys.back().time;
+    const Keyframe* keys = Data();
+    const float first = keys[0].time;
+    const float last = keys[_count - 1].time;
     const float length = last - first;
     if (time >= first && time <= last) return time;
     const EWrapMode mode = time < first ? _preWrapMode : _postWrapMode;
@@ -136,15 +210,17 @@ float AnimationCurve::EvaluateSegment(const Keyframe& from, const Keyframe& to, 
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (_keys.empty()) return 0.0f;
-    if (_keys.size() == 1) return _keys.front().value;
+    if (_count == 0) return 0.0f;
+    const Keyframe* first = Data();
+    const Keyframe* end = first + _count;
+    if (_count == 1) return first->value;
     time = WrapTime(time);
     // The segment whose end is the first key after time; at a key's own time that key's value
     // (the last of keys sharing the time).
-    auto next =
-        std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
-    if (next == _keys.end()) return _keys.back().value;
-    if (next == _keys.begin()) return _keys.front().value;
+    const Keyframe* next =
+        std::upper_bound(first, end, time, [](float t, const Keyframe& key) { return t < key.time; });
+    if (next == end) return (end - 1)->value;
+    if (next == first) return first->value;
     return EvaluateSegment(*(next - 1), *next, time);
 }
 

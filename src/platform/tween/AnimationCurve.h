@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace Platform::Tween {
@@ -23,11 +27,24 @@ struct Keyframe {
 };
 
 // An authored curve of keys with tangents, evaluated as the artists' keyframe editor shows it.
+// Curves of up to InlineKeys keys (lines, fades, pops: nearly all of them) hold their keys inside
+// the object, so making, copying and replacing one allocates nothing; longer ones use the heap.
 class AnimationCurve {
 public:
+    static constexpr std::size_t InlineKeys = 4;
+
     AnimationCurve() = default;
+    AnimationCurve(const AnimationCurve& other);
+    AnimationCurve& operator=(const AnimationCurve& other);
+    AnimationCurve(AnimationCurve&& other) noexcept;
+    AnimationCurve& operator=(AnimationCurve&& other) noexcept;
+    ~AnimationCurve() = default;
+
     // Keys are ordered by time; keys of equal time keep their given order (a jump).
-    explicit AnimationCurve(std::vector<Keyframe> keys);
+    explicit AnimationCurve(std::span<const Keyframe> keys);
+    explicit AnimationCurve(const std::vector<Keyframe>& keys) : AnimationCurve(std::span<const Keyframe>(keys)) {}
+    explicit AnimationCurve(std::initializer_list<Keyframe> keys)
+        : AnimationCurve(std::span<const Keyframe>(keys.begin(), keys.size())) {}
 
     // A straight line between two points (flat when the times are equal).
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
@@ -43,11 +60,11 @@ public:
     int AddKey(float time, float value);
     void RemoveKey(std::size_t index);
 
-    const std::vector<Keyframe>& Keys() const { return _keys; }
+    std::span<const Keyframe> Keys() const { return {Data(), _count}; }
     // Replaces every key with the given ones (ordered by time), reusing the curve's storage: no
-    // allocation once the curve has held that many keys.
+    // allocation for up to InlineKeys keys, nor once the curve has held that many keys.
     void SetKeys(const Keyframe* keys, std::size_t count);
-    std::size_t Length() const { return _keys.size(); }
+    std::size_t Length() const { return _count; }
 
     EWrapMode PreWrapMode() const { return _preWrapMode; }
     void PreWrapMode(EWrapMode mode) { _preWrapMode = mode; }
@@ -58,7 +75,17 @@ private:
     float WrapTime(float time) const;
     static float EvaluateSegment(const Keyframe& from, const Keyframe& to, float time);
 
-    std::vector<Keyframe> _keys;
+    // The keys live in _inline until a curve needs more than InlineKeys; from then on (and in its
+    // copies of that length) they live in _heap, which keeps its capacity.
+    bool OnHeap() const { return _heap.capacity() > 0; }
+    Keyframe* Data() { return OnHeap() ? _heap.data() : _inline.data(); }
+    const Keyframe* Data() const { return OnHeap() ? _heap.data() : _inline.data(); }
+    void Assign(const Keyframe* keys, std::size_t count);
+    void SortKeys();
+
+    std::array<Keyframe, InlineKeys> _inline {};
+    std::vector<Keyframe> _heap;
+    std::size_t _count = 0;
     EWrapMode _preWrapMode = EWrapMode::Clamp;
     EWrapMode _postWrapMode = EWrapMode::Clamp;
 };

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,54 @@ TEST(AnimationCurve, EmptyAndSingleKeyCurvesAndKeyEditing) {
 TEST(AnimationCurve, KeysGivenOutOfOrderAreSorted) {
     const AnimationCurve curve({Keyframe{1.0f, 1.0f, 1.0f, 1.0f}, Keyframe{0.0f, 0.0f, 1.0f, 1.0f}});
     EXPECT_FLOAT_EQ(curve.Evaluate(0.25f), 0.25f);
+}
+
+// Keys are edited across the point where a curve's keys move from the object onto the heap and
+// back; copies and moves of either kind keep every key.
+TEST(AnimationCurve, KeyEditsCopiesAndMovesKeepTheKeysOnBothSidesOfTheInlineLimit) {
+    const auto times = [](const AnimationCurve& curve) {
+        std::vector<float> result;
+        for (const Keyframe& key : curve.Keys()) result.push_back(key.time);
+        return result;
+    };
+    AnimationCurve curve;
+    // Added out of order, so inserts land at the front, the middle and the end.
+    for (float time : {3.0f, 0.0f, 5.0f, 1.0f, 4.0f, 2.0f}) curve.AddKey(time, time * 10.0f);
+    ASSERT_GT(curve.Length(), AnimationCurve::InlineKeys);
+    EXPECT_EQ(times(curve), (std::vector<float>{0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f}));
+    EXPECT_FLOAT_EQ(curve.Evaluate(4.0f), 40.0f);
+
+    const AnimationCurve copy = curve; // of a curve on the heap
+    curve.RemoveKey(0);
+    curve.RemoveKey(4);
+    curve.RemoveKey(1);
+    EXPECT_EQ(times(curve), (std::vector<float>{1.0f, 3.0f, 4.0f}));
+    EXPECT_EQ(times(copy), (std::vector<float>{0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f}));
+
+    AnimationCurve small = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 2.0f);
+    small.PostWrapMode(EWrapMode::Loop);
+    AnimationCurve assigned = copy;
+    assigned = small; // a long curve takes a short one's keys and modes
+    EXPECT_EQ(assigned.Length(), 2u);
+    EXPECT_EQ(assigned.PostWrapMode(), EWrapMode::Loop);
+    EXPECT_FLOAT_EQ(assigned.Evaluate(1.5f), 1.0f);
+    small = copy; // and a short one a long one's
+    EXPECT_EQ(times(small), times(copy));
+
+    AnimationCurve moved = std::move(small);
+    EXPECT_EQ(times(moved), times(copy));
+    EXPECT_EQ(small.Length(), 0u); // NOLINT(bugprone-use-after-move): a moved-from curve is empty
+    EXPECT_EQ(small.Evaluate(1.0f), 0.0f);
+    AnimationCurve inlineMoved = AnimationCurve::Linear(0.0f, 1.0f, 2.0f, 3.0f);
+    moved = std::move(inlineMoved);
+    EXPECT_FLOAT_EQ(moved.Evaluate(1.0f), 2.0f);
+
+    // Replacing the keys sorts them whichever storage holds them.
+    const Keyframe unordered[] = {{2.0f, 2.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}};
+    for (AnimationCurve* target : {&curve, &assigned}) {
+        target->SetKeys(unordered, 3);
+        EXPECT_EQ(times(*target), (std::vector<float>{0.0f, 1.0f, 2.0f}));
+    }
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Color.h"
+#include "platform/tween/AnimationCurve.h"
 
 #include "support/core/CountingScope.h"
 #include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,6 +108,29 @@ TEST(TweenAllocation, TweensMadeAndEndedAgainWithHandlesInTheirCallbacksAllocate
     engine.loop.RunFrames(30);
     EXPECT_EQ(ended, 240) << "every roll ran to its end";
     EXPECT_EQ(tweens.PlayingCount(), 0u);
+}
+
+// The curves of a template's tracks (lines, fades, pops) are made, copied and edited whenever an
+// element is built: up to AnimationCurve::InlineKeys keys, none of that allocates.
+TEST(TweenAllocation, ShortCurvesAreMadeCopiedAndEditedWithoutAllocating) {
+    using Platform::Tween::AnimationCurve;
+    using Platform::Tween::Keyframe;
+    const Keyframe pop[] = {{0.0f, 1.0f}, {0.1f, 1.3f}, {0.25f, 1.0f}, {1.0f, 1.0f}};
+    float sum = 0.0f;
+    Support::Counting::Scope counting;
+    AnimationCurve line = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+    AnimationCurve track = line;
+    track.SetKeys(pop, 4);
+    AnimationCurve edited = AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    edited.AddKey(0.5f, 2.0f);
+    edited.AddKey(0.75f, 1.0f);
+    edited.RemoveKey(1);
+    line = track;
+    AnimationCurve moved = std::move(track);
+    sum += line.Evaluate(0.1f) + moved.Evaluate(0.2f) + edited.Evaluate(0.6f);
+    EXPECT_EQ(counting.Count(), 0u);
+    EXPECT_FLOAT_EQ(line.Evaluate(0.1f), 1.3f);
+    EXPECT_GT(sum, 0.0f);
 }
 
 } // namespace

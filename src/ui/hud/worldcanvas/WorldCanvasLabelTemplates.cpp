@@ -13,8 +13,8 @@
 #include "ui/hud/worldcanvas/StationNameEntryBehaviour.h"
 #include "ui/hud/worldcanvas/tweens/TweenBehaviour.h"
 
+#include <array>
 #include <string>
-#include <vector>
 
 namespace Ecs::WorldCanvas {
 
@@ -67,22 +67,22 @@ DamageLogBehaviour& BuildDamageMessage(SceneObject& object, Platform::Engine::Fr
     Root(object, 60.0f, 0.0f);
     auto& tween = object.AddBehaviour<TweenBehaviour>(loop.Time(), &loop);
     tween.Duration(DamageMessageDuration);
-    // Opaque at once, held, then faded out; the number pops to 1.3 times its size and back.
-    TweenBehaviourCurve fade;
+    // Opaque at once, held, then faded out; the number pops to 1.3 times its size and back. The
+    // tracks are made in place from fixed keys: a number made at a peak of hits allocates no curve.
+    static constexpr std::array<Platform::Tween::Keyframe, 3> alpha{
+        {{0.0f, 1.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 0.0f, -2.5f}, {1.0f, 0.0f, -2.5f, 0.0f}}};
+    static constexpr std::array<Platform::Tween::Keyframe, 4> scale{
+        {{0.0f, 1.0f, 0.0f, 0.0f}, {0.1f, 1.3f, 0.0f, 0.0f}, {0.25f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}};
+    tween._curves.reserve(3);
+    TweenBehaviourCurve& fade = tween._curves.emplace_back();
     fade._gameObject = object.GetRef();
     fade._target = ETweenGetter::CanvasGroupAlpha;
-    const std::vector<Platform::Tween::Keyframe> alpha{
-        {0.0f, 1.0f, 0.0f, 0.0f}, {0.6f, 1.0f, 0.0f, -2.5f}, {1.0f, 0.0f, -2.5f, 0.0f}};
-    fade._curve = Platform::Tween::AnimationCurve(alpha);
-    tween._curves.push_back(fade);
+    fade._curve.SetKeys(alpha.data(), alpha.size());
     for (ETweenGetter axis : {ETweenGetter::ScaleX, ETweenGetter::ScaleY}) {
-        TweenBehaviourCurve pop;
+        TweenBehaviourCurve& pop = tween._curves.emplace_back();
         pop._gameObject = object.GetRef();
         pop._target = axis;
-        const std::vector<Platform::Tween::Keyframe> scale{
-            {0.0f, 1.0f, 0.0f, 0.0f}, {0.1f, 1.3f, 0.0f, 0.0f}, {0.25f, 1.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}};
-        pop._curve = Platform::Tween::AnimationCurve(scale);
-        tween._curves.push_back(pop);
+        pop._curve.SetKeys(scale.data(), scale.size());
     }
 
     auto& view = object.AddBehaviour<DamageLogBehaviour>(loop, random);

@@ -344,6 +344,34 @@ TEST_F(DamageView, ItFliesOnGameTimeAndItsEndedTweenFreesTheElement) {
     EXPECT_NE(element.worldPosition().Vector.x, rest.x);
 }
 
+// The tween's tracks: the group is opaque at once and held until 60 %, then fades out; both scale
+// axes pop to 1.3 at a tenth and are back at 1 by a quarter. All on the message object itself.
+TEST_F(DamageView, ItsTweenHoldsTheNumberOpaqueThenFadesItAndPopsItsScale) {
+    const auto& tracks = view->_tween->_curves;
+    ASSERT_EQ(tracks.size(), 3u);
+    const struct Case {
+        std::size_t track;
+        WC::ETweenGetter target;
+        float at;
+        float value;
+    } cases[] = {
+        {0, WC::ETweenGetter::CanvasGroupAlpha, 0.0f, 1.0f}, {0, WC::ETweenGetter::CanvasGroupAlpha, 0.6f, 1.0f},
+        {0, WC::ETweenGetter::CanvasGroupAlpha, 1.0f, 0.0f}, {1, WC::ETweenGetter::ScaleX, 0.1f, 1.3f},
+        {1, WC::ETweenGetter::ScaleX, 0.25f, 1.0f},          {2, WC::ETweenGetter::ScaleY, 0.1f, 1.3f},
+        {2, WC::ETweenGetter::ScaleY, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        const WC::TweenBehaviourCurve& track = tracks[c.track];
+        EXPECT_EQ(track._target, c.target) << "track " << c.track;
+        EXPECT_EQ(track._gameObject.Get(), object) << "track " << c.track;
+        EXPECT_FLOAT_EQ(track._curve.Evaluate(c.at), c.value) << "track " << c.track << " at " << c.at;
+    }
+    // Past the hold the number is on its way out, not yet gone.
+    const float fading = tracks[0]._curve.Evaluate(0.8f);
+    EXPECT_GT(fading, 0.0f);
+    EXPECT_LT(fading, 1.0f);
+}
+
 TEST_F(DamageView, AnElementGoneLeavesTheViewWithNothingToMove) {
     view->Link(element);
     element.Destroy();
