@@ -5,6 +5,8 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/core/Exception.h"
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,18 @@ namespace {
 template <typename T>
 std::shared_ptr<std::vector<T>> EmptyList() {
     return std::make_shared<std::vector<T>>();
+}
+
+// The lists a fight fills hit by hit (the health changes of a frame, the damage records of the
+// last half second, the heals of a frame) start with the room of a busy fight, so that a fight
+// does not grow them in its frames.
+constexpr std::size_t FightListRoom = 8;
+
+template <typename T>
+std::shared_ptr<std::vector<T>> FightList() {
+    std::shared_ptr<std::vector<T>> list = EmptyList<T>();
+    list->reserve(FightListRoom);
+    return list;
 }
 
 // Appends to one of the entity's queues and replaces the component with the same list, so the
@@ -55,7 +69,7 @@ UmpireEntity& CreateCharacter(UmpireEntity& entity, const Character& sheet) {
     entity.AddThirstTick(0);
     entity.AddHungerTick(0);
 
-    entity.AddHealthModification(EmptyList<float>());
+    entity.AddHealthModification(FightList<float>());
     entity.AddThirstModification(EmptyList<float>());
     entity.AddHungerModification(EmptyList<float>());
     entity.AddImmunityModification(EmptyList<float>());
@@ -81,8 +95,8 @@ UmpireEntity& CreateCharacter(UmpireEntity& entity, const Character& sheet) {
     entity.AddAuraModifications(EmptyList<AuraModification>());
     entity.AddBuffModifications(EmptyList<BuffModification>());
     entity.AddMutationModifications(EmptyList<MutationModification>());
-    entity.AddAppliedDamage(EmptyList<DamageApplied>());
-    entity.AddLifesteal(EmptyList<float>());
+    entity.AddAppliedDamage(FightList<DamageApplied>());
+    entity.AddLifesteal(FightList<float>());
     entity.AddImposedMutations(EmptyList<Ecs::Shared::MutationElement>());
     entity.AddCurrentMutations(EmptyList<Ecs::Shared::MutationElement>());
     entity.AddBonusSets(EmptyList<BonusSetElementRef>());

@@ -85,6 +85,39 @@ TEST(ChainAllocation, FiftyHitsAFrameAllocateNothingAfterWarmUp) {
     EXPECT_EQ(world.Records(11).size(), 10u);
 }
 
+// A creature's lists of health changes and damage records come with the room of a busy fight:
+// a burst of hits within the records' half second grows nothing.
+TEST(ChainAllocation, ABurstOfHitsOnOneCreatureGrowsNoList) {
+    ReactionWorld world;
+    Character sturdy = PlainSheet();
+    sturdy.HealthMaximum = 1e7f;
+    world.Creature(1, sturdy);
+    world.Wield(1, EWeaponType::Melee, 0.001f);
+    world.Effective(1).CriticalDamage = 1e6f;
+    for (int target : {11, 12}) {
+        world.Creature(target, sturdy);
+        world.Buffed(target).Block = Ecs::Umpire::Operation(1e6f);
+        world.Buffed(target).Fear = Ecs::Umpire::Operation(1000.0f);
+    }
+    const auto hit = [&world](int target) {
+        world.helper.DealDamage(InstanceId(1), InstanceId(target), 3.0f, 0.0f, 1.0f, 0.0f);
+        world.clock.time += 0.01f;
+        world.Frame();
+    };
+    // The chain's own lists grow on another creature first; the creature's first hits set its
+    // counters and timers, and half a second later one record is left.
+    for (int i = 0; i < 3; ++i) hit(12);
+    hit(11);
+    world.clock.time += 1.0f;
+    hit(11);
+    ASSERT_EQ(world.Records(11).size(), 1u);
+
+    const Support::Counting::Scope scope;
+    for (int i = 0; i < 7; ++i) hit(11);
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_EQ(world.Records(11).size(), 8u);
+}
+
 } // namespace
 
 } // namespace ChainAllocationTest

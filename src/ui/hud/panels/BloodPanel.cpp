@@ -73,7 +73,7 @@ void BloodPanel::Dispose() {
 }
 
 BloodPanelSystem::BloodPanelSystem(const BloodPanelSystemNeeds& needs, UmpireContext& umpire)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::AppliedDamage())), Keeps(needs) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::AppliedDamage())), Keeps(needs), _name(ElementName) {}
 
 bool BloodPanelSystem::Filter(UmpireEntity* entity) {
     return entity->isPlayer() && entity->hasAppliedDamage() && entity->appliedDamage().List != nullptr &&
@@ -81,10 +81,8 @@ bool BloodPanelSystem::Filter(UmpireEntity* entity) {
 }
 
 void BloodPanelSystem::React(std::vector<UmpireEntity*>& entities) {
-    // The look-up takes a string: made once, not on every hit.
-    static const std::string name = ElementName;
     for (std::size_t i = 0; i < entities.size(); ++i) {
-        DuderoEntity* overlay = Ecs::Duderos::DuderoContextExtensions::Find(_dudero, name);
+        DuderoEntity* overlay = Ecs::Duderos::DuderoContextExtensions::Find(_dudero, _name);
         if (overlay != nullptr) overlay->ReplaceFloat(_random.Range(0.25f, 1.0f));
     }
 }

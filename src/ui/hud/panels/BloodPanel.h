@@ -109,6 +109,10 @@ public:
 protected:
     bool Filter(UmpireEntity* entity) override;
     void React(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    // The look-up takes a string: made with the system, not at the first hit in a fight.
+    std::string _name;
 };
 
 } // namespace Ui::Hud
