@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace DetectionTests {
 namespace {
 
@@ -26,6 +28,26 @@ TEST(FinderAllocationTest, AFrameAllocatesNothingAfterWarmUp) {
     Support::Counting::Scope scope;
     for (int n = 0; n < 30; ++n) frame(n);
     EXPECT_EQ(scope.Count(), 0u);
+}
+
+// A crowd closing in one by one, each frame one more creature within reach than ever before: the
+// finder's lists and the player's target list were sized for everyone with a team, so none grows.
+TEST(FinderAllocationTest, ACrowdClosingInAllocatesNothing) {
+    FinderWorld world;
+    GameEntity& player = world.Player();
+    constexpr int Count = 40;
+    std::vector<GameEntity*> crowd;
+    for (int i = 0; i < Count; ++i) crowd.push_back(&world.Creature(10 + i, Vector3{0, 0, 50}));
+    const auto closeIn = [&](int i) {
+        crowd[static_cast<std::size_t>(i)]->ReplacePosition(Vector3{0.05f * static_cast<float>(i), 0, 1});
+        world.finder.Execute(player);
+    };
+    closeIn(0);
+
+    Support::Counting::Scope scope;
+    for (int i = 1; i < Count; ++i) closeIn(i);
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_EQ(player.attackTargetsInRadius().List.size(), static_cast<std::size_t>(Count));
 }
 
 } // namespace

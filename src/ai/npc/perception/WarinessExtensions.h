@@ -52,23 +52,22 @@ struct WarinessExtensions {
     // returned, also when its entry is then dropped for being low. An entry under 0.01 is dropped
     // unless it rose in this pass: a new sighting starts at 0, and at a high frame rate one frame's
     // gain alone stays under 0.01, so dropping it would keep a creature from ever noticing anything.
-    // The keys are copied to a pooled list first, as rate may read the map.
+    // rate may read the map, and values change in place while stepping through it; only the
+    // forgotten keys are gathered in a pooled list, and dropped after the pass.
     template <class TRate>
     static float Advance(WarinessMap& list, TRate&& rate) {
-        Games::InstanceIdPooledList::Scope ids(Games::InstanceIdPooledList::Spawn());
-        for (const auto& entry : list.Entries()) ids.List().push_back(entry.first);
+        Games::InstanceIdPooledList::Scope forgotten(Games::InstanceIdPooledList::Spawn());
         float maximum = 0.0f;
-        std::size_t forgotten = 0;
-        for (const ::InstanceId id : ids.List()) {
+        for (const auto& entry : list.Entries()) {
+            const ::InstanceId id = entry.first;
             float* value = list.Find(id);
             const float change = rate(id);
             const float next = Clamp01(*value + change);
             *value = next;
             maximum = std::max(maximum, next);
-            // The forgotten keys are gathered at the front of the same list, behind the ones read.
-            if (next < LowWariness && !(change > 0.0f)) ids.List()[forgotten++] = id;
+            if (next < LowWariness && !(change > 0.0f)) forgotten.List().push_back(id);
         }
-        for (std::size_t i = 0; i < forgotten; ++i) list.Erase(ids.List()[i]);
+        for (const ::InstanceId id : forgotten.List()) list.Erase(id);
         return maximum;
     }
 };

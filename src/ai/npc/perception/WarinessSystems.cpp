@@ -49,8 +49,10 @@ float DetectionTime(UmpireContext& umpire, ::InstanceId perceived, float reactio
     return reactionTime + (reactionTime + sheet->buffedCharacter().Reference->EnemyDetectionTimeMultiplier);
 }
 
+WarinessRoom::WarinessRoom(GameContext& game) : _teamed(game.GetGroup(GameMatcher::Team())) {}
+
 NpcVisionWarinessSystem::NpcVisionWarinessSystem(const NpcVisionWarinessSystemNeeds& needs)
-    : Keeps(needs), _seers(needs._game.GetGroup(GameMatcher::VisionList())) {}
+    : Keeps(needs), _seers(needs._game.GetGroup(GameMatcher::VisionList())), _room(needs._game) {}
 
 float NpcVisionWarinessSystem::GetReactionTime(const GameEntity& agent, float deltaTime, ::InstanceId id) const {
     const Games::VisionComponent& vision = agent.vision();
@@ -59,6 +61,8 @@ float NpcVisionWarinessSystem::GetReactionTime(const GameEntity& agent, float de
 
 void NpcVisionWarinessSystem::Execute() {
     const float deltaTime = _time.DeltaTime();
+    _room.Make(_seers,
+               [](GameEntity& agent) { return agent.hasVisionWariness() ? &agent.visionWariness().List : nullptr; });
     for (GameEntity* agent : _seers) {
         if (!agent->hasVision() || !agent->hasVisionWariness()) continue;
         Games::VisionWarinessComponent& wariness = agent->visionWariness();
@@ -71,7 +75,7 @@ void NpcVisionWarinessSystem::Execute() {
 }
 
 NpcHearingWarinessSystem::NpcHearingWarinessSystem(const NpcHearingWarinessSystemNeeds& needs)
-    : Keeps(needs), _listeners(needs._game.GetGroup(GameMatcher::HearingList())) {}
+    : Keeps(needs), _listeners(needs._game.GetGroup(GameMatcher::HearingList())), _room(needs._game) {}
 
 float NpcHearingWarinessSystem::GetReactionTime(const GameEntity& agent, float deltaTime, ::InstanceId id) const {
     const Games::HearingComponent& hearing = agent.hearing();
@@ -80,6 +84,8 @@ float NpcHearingWarinessSystem::GetReactionTime(const GameEntity& agent, float d
 
 void NpcHearingWarinessSystem::Execute() {
     const float deltaTime = _time.DeltaTime();
+    _room.Make(_listeners,
+               [](GameEntity& agent) { return agent.hasHearingWariness() ? &agent.hearingWariness().List : nullptr; });
     for (GameEntity* agent : _listeners) {
         if (!agent->hasHearing() || !agent->hasHearingWariness()) continue;
         Games::HearingWarinessComponent& wariness = agent->hearingWariness();

@@ -27,6 +27,29 @@ using SensorInterfaces = Platform::Di::Interfaces<IAgentSensorSystem>;
 // which has no sheet, the reaction time alone.
 float DetectionTime(UmpireContext& umpire, ::InstanceId perceived, float reactionTime);
 
+// Room in each sensing creature's wariness map for everyone with a team, made when either number
+// changes (creatures joining), so a creature that perceives more of them at once than before
+// grows nothing.
+class WarinessRoom {
+public:
+    explicit WarinessRoom(GameContext& game);
+
+    template <typename TMap>
+    void Make(Platform::Ecs::Group<GameEntity>& agents, TMap map) {
+        if (agents.count() == _agents && _teamed.count() == _teams) return;
+        _agents = agents.count();
+        _teams = _teamed.count();
+        for (GameEntity* agent : agents) {
+            if (auto* list = map(*agent)) list->Reserve(static_cast<std::size_t>(_teams));
+        }
+    }
+
+private:
+    Platform::Ecs::Group<GameEntity>& _teamed;
+    int _agents = 0;
+    int _teams = 0;
+};
+
 // What NpcVisionWarinessSystem keeps.
 struct NpcVisionWarinessSystemNeeds {
     GameContext& _game;
@@ -47,6 +70,7 @@ public:
 
 private:
     Platform::Ecs::Group<GameEntity>& _seers;
+    WarinessRoom _room;
 };
 
 // What NpcHearingWarinessSystem keeps.
@@ -68,6 +92,7 @@ public:
 
 private:
     Platform::Ecs::Group<GameEntity>& _listeners;
+    WarinessRoom _room;
 };
 
 // What ResetWarinessStealthBuffSystem keeps.

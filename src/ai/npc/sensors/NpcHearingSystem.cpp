@@ -38,13 +38,23 @@ HearingGameCommand::HearingGameCommand(const HearingGameCommandNeeds& needs)
 
 HearingGameCommand::HearingGameCommand(Platform::Di::ByHand, const HearingGameCommandNeeds& needs,
                                        Games::EntityGrid::EWalk walk)
-    : Keeps(needs), _loud(needs._game, GameMatcher::Loudness(), walk, &LoudnessRadius) {}
+    : Keeps(needs), _loud(needs._game, GameMatcher::Loudness(), walk, &LoudnessRadius),
+      _loudGroup(needs._game.GetGroup(GameMatcher::Loudness())) {}
 
 void HearingGameCommand::Apply(GameEntity& agent) {
     const float now = static_cast<float>(_time.RealtimeSinceStartup());
+    // Room for everything loud, made as creatures and noises join, so a listener closing in on a
+    // crowd grows nothing.
+    const auto loud = static_cast<std::size_t>(_loudGroup.count());
+    if (_inRadius.capacity() < loud) {
+        _near.reserve(loud);
+        _inRadius.reserve(loud);
+    }
     FindAllLoudInRadius(agent);
     Games::HearingListComponent& hearing = agent.hearingList();
     hearing.List.clear();
+    // Grown once to the bound rather than step by step as more come within earshot.
+    if (hearing.List.capacity() < _inRadius.size()) hearing.List.reserve(_inRadius.capacity());
     for (const InRadius& heard : _inRadius) {
         GameEntity& entity = *heard.entity;
         hearing.List.emplace_back(entity.id().Value, entity.loudness().Amount, now, entity.position().Vector);

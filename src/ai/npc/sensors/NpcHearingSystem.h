@@ -77,6 +77,8 @@ private:
     bool IsAlive(const GameEntity& candidate) const;
 
     Games::EntityGrid _loud;
+    // Everything loud: nobody hears more than that.
+    Platform::Ecs::Group<GameEntity>& _loudGroup;
     std::vector<Games::EntityGrid::Hit> _near;
     std::vector<InRadius> _inRadius;
 };

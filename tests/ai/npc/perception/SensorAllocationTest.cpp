@@ -109,6 +109,33 @@ TEST_F(PerceptionAllocation, FirstSightingsAddPursueWeightsWithoutAllocating) {
     }
 }
 
+// Creatures that catch sight of more of a hostile crowd at once than ever before add each newcomer
+// to their wariness without allocating: their maps have room for everyone with a team.
+TEST_F(PerceptionAllocation, SeeingMoreOfACrowdThanEverAllocatesNothing) {
+    constexpr int Seen = 30;
+    std::vector<GameEntity*> seers;
+    for (int i = 0; i < 10; ++i) {
+        GameEntity& seer = Seer(100 + i, {static_cast<float>(i), 0, 0});
+        seer.visionList().List.reserve(Seen);
+        seers.push_back(&seer);
+    }
+    for (int i = 0; i < Seen; ++i) Creature(200 + i, {static_cast<float>(i), 0, 5}, 0.0f, ETeam::Bravo);
+    visionWariness.Execute();
+
+    const Support::Counting::Scope counted;
+    for (int frame = 1; frame <= Seen; ++frame) {
+        for (GameEntity* seer : seers) {
+            seer->visionList().List.clear();
+            for (int i = 0; i < frame; ++i)
+                seer->visionList().List.emplace_back(InstanceId(200 + i), 1.0f, 0.0f, Vector3{});
+        }
+        time.BeginFrame(0.02);
+        visionWariness.Execute();
+    }
+    EXPECT_EQ(counted.Count(), 0u);
+    for (GameEntity* seer : seers) EXPECT_EQ(seer->visionWariness().List.Count(), static_cast<std::size_t>(Seen));
+}
+
 } // namespace
 
 } // namespace SensorAllocationTest

@@ -98,5 +98,28 @@ TEST(SensorAllocation, PushingACrowdIntoANewShapeAllocatesNothing) {
     EXPECT_GT(moved, 0.0f) << "the packed crowd pushes itself apart";
 }
 
+// Listeners that a loud crowd closes in on, more of it within earshot each frame than ever before:
+// their hearing lists and the sensor's buffers were sized for everything loud, so none grows.
+TEST(SensorAllocation, ACrowdClosingInOnListenersAllocatesNothing) {
+    SensorsWorld world;
+    Ecs::Npc::NpcExecuteSensorSystem sensors({world.game, {&world.hearing}});
+    constexpr int Crowd = 40;
+    for (int i = 0; i < 5; ++i) world.Listener(100 + i, {0.5f * static_cast<float>(i), 0.0f, 0.5f}, 6.0f);
+    std::vector<GameEntity*> crowd;
+    for (int i = 0; i < Crowd; ++i) crowd.push_back(&world.Creature(200 + i, {40.0f, 0.0f, 40.0f}, ETeam::Player));
+    const auto closeIn = [&](int i) {
+        crowd[static_cast<std::size_t>(i)]->ReplacePosition(Vector3{0.1f * static_cast<float>(i), 0.0f, 1.0f});
+        sensors.Execute();
+    };
+    closeIn(0);
+
+    Support::Counting::Scope scope;
+    for (int i = 1; i < Crowd; ++i) closeIn(i);
+    const std::size_t allocations = scope.Count();
+    EXPECT_EQ(allocations, 0u);
+    for (GameEntity* listener : world.game.GetGroup(GameMatcher::Hearing()))
+        EXPECT_EQ(listener->hearingList().List.size(), static_cast<std::size_t>(Crowd));
+}
+
 } // namespace
 } // namespace SensorsTests
