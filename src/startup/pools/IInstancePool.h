@@ -3,7 +3,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/tasks/Task.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -35,17 +34,6 @@ class IInstanceByIdPool {
 public:
     virtual ~IInstanceByIdPool() = default;
     virtual void Return(std::int32_t instanceId) = 0;
-};
-
-// Makes objects of a template ahead, in the frames of a scene's start, so that a later peak of
-// requests finds them free instead of instantiating in the frame that wants them.
-class IInstancePoolFiller {
-public:
-    virtual ~IInstancePoolFiller() = default;
-    virtual bool Has(std::string_view name) const = 0;
-    // Starts instantiations until count objects of the name exist, free or handed out; each one is
-    // parked free when it is made.
-    virtual void FillAhead(std::string_view name, std::size_t count) = 0;
 };
 
 } // namespace Ecs

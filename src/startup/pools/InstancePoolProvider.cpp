@@ -4,7 +4,6 @@
 #include "ecs/views/EntityLink.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
-#include "platform/tasks/Task.h"
 #include "services/logging/D.h"
 
 namespace Ecs {
@@ -25,12 +24,10 @@ Platform::Tasks::Task<InstancePoolProvider::ObjectRef> InstancePoolProvider::Get
         co_return free;
     }
     auto handle = _assets.InstantiateAsync(_provider.Get(name).Key);
-    ++_made[name];
     for (;;) {
         if (handle.IsDone()) {
             Platform::Engine::SceneObject* made = handle.Succeeded() ? handle.Result().Get() : nullptr;
             if (made == nullptr) {
-                --_made[name];
                 throw Platform::Exception("[InstancePoolProvider] Is not possible to create an object with the name: " +
                                           name);
             }
@@ -40,29 +37,6 @@ Platform::Tasks::Task<InstancePoolProvider::ObjectRef> InstancePoolProvider::Get
         }
         co_await _scheduler.WaitForFrames(1, _lifetime.Token());
     }
-}
-
-void InstancePoolProvider::FillAhead(std::string_view name, std::size_t count) {
-    std::size_t& made = _made.try_emplace(std::string(name), 0).first->second;
-    for (; made < count; ++made) {
-        Fill(std::string(name), _assets.InstantiateAsync(_provider.Get(name).Key))
-            .Own(_lifetime.Token())
-            .OnFailed([](std::exception_ptr error) {
-                D::Exception("[InstancePoolProvider]", Platform::Tasks::DescribeException(error));
-            });
-    }
-}
-
-Platform::Tasks::Task<> InstancePoolProvider::Fill(std::string name, Platform::Engine::AsyncHandle<ObjectRef> handle) {
-    while (!handle.IsDone()) co_await _scheduler.WaitForFrames(1, _lifetime.Token());
-    Platform::Engine::SceneObject* made = handle.Succeeded() ? handle.Result().Get() : nullptr;
-    if (made == nullptr) {
-        --_made[name];
-        D::Error("[InstancePoolProvider] Is not possible to create an object with the name: " + name);
-        co_return;
-    }
-    Keep(name, *made);
-    Park(name, *made);
 }
 
 void InstancePoolProvider::Keep(const std::string& name, Platform::Engine::SceneObject& made) {

@@ -37,11 +37,10 @@ class InstancePoolProvider final : public IInstancePool,
                                    public IInstanceProvider,
                                    public IInstancePoolContainer,
                                    public IInstanceByIdPool,
-                                   public IInstancePoolFiller,
                                    private Platform::Di::Keeps<InstancePoolProviderNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<IInstancePool, IInstanceProvider, IInstancePoolContainer,
-                                               IInstanceByIdPool, IInstancePoolFiller>;
+    using Injection =
+        Platform::Di::Interfaces<IInstancePool, IInstanceProvider, IInstancePoolContainer, IInstanceByIdPool>;
 
     explicit InstancePoolProvider(const InstancePoolProviderNeeds& needs);
 
@@ -50,8 +49,6 @@ public:
     void Return(std::string_view name, Platform::Engine::SceneObject& object) override;
     // An id this pool never made is a missing-key error.
     void Return(std::int32_t instanceId) override;
-    // A fill that fails is logged; the name's later requests instantiate as they would have.
-    void FillAhead(std::string_view name, std::size_t count) override;
 
     std::size_t FreeCount(std::string_view name) const;
 
@@ -62,8 +59,6 @@ private:
     ObjectRef TakeFree(const std::string& name);
     // False (after failing or logging) when the return would corrupt the pool.
     bool AcceptsReturn(std::string_view name, const Platform::Engine::SceneObject& object) const;
-    // Waits for one instantiation of a fill ahead and parks what it made.
-    Platform::Tasks::Task<> Fill(std::string name, Platform::Engine::AsyncHandle<ObjectRef> handle);
     // Knows a new object by its id, as made for the name, for the life of the pool.
     void Keep(const std::string& name, Platform::Engine::SceneObject& made);
     // Parks the object inactive at the origin at the end of the name's free list.
@@ -89,8 +84,6 @@ private:
     // Whether an object the pool has seen is now in a free list; kept once known, so taking and
     // returning it again only flips its flag.
     std::unordered_map<std::int32_t, bool> _free;
-    // Objects made or being made per name, so a fill ahead tops up instead of adding.
-    std::map<std::string, std::size_t, std::less<>> _made;
     // Requests still waiting for an instantiation stop when the pool goes with its scene.
     Platform::Tasks::CancellationSource _lifetime;
 };

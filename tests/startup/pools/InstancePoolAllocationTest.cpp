@@ -1,8 +1,9 @@
-// Objects the pool made ahead are handed out and taken back without allocating: a burst of
-// requests after the scene's start builds nothing in its frame.
+// Objects the pool holds free are handed out and taken back without allocating: a burst of
+// requests no larger than an earlier one builds nothing in its frame.
 
 #include "PoolFixture.h"
 
+#include "platform/tasks/Task.h"
 #include "startup/pools/InstancePoolProvider.h"
 #include "support/core/CountingScope.h"
 
@@ -14,13 +15,20 @@ namespace {
 
 using Platform::Engine::SceneObject;
 
-TEST(InstancePoolAllocation, ABurstOfRequestsTakesObjectsMadeAheadWithoutAllocating) {
+TEST(InstancePoolAllocation, ABurstOfRequestsTakesFreeObjectsWithoutAllocating) {
     PoolTests::PoolScene scene;
     Ecs::InstancePoolProvider pool({scene.provider, scene.engine.assets, scene.scheduler, scene.engine.application});
     constexpr std::size_t Burst = 8;
-    pool.FillAhead("Zombie", Burst);
-    scene.engine.loop.RunFrame();
-    scene.engine.loop.RunFrame();
+    // A first burst instantiates its objects over frames, and they come back.
+    std::vector<Platform::Tasks::Task<Platform::Engine::Ref<SceneObject>>> made;
+    for (std::size_t i = 0; i < Burst; ++i) made.push_back(pool.Get("Zombie"));
+    for (int frame = 0; frame < 3; ++frame) scene.engine.loop.RunFrame();
+    for (auto& task : made) {
+        ASSERT_TRUE(task.IsDone());
+        ASSERT_NE(task.Result().Get(), nullptr);
+        pool.Return("Zombie", *task.Result().Get());
+    }
+    made.clear();
     ASSERT_EQ(pool.FreeCount("Zombie"), Burst);
 
     std::vector<SceneObject*> taken;

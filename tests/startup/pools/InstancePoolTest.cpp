@@ -113,66 +113,6 @@ TEST_F(InstancePoolTest, AReturnedObjectIsParkedAndComesBackActiveAtTheOrigin) {
     EXPECT_EQ(InstantiateRequests(), 1);
 }
 
-TEST_F(InstancePoolTest, FillingAheadParksNewObjectsThatLaterRequestsTakeWithoutInstantiating) {
-    pool->FillAhead("Zombie", 3);
-    EXPECT_EQ(InstantiateRequests(), 3);
-    EXPECT_EQ(pool->FreeCount("Zombie"), 0u); // made over frames
-    engine.loop.RunFrame();
-    engine.loop.RunFrame();
-    ASSERT_EQ(pool->FreeCount("Zombie"), 3u);
-
-    std::vector<SceneObject*> taken;
-    for (int i = 0; i < 3; ++i) {
-        auto task = pool->Get("Zombie");
-        ASSERT_TRUE(task.IsDone()); // in the frame that asks
-        SceneObject* object = task.Result().Get();
-        ASSERT_NE(object, nullptr);
-        EXPECT_TRUE(object->ActiveSelf());
-        EXPECT_EQ(object->ChildCount(), 1u); // built from its template
-        taken.push_back(object);
-    }
-    EXPECT_EQ(InstantiateRequests(), 3);
-    EXPECT_LT(taken[0]->InstanceId(), taken[1]->InstanceId()); // oldest first
-    EXPECT_LT(taken[1]->InstanceId(), taken[2]->InstanceId());
-
-    // Made ahead, they are the pool's own: they come back by id under their name.
-    pool->Return(taken[1]->InstanceId());
-    EXPECT_EQ(&Fetch("Zombie"), taken[1]);
-}
-
-TEST_F(InstancePoolTest, FillingAheadTopsUpToTheCountWithWhatIsHandedOutOrStillBeingMade) {
-    SceneObject& out = Fetch("Crate");
-    pool->FillAhead("Crate", 3); // one exists: two more
-    pool->FillAhead("Crate", 3); // those two are on their way: none
-    EXPECT_EQ(InstantiateRequests(), 3);
-    RunUntilDone(pool->Get("Crate")); // a request beyond the count still makes its own
-    EXPECT_EQ(InstantiateRequests(), 4);
-    pool->FillAhead("Crate", 2);
-    EXPECT_EQ(InstantiateRequests(), 4);
-    EXPECT_EQ(pool->FreeCount("Crate"), 2u); // the request did not wait for those made ahead
-    EXPECT_TRUE(out.ActiveSelf());
-}
-
-TEST_F(InstancePoolTest, AFailedFillIsLoggedAndLeavesRoomForTheRequestsThatNeedIt) {
-    engine.assets.ScriptFailure(Platform::Engine::EAssetOperation::Instantiate, "Prefabs/Crate", "broken", 1);
-    Platform::LogCapture log;
-    pool->FillAhead("Crate", 2);
-    engine.loop.RunFrame();
-    engine.loop.RunFrame();
-    ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
-    EXPECT_THAT(log.Lines()[0].text, HasSubstr("Is not possible to create an object with the name: Crate"));
-    EXPECT_EQ(pool->FreeCount("Crate"), 1u);
-
-    pool->FillAhead("Crate", 2); // the failed one is made again
-    EXPECT_EQ(InstantiateRequests(), 3);
-}
-
-TEST_F(InstancePoolTest, FillingAheadAnUnknownNameFailsAtOnce) {
-    EXPECT_THROW(pool->FillAhead("Nobody", 1), Platform::Exception);
-    EXPECT_EQ(InstantiateRequests(), 0);
-    pool->FillAhead("Nobody", 0); // nothing wanted: nothing asked
-}
-
 TEST_F(InstancePoolTest, FreeListsAreKeptPerName) {
     SceneObject& zombie = Fetch("Zombie");
     pool->Return("Zombie", zombie);

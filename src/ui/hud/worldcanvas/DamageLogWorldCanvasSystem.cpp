@@ -31,6 +31,22 @@ Platform::Vector3 DamageLogWorldCanvasSystem::Direction(const Platform::Vector3&
     return way.Normalized();
 }
 
+void DamageLogWorldCanvasSystem::Initialize() {
+    if (!_prefabs.Has(Prefab)) return;
+    for (std::size_t i = 0; i < MadeAhead; ++i) MakeMessage().isRecycle(true);
+}
+
+WorldCanvasEntity& DamageLogWorldCanvasSystem::MakeMessage() {
+    WorldCanvasEntity& created = *_worldCanvas.CreateEntity();
+    created.AddLayer(ELayer::First);
+    created.AddPrefab(Prefab);
+    created.AddIcon(::Ecs::Duderos::SpriteRef());
+    created.AddNumbers(std::make_shared<std::vector<double>>(3, 0.0));
+    // Blank but as long as the widest style's text: the label and its element's text keep that room.
+    created.AddLabel(std::string(LabelCapacity, ' '));
+    return created;
+}
+
 WorldCanvasEntity& DamageLogWorldCanvasSystem::TakeMessage() {
     WorldCanvasEntity* found = nullptr;
     for (WorldCanvasEntity* message : _recycled.GetEntities(_buffer)) {
@@ -44,13 +60,7 @@ WorldCanvasEntity& DamageLogWorldCanvasSystem::TakeMessage() {
         found->isRecycle(false);
         return *found;
     }
-    WorldCanvasEntity& created = *_worldCanvas.CreateEntity();
-    created.AddLayer(ELayer::First);
-    created.AddPrefab(Prefab);
-    created.AddIcon(::Ecs::Duderos::SpriteRef());
-    created.AddNumbers(std::make_shared<std::vector<double>>(3, 0.0));
-    created.AddLabel(std::string());
-    return created;
+    return MakeMessage();
 }
 
 void DamageLogWorldCanvasSystem::React(std::vector<UmpireEntity*>& entities) {

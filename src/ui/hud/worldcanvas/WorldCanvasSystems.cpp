@@ -26,20 +26,6 @@ InstantiateWorldCanvasSystem::~InstantiateWorldCanvasSystem() {
     _requests.clear();
 }
 
-void InstantiateWorldCanvasSystem::Initialize() {
-    // The world map has none of them.
-    std::size_t ahead = 0;
-    for (const FilledAhead& filled : FilledAheadTemplates) {
-        if (!_filler.Has(filled.name)) continue;
-        _filler.FillAhead(filled.name, filled.count);
-        ahead += filled.count;
-    }
-    // Their elements' requests too, so the peak that takes them makes none either.
-    _requests.reserve(ahead);
-    _spare.reserve(ahead);
-    while (_spare.size() < ahead) _spare.push_back(std::make_unique<Request>());
-}
-
 InstantiateWorldCanvasSystem::Request& InstantiateWorldCanvasSystem::NewRequest(WorldCanvasEntity& entity) {
     std::unique_ptr<Request> request;
     if (_spare.empty()) {

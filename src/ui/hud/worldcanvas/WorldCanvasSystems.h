@@ -13,11 +13,8 @@
 #include "platform/tasks/Task.h"
 #include "startup/pools/IInstancePool.h"
 
-#include <array>
-#include <cstddef>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace Platform::Tasks {
@@ -35,7 +32,6 @@ class WorldCanvasPanelPresenter;
 struct InstantiateWorldCanvasSystemNeeds {
     IInstanceProvider& _instances;
     IInstancePoolContainer& _pool;
-    IInstancePoolFiller& _filler;
     WorldCanvasPanelPresenter& _presenter;
     Platform::Tasks::MainThreadScheduler& _scheduler;
 };
@@ -49,26 +45,13 @@ struct InstantiateWorldCanvasSystemNeeds {
 // object goes back to the pool under the name it was fetched for (the element is retained meanwhile,
 // so it is never one its context reused). A recycled element is alive and still links. A Layer
 // outside the panel's layers sends the object back with one error.
-//
-// At start it has the pool make ahead the objects of the elements that come in bursts during a
-// fight (the damage numbers), as many as a crowd's fight shows at once, so that a new peak of them
-// takes free objects instead of building them in the frame of the hit.
-class InstantiateWorldCanvasSystem final
-    : public ::Ecs::AReactiveSystem<WorldCanvasEntity, Platform::Ecs::IInitializeSystem>,
-      private Platform::Di::Keeps<InstantiateWorldCanvasSystemNeeds> {
+class InstantiateWorldCanvasSystem final : public ::Ecs::AReactiveSystem<WorldCanvasEntity>,
+                                           private Platform::Di::Keeps<InstantiateWorldCanvasSystemNeeds> {
 public:
-    struct FilledAhead {
-        std::string_view name;
-        std::size_t count;
-    };
-    static constexpr std::array<FilledAhead, 1> FilledAheadTemplates{{{"DamageMessage", 24}}};
-
     InstantiateWorldCanvasSystem(const InstantiateWorldCanvasSystemNeeds& needs, WorldCanvasContext& worldCanvas);
     ~InstantiateWorldCanvasSystem() override;
     InstantiateWorldCanvasSystem(const InstantiateWorldCanvasSystem&) = delete;
     InstantiateWorldCanvasSystem& operator=(const InstantiateWorldCanvasSystem&) = delete;
-
-    void Initialize() override;
 
     // Requests still waiting for their object or for the layers.
     std::size_t PendingCount() const { return _requests.size(); }

@@ -8,6 +8,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
@@ -24,7 +25,9 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -72,6 +75,20 @@ public:
     std::vector<std::pair<float, float>> ranges;
 };
 
+// The scene's templates: the play scenes hold the damage number's, the world map none.
+class Templates final : public Ecs::IPrefabProvider {
+public:
+    const Ecs::AssetReference& Get(std::string_view name) const override {
+        if (!Has(name)) throw Platform::Exception("No template \"" + std::string(name) + "\"");
+        return _reference;
+    }
+    bool Has(std::string_view name) const override { return held.contains(std::string(name)); }
+    std::set<std::string> held;
+
+private:
+    Ecs::AssetReference _reference{"key"};
+};
+
 class DamageNumbers : public testing::Test {
 protected:
     GameEntity& Creature(Vector3 at, bool player = false, bool structure = false) {
@@ -115,7 +132,8 @@ protected:
     IndexedUmpire umpire;
     IndexedWorldCanvas worldCanvas;
     PlainMarkup markup;
-    WC::DamageLogWorldCanvasSystem system{{game, worldCanvas, markup}, umpire};
+    Templates templates;
+    WC::DamageLogWorldCanvasSystem system{{game, worldCanvas, markup, templates}, umpire};
 };
 
 TEST_F(DamageNumbers, TheTagSaysCriticalForAnyoneElseWhomTheHitStruck) {
@@ -254,6 +272,34 @@ TEST_F(DamageNumbers, AFreeNumberIsTakenAgainAndOnlyNumbersAreTaken) {
     EXPECT_EQ(first->label().Value, "[DamageEnemy]3[/DamageEnemy]");
 }
 
+TEST_F(DamageNumbers, AtStartAPlaySceneMakesFreeNumbersThatHitsTakeBeforeMakingOne) {
+    system.Initialize(); // the world map has no damage numbers
+    EXPECT_TRUE(Numbers().empty());
+
+    templates.held.insert("DamageMessage");
+    system.Initialize();
+    const std::vector<WorldCanvasEntity*> ahead = Numbers();
+    ASSERT_EQ(ahead.size(), WC::DamageLogWorldCanvasSystem::MadeAhead);
+    for (const WorldCanvasEntity* number : ahead) {
+        EXPECT_TRUE(number->isRecycle());
+        EXPECT_FALSE(number->isVisible());
+        EXPECT_GE(number->label().Value.capacity(), WC::DamageLogWorldCanvasSystem::LabelCapacity);
+    }
+
+    GameEntity& attacker = Creature({-1.0f, 0.0f, 0.0f});
+    Take(Sheet(Creature({})), {Hit(&attacker, 4.0f)});
+    system.Execute();
+    EXPECT_EQ(Numbers().size(), WC::DamageLogWorldCanvasSystem::MadeAhead);
+    int shown = 0;
+    for (const WorldCanvasEntity* number : Numbers()) {
+        if (number->isRecycle()) continue;
+        ++shown;
+        EXPECT_TRUE(number->isVisible());
+        EXPECT_EQ(number->label().Value, "[DamageEnemy]4[/DamageEnemy]");
+    }
+    EXPECT_EQ(shown, 1);
+}
+
 // ---- the view
 
 class DamageView : public testing::Test {
@@ -388,8 +434,9 @@ TEST(DamageNumbersAllocation, AFrameOfThreeHitsOnReusedNumbersAllocatesNothing) 
     IndexedUmpire umpire;
     IndexedWorldCanvas worldCanvas;
     PlainMarkup markup;
+    Templates templates;
     QueuedRandom random;
-    WC::DamageLogWorldCanvasSystem system({game, worldCanvas, markup}, umpire);
+    WC::DamageLogWorldCanvasSystem system({game, worldCanvas, markup, templates}, umpire);
     WC::OnLabelChangedWorldCanvasSystem labels(worldCanvas);
     WC::OnNumbersChangedWorldCanvasSystem numbers(worldCanvas);
     GameEntity& attacker = *game.CreateEntity();

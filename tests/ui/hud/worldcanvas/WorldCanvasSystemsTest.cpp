@@ -62,9 +62,7 @@ struct RecordingPart final : Platform::Engine::ABehaviour, Ecs::WorldCanvas::IWo
 };
 
 // Makes each template's object after a number of frames; keeps what comes back.
-class FakeInstances final : public Ecs::IInstanceProvider,
-                            public Ecs::IInstancePoolContainer,
-                            public Ecs::IInstancePoolFiller {
+class FakeInstances final : public Ecs::IInstanceProvider, public Ecs::IInstancePoolContainer {
 public:
     FakeInstances(Platform::Engine::SceneHost& host, Platform::Tasks::MainThreadScheduler& scheduler)
         : _host(host), _scheduler(scheduler) {}
@@ -82,14 +80,11 @@ public:
         returned.emplace_back(name);
         object.SetActive(false);
     }
-    bool Has(std::string_view name) const override { return templates.find(std::string(name)) != templates.end(); }
-    void FillAhead(std::string_view name, std::size_t count) override { filled.emplace_back(name, count); }
 
     std::map<std::string, std::function<void(SceneObject&)>> templates;
     int delayFrames = 1;
     int requests = 0;
     std::vector<std::string> returned;
-    std::vector<std::pair<std::string, std::size_t>> filled;
 
 private:
     Platform::Engine::SceneHost& _host;
@@ -145,7 +140,7 @@ struct CanvasScene : ::testing::Test {
     std::vector<std::string> order;
     FakeInstances instances{host, scheduler};
     Ecs::WorldCanvas::WorldCanvasPanelPresenter presenter;
-    Ecs::WorldCanvas::InstantiateWorldCanvasSystem instantiate{{instances, instances, instances, presenter, scheduler},
+    Ecs::WorldCanvas::InstantiateWorldCanvasSystem instantiate{{instances, instances, presenter, scheduler},
                                                                worldCanvas};
 };
 
@@ -174,19 +169,7 @@ TEST_F(CanvasScene, AnElementMadeBeforeAnyPanelIsLinkedIntoItsLayerOnceOneActiva
     EXPECT_EQ(view->links, 1);
 }
 
-TEST_F(CanvasScene, AtStartThePoolMakesAheadTheDamageNumbersOfAPlaySceneOnly) {
-    instantiate.Initialize(); // the world map has no damage numbers
-    EXPECT_TRUE(instances.filled.empty());
-
-    instances.templates["DamageMessage"] = [](SceneObject& object) { object.AddBehaviour<RecordingView>(); };
-    instantiate.Initialize();
-    ASSERT_EQ(instances.filled.size(), 1u);
-    EXPECT_EQ(instances.filled[0].first, "DamageMessage");
-    EXPECT_GE(instances.filled[0].second, 16u) << "a crowd's fight shows that many numbers at once";
-}
-
 TEST_F(CanvasScene, AFinishedRequestLetsItsElementGoAndServesTheNextElement) {
-    instantiate.Initialize();
     ActivatePanel();
     WorldCanvasEntity& early = Element("HealthBar", ELayer::First);
     Frames(3);
@@ -315,8 +298,7 @@ TEST_F(CanvasScene, ATemplateThePoolCannotMakeIsLoggedAndTheElementStaysWithoutV
 
 TEST_F(CanvasScene, PendingRequestsEndWithTheSystem) {
     auto system = std::make_unique<Ecs::WorldCanvas::InstantiateWorldCanvasSystem>(
-        Ecs::WorldCanvas::InstantiateWorldCanvasSystemNeeds{instances, instances, instances, presenter, scheduler},
-        worldCanvas);
+        Ecs::WorldCanvas::InstantiateWorldCanvasSystemNeeds{instances, instances, presenter, scheduler}, worldCanvas);
     WorldCanvasEntity& element = Element("HealthBar", ELayer::Second);
     system->Execute();
     const int held = element.retainCount(); // the request holds the element while it waits
