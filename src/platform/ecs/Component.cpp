@@ -30,6 +30,9 @@ void* ComponentPool::TakeCell(std::size_t size, std::size_t alignment) {
             _slabs.empty() ? FirstSlabCells : std::max(_cellsInLastSlab, LargestSlabBytes / _cellSize);
         _cells.reserve(_cells.size() + cells);
         _slabs.push_back(std::make_unique<std::byte[]>(cells * _cellSize));
+        // Every object of the slabs may come back at once: the free list takes them without growing.
+        _slabCells += cells;
+        _free.reserve(_slabCells);
         _cellsInLastSlab = cells;
         _usedInLastSlab = 0;
     }

@@ -104,6 +104,7 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> _slabs;
     std::size_t _cellSize = 0; // set by the first object made
     std::size_t _cellsInLastSlab = 0;
+    std::size_t _slabCells = 0; // cells of all the slabs
     std::size_t _usedInLastSlab = 0;
     int _members = 0; // objects made by this pool and not destroyed yet, free or held
     bool _closed = false;

@@ -87,6 +87,22 @@ TEST(Allocation, AFrameOfReplacesAndChurnAllocatesNothingAfterWarmUp) {
 
 // Commands of a batch are filed under the batch's id, and every batch has a new one: once warm,
 // the emptied sets of spent batches serve the new ones.
+// A component pool's free list has room for every object its slabs hold: the first time a crowd lets
+// go of its components all at once, none of them grows it.
+TEST(Allocation, ReleasingMoreComponentsAtOnceThanEverBeforeAllocatesNothing) {
+    TestContext context;
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 40; ++i) { // beyond the first slab
+        TestEntity* e = context.CreateEntity();
+        e->AddPosition(i, 0);
+        entities.push_back(e);
+    }
+    const Support::Counting::Scope counted;
+    for (TestEntity* e : entities) e->RemovePosition();
+    EXPECT_EQ(counted.Count(), 0u);
+    for (TestEntity* e : entities) EXPECT_FALSE(e->hasPosition());
+}
+
 TEST(Allocation, KeysThatComeAndGoForGoodAllocateNothingAfterWarmUp) {
     TestContext context;
     auto index = std::make_unique<EntityIndex<TestEntity, int>>(
