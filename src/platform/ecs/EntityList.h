@@ -63,9 +63,8 @@ public:
         VARNHOLT_ASSERT(!Contains(entity), "Adding " + entity->ToString() + " to an entity list it is in already");
         const std::uint32_t slot = entity->entitySlot();
         GrowTo(_positions, static_cast<std::size_t>(slot) + 1, std::int32_t{-1});
-        ReserveOne(_items);
-        ReserveOne(_slots);
-        ReserveFor(_rows, _rows.size() + _columns.size());
+        if (_items.size() == _items.capacity()) [[unlikely]]
+            GrowRows();
         const std::size_t position = _items.size();
         _items.push_back(entity);
         try {
@@ -158,6 +157,14 @@ public:
     };
 
 private:
+    // The members, their slots and their rows grow together, out of the add's hot path.
+    [[gnu::noinline, gnu::cold]] void GrowRows() {
+        const std::size_t capacity = std::max(FirstListSize, _items.capacity() * 2);
+        _items.reserve(capacity);
+        _slots.reserve(capacity);
+        _rows.reserve(capacity * _columns.size());
+    }
+
     void Compact() {
         if (_holes == 0 || _iterating != 0) return;
         const std::size_t stride = _columns.size();
