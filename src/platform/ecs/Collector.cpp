@@ -12,6 +12,7 @@ CollectorBase::CollectorBase(std::vector<GroupBase*> groups, std::vector<GroupEv
                         "A collector needs one group event per group.");
     }
     _subscriptions.reserve(groups.size());
+    _collected.reserve(FirstListSize); // kept from the start: a collect checks for nothing more
     for (std::size_t i = 0; i < groups.size(); ++i) _subscriptions.push_back({groups[i], groupEvents[i]});
     ownerName(ToString());
     Activate();

@@ -46,7 +46,6 @@ private:
 
     void Collect(Entity* entity) {
         if (entity->IsRetainedBy(this)) return;
-        ReserveOne(_collected);
         entity->RetainNew(this);
         _collected.push_back(entity);
     }

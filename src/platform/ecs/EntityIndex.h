@@ -146,7 +146,7 @@ private:
         TKey key = this->ReadKey(entity, component);
         if (TEntity* const* existing = _index.Find(key)) RefuseDuplicate(key, **existing);
         const std::uint32_t slot = entity->entitySlot();
-        GrowTo(_filed, static_cast<std::size_t>(slot) + 1);
+        if (slot >= _filed.size()) _filed.resize(static_cast<std::size_t>(slot) + 1);
         entity->Retain(this);
         _index.Insert(key, entity);
         _filed[slot].key = std::move(key);
@@ -289,7 +289,10 @@ private:
     Set& SetOf(const TKey& key) {
         if (std::unique_ptr<KeyedSet>* found = _index.Find(key)) return **found;
         std::unique_ptr<KeyedSet> set = TakeEmptied();
-        if (!set) set = std::make_unique<KeyedSet>(_positions);
+        if (!set) {
+            set = std::make_unique<KeyedSet>(_positions);
+            set->_items.reserve(FirstSetSize);
+        }
         set->key = key;
         KeyedSet& made = *_index.Insert(key, std::move(set));
         Emptied(made); // made empty: a later new key may take it over
@@ -300,7 +303,6 @@ private:
     void Emptied(KeyedSet& set) {
         if (set.listed) return;
         set.listed = true;
-        ReserveOne(_emptied);
         _emptied.push_back(&set);
     }
 
@@ -329,8 +331,7 @@ private:
         Set& set = SetOf(this->ReadKey(entity, component));
         set.CheckNotIterating();
         const std::uint32_t slot = entity->entitySlot();
-        GrowTo(_positions, static_cast<std::size_t>(slot) + 1);
-        ReserveOne(set._items, FirstSetSize);
+        if (slot >= _positions.size()) _positions.resize(static_cast<std::size_t>(slot) + 1);
         entity->Retain(this);
         _positions[slot] = Position{&set, static_cast<std::uint32_t>(set._items.size())};
         set._items.push_back(entity);

@@ -23,9 +23,15 @@ public:
     class Iterator;
     struct Sentinel {};
 
-    EntityList() = default;
+    EntityList() : EntityList(std::vector<int>{}) {}
     // Sorted, distinct component indices whose components every member holds.
-    explicit EntityList(std::vector<int> columns) : _columns(std::move(columns)) {}
+    // The first size is kept from the start, so the adds need no check of their own for it.
+    explicit EntityList(std::vector<int> columns) : _columns(std::move(columns)) {
+        _items.reserve(FirstListSize);
+        _slots.reserve(FirstListSize);
+        _rows.reserve(FirstListSize * _columns.size());
+        _positions.reserve(FirstListSize);
+    }
 
     // Components kept per member, and where the row of the member at `position` starts.
     std::size_t Stride() const { return _columns.size(); }
@@ -62,9 +68,7 @@ public:
     void Add(Entity* entity) {
         VARNHOLT_ASSERT(!Contains(entity), "Adding " + entity->ToString() + " to an entity list it is in already");
         const std::uint32_t slot = entity->entitySlot();
-        GrowTo(_positions, static_cast<std::size_t>(slot) + 1, std::int32_t{-1});
-        if (_items.size() == _items.capacity()) [[unlikely]]
-            GrowRows();
+        if (slot >= _positions.size()) _positions.resize(static_cast<std::size_t>(slot) + 1, -1);
         const std::size_t position = _items.size();
         _items.push_back(entity);
         try {
@@ -157,14 +161,6 @@ public:
     };
 
 private:
-    // The members, their slots and their rows grow together, out of the add's hot path.
-    [[gnu::noinline, gnu::cold]] void GrowRows() {
-        const std::size_t capacity = std::max(FirstListSize, _items.capacity() * 2);
-        _items.reserve(capacity);
-        _slots.reserve(capacity);
-        _rows.reserve(capacity * _columns.size());
-    }
-
     void Compact() {
         if (_holes == 0 || _iterating != 0) return;
         const std::size_t stride = _columns.size();

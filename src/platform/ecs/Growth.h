@@ -30,12 +30,4 @@ void ReserveFor(std::vector<T>& list, std::size_t count) {
         Grow(list, count, FirstListSize);
 }
 
-// At least `count` elements, new ones set to `fill`: a table by entity slot.
-template <typename T>
-void GrowTo(std::vector<T>& list, std::size_t count, const T& fill = T{}) {
-    if (count <= list.size()) return;
-    ReserveFor(list, count);
-    list.resize(count, fill);
-}
-
 } // namespace Platform::Ecs

@@ -58,7 +58,10 @@ public:
     const Collector<TEntity>& collector() const { return *_collector; }
 
 protected:
-    explicit ReactiveSystem(std::unique_ptr<Collector<TEntity>> collector) : _collector(std::move(collector)) {}
+    explicit ReactiveSystem(std::unique_ptr<Collector<TEntity>> collector) : _collector(std::move(collector)) {
+        _taken.reserve(FirstListSize);
+        _buffer.reserve(FirstListSize);
+    }
 
     virtual bool Filter(TEntity* entity) = 0;
     virtual void React(std::vector<TEntity*>& entities) = 0;
