@@ -34,7 +34,8 @@ public:
     static void Fit(std::vector<T>& list, std::size_t count) {
         if (list.capacity() < count) list.reserve(std::max(FirstCapacity, std::bit_ceil(count)));
     }
-    static constexpr std::size_t FirstCapacity = 32;
+    // Room for the paths creatures walk across a location, so few lists ever regrow.
+    static constexpr std::size_t FirstCapacity = 64;
     std::size_t FreeCount() const { return _free.size(); }
 
 private:
