@@ -31,17 +31,27 @@ void DamageLogBehaviour::Link(WorldCanvasEntity& entity) {
     entity.ReplaceOnLabelChangedListener(::Ecs::Games::BehaviourListener<IOnLabelChangedListener>(*this));
     entity.ReplaceOnNumbersChangedListener(::Ecs::Games::BehaviourListener<IOnNumbersChangedListener>(*this));
     if (TweenBehaviour* tween = _tween.Get()) tween->Subscribe([this] { Completed(); });
-    // Values set before the object existed reached no listener.
+    // A free element (one made ahead) only takes its text's room: it flies when it is taken and
+    // given its hit. Values set before the object existed reached no listener.
+    if (entity.isRecycle()) {
+        if (entity.hasLabel()) ShowText(entity);
+        StartStepping();
+        return;
+    }
     if (entity.hasLabel()) OnLabelChanged(entity);
     if (entity.hasNumbers()) OnNumbersChanged(entity);
 }
 
-void DamageLogBehaviour::OnLabelChanged(WorldCanvasEntity& entity) {
+void DamageLogBehaviour::ShowText(const WorldCanvasEntity& entity) {
     Platform::Ui::Label* text = _text.Get();
     if (text != nullptr) text->SetCharArray(entity.label().Value);
     if (Platform::Ui::RectTransform* background = _background.Get(); background != nullptr && text != nullptr) {
         background->SizeDelta({text->PreferredSize().x + BackgroundPadding, background->SizeDelta().y});
     }
+}
+
+void DamageLogBehaviour::OnLabelChanged(WorldCanvasEntity& entity) {
+    ShowText(entity);
     if (TweenBehaviour* tween = _tween.Get()) tween->Play(entity.hasDelay() ? entity.delay().Value : 0.0f);
 }
 
@@ -68,7 +78,9 @@ void DamageLogBehaviour::Completed() {
     Enabled(false);
 }
 
-void DamageLogBehaviour::OnEnable() {
+void DamageLogBehaviour::OnEnable() { StartStepping(); }
+
+void DamageLogBehaviour::StartStepping() {
     // Subscribed once for the object's life: a number is enabled and disabled with every hit it
     // shows, and a new subscription each time would allocate in the frame of the hit.
     if (!_step.IsRunning())

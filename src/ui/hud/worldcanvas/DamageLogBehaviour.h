@@ -61,6 +61,10 @@ protected:
     void OnEnable() override;
 
 private:
+    // The label's text on the number, its background sized to it.
+    void ShowText(const WorldCanvasEntity& entity);
+    // Steps the number on every frame the behaviour is enabled, from now on.
+    void StartStepping();
     void Completed();
 
     Platform::Engine::FrameLoop& _loop;

@@ -346,6 +346,22 @@ TEST_F(DamageView, LinkListensShowsTheTextOnAWiderBackgroundAndPlays) {
     EXPECT_FLOAT_EQ(view->_background->SizeDelta().x, text.PreferredSize().x + 20.0f);
 }
 
+// A free element (made ahead at a scene's start) takes only its text when it links: it draws
+// nothing from the shared random source and does not fly until it is taken for a hit.
+TEST_F(DamageView, AFreeElementLinksItsTextButNeitherFliesNorDrawsUntilTaken) {
+    element.isRecycle(true);
+    view->Link(element);
+    EXPECT_EQ(view->_text->Text(), "[DamageEnemy]13[/DamageEnemy]");
+    EXPECT_TRUE(random.ranges.empty());
+    EXPECT_TRUE(element.onNumbersChangedListener().Reference.Is(view));
+
+    element.isRecycle(false);
+    element.ReplaceNumbers(std::make_shared<std::vector<double>>(std::vector<double>{0.0, 1.0, 0.0}));
+    view->OnNumbersChanged(element);
+    EXPECT_EQ(random.ranges.size(), 4u);
+    EXPECT_TRUE(view->Enabled());
+}
+
 TEST_F(DamageView, TheNumberDriftsAwayRisesAndFallsUnderAGravityThatStopsAtTen) {
     random.values = {0.9f, 1.0f, 1.0f, 2.5f};
     view->Link(element);
