@@ -146,10 +146,12 @@ TEST_F(CharacterRulesInTheCity, LifestealAndAKillHealThePlayerAndTheHealIsShownO
     engine.loop.RunFrames(2);
     EXPECT_NEAR(player->health().Value, wounded + 4.4f, 0.01f);
     EXPECT_TRUE(player->lifesteal().List->empty());
-    // One heal message over the player, in the shipped heal style, without decimals.
+    // One heal message over the player, in the shipped heal style, without decimals (the free ones
+    // the scene made at its start wait recycled).
     std::vector<WorldCanvasEntity*> messages;
     for (WorldCanvasEntity* message : city->Resolve<WorldCanvasContext>().GetEntities())
-        if (message->hasPrefab() && message->prefab().Name == "DamageMessage") messages.push_back(message);
+        if (message->hasPrefab() && message->prefab().Name == "DamageMessage" && !message->isRecycle())
+            messages.push_back(message);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0]->label().Value, "<#8FD14F>4</color>");
     EXPECT_TRUE(messages[0]->isVisible());
