@@ -11,6 +11,7 @@
 #include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/ecs/EntityIndex.h"
+#include "platform/ecs/Growth.h"
 
 #include <algorithm>
 
@@ -24,6 +25,8 @@ bool CommandComparer::operator()(const CommandEntity* a, const CommandEntity* b)
 }
 
 HumanFsm::HumanFsm(const HumanFsmNeeds& needs, std::vector<IHumanState*> states) : Keeps(needs) {
+    // Room for an agent's commands as many as its owner set first holds.
+    _buffer.reserve(Platform::Ecs::FirstListSize);
     for (IHumanState* state : states) {
         const auto index = static_cast<std::int32_t>(state->Id());
         VARNHOLT_ASSERT(index >= 0 && static_cast<std::size_t>(index) < StateCount,

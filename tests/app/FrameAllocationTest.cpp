@@ -180,37 +180,39 @@ TEST(MainJobFrames, ScriptedFramesAfterThePlayTimeWindowAllocateNothing) {
     ExpectScriptedFramesAllocateNothing("save-and-quit", "ok: wait-until element Root.PlayTimeReward inactive");
 }
 
-// A new game in the City with a hundred creatures of its spawner, crowded at its points (where blows
-// land on the player) and spread over the walkable mesh: once every creature has moved, sensed and
-// fought a while, its frames allocate nothing.
-// Disabled while these frames still allocate now and then: a first of its kind in the fight (a
-// creature's first health bar, a flag's first use, a command index's key set or a collector's list
-// reaching a new peak) still grows storage in them, about 10 times in the crowd's counted frames and
-// 50 in the spread's, where the fights are still spreading.
-TEST(MainJobFrames, DISABLED_CityFramesWithAHundredCreaturesAllocateNothing) {
+// A new game in the City with a hundred creatures of its spawner: once every creature has moved,
+// sensed and fought a while, its counted frames allocate nothing.
+void ExpectCityFramesWithAHundredCreaturesAllocateNothing(Support::App::ECityLayout layout) {
     constexpr int Creatures = 100;
     constexpr int WarmFrames = 120;
     constexpr int CountedFrames = 60;
-    for (const Support::App::ECityLayout layout :
-         {Support::App::ECityLayout::Crowd, Support::App::ECityLayout::Spread}) {
-        const char* name = layout == Support::App::ECityLayout::Crowd ? "crowd" : "spread";
-        const Support::Engine::TempFolder folder;
-        Support::App::CitySpawnerGame game(Support::App::CitySpawner::ContentCopy(folder.Path(), Creatures, layout),
-                                           folder.Path() / "data");
-        ASSERT_TRUE(game.Error().empty()) << name << ": " << game.Error();
-        ASSERT_TRUE(game.Spawn(Creatures)) << name << ": " << game.Error();
-        for (int i = 0; i < WarmFrames; ++i) ASSERT_TRUE(game.Frame()) << name << ": " << game.Error();
-        std::size_t allocations = 0;
-        {
-            const Support::Counting::Scope counted;
-            for (int i = 0; i < CountedFrames && game.Frame(); ++i) {
-            }
-            allocations = counted.Count();
+    const Support::Engine::TempFolder folder;
+    Support::App::CitySpawnerGame game(Support::App::CitySpawner::ContentCopy(folder.Path(), Creatures, layout),
+                                       folder.Path() / "data");
+    ASSERT_TRUE(game.Error().empty()) << game.Error();
+    ASSERT_TRUE(game.Spawn(Creatures)) << game.Error();
+    for (int i = 0; i < WarmFrames; ++i) ASSERT_TRUE(game.Frame()) << game.Error();
+    std::size_t allocations = 0;
+    {
+        const Support::Counting::Scope counted;
+        for (int i = 0; i < CountedFrames && game.Frame(); ++i) {
         }
-        ASSERT_TRUE(game.Error().empty()) << name << ": " << game.Error();
-        EXPECT_EQ(allocations, 0u) << name << ": " << CountedFrames << " warm frames made " << allocations
-                                   << " allocations";
+        allocations = counted.Count();
     }
+    ASSERT_TRUE(game.Error().empty()) << game.Error();
+    EXPECT_EQ(allocations, 0u) << CountedFrames << " warm frames made " << allocations << " allocations";
+}
+
+// Crowded at the spawner's points, where the blows land on the player and on each other.
+TEST(MainJobFrames, CityFramesWithAHundredCrowdedCreaturesAllocateNothing) {
+    ExpectCityFramesWithAHundredCreaturesAllocateNothing(Support::App::ECityLayout::Crowd);
+}
+
+// Spread over the walkable mesh. Disabled while its fights still spread in the counted frames: as
+// more creatures meet, the groups and lists of fighting creatures and their blows grow to new
+// peaks, about 40 times in those frames.
+TEST(MainJobFrames, DISABLED_CityFramesWithAHundredSpreadCreaturesAllocateNothing) {
+    ExpectCityFramesWithAHundredCreaturesAllocateNothing(Support::App::ECityLayout::Spread);
 }
 
 } // namespace

@@ -61,21 +61,15 @@ public:
             _free.pop_back();
             return static_cast<T*>(component);
         }
-        T* component;
-        if (void* cell = TakeCell(sizeof(T), alignof(T))) {
-            try {
-                component = ::new (cell) T();
-            } catch (...) {
-                _cells.push_back(cell);
-                throw;
-            }
-            component->_inSlab = true;
-        } else {
-            component = new T(); // another type than the slabs were cut for: its own allocation
-        }
-        component->_pool = this;
-        ++_members;
-        return component;
+        return Make<T>();
+    }
+
+    // Makes objects ahead until `count` wait in the free list, for a component first added in the
+    // middle of play (a fight's first blow), so that add finds one made.
+    template <typename T>
+    void Prepare(std::size_t count) {
+        _free.reserve(count);
+        while (_free.size() < count) _free.push_back(Make<T>());
     }
 
     std::size_t FreeCount() const { return _free.size(); }
@@ -94,6 +88,26 @@ private:
 
     ComponentPool() = default;
     ~ComponentPool();
+
+    template <typename T>
+    T* Make() {
+        T* component;
+        if (void* cell = TakeCell(sizeof(T), alignof(T))) {
+            try {
+                component = ::new (cell) T();
+            } catch (...) {
+                _cells.push_back(cell);
+                throw;
+            }
+            component->_inSlab = true;
+        } else {
+            component = new T(); // another type than the slabs were cut for: its own allocation
+        }
+        component->_pool = this;
+        ++_members;
+        return component;
+    }
+
     void TakeBack(IComponent* component);
     // A cell for an object of that size, or null when the slabs are cut for another size.
     void* TakeCell(std::size_t size, std::size_t alignment);
@@ -122,11 +136,13 @@ inline void DiscardUnheld(IComponent* component) {
     }
 }
 
-// The one shared object of a flag component class. It is never pooled or freed.
+// The one shared object of a flag component class. It is never pooled or freed, and lives in
+// static storage, so setting a flag for the first time in a frame allocates nothing.
 template <typename T>
 T* FlagInstance() {
+    alignas(T) static std::byte storage[sizeof(T)];
     static T* const instance = [] {
-        T* flag = new T();
+        T* flag = ::new (static_cast<void*>(storage)) T();
         flag->_refCount = 1;
         return flag;
     }();

@@ -93,14 +93,24 @@ void ContextBase::SetEntityMaker(EntityMaker maker, std::size_t objectSize, std:
 }
 
 ContextBase::Record ContextBase::NewRecord() {
-    constexpr std::size_t recordsPerSlab = 256;
-    if (_recordSlabs.empty() || _recordsUsed == recordsPerSlab) {
+    if (_recordSlabs.empty() || _recordsUsed == RecordsPerSlab) {
         // Zeroed: every slot of a new entity is empty.
-        _recordSlabs.push_back(std::make_unique<std::byte[]>(recordsPerSlab * _recordSize + sizeof(IComponent*)));
+        _recordSlabs.push_back(std::make_unique<std::byte[]>(RecordsPerSlab * _recordSize + sizeof(IComponent*)));
         _recordsUsed = 0;
+        // The slot tables of the groups and indices grow with the records, so an entity that
+        // joins one later (a creature's first hit, its first command) finds its place made.
+        ReserveSlots();
     }
     std::byte* record = _recordSlabs.back().get() + _recordsUsed++ * _recordSize;
     return {reinterpret_cast<IComponent**>(record), _objectSize != 0 ? record + _slotsSize : nullptr};
+}
+
+void ContextBase::ReserveSlots() {
+    const std::size_t slots = SlotCapacity();
+    _entities.ReserveSlots(slots);
+    _retained.ReserveSlots(slots);
+    for (auto& [matcher, group] : _groups) group->ReserveSlots(slots);
+    for (IEntityIndex* index : _entityIndexOrder) index->ReserveSlots(slots);
 }
 
 Entity* ContextBase::CreateEntityObject() {
@@ -171,6 +181,7 @@ void ContextBase::AddEntityIndex(std::unique_ptr<IEntityIndex> entityIndex) {
         throw Exception("Cannot add entity index '" + name + "' to context '" + _contextInfo.name + "'!",
                         "An index with this name has already been added.");
     }
+    entityIndex->ReserveSlots(SlotCapacity());
     _entityIndexOrder.push_back(entityIndex.get());
     _entityIndices.emplace(name, std::move(entityIndex));
 }
@@ -200,6 +211,7 @@ GroupBase& ContextBase::GetGroupObject(const Matcher& matcher, const GroupMaker&
     std::unique_ptr<GroupBase> group = makeGroup(matcher.WithComponentNames(&_contextInfo.componentNames));
     GroupBase& result = *group;
     result._context = this;
+    result.ReserveSlots(SlotCapacity());
     for (Entity* entity : _entities) result.HandleEntitySilently(entity);
     for (int index : matcher.indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(&result);
     _groups.emplace(matcher, std::move(group));

@@ -107,7 +107,12 @@ private:
         IComponent** slots;
         void* object; // null when the maker allocates the object itself
     };
+    static constexpr std::size_t RecordsPerSlab = 256;
     Record NewRecord();
+    // Slots of the records made so far: every slot an entity of this context has or will have
+    // before the next slab.
+    std::size_t SlotCapacity() const { return _recordSlabs.size() * RecordsPerSlab; }
+    void ReserveSlots();
     void DestroyEntityObjects();
 
     int _totalComponents;

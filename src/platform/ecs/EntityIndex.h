@@ -130,6 +130,10 @@ private:
         bool filed = false;
     };
 
+    void ReserveSlots(std::size_t slots) override {
+        if (slots > _filed.size()) _filed.resize(slots);
+    }
+
     void CheckJoin(Entity* entity, int, IComponent* component) override {
         const TKey key = this->ReadKey(static_cast<TEntity*>(entity), component);
         TEntity* const* existing = _index.Find(key);
@@ -273,11 +277,17 @@ public:
     // Never null; the index's own live set.
     const EntitySet<TEntity>& GetEntities(const TKey& key) { return SetOf(key); }
 
+    void ReserveSlots(std::size_t slots) override {
+        if (slots > _positions.size()) _positions.resize(slots);
+    }
+
 private:
     using Set = EntitySet<TEntity>;
     using Position = typename Set::Position;
-    // Most keys hold a handful of entities, and an index may hold many keys.
-    static constexpr std::size_t FirstSetSize = 4;
+    // Most keys hold a handful of entities: room for sixteen keeps a creature's commands and a
+    // panel's children in their first storage (a City with a hundred creatures has some 1,400
+    // sets, about 180 KB at this size).
+    static constexpr std::size_t FirstSetSize = 16;
 
     // A set that knows its key, so an emptied one can be handed to a new key.
     struct KeyedSet final : Set {

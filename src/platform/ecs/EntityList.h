@@ -65,6 +65,12 @@ public:
         return slot < _positions.size() && _positions[slot] >= 0;
     }
 
+    // Room in the slot table for every slot below `slots`: the context gives it when it makes room
+    // for more entities, so a member that joins later finds its place without growing the table.
+    void ReserveSlots(std::size_t slots) {
+        if (slots > _positions.size()) _positions.resize(slots, -1);
+    }
+
     void Add(Entity* entity) {
         VARNHOLT_ASSERT(!Contains(entity), "Adding " + entity->ToString() + " to an entity list it is in already");
         const std::uint32_t slot = entity->entitySlot();

@@ -5,6 +5,7 @@
 #include "platform/ecs/Growth.h"
 #include "platform/ecs/Matcher.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -121,6 +122,7 @@ protected:
 private:
     friend class ContextBase;
     friend class GroupUpdateEvent;
+    void ReserveSlots(std::size_t slots) { _entities.ReserveSlots(slots); }
     // Whether a collector or a subscriber of the update hears replaces, told to the context.
     void ReplaceHeardChanged();
     void NotifyAdded(Entity* entity, int index, IComponent* component);
@@ -243,16 +245,18 @@ public:
     // Null when the group is empty; an error when it holds two or more.
     TEntity* GetSingleEntity() { return static_cast<TEntity*>(SingleEntity()); }
 
-    // Fills a caller's reusable list (cleared first).
+    // Fills a caller's reusable list (cleared first). The list takes its first size at the first
+    // call, so a system's buffer is made in its first frame, not in the frame its group first fills.
     std::vector<TEntity*>& GetEntities(std::vector<TEntity*>& buffer) {
         buffer.clear();
-        ReserveFor(buffer, _entities.Count());
+        ReserveFor(buffer, std::max<std::size_t>(_entities.Count(), 1));
         for (TEntity* entity : *this) buffer.push_back(entity);
         return buffer;
     }
     std::vector<TEntity*> GetEntities() {
         std::vector<TEntity*> entities;
-        GetEntities(entities);
+        entities.reserve(_entities.Count());
+        for (TEntity* entity : *this) entities.push_back(entity);
         return entities;
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace Platform::Ecs {
@@ -15,6 +16,8 @@ public:
     // Stops following the group and unfiles everything.
     virtual void Deactivate() = 0;
     virtual std::string ToString() const = 0;
+    // Room in its tables by entity slot for every slot below `slots` (see ContextBase::NewRecord).
+    virtual void ReserveSlots(std::size_t slots) = 0;
 };
 
 } // namespace Platform::Ecs

@@ -4,17 +4,19 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 
 namespace Platform::Ecs {
 
-// The owners of one entity in the order they retained it. Nearly every entity has one to three
-// (its context, a collector, an index), so those sit inside the entity and a walk over entities
-// touches no other memory for them; a fourth moves them all to a heap array that is kept for
-// the entity's later lives.
+// The owners of one entity in the order they retained it. Nearly every entity has one to four
+// (its context, a collector or two, an index), so those sit inside the entity, where the heap
+// array's pointer would be, and a walk over entities touches no other memory for them; a fifth
+// moves them all to a heap array that is kept for the entity's later lives.
 class OwnerList {
 public:
     OwnerList() = default;
+    ~OwnerList() {
+        if (OnHeap()) delete[] _storage.heap;
+    }
     OwnerList(const OwnerList&) = delete;
     OwnerList& operator=(const OwnerList&) = delete;
 
@@ -59,27 +61,32 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t InlineCapacity = 3;
+    static constexpr std::uint32_t InlineCapacity = 4;
     static constexpr std::uint32_t FirstHeapCapacity = 8;
 
-    std::uint32_t Capacity() const { return _heap ? _heapCapacity : InlineCapacity; }
-    EntityOwner** Data() { return _heap ? _heap.get() : _inline; }
-    const EntityOwner* const* Data() const { return _heap ? _heap.get() : _inline; }
+    bool OnHeap() const { return _heapCapacity != 0; }
+    std::uint32_t Capacity() const { return OnHeap() ? _heapCapacity : InlineCapacity; }
+    EntityOwner** Data() { return OnHeap() ? _storage.heap : _storage.inlined; }
+    const EntityOwner* const* Data() const { return OnHeap() ? _storage.heap : _storage.inlined; }
 
     void Grow() {
         // An entity that outgrows its inline owners is one many things watch: room for several
         // more at once, so a later collector or pass finds it.
-        const std::uint32_t capacity = _heap ? _heapCapacity * 2 : FirstHeapCapacity;
-        auto grown = std::make_unique<EntityOwner*[]>(capacity);
-        std::copy(Data(), Data() + _count, grown.get());
-        _heap = std::move(grown);
+        const std::uint32_t capacity = OnHeap() ? _heapCapacity * 2 : FirstHeapCapacity;
+        auto* grown = new EntityOwner*[capacity];
+        std::copy(Data(), Data() + _count, grown);
+        if (OnHeap()) delete[] _storage.heap;
+        _storage.heap = grown;
         _heapCapacity = capacity;
     }
 
-    EntityOwner* _inline[InlineCapacity] = {};
-    std::unique_ptr<EntityOwner*[]> _heap;
+    // The inline owners until the first heap array, which then stays.
+    union Storage {
+        EntityOwner* inlined[InlineCapacity] = {};
+        EntityOwner** heap;
+    } _storage;
     std::uint32_t _count = 0;
-    std::uint32_t _heapCapacity = 0;
+    std::uint32_t _heapCapacity = 0; // 0 while the owners are inline
 };
 
 } // namespace Platform::Ecs

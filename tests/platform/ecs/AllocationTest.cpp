@@ -129,6 +129,51 @@ TEST(Allocation, KeysThatComeAndGoForGoodAllocateNothingAfterWarmUp) {
     EXPECT_EQ(allocations.Count(), 64u); // the test's own list, one a frame
 }
 
+struct NeverSetFlag final : IComponent {};
+
+// What an entity does for the first time in the middle of play, long after its context made it:
+// it joins a group (one made before it and one made after), is filed under a key beside fifteen
+// others, gains a third and a fourth owner, and a flag nobody set before is set. Its context made
+// room for its slot when it made its record, and the pools were made ahead.
+TEST(Allocation, AnEntitysFirstsLateInPlayAllocateNothing) {
+    TestContext context;
+    auto index = std::make_unique<EntityIndex<TestEntity, int>>(
+        "Owner", context.GetGroup(Only(Index::Owner)),
+        [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->Id; });
+    EntityIndex<TestEntity, int>& byOwner = *index;
+    context.AddEntityIndex(std::move(index));
+    auto& owned = context.GetGroup(Only(Index::Owner));
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 200; ++i) entities.push_back(context.CreateEntity());
+    auto& named = context.GetGroup(Only(Index::Name));
+    context.GetComponentPool(Index::Owner).Prepare<OwnerComponent>(32);
+    context.GetComponentPool(Index::Name).Prepare<NameComponent>(1);
+    entities[0]->AddOwner(7); // the key's set is made, then emptied
+    entities[0]->RemoveOwner();
+    Platform::Ecs::EntityOwner watcher("Watcher");
+    Platform::Ecs::EntityOwner marker("Marker");
+    TestEntity* late = entities.back();
+
+    std::size_t allocations = 0;
+    {
+        const Support::Counting::Scope counted;
+        for (std::size_t i = entities.size() - 16; i < entities.size(); ++i) entities[i]->AddOwner(7);
+        late->AddName("late");
+        late->Retain(&watcher);
+        late->Retain(&marker);
+        (void)Platform::Ecs::FlagInstance<NeverSetFlag>();
+        allocations = counted.Count();
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(byOwner.GetEntities(7).Count(), 16);
+    EXPECT_TRUE(byOwner.GetEntities(7).Contains(late));
+    EXPECT_EQ(owned.count(), 16);
+    EXPECT_EQ(named.count(), 1);
+    EXPECT_EQ(late->retainCount(), 4); // its context, the index, the watcher, the marker
+    late->Release(&watcher);
+    late->Release(&marker);
+}
+
 // Reacts to entities flagged dead and reads the flagged group into a list of its own.
 class Mourner : public Platform::Ecs::ReactiveSystem<TestEntity> {
 public:

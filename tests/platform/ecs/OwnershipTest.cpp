@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace OwnershipTest {
@@ -108,6 +109,35 @@ TEST(Ownership, ADestroyedEntityWaitsAmongTheRetainedOnlyWhileSomeoneHoldsIt) {
     taken->Release(&holder);
     EXPECT_EQ(context.retainedEntitiesCount(), 0);
     EXPECT_EQ(context.reusableEntitiesCount(), 1);
+}
+
+// The first four owners sit in the entity; more move them all to a heap array that the entity
+// keeps for its later lives. Either way they keep the order they came in.
+TEST(Ownership, OwnersKeepTheirOrderInlineOnTheHeapAndInALaterLife) {
+    TestContext context;
+    TestEntity* entity = context.CreateEntity();
+    const std::string byContext = entity->OwnerNames();
+    std::vector<std::unique_ptr<EntityOwner>> owners;
+    for (int i = 0; i < 6; ++i) owners.push_back(std::make_unique<EntityOwner>("o" + std::to_string(i)));
+    for (int i = 0; i < 3; ++i) entity->Retain(owners[static_cast<std::size_t>(i)].get());
+    EXPECT_EQ(entity->OwnerNames(), byContext + ", o0, o1, o2");
+    for (int i = 3; i < 6; ++i) entity->Retain(owners[static_cast<std::size_t>(i)].get());
+    EXPECT_EQ(entity->OwnerNames(), byContext + ", o0, o1, o2, o3, o4, o5");
+    entity->Release(owners[1].get());
+    entity->Release(owners[4].get());
+    EXPECT_EQ(entity->OwnerNames(), byContext + ", o0, o2, o3, o5");
+    EXPECT_FALSE(entity->IsRetainedBy(owners[1].get()));
+    EXPECT_TRUE(entity->IsRetainedBy(owners[5].get()));
+    for (int i : {0, 2, 3, 5}) entity->Release(owners[static_cast<std::size_t>(i)].get());
+    EXPECT_EQ(entity->retainCount(), 1);
+
+    entity->Destroy();
+    TestEntity* again = context.CreateEntity();
+    ASSERT_EQ(again, entity);
+    for (int i = 5; i >= 0; --i) again->Retain(owners[static_cast<std::size_t>(i)].get());
+    EXPECT_EQ(again->OwnerNames(), byContext + ", o5, o4, o3, o2, o1, o0");
+    for (auto& owner : owners) again->Release(owner.get());
+    EXPECT_EQ(again->OwnerNames(), byContext);
 }
 
 TEST(EntityRef, KeepsADestroyedEntityFromBeingReusedUntilItLetsGo) {

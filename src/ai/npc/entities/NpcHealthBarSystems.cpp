@@ -39,7 +39,11 @@ void NpcShowHealthBarHostileTeamSystem::React(std::vector<GameEntity*>& entities
 
 NpcShowHealthBarAfterTackingDamageSystem::NpcShowHealthBarAfterTackingDamageSystem(
     const NpcShowHealthBarAfterTackingDamageSystemNeeds& needs, UmpireContext& umpire)
-    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::AppliedDamage())), Keeps(needs) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::AppliedDamage())), Keeps(needs) {
+    // A bar's first mark comes with a fight's first blow: its components are made now.
+    _worldCanvas.GetComponentPool(WorldCanvasComponentsLookup::LastTimeTackingDamage)
+        .Prepare<WorldCanvas::LastTimeTackingDamageComponent>(MarksMadeAhead);
+}
 
 void NpcShowHealthBarAfterTackingDamageSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {

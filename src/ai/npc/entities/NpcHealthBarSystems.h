@@ -8,6 +8,7 @@
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Ecs::Npc {
@@ -62,6 +63,10 @@ public:
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->hasAppliedDamage(); }
     void React(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    // Bars marked at once before their pool grows: a crowd's first blows.
+    static constexpr std::size_t MarksMadeAhead = 16;
 };
 
 // What NpcHideHealthBarAfterEndTimeTackingDamageSystem keeps.
