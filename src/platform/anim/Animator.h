@@ -165,6 +165,10 @@ private:
     };
     std::vector<LayerState> _layers;
     std::array<Goal, 4> _goals{};
+    // The object's IK receivers in attachment order, each found once: the pass runs every frame
+    // and would otherwise cast every behaviour of the object each time.
+    std::vector<IAnimatorIkReceiver*> _ikReceivers;
+    std::size_t _ikScanned = 0; // the object's behaviours looked at so far
     float _pivotWeight = 0.5f;
     bool _enabled = true;
 };

@@ -99,6 +99,44 @@ TEST_F(AnimatorTest, TheIkPassRunsEachFrameWhileEnabledAndRecordsGoals) {
     EXPECT_FLOAT_EQ(animator.PivotWeight(), 0.0f);
 }
 
+// Tells the order of the pass through a shared list and, once, attaches another receiver while the
+// pass runs.
+class OrderedReceiver final : public Platform::Engine::ABehaviour, public Platform::Anim::IAnimatorIkReceiver {
+public:
+    OrderedReceiver(std::vector<std::string>& told, std::string name, bool attachesOne = false)
+        : _told(told), _name(std::move(name)), _attachesOne(attachesOne) {}
+    void OnAnimatorIk(Animator&, int) override {
+        _told.push_back(_name);
+        if (_attachesOne) {
+            _attachesOne = false;
+            Owner().AddBehaviour<OrderedReceiver>(_told, "during");
+        }
+    }
+
+private:
+    std::vector<std::string>& _told;
+    std::string _name;
+    bool _attachesOne;
+};
+
+// Receivers are told in the order they were attached, whenever they were attached; one attached
+// during a pass is told from the next pass on.
+TEST_F(AnimatorTest, TheIkPassTellsReceiversAttachedBeforeAndAfterItInOrder) {
+    std::vector<std::string> told;
+    auto& owner = animator.Owner();
+    owner.AddBehaviour<OrderedReceiver>(told, "first");
+    owner.AddBehaviour<Platform::Anim::Rig>(); // not a receiver
+    animator.RunIkPass();
+    EXPECT_EQ(told, (std::vector<std::string>{"first"}));
+    owner.AddBehaviour<OrderedReceiver>(told, "second", true);
+    told.clear();
+    animator.RunIkPass();
+    EXPECT_EQ(told, (std::vector<std::string>{"first", "second"}));
+    told.clear();
+    animator.RunIkPass();
+    EXPECT_EQ(told, (std::vector<std::string>{"first", "second", "during"}));
+}
+
 TEST_F(AnimatorTest, RigAndConstraintWeightsStayWithinZeroAndOne) {
     auto& hands = world.Object("Hands");
     auto& rig = hands.AddBehaviour<Platform::Anim::Rig>();
