@@ -174,15 +174,10 @@ void Animator::SetIkRotationWeight(EAvatarIkGoal goal, float weight) { GoalOf(go
 
 void Animator::RunIkPass() {
     if (!_enabled || !Owner().ActiveInHierarchy()) return;
-    const std::size_t attached = Owner().BehaviourCount();
-    if (_ikScanned < attached) {
-        Owner().ForEachBehaviourFrom<IAnimatorIkReceiver>(
-            _ikScanned, [this](IAnimatorIkReceiver& receiver) { _ikReceivers.push_back(&receiver); });
-        _ikScanned = attached;
-    }
     // A receiver attached during the pass is told from the next one.
-    const std::size_t count = _ikReceivers.size();
-    for (std::size_t i = 0; i < count; ++i) _ikReceivers[i]->OnAnimatorIk(*this, 0);
+    const std::vector<IAnimatorIkReceiver*>& receivers = _ikReceivers.Of(Owner());
+    const std::size_t count = receivers.size();
+    for (std::size_t i = 0; i < count; ++i) receivers[i]->OnAnimatorIk(*this, 0);
 }
 
 void RigWeight::Weight(float value) { _weight = Clamp01(value); }

@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/core/Assert.h"
+#include "platform/engine/BehaviourCache.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -165,10 +166,9 @@ private:
     };
     std::vector<LayerState> _layers;
     std::array<Goal, 4> _goals{};
-    // The object's IK receivers in attachment order, each found once: the pass runs every frame
-    // and would otherwise cast every behaviour of the object each time.
-    std::vector<IAnimatorIkReceiver*> _ikReceivers;
-    std::size_t _ikScanned = 0; // the object's behaviours looked at so far
+    // The object's IK receivers in attachment order: the pass runs every frame and would otherwise
+    // cast every behaviour of the object each time.
+    Engine::BehaviourCache<IAnimatorIkReceiver> _ikReceivers;
     float _pivotWeight = 0.5f;
     bool _enabled = true;
 };

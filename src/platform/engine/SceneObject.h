@@ -163,10 +163,6 @@ public:
     // meanwhile are not visited.
     template <typename T, typename Visit>
     void ForEachBehaviour(Visit&& visit) const;
-    // The same from the behaviour attached `first` on. Behaviours are only ever added, so a caller
-    // that keeps what it found looks only at those attached since (BehaviourCount() then).
-    template <typename T, typename Visit>
-    void ForEachBehaviourFrom(std::size_t first, Visit&& visit) const;
     // The handle of one of this object's own behaviours; empty when it is not attached here.
     Ref<ABehaviour> GetBehaviourRef(const ABehaviour& behaviour) const;
     // The same, typed as the behaviour's own class.
@@ -276,13 +272,8 @@ std::vector<T*> SceneObject::GetBehaviours() const {
 
 template <typename T, typename Visit>
 void SceneObject::ForEachBehaviour(Visit&& visit) const {
-    ForEachBehaviourFrom<T>(0, std::forward<Visit>(visit));
-}
-
-template <typename T, typename Visit>
-void SceneObject::ForEachBehaviourFrom(std::size_t first, Visit&& visit) const {
     const std::size_t count = _behaviours.size();
-    for (std::size_t i = first; i < count && i < _behaviours.size(); ++i) {
+    for (std::size_t i = 0; i < count && i < _behaviours.size(); ++i) {
         if (auto* match = dynamic_cast<T*>(_behaviours[i].get())) visit(*match);
     }
 }
